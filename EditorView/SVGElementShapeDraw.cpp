@@ -103,6 +103,10 @@ QPen cutTypePen(const QPen& stylePen, const QString& ctype, const QString& preCt
     } else if (preCtype == kGuide) {
         pen = QPen(Qt::NoPen);
     } else {
+        // The cut line shows also where the file's stroke has no width, as
+        // it does where the file gives no stroke.
+        if (pen.style() == Qt::NoPen)
+            pen = QPen(black);
         pen.setWidthF(1.0 / s);
         pen.setColor(black);
     }

@@ -210,53 +210,151 @@ bool CSVGElementText::takeFileRuns()
     return true;
 }
 
+namespace {
+
+// The "xml:space" an element gives itself (as getAttribute answers it).
+const std::wstring& spaceMode(CSVGElement* e)
+{
+    static const int index = global.getIndexByAttrName(L"xml:space");
+    return e->attributeAt(index);
+}
+
+}  // namespace
+
+bool CSVGElementText::preservesSpace(CSVGElement* element)
+{
+    for (CSVGElement* e = element; e; e = e->getParentNode()) {
+        const std::wstring& mode = spaceMode(e);
+        if (!mode.empty())
+            return mode == L"preserve";
+    }
+    return false;
+}
+
+bool CSVGElementText::keepsSomeBlanks()
+{
+    if (preservesSpace(this))
+        return true;
+    return std::any_of(m_children.begin(), m_children.end(), [](CSVGElement* child) {
+        return child && child->getNodeType() == SVGNode::Tspan && spaceMode(child) == L"preserve";
+    });
+}
+
 void CSVGElementText::collapseWhiteSpace()
 {
-    if (getAttribute(L"xml:space") == L"preserve")
-        return;
+    const bool preserved = preservesSpace(this);
     if (!HasChildTSpan() && runsOf(m_children).size() <= 1) {
+        if (preserved)
+            return;
         const QString value = QString::fromStdWString(m_nodeValue);
         const QString collapsed = value.simplified();
-        if (collapsed != value)
-            setNodeValue(collapsed.toStdWString(), false);
+        if (collapsed == value)
+            return;
+        // The run takes the collapsed characters; a textPath keeps its own.
+        const std::vector<CSVGElement*> runs = runsOf(m_children);
+        if (runs.empty()) {
+            if (!textPathChild())
+                setNodeValue(collapsed.toStdWString(), false);
+            return;
+        }
+        m_nodeValue = collapsed.toStdWString();
+        runs.front()->setNodeValue(m_nodeValue, false);
         return;
     }
-    // The runs in reading order, those of the tspans included: a blank is
-    // kept only after a character that is not one, across runs.
-    std::vector<CSVGElement*> runs;
+    // The runs in reading order, those of the tspans included, each with
+    // whether it keeps its blanks: a blank it does not keep stays only
+    // after a character that is not one, across runs.
+    std::vector<std::pair<CSVGElement*, bool>> runs;
     for (CSVGElement* child : m_children) {
-        if (child && child->getNodeType() == SVGNode::TextContent)
-            runs.push_back(child);
-        else if (child && child->getNodeType() == SVGNode::Tspan)
+        if (child && child->getNodeType() == SVGNode::TextContent) {
+            runs.emplace_back(child, preserved);
+        } else if (child && child->getNodeType() == SVGNode::Tspan) {
+            const std::wstring& own = child->getAttribute(L"xml:space");
+            const bool keeps = own.empty() ? preserved : own == L"preserve";
             for (CSVGElement* run : runsOf(child->childList()))
-                runs.push_back(run);
+                runs.emplace_back(run, keeps);
+        }
+    }
+    if (preserved && std::all_of(runs.begin(), runs.end(), [](const auto& run) { return run.second; }))
+        return;
+    if (preserved || std::any_of(runs.begin(), runs.end(), [](const auto& run) { return run.second; })) {
+        collapseWhiteSpaceByRun(runs);
+        return;
     }
     bool afterBlank = true;  // nothing at the start of the text
     std::vector<QString> values;
-    for (CSVGElement* run : runs) {
+    for (const auto& [run, keeps] : runs) {
         QString out;
         for (QChar c : QString::fromStdWString(run->getNodeValue())) {
             const bool blank =
                 c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
-            if (blank && afterBlank)
+            if (blank && afterBlank && !keeps)
                 continue;
-            out += blank ? QChar(QLatin1Char(' ')) : c;
+            out += blank && !keeps ? QChar(QLatin1Char(' ')) : c;
             afterBlank = blank;
         }
         values.push_back(out);
     }
-    // No blank at the end of the text.
-    for (auto it = values.rbegin(); it != values.rend(); ++it) {
-        if (it->isEmpty())
+    // No blank at the end of the text, unless it is kept.
+    for (size_t i = values.size(); i-- > 0;) {
+        if (values[i].isEmpty())
             continue;
-        if (it->endsWith(QLatin1Char(' ')))
-            it->chop(1);
+        if (!runs[i].second && values[i].endsWith(QLatin1Char(' ')))
+            values[i].chop(1);
         break;
     }
     for (size_t i = 0; i < runs.size(); ++i)
-        if (runs[i]->getNodeValue() != values[i].toStdWString())
-            runs[i]->setNodeValue(values[i].toStdWString(), false);
-    m_nodeValue = runs.empty() || runs.front()->getParentNode() != this ? std::wstring() : runs.front()->getNodeValue();
+        if (runs[i].first->getNodeValue() != values[i].toStdWString())
+            runs[i].first->setNodeValue(values[i].toStdWString(), false);
+    m_nodeValue = runs.empty() || runs.front().first->getParentNode() != this ? std::wstring()
+                                                                              : runs.front().first->getNodeValue();
+}
+
+void CSVGElementText::collapseWhiteSpaceByRun(const std::vector<std::pair<CSVGElement*, bool>>& runs)
+{
+    // Each run of characters on its own, as the reference renderer takes
+    // a text that keeps some of its blanks: a kept run has its line breaks
+    // and tabs as spaces; any other loses its line breaks, has its tabs as
+    // spaces and its spaces one, and none at an end where the file put no
+    // other element beside it in what holds it.
+    const auto elementAround = [this](CSVGElement* run, bool before) {
+        CSVGElement* holder = run->getParentNode();
+        if (holder && holder->getNodeType() == SVGNode::Tspan) {
+            auto* tspan = static_cast<CSVGElementTspan*>(holder);
+            return before ? tspan->hasElementBefore() : tspan->hasElementAfter();
+        }
+        const auto at = std::find(m_children.begin(), m_children.end(), run);
+        const auto isElement = [](CSVGElement* child) {
+            return child && (child->getNodeType() == SVGNode::Tspan || child->getNodeType() == SVGNode::TextPath);
+        };
+        return before ? std::any_of(m_children.begin(), at, isElement)
+                      : at != m_children.end() && std::any_of(at + 1, m_children.end(), isElement);
+    };
+    for (const auto& [run, keeps] : runs) {
+        const QString value = QString::fromStdWString(run->getNodeValue());
+        QString out;
+        for (QChar c : value) {
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+                if (keeps)
+                    out += QLatin1Char(' ');
+                continue;
+            }
+            const bool blank = c == QLatin1Char(' ') || c == QLatin1Char('\t');
+            if (blank && !keeps && out.endsWith(QLatin1Char(' ')))
+                continue;
+            out += blank ? QChar(QLatin1Char(' ')) : c;
+        }
+        if (!keeps) {
+            if (!elementAround(run, true) && out.startsWith(QLatin1Char(' ')))
+                out.remove(0, 1);
+            if (!elementAround(run, false) && out.endsWith(QLatin1Char(' ')))
+                out.chop(1);
+        }
+        if (out != value)
+            run->setNodeValue(out.toStdWString(), false);
+    }
+    m_nodeValue = runs.empty() || runs.front().first->getParentNode() != this ? std::wstring()
+                                                                              : runs.front().first->getNodeValue();
 }
 
 void CSVGElementText::appendRun(const std::wstring& characters)

@@ -30,6 +30,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSVGElementTextContent;
@@ -84,11 +85,21 @@ public:
     bool takeFileRuns();
     // Whether the runs of a file are there for takeFileRuns to drop.
     bool hasFileRuns() const;
-    // SVG's white-space handling of the characters when "xml:space" is not
-    // "preserve": line breaks and tabs become spaces, runs of spaces one
-    // (also where one run or tspan meets the next), and none is left at
-    // either end of the text.
+    // SVG's white-space handling of the characters: where "xml:space" (of
+    // the tspan holding them, else of the text or what holds it) is not
+    // "preserve", line breaks and tabs become spaces, runs of spaces one
+    // (also where one run or tspan meets the next, or meets a preserved
+    // space), and none is left at either end of the text; preserved
+    // characters stay as they are.
     void collapseWhiteSpace();
+    // Whether the text or a tspan of it keeps its blanks ("xml:space"
+    // "preserve"): its runs' blanks are then taken run by run.
+    bool keepsSomeBlanks();
+    // keepsSomeBlanks of the text being written (its tspans ask).
+    bool writtenKeepsSomeBlanks() const { return writingKeepsBlanks; }
+    // Whether "xml:space" of the element or the nearest element around it
+    // that gives one is "preserve".
+    static bool preservesSpace(CSVGElement* element);
     // Character data read after a tspan (or another child) of the text: a
     // run of its own behind what came before; the first characters become
     // the text's value as setNodeValue makes it.
@@ -155,6 +166,11 @@ public:
     // Lays them out as the file places them, once the import has placed
     // the paths (a load).
     void placeOnPathAsRead();
+    // Notes the transform the file gives the text (in the canvas's
+    // coordinates), before the import moves the text so that its runs'
+    // anchor lies where the file puts it: the glyphs on the path are laid
+    // out in the file's coordinates of the text, not from that anchor.
+    void noteFilePlacement(const QTransform& file);
     // The glyphs on the path, as the canvas shows them.
     QList<QPainterPath> onPathGlyphs() const;
     // The "transform" the text is written with so that its characters,
@@ -224,6 +240,9 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
+    // The white-space handling of a text some of whose runs keep their
+    // blanks (each run with whether it does).
+    void collapseWhiteSpaceByRun(const std::vector<std::pair<CSVGElement*, bool>>& runs);
     // Whether a run is hidden in a text that is not (a hidden tspan).
     bool hiddenRun(CSVGElementTextContent* run);
     // The element the textPath names, when it is a shape to follow.
@@ -233,6 +252,10 @@ private:
     // The outline of the path the textPath names (the file's coordinates
     // for a definition, the canvas's for a drawn path) and which it is.
     bool onPathGeometry(QPainterPath& path, bool& drawn);
+    // Writes, before the text, a definition of the path its textPath
+    // follows, mapped by `toText`, and names it in the textPath until the
+    // text is written: the reference it had, to be given back.
+    std::pair<std::wstring, std::wstring> writePathCopy(std::wstring& out, int depth, const QTransform& toText);
     // The glyphs of the textPath's characters laid along `path`.
     QList<QPainterPath> glyphsAlong(const QPainterPath& path);
     // Takes one child's glyph outlines into textPaths and, for an SVG font,
@@ -241,6 +264,9 @@ private:
     void mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs);
     // A new run holding the characters, behind the text's other children.
     bool addRun(const std::wstring& characters, bool notify);
+    // The map from where the runs laid their glyphs out last to where the
+    // canvas shows them; false when no glyph of theirs is shown.
+    bool shownRunsMap(const QList<CSVGElementTextContent*>& runs, QTransform& map) const;
     // The placement sequence of resetMatrix with the given step.
     template <typename Step>
     void placeOutlines(QRectF r, Step step);
@@ -305,6 +331,10 @@ private:
     QMap<int, QPainterPath> textPaths;
     QTransform onPathSpace;
     QTransform onPathPlacement;
+    // The text's transform is this one followed by the file's (as later
+    // moves left it): what the import's anchoring added before it.
+    QTransform anchorShift;
+    bool writingKeepsBlanks = false;
     QList<QPainterPath> distortPathList;
     QList<QPainterPath> curvedPathList;
     bool guideCircleShown = false;

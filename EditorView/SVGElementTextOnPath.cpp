@@ -33,11 +33,11 @@ QTransform linearPart(const QTransform& t)
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
-QRectF boxOf(const QList<QPainterPath>& glyphs)
+QRectF boxOf(const QList<QPainterPath>& glyphs, const QTransform& placed = QTransform())
 {
     QRectF box;
     for (const QPainterPath& glyph : glyphs)
-        box |= glyph.boundingRect();
+        box |= placed.map(glyph).boundingRect();
     return box;
 }
 
@@ -161,12 +161,14 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
     // Freshly (a file read): the text's transform in the coordinates the
     // path's data is in. Otherwise the glyphs stay where they are shown,
     // turned and scaled as before, on the path as it is now.
-    if (fresh || shown.isEmpty())
-        onPathPlacement = drawn ? onPathSpace.inverted() * matrixOf(this) : matrixOf(this);
+    if (fresh || shown.isEmpty()) {
+        const QTransform file = anchorShift.inverted() * matrixOf(this);
+        onPathPlacement = drawn ? onPathSpace.inverted() * file : file;
+    }
     QList<QPainterPath> glyphs = glyphsAlong(path);
     QTransform place = fresh || shown.isEmpty() ? onPathPlacement : linearPart(onPathPlacement);
     if (!fresh && !shown.isEmpty()) {
-        const QRectF laid = place.mapRect(boxOf(glyphs)), before = boxOf(shown);
+        const QRectF laid = boxOf(glyphs, place), before = boxOf(shown);
         place *= QTransform::fromTranslate(before.x() - laid.x(), before.y() - laid.y());
     }
     int key = 1 - glyphs.size();
@@ -184,9 +186,14 @@ bool CSVGElementText::onPathTransform(QTransform& transform)
     // The glyphs laid along the path as the file holds it, turned and
     // scaled as the text is, then moved to where the canvas shows them.
     transform = linearPart(onPathPlacement);
-    const QRectF laid = transform.mapRect(boxOf(glyphsAlong(path))), at = boxOf(shown);
+    const QRectF laid = boxOf(glyphsAlong(path), transform), at = boxOf(shown);
     transform *= QTransform::fromTranslate(at.x() - laid.x(), at.y() - laid.y());
     return true;
+}
+
+void CSVGElementText::noteFilePlacement(const QTransform& file)
+{
+    anchorShift = file.isInvertible() ? matrixOf(this) * file.inverted() : QTransform();
 }
 
 void CSVGElementText::placeOnPathAsRead()

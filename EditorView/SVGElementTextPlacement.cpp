@@ -9,6 +9,7 @@
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
+#include "SVGTextFormat.h"
 #include "SVGTextProperties.h"
 
 #include <QLineF>
@@ -28,6 +29,16 @@ QTransform matrixAttribute(CSVGElement* e, const wchar_t* name)
     CSVGMatrix m;
     m.setText(text);
     return global.SVGMatrixToQTransform(m);
+}
+
+// Whether two placements put the text's characters in the same places (to
+// a hundredth of a unit over a text of a few hundred).
+bool sameTransform(const QTransform& a, const QTransform& b)
+{
+    constexpr qreal kLinear = 1e-4;
+    constexpr qreal kMove = 1e-2;
+    return qAbs(a.m11() - b.m11()) < kLinear && qAbs(a.m12() - b.m12()) < kLinear && qAbs(a.m21() - b.m21()) < kLinear
+           && qAbs(a.m22() - b.m22()) < kLinear && qAbs(a.dx() - b.dx()) < kMove && qAbs(a.dy() - b.dy()) < kMove;
 }
 
 // The union of outlines that overlap, merged in pairs like a balanced tree,
@@ -390,10 +401,10 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     QPointF anchor;
     QRectF box;
     QTransform onPath;
-    if (onPathTransform(onPath)) {
-        // The characters follow their path as the file holds it.
-        overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
-    } else if (svgAnchor(anchor, box)) {
+    const bool alongPath = onPathTransform(onPath);
+    std::vector<CSVGElementTspan*> shifted;
+    std::pair<std::wstring, std::wstring> copiedPath;
+    if (svgAnchor(anchor, box)) {
         // The glyphs of the layout go where the canvas shows them by
         // (box to origin) then the text's matrix; a rotation kept apart
         // from the matrix only moves them, which the final shift takes up.
@@ -403,13 +414,52 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
             if (!hiddenRun(content))
                 for (const QPainterPath& glyph : content->basePaths)
                     laidOut.addPath(glyph);
-        const QRectF shown = m_originalPath.boundingRect();
+        // Where the canvas shows the runs' glyphs (the text's outline holds
+        // those on a path too).
+        QRectF shown;
+        QTransform map;
+        if (!alongPath)
+            shown = m_originalPath.boundingRect();
+        else if (shownRunsMap(GetTextContentArray(), map))
+            for (CSVGElementTextContent* content : GetTextContentArray())
+                if (!hiddenRun(content))
+                    for (const QPainterPath& glyph : content->paths)
+                        shown |= map.map(glyph).boundingRect();
         const QRectF placed = placement.map(laidOut).boundingRect();
         if (!shown.isNull())
             placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
-        overrides = {{L"x", global.ftostring(static_cast<float>(anchor.x()))},
-                     {L"y", global.ftostring(static_cast<float>(anchor.y()))},
+        // Runs beside a textPath: one transform places both. Where that of
+        // the characters on the path differs from the runs' (the path lies
+        // in other coordinates than the text, or moved alone) by a move,
+        // the runs' positions move by it within the placement of the
+        // characters on the path; by a turn or a scale, those characters
+        // follow a copy of their path as the runs' placement sees it.
+        QPointF shift;
+        const QTransform between = placement * onPath.inverted();
+        if (alongPath && !sameTransform(between, QTransform())) {
+            if (sameTransform(QTransform(between.m11(), between.m12(), between.m21(), between.m22(), 0, 0),
+                              QTransform())) {
+                shift = QPointF(between.dx(), between.dy());
+                placement = onPath;
+                for (CSVGElement* child : m_children)
+                    if (child && child->getNodeType() == SVGNode::Tspan)
+                        shifted.push_back(static_cast<CSVGElementTspan*>(child));
+            } else {
+                copiedPath = writePathCopy(out, depth, onPath * placement.inverted());
+            }
+        }
+        // A moved position is written as finely as it is read back.
+        const auto position = [&shift](qreal v) {
+            return shift.isNull() ? global.ftostring(static_cast<float>(v)) : svgNumber(v, 3);
+        };
+        overrides = {{L"x", position(anchor.x() + shift.x())},
+                     {L"y", position(anchor.y() + shift.y())},
                      {L"transform", global.QTransformToSVGMatrix(placement).getText()}};
+        for (CSVGElementTspan* tspan : shifted)
+            tspan->shiftWrittenPosition(shift);
+    } else if (alongPath) {
+        // The characters follow their path as the file holds it.
+        overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
     }
     // The size the runs lay the glyphs out at, which "12pt" and the like
     // name in the model's own reading.
@@ -425,7 +475,30 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
         overrides.push_back({L"style", style});
     // The runs write their characters in their places among the tspans.
     const std::wstring none;
-    return writeXml(out, depth, overrides, &none, true);
+    writingKeepsBlanks = keepsSomeBlanks();
+    const bool written = writeXml(out, depth, overrides, &none, true);
+    for (CSVGElementTspan* tspan : shifted)
+        tspan->shiftWrittenPosition(QPointF());
+    if (!copiedPath.first.empty())
+        textPathChild()->setAttribute(copiedPath.first, copiedPath.second, false);
+    return written;
+}
+
+std::pair<std::wstring, std::wstring> CSVGElementText::writePathCopy(std::wstring& out, int depth,
+                                                                     const QTransform& toText)
+{
+    QPainterPath path;
+    bool drawn = false;
+    CSVGElement* textPath = textPathChild();
+    if (!textPath || !onPathGeometry(path, drawn))
+        return {};
+    const std::wstring id = m_ownerDocument->GenerateId(L"path");
+    out.append(static_cast<size_t>(std::max(depth, 0)), L' ');
+    out += L"<defs><path id=\"" + id + L"\" d=\"" + global.pathToSvgData(toText.map(path)) + L"\"/></defs>\n";
+    const std::wstring name = textPath->getAttribute(L"xlink:href").empty() ? L"href" : L"xlink:href";
+    std::pair<std::wstring, std::wstring> was{name, textPath->getAttribute(name)};
+    textPath->setAttribute(name, L"#" + id, false);
+    return was;
 }
 
 void CSVGElementText::updateTextMat(QTransform t)
@@ -492,15 +565,12 @@ bool movedOutline(const QPainterPath& from, const QPainterPath& to, QTransform& 
 
 }  // namespace
 
-bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+bool CSVGElementText::shownRunsMap(const QList<CSVGElementTextContent*>& runs, QTransform& map) const
 {
     // The runs keep their glyphs where the last layout put them; the text's
     // own glyph outlines have followed every move, scale and turn since.
     // The map between the two is found on one glyph (that of the last run
-    // holding its index, as the outlines are gathered) and carried to all.
-    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
-    if (runs.size() < 2 || textPaths.isEmpty() || curvature != 0.0f || !m_distortPath.isEmpty())
-        return false;
+    // holding its index, as the outlines are gathered).
     const auto first = textPaths.lowerBound(1);
     if (first == textPaths.constEnd())
         return false;
@@ -509,8 +579,17 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
     for (CSVGElementTextContent* run : runs)
         if (run->paths.contains(index))
             holder = run;
+    return holder && movedOutline(holder->paths.value(index), first.value(), map);
+}
+
+bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    // The map found on one glyph is carried to all.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    if (runs.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty())
+        return false;
     QTransform map;
-    if (!holder || !movedOutline(holder->paths.value(index), first.value(), map))
+    if (!shownRunsMap(runs, map))
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {

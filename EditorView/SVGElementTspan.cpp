@@ -13,6 +13,27 @@
 #include <algorithm>
 #include <tuple>
 
+namespace {
+
+thread_local bool t_readingFile = false;
+
+}  // namespace
+
+CSVGElementTspan::FileReading::FileReading() : m_outer(t_readingFile)
+{
+    t_readingFile = true;
+}
+
+CSVGElementTspan::FileReading::~FileReading()
+{
+    t_readingFile = m_outer;
+}
+
+bool CSVGElementTspan::FileReading::active()
+{
+    return t_readingFile;
+}
+
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document) : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
 {
     m_show = true;
@@ -79,12 +100,36 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
                 child->setAttribute(name, value, notify);
     // A value the text holds too is the text's, passed down when it was
     // written.
-    if (m_ownerDocument && m_ownerDocument->isLoading() && !(m_parent && m_parent->getAttribute(name) == value))
-        m_own.insert(name);
+    if (FileReading::active()) {
+        if (!(m_parent && m_parent->getAttribute(name) == value))
+            m_own.insert(name);
+        // The properties its style text declares are its own as well (a
+        // paint of its own, as an editor writes a coloured run).
+        if (name == L"style") {
+            SVGAttributeMap declarations;
+            ParseStyle(declarations, value);
+            for (const auto& declaration : declarations) {
+                const std::wstring property = global.getAttrNameByIndex(declaration.first);
+                if (!property.empty() && !declaration.second.empty()
+                    && !(m_parent && m_parent->getAttribute(property) == declaration.second))
+                    m_own.insert(property);
+            }
+        }
+    }
     if (addorsetAttribute(name, value, notify))
         CSVGElement::setAttribute(name, value, notify);
     else
         CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+bool CSVGElementTspan::givesItselfStyle() const
+{
+    // Its style text counts by the properties it declares; attributes of
+    // other vocabularies (an editor's own, "xml:space") are no style.
+    for (const std::wstring& name : m_own)
+        if (!positional(name) && name != L"style" && name.find(L':') == std::wstring::npos)
+            return true;
+    return false;
 }
 
 void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
@@ -150,6 +195,7 @@ CSVGElementTspan* CSVGElementTspan::continuation()
         return nullptr;
     m_parent->addChild(next, false, false);
     passStylesTo(next);
+    next->noteElementBefore();
     return next;
 }
 
@@ -181,6 +227,12 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     const std::wstring value = getNodeValue();
     // The face as SVG names it, in the attributes and the style text.
     AttributeOverrides overrides = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    if (!writtenShift.isNull()) {
+        if (!xText.empty())
+            overrides.push_back({L"x", svgNumber(global.atof_3(xText) + writtenShift.x(), 3)});
+        if (!yText.empty())
+            overrides.push_back({L"y", svgNumber(global.atof_3(yText) + writtenShift.y(), 3)});
+    }
     std::wstring style = CSVGElement::getAttribute(L"style");
     if (svgtext::styleWithFace(style, overrides))
         overrides.push_back({L"style", style});
@@ -195,6 +247,15 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
         ++first;
     while (last > first && blank(value[last - 1]))
         --last;
+    // In a text that keeps some of its blanks every run is read on its
+    // own, which trims the blanks at the ends of a run the file did not
+    // keep: those left by the import are kept where they are.
+    auto* text = dynamic_cast<CSVGElementText*>(m_parent);
+    if (text && text->writtenKeepsSomeBlanks()) {
+        if ((first > 0 || last < value.size()) && !CSVGElementText::preservesSpace(this))
+            overrides.push_back({L"xml:space", L"preserve"});
+        return writeXml(out, depth, overrides, &value, false);
+    }
     if (first == last || (first == 0 && last == value.size()) || !spacesLikeItsText())
         return writeXml(out, depth, overrides, &value, false);
     if (!xText.empty() || !yText.empty() || !dxText.empty() || !dyText.empty()
@@ -286,7 +347,9 @@ qreal CSVGElementTspan::specifiedFontSize(CSVGElement* above)
 {
     qreal factor = 1;
     for (CSVGElement* e = this; e; e = e == this && !m_parent ? above : e->getParentNode()) {
-        std::wstring value = e->getAttribute(L"font-size");
+        // The 12pt a text starts with is no size the file gives.
+        auto* holder = e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+        std::wstring value = holder && !holder->hasOwnFontSize() ? std::wstring() : e->getAttribute(L"font-size");
         if (value.empty()) {
             SVGAttributeMap style;
             ParseStyle(style, e->CSVGElement::getAttribute(L"style"));
@@ -309,10 +372,12 @@ qreal CSVGElementTspan::shiftOf(const std::wstring& value, CSVGElement* above)
     const QString text = QString::fromStdWString(value).trimmed().toLower();
     if (text.isEmpty() || text == QLatin1String("baseline") || text == QLatin1String("inherit"))
         return 0;
-    // A size relative to the parent's is taken of the sizes the file gives
-    // (while the file is read, the used style has not worked them out).
+    // While the file is read the used style has not worked the sizes out
+    // (it holds the 12pt a text starts with): the sizes the file gives are
+    // taken then, as they are for a size relative to the parent's.
     float size = 0;
-    const std::wstring used = getUseStyle(svgtext::attrIndex(L"font-size"));
+    const bool reading = m_ownerDocument && m_ownerDocument->isLoading();
+    const std::wstring used = reading ? std::wstring() : getUseStyle(svgtext::attrIndex(L"font-size"));
     const bool relative = used.find(L'%') != std::wstring::npos || used.find(L"em") != std::wstring::npos;
     const qreal em =
         !relative && svgtext::parseFontSize(used, size) ? static_cast<qreal>(size) : specifiedFontSize(above);

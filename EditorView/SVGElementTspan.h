@@ -22,12 +22,29 @@ public:
     // Copies keep what the tspan gives itself.
     CSVGElement* cloneNode(bool deep) override;
     CSVGElement* cloneNodeWithId(bool deep) override;
+    // While a file is read on this thread (the document's reader, the parse
+    // worker's), attributes set on tspans are theirs: one reading at a time a
+    // thread, the scope lasting the reading.
+    class FileReading {
+    public:
+        FileReading();
+        ~FileReading();
+        FileReading(const FileReading&) = delete;
+        FileReading& operator=(const FileReading&) = delete;
+        static bool active();
+
+    private:
+        const bool m_outer;
+    };
     // Attributes set while its file is read are the tspan's own, unless the
-    // text holds the same value: the text passes its attributes down to it
-    // except those.
+    // text holds the same value, and so are the properties its style text
+    // declares: the text passes its attributes down to it except those.
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool givesItself(const std::wstring& name) const { return m_own.count(name) > 0; }
     void markOwn(const std::wstring& name) { m_own.insert(name); }
+    // It gives itself more than its place: a paint, a font or another
+    // property of its own.
+    bool givesItselfStyle() const;
     std::wstring getNodeValue() override;
     // In a file the tspan holds its characters, not its internal run.
     bool Toxml(std::wstring& out, int depth) override;
@@ -53,6 +70,9 @@ public:
     void takeRunOutlines();
     // Moves the tspan's own position (not its shifts) by (dx, dy).
     void movePosition(float dx, float dy);
+    // The tspan's own position is written moved by `by` (its text is
+    // written in another placement); the position it keeps is unchanged.
+    void shiftWrittenPosition(const QPointF& by) { writtenShift = by; }
     // The box of the only text content child, (0, 0, 0, 0) otherwise.
     CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
 
@@ -65,6 +85,15 @@ public:
     // a new tspan at the end of the text with this one's styles and no
     // position.
     CSVGElementTspan* continuation();
+
+    // Where the file put other elements beside the tspan's characters in
+    // the element holding them: before (a tspan it held came before this
+    // run of them) and after (one followed them). White space is trimmed
+    // by it (see CSVGElementText::collapseWhiteSpace).
+    void noteElementBefore() { elementBefore = true; }
+    void noteElementAfter() { elementAfter = true; }
+    bool hasElementBefore() const { return elementBefore; }
+    bool hasElementAfter() const { return elementAfter; }
 
     float getX() const { return x; }
     float getY() const { return y; }
@@ -104,4 +133,7 @@ private:
     std::wstring dxText;
     std::wstring dyText;
     std::set<std::wstring> m_own;
+    QPointF writtenShift;
+    bool elementBefore = false;
+    bool elementAfter = false;
 };

@@ -1,7 +1,6 @@
 #include "AppLauncher.h"
 #include "AppProcess.h"
 #include "AppResources.h"
-#include "BackgroundPool.h"
 #include "CCosManager.h"
 #include "Common.h"
 #include "JxCanvasMgr.h"
@@ -22,7 +21,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -30,8 +28,9 @@
 int main(int argc, char* argv[])
 {
     // 0. Stop requests wait for the watcher of step 4 instead of killing a
-    // half-started process.
+    // half-started process. What the process makes on disk is its user's.
     TerminationWatcher::holdSignals();
+    AppProcess::keepNewFilesPrivate();
     // 1. High-DPI scaling and pixmaps, pass-through rounding of the factor.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -76,12 +75,18 @@ int main(int argc, char* argv[])
     // refuses must neither take the running copy's crash marker for a crash
     // nor replace it with its own.
     if (AppProcess::anotherInstanceRuns()) {
-        qCInfo(lcDorvik) << "Dorvik is running, can not start up again";
+        // Said on the standard error and in the log of the copy that runs.
+        const QString refusal = QStringLiteral("Dorvik is running, can not start up again");
+        qCInfo(lcDorvik).noquote() << refusal;
+        JxLogManager::appendLine(
+            QtInfoMsg, QMessageLogContext(__FILE__, __LINE__, Q_FUNC_INFO, lcDorvik().categoryName()), refusal);
         return -1;
     }
 
-    // 7. Crash reporting, owned by the copy that runs.
+    // 7. Crash reporting, owned by the copy that runs; what earlier runs of
+    // Qt and the web engine left open to others is closed.
     JxParfaitManager::Instance().init();
+    AppProcess::tidyPlacesQtWrites();
 
     // 8. Analytics, once the event loop (or a start-up event pass) runs.
     QTimer::singleShot(100, app.get(), [] {
@@ -127,28 +132,31 @@ int main(int argc, char* argv[])
     QString machine;
     int status = -1;
     if (AppLauncher::start(*app, language.translator(), language.currentTranslationName(), machine)) {
-        // 13. The quit handler runs inside the aboutToQuit emission.
+        // 13. The quit handler runs inside the aboutToQuit emission. The
+        // program's end begins there: from now on, everything it waits for
+        // gets one bound together (Jxen::programEndDeadline).
         QObject::connect(
             app.get(), &QCoreApplication::aboutToQuit, app.get(),
-            [&machine] { AppProcess::handleAboutToQuit(machine); }, Qt::DirectConnection);
+            [&machine] {
+                Jxen::programEndDeadline();
+                AppProcess::handleAboutToQuit(machine);
+            },
+            Qt::DirectConnection);
         // 14. The main loop.
         if (terminationRequested)
             QTimer::singleShot(0, app.get(), &QCoreApplication::quit);
         status = app->exec();
 
-        // 15. After the loop. Workers whose owners the program keeps to
-        // its end (the main window's pages) are asked to stop now, so that
-        // they end while the rest of the end goes on.
+        // 15. After the loop. Every worker still there (those of windows
+        // closed before or with the frame, those of the pages the program
+        // keeps to its end, the thread pools' work, the analytics worker,
+        // the keyring's thread) gets what is left of the end's one bound,
+        // together. Work still running after it must not see the application
+        // destroyed under it: the process then ends at once.
         qCInfo(lcDorvik) << "------------------ Application end ------------------";
-        Jxen::releaseWorkerThreadsAtProgramEnd();
-        QThreadPool::globalInstance()->waitForDone(2000);
-        Jxen::backgroundPool()->waitForDone(2000);
         AppLauncher::shutdown();
-        // Workers let go by windows closed before (or with) the frame get
-        // the program's one bound to end, together.
-        Jxen::waitForReleasedWorkerThreads();
-        Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs());
-        if (AppLauncher::needsHardProcessExit()) {
+        const bool workersEnded = AppProcess::endWorkers(Jxen::programEndDeadline());
+        if (!workersEnded || AppLauncher::needsHardProcessExit()) {
             AppProcess::releaseSingleInstance();
             AppProcess::endProcessNow(status);
         }

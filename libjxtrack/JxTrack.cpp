@@ -501,14 +501,14 @@ void JxTrack::shutdown()
     Sdk::Shutdown();
 }
 
-void JxTrack::cleanup(unsigned long boundMs)
+bool JxTrack::cleanup(unsigned long boundMs)
 {
     QThread* thread = nullptr;
     TrackWorker* worker = nullptr;
     {
         std::lock_guard<std::mutex> lock(g_workerLock);
         if (!m_pWorkerThread)
-            return;
+            return true;
         QObject::disconnect(g_workerDeletion);
         QObject::disconnect(g_threadDeletion);
         thread = m_pWorkerThread;
@@ -523,17 +523,19 @@ void JxTrack::cleanup(unsigned long boundMs)
     if (thread->wait(boundMs)) {
         delete worker;
         delete thread;
-        return;
+        return true;
     }
     // Never destroyed while it runs: both go once the step in hand is over.
     qCWarning(lcDorvik) << "analytics: the upload worker did not end within" << boundMs
                         << "ms; it is left to end on its own";
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    if (thread->isFinished()) {
+    const bool finished = thread->isFinished();
+    if (finished) {
         worker->deleteLater();
         thread->deleteLater();
     }
+    return finished;
 }
 
 }  // namespace Jxen

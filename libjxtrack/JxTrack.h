@@ -107,8 +107,8 @@ public:
     // At the program's end: stops and deletes the worker thread. An upload
     // in progress is told to end and waited for at most boundMs (the
     // program's worker stop bound); a worker still busy after that is left
-    // to end and delete itself on its own.
-    static void cleanup(unsigned long boundMs);
+    // to end and delete itself on its own. False when it is still busy.
+    static bool cleanup(unsigned long boundMs);
 
     // The listener told of every report (nullptr: none).
     static void setListener(JxTrackListener* listener);

@@ -21,7 +21,11 @@ QPushButton* ButtonFactory::createCalibrateBtn(const QString& text, QWidget* par
     config.minWidth = 100;
     config.cursorShape = Qt::PointingHandCursor;
     config.objectName = objectName;
-    return createButton(text, parent, config);
+    QPushButton* button = createButton(text, parent, config);
+    // Only the padding: colours, border and corners stay those of the
+    // application's style for the object name.
+    button->setStyleSheet(QStringLiteral("padding-left: 16px; padding-right: 16px;"));
+    return button;
 }
 
 }  // namespace Jxen

@@ -24,7 +24,9 @@ public:
     // A button owned by the parent, with the configuration's object name,
     // fixed height, minimum width and cursor.
     static QPushButton* createButton(const QString& text, QWidget* parent, const BtnConfig& config);
-    // 36 px high, at least 100 px wide, pointing-hand cursor.
+    // 36 px high, at least 100 px wide, pointing-hand cursor, with 16 px
+    // beside its text, so that a long text keeps clear of the rounded
+    // edges the button styles give it.
     static QPushButton* createCalibrateBtn(const QString& text, QWidget* parent, const QString& objectName);
 };
 

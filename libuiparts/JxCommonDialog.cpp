@@ -17,6 +17,14 @@ void JxCommonDialog::showEvent(QShowEvent* event)
     if (!owner)
         return;
     adjustSize();
+    // Neither the caller's minimum width nor adjustSize, which keeps a
+    // window to part of the screen, makes room for a long button row: the
+    // dialog is widened to hold each button at its full width, at the
+    // height its wrapped content then needs.
+    const QMargins box = m_boxLayout->contentsMargins();
+    const int needed = m_buttonLayout->parentWidget()->sizeHint().width() + box.left() + box.right();
+    if (width() < needed)
+        resize(needed, qMax(m_mainLayout->totalHeightForWidth(needed), m_mainLayout->totalMinimumSize().height()));
     move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 

@@ -29,6 +29,8 @@
 #include <QThread>
 
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,53 @@ bool weldVisible(CSVGElement* e)
 bool shown(CSVGElement* e)
 {
     return !hiddenText(e->getAttribute(L"visibility"));
+}
+
+// The child of the root that a weld's path goes right below: the first one
+// above the highest of the welded shapes (taken by their ancestors under the
+// root) that the weld keeps. None when nothing the weld keeps lies above them:
+// the path then goes on top. So the path takes the place of the highest of
+// its shapes, and what lay above them stays above it.
+CSVGElement* weldAnchor(CSVGDocument* doc, const std::vector<CSVGElement*>& welded)
+{
+    CSVGElement* root = doc->GetRootSVGElement();
+    if (!root)
+        return nullptr;
+    std::unordered_set<const CSVGElement*> tops;
+    for (CSVGElement* e : welded)
+        if (CSVGElement* top = doc->GetTopParentElement(e))
+            tops.insert(top);
+    const std::unordered_set<const CSVGElement*> gone(welded.begin(), welded.end());
+    const std::vector<CSVGElement*>& children = root->childList();
+    CSVGElement* anchor = nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (tops.count(*it))
+            return anchor;
+        if (*it && !gone.count(*it))
+            anchor = *it;
+    }
+    return nullptr;
+}
+
+// The elements in the reverse of the drawing order (the topmost first). An
+// undo puts deleted elements back in the order they were deleted, each next
+// to the neighbours it had: deleted from the top down, they come back in
+// their places, whatever order they were selected in.
+std::vector<CSVGElement*> topDown(CSVGDocument* doc, const std::vector<CSVGElement*>& elements)
+{
+    const std::unordered_set<const CSVGElement*> wanted(elements.begin(), elements.end());
+    std::vector<CSVGElement*> all;
+    if (CSVGElement* root = doc->GetRootSVGElement())
+        root->GetAllElementFlat(all, false);
+    std::vector<CSVGElement*> ordered;
+    std::unordered_set<const CSVGElement*> found;
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (wanted.count(*it) && found.insert(*it).second)
+            ordered.push_back(*it);
+    for (CSVGElement* e : elements)
+        if (!found.count(e))
+            ordered.push_back(e);
+    return ordered;
 }
 
 bool isFlattenGroup(CSVGElement* e)
@@ -219,10 +268,13 @@ void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& se
     path->get()->setGoodsInfo(goods);
     path->get()->setTopicInfo(topics);
     doc->runOnDocumentThread([doc, composite, selection, path]() {
+        std::vector<CSVGElement*> welded;
         for (CSVGElement* copy : selection)
             if (CSVGElement* live = doc->parseHandover().liveOf(copy))
-                composite->PushBack(new UndoCommandDelete(doc, live));
-        composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), path->take()));
+                welded.push_back(live);
+        for (CSVGElement* live : topDown(doc, welded))
+            composite->PushBack(new UndoCommandDelete(doc, live));
+        composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), path->take(), weldAnchor(doc, welded)));
     });
     finishMergeRequest(doc, composite);
 }

@@ -12,6 +12,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 
 #include <vector>
@@ -48,6 +49,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     DocumentLink::Lease doc(m_link);
     if (!doc || !root)
         return false;
+    const CSVGElementTspan::FileReading reading;
     constexpr size_t npos = std::wstring::npos;
     const size_t n = text.size();
     size_t i = 0;
@@ -177,8 +179,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
                 if (e) {
                     stack.push_back(e);
                     current = e;
-                    if (!preserveText && e->getNodeType() == SVGNode::Text
-                        && e->getAttribute(L"xml:space") == L"preserve") {
+                    if (!preserveText && e->getNodeType() == SVGNode::Text && CSVGElementText::preservesSpace(e)) {
                         preserve = true;
                         preserveText = e;
                     }

@@ -298,6 +298,7 @@ void CSVGDocument::Clear()
     m_copySerials.clear();
     m_selectChild = nullptr;
     m_modified = false;
+    const bool zoomed = m_scale != 1.0;
     m_scale = 1.0;
     m_sizeLock = true;
     m_wheelRect = QRectF(0, 0, 300, 300);
@@ -309,6 +310,9 @@ void CSVGDocument::Clear()
     m_showLoadedWhenSized = false;
     m_deferredUndoSteps.clear();
     updateCanvasCurPos();
+    // The view's zoom label shows the scale of the emptied canvas.
+    if (zoomed)
+        emit sig_ZoomScale(static_cast<float>(m_scale));
     if (wasBusy)
         emit sig_busyChanged(false);
 }
@@ -548,8 +552,12 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     // thread is asked only when the entry names one already).
     CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
-    if (!entry.element || onDocumentThread())
+    // An id a text gives twice names its first element, as SVG reads it.
+    const bool reading = m_loading && m_reading != 0;
+    const bool namedBefore = reading && entry.reading == m_reading && entry.mapped && entry.element;
+    if (!namedBefore && (!entry.element || onDocumentThread()))
         entry.element = element;
+    entry.reading = reading ? m_reading : 0;
     entry.mapped = true;
     entry.held = true;
 }
@@ -798,10 +806,8 @@ void CSVGDocument::Resize(float width, float height)
     // it shows in now.
     if (m_showLoadedWhenSized) {
         m_showLoadedWhenSized = false;
-        if (!m_selection.isEmpty()) {
-            showElementInCanvas(m_focusPointInfo);
-            updateCanvasCurPos();
-        }
+        showAreaInCanvas(m_loadedArea);
+        updateCanvasCurPos();
     }
 }
 

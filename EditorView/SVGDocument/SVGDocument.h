@@ -412,6 +412,13 @@ public:
     // free the parsed tree; what it does not take over stays in it.
     QVector<ELEMENT_DATA> updateSVG(CSVGElement* pParentElement, QString name, QVector<GoodsInfo> goodsInfoList,
                                     QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId);
+    // The texts of a material element, at any depth, made what the design
+    // and its projects keep: a text of styled lines (each tspan a line with
+    // a paint of its own) becomes a group of one text a line; any other text
+    // has its characters flattened into its node value, tspans ending lines,
+    // unless its tspans style themselves within a line. Returns what stands
+    // for the element (the group that replaced a split text).
+    CSVGElement* prepareMaterialTexts(CSVGElement* element);
     // Hand phrase and project node lists to the worker (parent and composite
     // are not read). An empty project answers sig_loadSVGSuccess(true) at
     // once without a request.
@@ -1275,6 +1282,10 @@ private:
     // where it fits, else in part), adding the whole-pixel shift to the
     // running offset.
     void panIntoView(CSVGElement* element, int& offsetX, int& offsetY);
+    // The same for an area of the document (an element's turned rectangle).
+    void panAreaIntoView(const QRectF& area, int& offsetX, int& offsetY);
+    // Pans the view to the area as showElementInCanvas does for an element.
+    void showAreaInCanvas(const QRectF& area);
     void endTextEditingAtPress(const CSVGPointF& p, const QPoint& point);
     int selectToolPress(const CSVGPointF& p, const QPoint& point, bool command, bool shift);
     void drawToolPress(const CSVGPointF& p);
@@ -1456,6 +1467,17 @@ private:
     // registers it next, and finds it without hashing the id again. Cleared
     // whenever an entry is erased.
     CSVGIdTable::Entry* m_lastMadeId = nullptr;
+    // How many texts ParserBuffer has begun to read (the ids of one text
+    // are told from earlier ones by it).
+    uint32_t m_reading = 0;
+    // Set on the writer's temporary document, which reads back the text of
+    // a design: its paint servers lie in that design's coordinates already,
+    // the load's move to the origin leaves them where they are.
+    bool m_readingOwnText = false;
+    // Whether the text the document loaded last may name elements (see
+    // importText), and whether its paint names paint servers (prepareImport).
+    bool m_textNamesIds = false;
+    bool m_paintServersNamed = false;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);
@@ -1477,6 +1499,8 @@ private:
     // is brought into view at the first Resize (m_showLoadedWhenSized).
     bool m_viewSized = false;
     bool m_showLoadedWhenSized = false;
+    // The area of the design loaded then, in document units.
+    QRectF m_loadedArea;
     int m_canvasWidth = 600;
     int m_canvasHeight = 600;
     int m_idCounter = 0;

@@ -9,6 +9,7 @@
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "DorvikLog.h"
@@ -42,6 +43,78 @@ bool isGroupKind(CSVGElement* e)
 
 namespace {
 
+// Whether a text's tspans give themselves a style (a colour of their own,
+// say): in one node value that style would be lost.
+bool tspansGiveThemselvesStyle(CSVGElement* text)
+{
+    for (CSVGElement* part : text->childList())
+        if (part && part->getNodeType() == SVGNode::Tspan && static_cast<CSVGElementTspan*>(part)->givesItselfStyle())
+            return true;
+    return false;
+}
+
+bool blank(const std::wstring& characters)
+{
+    return characters.find_first_not_of(L" \t\r\n") == std::wstring::npos;
+}
+
+// A text whose tspans are lines of their own (each placing itself) with a
+// style of their own, as drawing programs write coloured lines, becomes a
+// group of texts, one a line: a text keeps one paint, in the design and in
+// the project it is saved as. Each takes the text's attributes, then its
+// tspan's (the tspan's style text after the text's), and the tspan's
+// characters. Null when the text is not of that kind.
+CSVGElement* splitStyledLines(CSVGDocument* doc, CSVGElement* text)
+{
+    if (!tspansGiveThemselvesStyle(text))
+        return nullptr;
+    std::vector<CSVGElementTspan*> lines;
+    for (CSVGElement* part : text->childList()) {
+        if (!part)
+            continue;
+        if (part->getNodeType() == SVGNode::TextContent && blank(part->getNodeValue()))
+            continue;
+        auto* tspan = part->getNodeType() == SVGNode::Tspan ? static_cast<CSVGElementTspan*>(part) : nullptr;
+        if (!tspan || !tspan->startsChunk())
+            return nullptr;
+        for (CSVGElement* inner : tspan->childList())
+            if (inner && inner->getNodeType() != SVGNode::TextContent)
+                return nullptr;
+        lines.push_back(tspan);
+    }
+    if (lines.size() < 2)
+        return nullptr;
+    CSVGElement* group = doc->createElement(L"g");
+    if (!group)
+        return nullptr;
+    const std::wstring textStyle = text->CSVGElement::getAttribute(L"style");
+    for (CSVGElementTspan* tspan : lines) {
+        CSVGElement* line = doc->createElement(L"text");
+        if (!line)
+            continue;
+        for (const std::wstring& name : text->getAttrNames())
+            if (name != L"id" && name != L"style")
+                line->setAttribute(name, text->getAttribute(name), false);
+        std::wstring style = textStyle;
+        for (const std::wstring& name : tspan->getAttrNames()) {
+            if (name == L"id" || name.find(L':') != std::wstring::npos)
+                continue;
+            if (name == L"style") {
+                const std::wstring own = tspan->CSVGElement::getAttribute(L"style");
+                style = style.empty() ? own : style + L";" + own;
+            } else if (tspan->givesItself(name) || name == L"x" || name == L"y") {
+                line->setAttribute(name, tspan->getAttribute(name), false);
+            }
+        }
+        if (!style.empty())
+            line->setAttribute(L"style", style, false);
+        line->setAttribute(L"id", text->getAttributeId() + L"-" + tspan->getAttributeId(), false);
+        line->setNodeValue(tspan->getNodeValue(), false);
+        group->addChild(line, false, false);
+    }
+    return group;
+}
+
 // The text of a text element's parts, in order; tspans end with a line feed.
 std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
 {
@@ -74,6 +147,34 @@ std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
 
 }  // namespace
 
+CSVGElement* CSVGDocument::prepareMaterialTexts(CSVGElement* element)
+{
+    if (element->getNodeType() != SVGNode::Text) {
+        for (CSVGElement* child : std::vector<CSVGElement*>(element->childList()))
+            if (child && child->IsShape())
+                prepareMaterialTexts(child);
+        return element;
+    }
+    if (CSVGElement* lines = splitStyledLines(this, element)) {
+        if (CSVGElement* parent = element->getParentNode()) {
+            parent->insertBefore(lines, element, false, false);
+            parent->removeChildOnly(element);
+            forgetIdsOf(element);
+            delete element;
+        }
+        return lines;
+    }
+    // A text whose tspans style themselves in a line of others keeps them.
+    if (tspansGiveThemselvesStyle(element))
+        return element;
+    const std::wstring value = flattenedText(this, element);
+    for (CSVGElement* part : std::vector<CSVGElement*>(element->childList()))
+        if (part)
+            element->deleteChild(part);
+    element->setNodeValue(value, true);
+    return element;
+}
+
 QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QString name,
                                               QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
                                               MaterialType materialTyp, qlonglong styleId)
@@ -92,19 +193,13 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
         if (!svg || svg->getNodeType() != SVGNode::Svg)
             continue;
 
-        // The drawable content, texts flattened into one node value.
+        // The drawable content, its texts flattened into one node value or
+        // split into their styled lines.
         std::vector<CSVGElement*> drawn;
-        for (CSVGElement* child : svg->childList()) {
+        for (CSVGElement* child : std::vector<CSVGElement*>(svg->childList())) {
             if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Svg)
                 continue;
-            if (child->getNodeType() == SVGNode::Text) {
-                const std::wstring value = flattenedText(this, child);
-                for (CSVGElement* part : std::vector<CSVGElement*>(child->childList()))
-                    if (part)
-                        child->deleteChild(part);
-                child->setNodeValue(value, true);
-            }
-            drawn.push_back(child);
+            drawn.push_back(prepareMaterialTexts(child));
         }
         if (drawn.empty())
             continue;

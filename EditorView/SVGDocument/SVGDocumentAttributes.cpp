@@ -93,8 +93,10 @@ void CSVGDocument::UpdateSize(float sx, float sy)
     m_redrawForeground = true;
     m_redrawAreas = true;
     ResetSelectElementToAreaIfChange();
+    // The rows go out with the selection, which stays highlighted in the
+    // layer panel.
     emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
-                            QList<STRUCT_ELEMENT_DATA>());
+                            getSelectElementData());
 }
 
 void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool defaultFlag)
@@ -126,11 +128,22 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     const auto family = std::find(names.begin(), names.end(), std::wstring(L"font-family"));
     const std::wstring familyValue = family == names.end() ? std::wstring() : values[family - names.begin()];
     const QVector<CSVGElement*> selection = m_selection;
-    auto selectAgain = [this](CSVGElement* e) {
+    // A text being typed keeps its caret where it was (at most at its end):
+    // the text tool bar sets its font, size, spacing and anchor while the
+    // typing goes on.
+    CSVGElementShape* typed = selection.size() == 1 && isText(selection.first()) ? shape(selection.first()) : nullptr;
+    if (typed && !typed->getEditState())
+        typed = nullptr;
+    const int caret = m_textEditIndex;
+    auto selectAgain = [this, caret](CSVGElement* e) {
         if (CSVGTextServices* t = text(e))
             t->updateSelectIndex(CSVGRectF());
         ClearAllSelect();
         AddToSelect(e, QColor(Qt::GlobalColor(8)), true);
+        m_textEditIndex = caret < 0 ? -1 : std::min(caret, static_cast<int>(e->getNodeValue().size()));
+        // Its layer row stays highlighted.
+        if (CSVGElementShape* s = shape(e))
+            emit sig_addSelectElement(s->getElementInfo(), true);
     };
 
     for (CSVGElement* e : selection) {
@@ -236,7 +249,14 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     else
         delete composite;
     updateParentElementRect(m_focusPointInfo, true);
-    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    if (typed && typed->getEditState() && m_selection.size() == 1 && m_selection.first() == typed) {
+        // The edit frame and the caret again, as after an undo while typing.
+        m_focusManager.RemoveElement(m_focusPointInfo);
+        m_showFlash = true;
+        m_focusManager.ResetFocus(typed, m_textEditIndex);
+    } else {
+        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    }
     m_redrawForeground = true;
     m_redrawAreas = true;
     QVector<STRUCT_ELEMENT_DATA> records;

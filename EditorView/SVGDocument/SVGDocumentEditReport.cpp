@@ -127,6 +127,18 @@ void plainTextFlags(QMap<int, QString>& map)
     setTextToolbarFlags(map, true, false, false);
 }
 
+// The text tool bar's map of one text: its attributes, its vertical scale
+// and curvature, and the flags (its curve editable only when curvable).
+void textMap(CSVGElementShape* e, QMap<int, QString>& map, bool curvable)
+{
+    map = global.stdmapToQMap(e->getMapAttrValue());
+    map.insert(-100, verticalScale(e));
+    const QString curvature = attr(e, L"text-curvature");
+    map.insert(global.getIndexByAttrName(L"text-curvature"), curvature.isEmpty() ? QStringLiteral("0") : curvature);
+    const bool multi = isMultiLineText(e);
+    setTextToolbarFlags(map, !multi, curvable && !multi, hasTextCurvature(e));
+}
+
 // The tool bar report of UpdatePropertyInfo for each kind of selection: none,
 // one element being edited, one element, several. What every kind reports
 // of the edit history is read once, before the kind's step runs.
@@ -192,9 +204,16 @@ void SelectionReport::inEdit(CSVGElement* e)
     m_report.insert(QStringLiteral("hasSVGFont"), m_doc->IsContainsSVGFontForSelect());
     m_report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
     m_report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
+    // A text being typed shows its font, size, spacing and anchor on the text
+    // tool bar, which sets them while the typing goes on (its curve waits
+    // for the typing to end).
+    CSVGElementShape* text = e->getNodeType() == SVGNode::Text ? shape(e) : nullptr;
     QMap<int, QString> map;
-    plainTextFlags(map);
-    emit m_doc->sig_textToolbarChange(map, false);
+    if (text)
+        textMap(text, map, false);
+    else
+        plainTextFlags(map);
+    emit m_doc->sig_textToolbarChange(map, text && !isHidden(e));
     for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange", "layer_align",
                             "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
         m_report.insert(QLatin1String(key), false);
@@ -222,16 +241,10 @@ void SelectionReport::single(CSVGElementShape* e)
     m_report.insert(QStringLiteral("offest"), true);
 
     QMap<int, QString> map;
-    if (isText) {
-        map = global.stdmapToQMap(e->getMapAttrValue());
-        map.insert(-100, verticalScale(e));
-        const QString curvature = attr(e, L"text-curvature");
-        map.insert(global.getIndexByAttrName(L"text-curvature"), curvature.isEmpty() ? QStringLiteral("0") : curvature);
-        const bool multi = isMultiLineText(e);
-        setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(e));
-    } else {
+    if (isText)
+        textMap(e, map, true);
+    else
         plainTextFlags(map);
-    }
     emit m_doc->sig_textToolbarChange(map, isText && shown);
 
     const QList<CSVGElement*> leaves = e->GetAllChildElementByAttach();
@@ -241,7 +254,9 @@ void SelectionReport::single(CSVGElementShape* e)
     m_report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
     m_report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
     if (shown) {
-        const QPointF pos = e->getShapePos();
+        // Not truncated: the position fields show two decimals, as the size
+        // fields do, and a typed position reads back as typed.
+        const QPointF pos = e->getShapeCorner();
         m_report.insert(QStringLiteral("pos_x"), pos.x());
         m_report.insert(QStringLiteral("pos_y"), pos.y());
     } else {
@@ -368,8 +383,8 @@ void SelectionReport::several(const QVector<CSVGElement*>& selection)
                 if (CSVGElementShape* ls = shape(leaf); ls && countsAsVisible(leaf))
                     united.addPath(ls->GetPainterPath());
         const QRectF b = united.boundingRect();
-        m_report.insert(QStringLiteral("pos_x"), static_cast<double>(std::trunc(b.x())));
-        m_report.insert(QStringLiteral("pos_y"), static_cast<double>(std::trunc(b.y())));
+        m_report.insert(QStringLiteral("pos_x"), b.x());
+        m_report.insert(QStringLiteral("pos_y"), b.y());
         m_report.insert(QStringLiteral("angle"), box->getRotate());
         m_report.insert(QStringLiteral("sizeWH"), box->getRect());
         for (const char* key : {"pos", "rotate", "size", "sizeW", "sizeH", "mirror"})

@@ -300,24 +300,33 @@ void CSVGDocument::resetTextFocus(bool)
 
 void CSVGDocument::showElementInCanvas(CSVGElement* element)
 {
+    if (CSVGElementShape* s = shape(element))
+        showAreaInCanvas(s->getMatrixRect());
+}
+
+void CSVGDocument::showAreaInCanvas(const QRectF& area)
+{
     int dx = 0, dy = 0;
-    panIntoView(element, dx, dy);
+    panAreaIntoView(area, dx, dy);
     if (dx != 0 || dy != 0)
         emit sig_canvasMove(dx, dy);
 }
 
 void CSVGDocument::panIntoView(CSVGElement* element, int& offsetX, int& offsetY)
 {
-    CSVGElementShape* s = shape(element);
-    if (!s)
-        return;
+    if (CSVGElementShape* s = shape(element))
+        panAreaIntoView(s->getMatrixRect(), offsetX, offsetY);
+}
+
+void CSVGDocument::panAreaIntoView(const QRectF& area, int& offsetX, int& offsetY)
+{
     const QTransform q = global.SVGMatrixToQTransform(m_screenMatrix);
     const QRectF view = visibleCanvasArea();
-    // What of the element lies on the canvas area (the rest cannot be
-    // shown); a sliver of it at the view's edge is not in view: what fits
-    // is shown whole.
-    const QRectF onCanvas = q.mapRect(s->getMatrixRect()) & q.mapRect(QRectF(0, 0, kArea, kArea));
-    const QRectF r = onCanvas.isEmpty() ? q.mapRect(s->getMatrixRect()) : onCanvas;
+    // What of the area lies on the canvas area (the rest cannot be shown);
+    // a sliver of it at the view's edge is not in view: what fits is shown
+    // whole.
+    const QRectF onCanvas = q.mapRect(area) & q.mapRect(QRectF(0, 0, kArea, kArea));
+    const QRectF r = onCanvas.isEmpty() ? q.mapRect(area) : onCanvas;
     const bool fits = r.width() <= view.width() && r.height() <= view.height();
     if (fits ? view.contains(r) : view.intersects(r))
         return;

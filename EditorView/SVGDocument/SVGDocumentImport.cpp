@@ -38,6 +38,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <cwchar>
 #include <limits>
 #include <set>
@@ -827,17 +828,29 @@ void foldStroke(CSVGElementShape* from, CSVGElementShape* to, const QTransform& 
         to->setAttributeAt(n.strokeDashoffset, svgNumber(global.atof_3(offset) * scale, 4), true);
 }
 
+bool strokeWidthGiven(const std::wstring& width)
+{
+    const size_t start = width.find_first_not_of(L" \t\r\n");
+    return start != std::wstring::npos
+           && (std::iswdigit(width[start]) || width[start] == L'.' || width[start] == L'+' || width[start] == L'-');
+}
+
 // The stroke width every imported shape is given: its own, else the one it
-// inherits; none at all, or 0, becomes 1.
+// inherits; none at all, or one that is no number, becomes 1 (SVG's
+// initial width). A width of 0 the file gives stays: that stroke is not
+// drawn.
 void ownStrokeWidth(CSVGElementShape* from, CSVGElementShape* to)
 {
     const ImportNames& n = importNames();
-    if (to->attributeAt(n.strokeWidth).empty()) {
+    const std::wstring* given = &to->attributeAt(n.strokeWidth);
+    if (given->empty()) {
         const std::wstring inherited = from->usedStyleValue(n.strokeWidth);
-        if (!inherited.empty())
+        if (!inherited.empty()) {
             to->setAttributeAt(n.strokeWidth, inherited, true);
+            given = &to->attributeAt(n.strokeWidth);
+        }
     }
-    if (to->getFloatAttributeAt(n.strokeWidth) == 0.0f)
+    if (given->empty() || (global.atof_3(*given) == 0.0f && !strokeWidthGiven(*given)))
         to->setAttributeAt(n.strokeWidth, L"1", true);
 }
 
@@ -1002,6 +1015,14 @@ bool renameUrls(std::wstring& value, Rename rename)
     return changed;
 }
 
+// Whether `reference`, without "#", is read as naming an element of the
+// design: a textPath's path (found by its id as the text is laid out).
+bool namesPathById(CSVGElement* e, const std::wstring& reference)
+{
+    return e->getNodeType() == SVGNode::TextPath && !reference.empty()
+           && reference.find_first_of(L":/(") == std::wstring::npos;
+}
+
 }  // namespace
 
 void CSVGDocument::followRenamedIds(CSVGElement* root)
@@ -1024,9 +1045,12 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
         for (const auto& entry : e->storedAttributes()) {
             const std::wstring& value = entry.second;
             if (entry.first == hrefIndex || entry.first == xlinkIndex) {
-                if (value.size() < 2 || value[0] != L'#')
+                // A textPath is read as naming its path by id also without
+                // the "#" (some programs write it so).
+                const bool hash = !value.empty() && value[0] == L'#';
+                if ((hash && value.size() < 2) || (!hash && !namesPathById(e, value)))
                     continue;
-                renamed.emplace(value.substr(1), std::wstring());
+                renamed.emplace(hash ? value.substr(1) : value, std::wstring());
             } else if (value.find(L"url(") != std::wstring::npos) {
                 std::wstring scan = value;
                 renameUrls(scan, [&renamed](const std::wstring& id) -> const std::wstring* {
@@ -1065,7 +1089,7 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
     for (const auto& [e, index] : referring) {
         std::wstring value = e->storedAttributes().valueRef(index);
         if (index == hrefIndex || index == xlinkIndex) {
-            const std::wstring* to = rename(value.substr(1));
+            const std::wstring* to = rename(value[0] == L'#' ? value.substr(1) : value);
             if (!to)
                 continue;
             value = L"#" + *to;
@@ -1528,6 +1552,8 @@ CSVGElement* ElementImport::initText(CSVGElement* element, CSVGElementShape* sha
         shape->resetPath();
     }
     m_doc->TranslateG(move, element, false);
+    if (text && text->textPathChild())
+        text->noteFilePlacement(t);
     m_doc->updateImportedElementRect(element);
     // A clipped text is cut as the part of its glyphs the clip leaves:
     // it becomes the path of that outline, or goes when none is left.

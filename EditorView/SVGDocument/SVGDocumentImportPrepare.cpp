@@ -14,6 +14,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementPath.h"
+#include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
@@ -116,6 +117,52 @@ struct Declaration {
     std::wstring value;
 };
 
+// What the import met in the paint of the text it reads on this thread
+// (style texts as they are read, paint attributes in canonicalPaints):
+// "context-fill" or "context-stroke" (what no use gives a context to paints
+// nothing), "currentColor", a paint server's name.
+thread_local bool t_contextPaint = false;
+thread_local bool t_currentColor = false;
+thread_local bool t_paintNamed = false;
+
+bool isContextPaint(const std::wstring& value)
+{
+    const size_t start = value.find_first_not_of(L" \t\r\n");
+    return start != std::wstring::npos && value.compare(start, 8, L"context-") == 0;
+}
+
+bool isCurrentColor(const std::wstring& value)
+{
+    const QString v = QString::fromStdWString(value).trimmed();
+    return v.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether a value may hold "currentColor" (of any case).
+bool mayNameCurrentColor(const std::wstring& value)
+{
+    return value.find(L"urrent") != std::wstring::npos || value.find(L"URRENT") != std::wstring::npos;
+}
+
+// Notes a context paint or "currentColor" among the paint values
+// [from, to): both start with a "c" (most paint does not, and is not read
+// further).
+void notePaintWordsFrom(const wchar_t* from, const wchar_t* to)
+{
+    while (from < to && isQtSpace(*from))
+        ++from;
+    if (from == to || (*from != L'c' && *from != L'C'))
+        return;
+    const std::wstring value(from, to);
+    t_contextPaint = t_contextPaint || isContextPaint(value);
+    t_currentColor = t_currentColor || isCurrentColor(value);
+}
+
+inline void notePaintWords(const wchar_t* from, const wchar_t* to)
+{
+    if (from != to && (*from == L'c' || *from == L'C' || isQtSpace(*from)))
+        notePaintWordsFrom(from, to);
+}
+
 // The declarations of a style text: its non-empty parts between semicolons
 // that hold a colon after their first character, as name (before the
 // colon) and value without the white space at their ends (Qt's notion of
@@ -135,10 +182,17 @@ public:
 
     static const StyleReading& of(const std::wstring& style)
     {
-        thread_local StyleReading last;
+        StyleReading& last = kept();
         if (style != last.m_text)
             last.read(style);
         return last;
+    }
+    // Forgets the text read last: the next one is read (and its paint
+    // noted) whatever it is.
+    static void forget()
+    {
+        kept().m_text = L";";
+        kept().m_places.clear();
     }
 
     const std::vector<Place>& declarations() const { return m_places; }
@@ -197,6 +251,9 @@ private:
         }();
         m_named = 0;
         for (const Place& p : m_places) {
+            // The values hold no blanks at their ends.
+            if (p.valueLength > 0 && (t[p.value] == L'c' || t[p.value] == L'C'))
+                notePaintWordsFrom(t + p.value, t + p.value + p.valueLength);
             if (p.valueLength == 0 || p.nameLength < lengths.first || p.nameLength > lengths.second)
                 continue;
             const std::wstring_view name = nameOf(p);
@@ -212,6 +269,12 @@ private:
         const auto name = trimmedRange(m_text, start, colon);
         const auto value = trimmedRange(m_text, colon + 1, end);
         return {name.first, name.second, value.first, value.second};
+    }
+
+    static StyleReading& kept()
+    {
+        thread_local StyleReading last;
+        return last;
     }
 
     std::wstring m_text;
@@ -714,11 +777,19 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 {
     static const int fill = indexOf(L"fill");
     static const int stroke = indexOf(L"stroke");
+    static const int stopColor = indexOf(L"stop-color");
     static const int styleIndex = indexOf(L"style");
+    if (e->getNodeType() == SVGNode::Stop) {
+        const std::wstring& value = e->attributeAt(stopColor);
+        notePaintWords(value.data(), value.data() + value.size());
+    }
     for (const auto& [name, index] : {std::pair<const wchar_t*, int>{L"fill", fill}, {L"stroke", stroke}}) {
         const std::wstring& value = e->attributeAt(index);
+        if (!value.empty())
+            notePaintWords(value.data(), value.data() + value.size());
         // Only a reference can change, and every reference has a "(".
         if (value.find(L'(') != std::wstring::npos) {
+            t_paintNamed = true;
             const std::wstring canonical = canonicalPaint(doc, e, value);
             if (canonical != value)
                 e->setAttribute(name, canonical, false);
@@ -727,6 +798,7 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
     const std::wstring& own = e->attributeAt(styleIndex);
     if (own.find(L'(') == std::wstring::npos)
         return;
+    t_paintNamed = true;
     std::vector<Declaration> style = parseStyle(own);
     bool changed = false;
     for (Declaration& d : style) {
@@ -1067,7 +1139,7 @@ private:
             setTransform(copy, transformOf(copy) * place);
         }
         inheritFromUse(use, copy);
-        resolveContextPaint(use, copy);
+        resolveContextPaint(use, copy, inDefinitions(parent));
         // The use's x and y move a copy inside the use's coordinates; for
         // a symbol or svg they place its viewport, as the reference
         // renderers read them.
@@ -1089,8 +1161,9 @@ private:
         std::vector<std::pair<std::wstring, std::wstring>> given;
         for (const auto& entry : use->getMapAttrValue()) {
             const std::wstring name = global.getAttrNameByIndex(entry.first);
+            // "color" is inherited too (what "currentColor" names).
             if (name.empty() || name == L"style" || name == L"id" || name == L"transform" || staysBehind(name)
-                || !global.IsStyleAttr(entry.first))
+                || !(global.IsStyleAttr(entry.first) || name == L"color"))
                 continue;
             given.emplace_back(name, entry.second);
         }
@@ -1116,13 +1189,27 @@ private:
         }
     }
 
+    // Whether `e` lies among definitions, drawn only through the uses that
+    // show it.
+    static bool inDefinitions(CSVGElement* e)
+    {
+        for (; e; e = e->getParentNode())
+            if (e->getNodeType() == SVGNode::Defs || e->getNodeType() == SVGNode::Symbol)
+                return true;
+        return false;
+    }
+
     // "context-fill" and "context-stroke" inside what a use shows are the
     // use's own fill and stroke (SVG's defaults where it has none): the copy
-    // stands outside any use, where they would mean nothing.
-    void resolveContextPaint(CSVGElement* use, CSVGElement* copy)
+    // stands outside any use, where they would mean nothing. A use among
+    // definitions is drawn through the uses that show it, whose paint it
+    // inherits: what it does not paint itself is left to them.
+    void resolveContextPaint(CSVGElement* use, CSVGElement* copy, bool definition)
     {
-        const auto paintOf = [this, use](const wchar_t* name, const wchar_t* fallback) {
-            const std::wstring value = inheritedValue(m_doc, use, name);
+        const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
+            const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
+            if (definition && (value.empty() || value == L"inherit"))
+                return std::wstring();
             return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
                                                                                            : value;
         };
@@ -1130,7 +1217,8 @@ private:
         const std::wstring stroke = paintOf(L"stroke", L"none");
         const auto resolved = [&](const std::wstring& value) -> const std::wstring* {
             const std::wstring v = trimmed(value);
-            return v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
+            const std::wstring* to = v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
+            return to && !to->empty() ? to : nullptr;
         };
         std::vector<CSVGElement*> all;
         copy->GetAllElementFlat(all, true);
@@ -1247,12 +1335,18 @@ constexpr int kMaxClipDepth = 8;
 
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth = 0);
 
-// The clip path a "clip-path" value names, or null.
+// The clip path a "clip-path" value names ("url(#a)", also with the name in
+// quotes or blanks around it), or null.
 CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
 {
     if (reference.empty() || reference == L"none")
         return nullptr;
-    CSVGElement* clipPath = doc->getElementById(global.UrlStringGetId(reference));
+    std::wstring id = global.UrlStringGetId(reference);
+    const auto unwanted = [](wchar_t c) { return c == L'\'' || c == L'"' || c == L' ' || c == L'#'; };
+    while (!id.empty() && unwanted(id.back()))
+        id.pop_back();
+    id.erase(id.begin(), std::find_if_not(id.begin(), id.end(), unwanted));
+    CSVGElement* clipPath = doc->getElementById(id);
     return clipPath && clipPath->getNodeType() == SVGNode::ClipPath ? clipPath : nullptr;
 }
 
@@ -1467,7 +1561,9 @@ public:
             rect.addRect(parseRect(viewport));
             region = clipped ? region.intersected(rect) : rect;
             clipped = true;
-            e->RemoveAttrByName({kViewportClip});
+            // Its own mark alone: those of the viewports inside it are read
+            // as the walk reaches them.
+            e->delAttribute(kViewportClip);
         }
         const bool text = e->getNodeType() == SVGNode::Text;
         if (!reference.empty() && reference != L"none") {
@@ -1923,10 +2019,65 @@ bool importstyle::pathDataReadWhole(const std::wstring& d)
     return writtenOutlineData(d) || CSVGGlobal::pathDataExtent(d).whole;
 }
 
+namespace {
+
+// "context-fill" and "context-stroke" no use gave a context to (once every
+// use is expanded) paint nothing. Definitions keep what they say: they are
+// drawn only through uses, which have given their paint.
+void dropContextPaint(CSVGElement* e)
+{
+    if (e->getNodeType() == SVGNode::Defs || e->getNodeType() == SVGNode::Symbol)
+        return;
+    for (const wchar_t* name : {L"fill", L"stroke"})
+        if (isContextPaint(e->getAttribute(name)))
+            e->setAttribute(name, L"none", false);
+    const std::wstring own = e->getAttribute(L"style");
+    if (own.find(L"context-") != std::wstring::npos) {
+        std::vector<Declaration> style = parseStyle(own);
+        for (Declaration& d : style)
+            if ((d.name == L"fill" || d.name == L"stroke") && isContextPaint(d.value))
+                d.value = L"none";
+        e->setAttribute(L"style", styleText(style), false);
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            dropContextPaint(child);
+}
+
+// "currentColor" in paints and stop colours is the "color" the element
+// gives or inherits (black where none is given), once the uses have handed
+// theirs to the copies: the canvas and the saved file paint with it.
+void resolveCurrentColor(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
+{
+    std::wstring color = specifiedValue(doc, e, L"color");
+    if (color.empty() || color == L"inherit" || isCurrentColor(color))
+        color = inherited;
+    for (const wchar_t* name : {L"fill", L"stroke", L"stop-color"})
+        if (isCurrentColor(e->getAttribute(name)))
+            e->setAttribute(name, color, false);
+    const std::wstring own = e->getAttribute(L"style");
+    if (mayNameCurrentColor(own)) {
+        std::vector<Declaration> style = parseStyle(own);
+        for (Declaration& d : style)
+            if ((d.name == L"fill" || d.name == L"stroke" || d.name == L"stop-color") && isCurrentColor(d.value))
+                d.value = color;
+        e->setAttribute(L"style", styleText(style), false);
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            resolveCurrentColor(doc, child, color);
+}
+
+}  // namespace
+
 void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    t_contextPaint = false;
+    t_currentColor = false;
+    t_paintNamed = false;
+    StyleReading::forget();
     // The page's physical size goes onto the transforms of the root's
     // children, which their style texts may give: those come first.
     styleTransforms(root);
@@ -1940,6 +2091,18 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.groupContainers(root);
     structure.expandUses(root, 0);
     structure.dropSymbols(root);
+    if (t_contextPaint)
+        dropContextPaint(root);
+    if (t_currentColor)
+        resolveCurrentColor(this, root, L"#000000");
+    // Paint servers named by class rules too (the shapes do not say so).
+    // The worker's trees are not the design's: it leaves the note alone.
+    if (!inTreeScope()) {
+        m_paintServersNamed = t_paintNamed;
+        for (CSVGElementStyle* style : m_styleElements)
+            for (CSVGElementStyleClass* rule : style->GetClass())
+                m_paintServersNamed = m_paintServersNamed || (rule && !rule->GetUrlIDs().empty());
+    }
     const std::wstring pageVisibility = specifiedValue(this, root, L"visibility");
     resolveVisibility(this, root, pageVisibility == L"inherit" ? std::wstring() : pageVisibility);
     Clipper(this).apply(root, QPainterPath(), false);

@@ -349,16 +349,24 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     if (composite)
         m_undoManager->addCommand(composite);
     refreshSelectionBox(true);
-    // An empty selection has nothing to bring into view; scrolling to it
-    // would undo the project's own view start. A view that has not told its
-    // size yet (a crash restore at the start, before the canvas shows) gets
-    // the design brought into it once it does.
+    // An empty design has nothing to bring into view; scrolling to it would
+    // undo the project's own view start. A view that has not told its size
+    // yet (a crash restore at the start, before the canvas shows) gets the
+    // design brought into it once it does.
     if (!m_selection.isEmpty()) {
-        if (m_viewSized)
-            showElementInCanvas(m_focusPointInfo);
-        else
+        const CSVGElementShape* box = asShape(m_focusPointInfo);
+        const QRectF area = box ? box->getMatrixRect() : QRectF();
+        if (m_viewSized) {
+            showAreaInCanvas(area);
+        } else {
+            m_loadedArea = area;
             m_showLoadedWhenSized = true;
+        }
     }
+    // A project opens with nothing selected: the selection was only the
+    // way of bringing the design into view (an undo and redo of the opening
+    // select what they bring back, as any add does).
+    ClearAllSelect();
     dropCellImages();
     renumber();
     emit sig_addElement(added);
@@ -366,11 +374,6 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     // The main window's modified mark, reached through the hooks the
     // application frame installs (no context: it outlives this document).
     QTimer::singleShot(100, []() { SVGDocumentHost::callClearDirty(); });
-    const QVector<STRUCT_ELEMENT_DATA> copy = added;
-    QTimer::singleShot(20, this, [this, copy]() {
-        for (const STRUCT_ELEMENT_DATA& d : copy)
-            emit sig_addSelectElement(d, true);
-    });
     if (!noMake)
         emit sig_makeProject(info);
 }

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QMutexLocker>
 #include <QTransform>
 
 #include <algorithm>
@@ -159,6 +160,12 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     if (!text || !parent)
         return;
     m_loading = true;
+    const CSVGElementTspan::FileReading reading;
+    {
+        QMutexLocker lock(&m_idMutex);
+        if (++m_reading == 0)
+            m_reading = 1;
+    }
 
     ParserBufferState s;
     s.p = text;
@@ -314,9 +321,10 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
     CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(s.current) : nullptr;
-    if (outerTspan && e)
+    if (outerTspan && e) {
+        outerTspan->noteElementAfter();
         outerTspan->getParentNode()->addChild(e, false, false);
-    else
+    } else
         s.attach(e);
     s.p = nameEnd;
     const bool goOn = parseTagAttributes(s, e, linkInText);
@@ -348,7 +356,7 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
                     return false;
                 s.stack.push_back(e);
                 s.current = e;
-                if (!s.preserveElement && isTextElement(e) && e->getAttribute(L"xml:space") == L"preserve") {
+                if (!s.preserveElement && isTextElement(e) && CSVGElementText::preservesSpace(e)) {
                     s.preserve = true;
                     s.preserveElement = e;
                 }
@@ -479,6 +487,80 @@ void placeTextsOnPaths(CSVGDocument* doc, CSVGElement* root)
     }
 }
 
+// A paint server's attribute: its own, else that of the server it names
+// (followed as far as the names lead, each server once).
+std::wstring serverValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
+{
+    std::vector<CSVGElement*> seen;
+    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end();) {
+        seen.push_back(s);
+        const std::wstring value = s->getAttribute(name);
+        if (!value.empty())
+            return value;
+        std::wstring href = s->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = s->getAttribute(L"href");
+        s = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+    }
+    return std::wstring();
+}
+
+void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
+{
+    const unsigned short type = e->getNodeType();
+    if (type == SVGNode::Defs || type == SVGNode::Pattern || type == SVGNode::ClipPath || type == SVGNode::Symbol
+        || type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || e->getTagName() == L"mask"
+        || e->getTagName() == L"marker")
+        return;
+    if (e->IsShape()) {
+        static const int fill = global.getIndexByAttrName(L"fill");
+        static const int stroke = global.getIndexByAttrName(L"stroke");
+        for (const int index : {fill, stroke}) {
+            const std::wstring& paint = static_cast<CSVGElementShape*>(e)->usedStyleValue(index);
+            if (paint.find(L"url(") != std::wstring::npos) {
+                const std::wstring id = global.UrlStringGetId(paint);
+                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                    ids.push_back(id);
+            }
+        }
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            collectPaintedBy(child, ids);
+}
+
+// A file's design moved by `by` as a whole: the paint servers of its shapes that
+// lie in its coordinates move with it (the tiles of a pattern, the colours
+// of a gradient in user space), so that they paint the shapes as before.
+// A gradient in the units of the shape's box needs no change; a pattern's
+// tiles placed in that box move with it already, its transform is taken
+// about the moved origin.
+void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
+{
+    std::vector<std::wstring> ids;
+    collectPaintedBy(root, ids);
+    for (const std::wstring& id : ids) {
+        CSVGElement* server = doc->getElementById(id);
+        const unsigned short type = server ? server->getNodeType() : 0;
+        const bool pattern = type == SVGNode::Pattern;
+        if (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient)
+            continue;
+        const bool userSpace =
+            serverValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
+        if (!pattern && !userSpace)
+            continue;
+        const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
+        CSVGMatrix m;
+        const std::wstring given = serverValue(doc, server, name);
+        if (!given.empty())
+            m.setText(given);
+        const QTransform t = global.SVGMatrixToQTransform(m);
+        const QTransform move = QTransform::fromTranslate(by.x(), by.y());
+        const QTransform moved = userSpace ? t * move : move.inverted() * t * move;
+        server->setAttribute(name, global.QTransformToSVGMatrix(moved).getText(), true);
+    }
+}
+
 // The rectangle attributes the import left to the end, for the shapes the
 // final move did not write (it writes those it moves).
 void writeDeferredRectAttributes(CSVGElement* element)
@@ -498,6 +580,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
     importText(text, name);
     CSVGElement* root = m_root;
+    QPointF moved;
     for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
         if (!child || !child->IsShape())
             continue;
@@ -505,17 +588,21 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         QTransform t;
         t.translate(-r.x(), -r.y());
         TranslateG(t, child, false);
+        moved = -r.topLeft();
     }
+    // The import gathers two or more shapes into one group: a file's design
+    // moves as a whole, and its paint with it.
+    if (!moved.isNull() && !m_readingOwnText && m_paintServersNamed)
+        movePaintServers(this, root, moved);
     finishImport(root);
 
-    // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both. A
-    // document nobody lists (the writer's temporary one) builds none.
+    // The canvas rows are the records of the root's shape children. The
+    // design opens with nothing selected, so the layer panel selects no row
+    // (the load cleared the document's selection). A document nobody lists
+    // (the writer's temporary one) builds none.
     static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
-    if (isSignalConnected(rowsSignal)) {
-        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
-    }
+    if (isSignalConnected(rowsSignal))
+        emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), QList<STRUCT_ELEMENT_DATA>());
     return true;
 }
 
@@ -555,7 +642,8 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     prepareImport(root);
     // Following references walks every value of every element: a text
     // without any (most designs) is spared that.
-    outputTagName(root, textMayNameIds(text));
+    m_textNamesIds = textMayNameIds(text);
+    outputTagName(root, m_textNamesIds);
     placeTextsOnPaths(this, root);
 
     if (root->getChildShapeCount() >= 2) {
@@ -592,7 +680,8 @@ void CSVGDocument::finishImport(CSVGElement* moved)
 bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
                                QVector<QString> topics, MaterialType type, qlonglong id)
 {
-    qCDebug(lcDorvik) << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
+    // The material's text is the user's content: only its length is logged.
+    qCDebug(lcDorvik) << "添加素材" << text.size() << "characters";
     resetTextFocus(false);
     // The worker answers empty text with nothing at all, so such a request
     // is sent without entering the busy state.

@@ -1091,7 +1091,7 @@ bool importPath(Node& path, const std::vector<Node>& nodes, const ClassRules& ru
         set(kStroke, stroke);
     if (fill == L"none")
         set(kFill, L"#FFFFFF");
-    const bool noWidth = w == 0.0f;
+    const bool noWidth = width.empty() || (w == 0.0f && !importstyle::strokeWidthGiven(width));
     if (noWidth)
         set(kStrokeWidth, L"1");
     setImportedOpacity(v[kFillOpacity], fillOpacity);
@@ -1807,6 +1807,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 void CSVGDocument::readBackFully(const std::wstring& written, std::wstring& result)
 {
     CSVGDocument temp;
+    temp.m_readingOwnText = true;
     temp.LoadFromBuff(written, QString());
     temp.ResetUrlUsed();
     temp.RepairNameSpace();

@@ -33,6 +33,9 @@ public:
         CSVGElement* element = nullptr;
         bool mapped = false;
         bool held = false;
+        // The reading of SVG text that mapped the id (CSVGDocument's count
+        // of them), 0 for an id mapped otherwise.
+        uint32_t reading = 0;
 
     private:
         friend class CSVGIdTable;

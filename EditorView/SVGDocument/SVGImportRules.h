@@ -34,6 +34,10 @@ bool opacityValue(const std::wstring& text, float& value);
 // `stroke` (the first pen of that width decides): false when there is none.
 bool penOf(float w, const std::wstring& stroke, int& groupId, int& colorId);
 
+// Whether a stroke width the file gives is a number (0 included): one that
+// is not, or none at all, is imported as SVG's initial width, 1.
+bool strokeWidthGiven(const std::wstring& width);
+
 // Whether path data starts with a move, after blanks (SVG draws no path
 // whose data does not).
 bool startsWithMove(const std::wstring& d);

@@ -279,10 +279,15 @@ QRectF CSVGElementShape::getBoundingRect()
     return visibleUnion(GetAllChildElementByGroup()).boundingRect();
 }
 
+QPointF CSVGElementShape::getShapeCorner()
+{
+    return visibleUnion(GetAllChildElementByAttach()).boundingRect().topLeft();
+}
+
 QPointF CSVGElementShape::getShapePos()
 {
-    const QRectF r = visibleUnion(GetAllChildElementByAttach()).boundingRect();
-    return QPointF(std::trunc(r.x()), std::trunc(r.y()));
+    const QPointF corner = getShapeCorner();
+    return QPointF(std::trunc(corner.x()), std::trunc(corner.y()));
 }
 
 void CSVGElementShape::applyTransformSetter(QTransform Transforms::*field, const wchar_t* attribute,

@@ -120,6 +120,9 @@ public:
     CSVGRectF getMatrixBBox() const;
     QRectF getBoundingRect();
     QPointF getShapePos();
+    // The top-left corner of the bounding box of the visible leaf outlines
+    // (getShapePos is this corner truncated toward zero).
+    QPointF getShapeCorner();
 
     // ---- Placement ----------------------------------------------------------------
     CSVGPointF getTranslate() const { return m_translate; }

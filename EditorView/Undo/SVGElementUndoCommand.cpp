@@ -381,6 +381,12 @@ UndoCommandAdd::UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVG
     recordElement(element);
 }
 
+UndoCommandAdd::UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element, CSVGElement* before)
+    : UndoCommandAdd(document, parent, element)
+{
+    m_before = before;
+}
+
 void SVGElementUndoCommand::takeBackAdded(CSVGElement* element)
 {
     if (!element)
@@ -410,7 +416,7 @@ void UndoCommandAdd::redo()
     if (!m_element)
         return;
     if (m_parent)
-        m_parent->addChild(m_element, true, true);
+        putBack(m_parent, m_element, nullptr, m_before);
     if (m_document) {
         m_document->AddToSelect(m_element, kSelectColor, true);
         m_document->SetContentHasChange();

@@ -140,6 +140,9 @@ private:
 class UndoCommandAdd : public SVGElementUndoCommand {
 public:
     UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element);
+    // Redo puts the element right below `before` when that is a child of
+    // the parent then, and on top of the parent's children otherwise.
+    UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element, CSVGElement* before);
     ~UndoCommandAdd() override;
     void undo() override;
     void redo() override;
@@ -147,6 +150,7 @@ public:
 private:
     CSVGElement* m_element;
     CSVGElement* m_parent;
+    CSVGElement* m_before = nullptr;
 };
 
 class UndoCommandDelete : public SVGElementUndoCommand {

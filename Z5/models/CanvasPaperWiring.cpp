@@ -43,6 +43,10 @@ void CanvasPaper::connectItemSignals(CanvasItem* item)
                         &CanvasItem::selectionPadChanged, &CanvasItem::editingChanged}) {
         connect(item, signal, this, &CanvasPaper::onItemStateChanged);
     }
+    // What the editing actions allow depends on whether an item is locked
+    // or its text is being typed (CanvasActionController's editing rule).
+    for (auto signal : {&CanvasItem::lockedChanged, &CanvasItem::editingChanged})
+        connect(item, signal, this, &CanvasPaper::notifyActionAvailabilityChanged);
     connect(item, &CanvasItem::draggingChanged, this, [this] {
         onItemStateChanged();
         if (handlersQuiet())

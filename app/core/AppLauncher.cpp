@@ -25,7 +25,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQuickWindow>
-#include <QThreadPool>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 namespace {
@@ -243,6 +243,9 @@ void AppLauncher::restartToApplyMachineSwitch()
 
 void AppLauncher::runRestart()
 {
+    // The end of this copy: everything it waits for gets one bound together,
+    // as at a normal end.
+    const QDeadlineTimer deadline(qint64(Jxen::workerStopBoundMs()));
     releaseEditorWindow();
     if (!editorEngineState) {
         JxMainFrame* frame = JxMainFrame::install();
@@ -250,14 +253,13 @@ void AppLauncher::runRestart()
             frame->m_canvasMgr->flushSaveCurrCanvasProject();
         // The auto-save is written by the loading front's worker.
         if (JxMainWindow* window = frame->getMainWindow())
-            window->canvasCommon()->waitForWorker(kRestartDrainMs);
+            window->canvasCommon()->waitForWorker(Jxen::remainingMs(deadline));
         if (frame->m_userInfoViewMgr)
             frame->m_userInfoViewMgr->closeSettingDialog();
     }
     // A save handed to the global thread pool must be on disk before the
     // process ends, as on a normal exit.
-    QThreadPool::globalInstance()->waitForDone(kRestartDrainMs);
-    Jxen::waitForReleasedWorkerThreads();
+    AppProcess::endWorkers(deadline);
 
     // The new copy must not find this one still holding the single-instance
     // guard: the guard goes before the new copy starts.

@@ -30,7 +30,9 @@ public:
     static void prepareQuit();
     static bool needsHardProcessExit();
     // Schedules the restart on a zero-delay timer; the caller has stored the
-    // newly chosen machine first.
+    // newly chosen machine first. The restart saves the canvas and waits for
+    // the workers as the program's end does (AppProcess::endWorkers), within
+    // the one bound, then starts the new copy and ends this one at once.
     static void restartToApplyMachineSwitch();
 
     // The running QML editor engine, null for the widget editor.
@@ -73,10 +75,6 @@ public:
         std::function<void(int status)> exitProcess;
     };
     static void setRestartHooks(RestartHooks hooks);
-
-    // The longest wait for pending background work (a project save queued on
-    // the global thread pool) before a restart ends the process.
-    static constexpr int kRestartDrainMs = 2000;
 
 private:
     static bool prepareByMachine(QApplication& app, QTranslator& translator, const QString& i18nName,

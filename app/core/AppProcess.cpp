@@ -1,16 +1,22 @@
 #include "AppProcess.h"
 
 #include "AppLauncher.h"
+#include "BackgroundPool.h"
 #include "JxLogManager.h"
 #include "JxMainFrame.h"
 #include "JxPath.h"
+#include "JxTrack.h"
+#include "WorkerThreadEnd.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QLocale>
@@ -18,6 +24,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtWebEngine/qtwebengineglobal.h>
 
@@ -28,6 +36,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -268,11 +277,78 @@ void handleAboutToQuit(const QString& machine)
     releaseSingleInstance();
 }
 
+bool endWorkers(const QDeadlineTimer& deadline)
+{
+    // Everything that can be asked to stop is asked before the first wait,
+    // so that all of it ends side by side within the one deadline.
+    Jxen::releaseWorkerThreadsAtProgramEnd();
+    bool ended = Jxen::JxTrack::cleanup(ulong(Jxen::remainingMs(deadline)));
+    const struct {
+        QThreadPool* pool;
+        const char* name;
+    } pools[] = {{QThreadPool::globalInstance(), "the global thread pool"},
+                 {Jxen::backgroundPool(), "the background thread pool"}};
+    for (const auto& p : pools) {
+        if (p.pool->waitForDone(Jxen::remainingMs(deadline)))
+            continue;
+        ended = false;
+        qCWarning(lcDorvik) << "the work of" << p.name
+                            << "did not end within the bound of the program's end; it is left running";
+    }
+    return Jxen::waitForReleasedWorkerThreads(deadline) && ended;
+}
+
 void endProcessNow(int status)
 {
     JxLogManager::Instance().shutdown();
     std::fflush(nullptr);
     ::_exit(status);
+}
+
+void keepNewFilesPrivate()
+{
+    ::umask(077);
+}
+
+QStringList placesQtWrites()
+{
+    return {QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("QtWebEngine")),
+            Jxen::JxPath::getAppCachePath(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                .filePath(QStringLiteral("QtProject.conf"))};
+}
+
+int takeOthersRights(const QStringList& places)
+{
+    int changed = 0;
+    const auto tighten = [&changed](const QString& path) {
+        struct stat status {};
+        const QByteArray name = QFile::encodeName(path);
+        if (::lstat(name.constData(), &status) != 0 || S_ISLNK(status.st_mode) || (status.st_mode & 077) == 0)
+            return;
+        if (::chmod(name.constData(), status.st_mode & 07700) == 0)
+            ++changed;
+    };
+    for (const QString& place : places) {
+        tighten(place);
+        if (!QFileInfo(place).isDir() || QFileInfo(place).isSymLink())
+            continue;
+        QDirIterator it(place, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            tighten(it.next());
+    }
+    return changed;
+}
+
+void tidyPlacesQtWrites()
+{
+    const QStringList places = placesQtWrites();
+    QThreadPool::globalInstance()->start([places] {
+        const int changed = takeOthersRights(places);
+        if (changed > 0)
+            qCInfo(lcDorvik) << "files and folders made private:" << changed;
+    });
 }
 
 }  // namespace AppProcess

@@ -14,7 +14,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+class QDeadlineTimer;
 class QObject;
 
 namespace AppProcess {
@@ -99,8 +101,38 @@ void stopAllTimers(QObject* root);
 // single-instance guard go.
 void handleAboutToQuit(const QString& machine);
 
+// The waits of the program's end (after the main loop, and before a
+// restart), all within the one deadline: the threads named to the end are
+// asked to stop, then the analytics worker, the work handed to the global
+// and the background thread pools and the worker threads let go are waited
+// for, each only as long as the deadline leaves. True when all of it has
+// ended. Otherwise what still runs is reported and must not see the
+// application object or the static objects destroyed under it: the caller
+// ends the process at once (endProcessNow), which leaves it to the system.
+bool endWorkers(const QDeadlineTimer& deadline);
+
 // Ends the process at once with the status: flushes the log and the standard
 // streams, then leaves without static destructors or aboutToQuit.
 [[noreturn]] void endProcessNow(int status);
+
+// What the process makes on disk is its user's alone: from this call on
+// every file it (or a process it starts, such as the web engine's) creates
+// is 0600 and every folder 0700 (umask 077), including what Qt and the web
+// engine keep of their own (the web engine's profile in the data folder, the
+// QML cache, Qt's "QtProject.conf" of the file dialog). Call first thing.
+void keepNewFilesPrivate();
+
+// The places of those files that an earlier run may have left open to
+// others (the data folder's "QtWebEngine", the cache folder, Qt's
+// "QtProject.conf" in the configuration folder).
+QStringList placesQtWrites();
+
+// Takes the group's and others' rights off those places, their files and
+// folders (symbolic links left as they are), on the thread pool; the
+// application's name must be set.
+void tidyPlacesQtWrites();
+// The same walk over the given places, on the calling thread; answers how
+// many files and folders were changed.
+int takeOthersRights(const QStringList& places);
 
 }  // namespace AppProcess

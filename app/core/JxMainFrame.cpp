@@ -186,6 +186,12 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_deviceMgr->setWindowHost(m_deviceHost);
     m_canvasMgr = new JxCanvasMgr(this);
     connect(m_canvasMgr, &JxCanvasMgr::sig_showCanvasGuide, EditorHost::instance(), &EditorHost::canvasGuideShown);
+    // Make pressed on the guide's last step (or anywhere while it runs): the
+    // guide ends, keeping the design, and the make goes on without it.
+    connect(m_canvasMgr, &JxCanvasMgr::sig_makePressedInGuide, this, [this] {
+        if (pageLeadsGuide())
+            endFirstGuide();
+    });
     m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
     m_userInfoViewMgr = createUserInfoViewMgr();
     m_userInfoViewMgr->m_translator = translator;

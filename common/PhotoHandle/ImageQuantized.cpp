@@ -57,7 +57,8 @@ private:
 // ---- k-means over the picture's distinct colours ---------------------------------------------
 
 // The picture's distinct colours (as three floats each) with how many
-// pixels have each, and for every pixel the index of its colour.
+// pixels have each, and for every pixel the index of its colour (-1 for a
+// pixel outside the subject).
 struct DistinctColours {
     std::vector<float> values;  // three per colour
     std::vector<double> counts;
@@ -65,7 +66,7 @@ struct DistinctColours {
     int size() const { return static_cast<int>(counts.size()); }
 };
 
-DistinctColours distinctColours(const cv::Mat& picture)
+DistinctColours distinctColours(const cv::Mat& picture, const cv::Mat& subject)
 {
     DistinctColours out;
     const std::size_t pixels = static_cast<std::size_t>(picture.rows) * static_cast<std::size_t>(picture.cols);
@@ -86,7 +87,12 @@ DistinctColours distinctColours(const cv::Mat& picture)
     std::size_t at = 0;
     for (int y = 0; y < picture.rows; ++y) {
         const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
+        const uchar* counted = subject.empty() ? nullptr : subject.ptr<uchar>(y);
         for (int x = 0; x < picture.cols; ++x, ++at) {
+            if (counted && !counted[x]) {
+                out.ofPixel[at] = -1;
+                continue;
+            }
             const cv::Vec3b& c = row[x];
             const std::uint32_t key = (std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2];
             std::size_t h = slotOf(key);
@@ -347,7 +353,7 @@ double ImageQuantized::getColorIntensity(const std::vector<int>& color)
     return (color[0] / 255.0 + color[1] / 255.0 + color[2] / 255.0) / 3.0;
 }
 
-std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& picture, int K)
+std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& picture, int K, const cv::Mat& subject)
 {
     cv::Mat filtered;
     cv::bilateralFilter(picture, filtered, 9, 75.0, 75.0);
@@ -355,14 +361,16 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     // at most 1.0 to stop, 10 attempts, k-means++ seeding from OpenCV's
     // generator), computed over their distinct colours: a picture has far
     // fewer colours than pixels.
-    if (K < 1 || K > filtered.rows * filtered.cols)
+    const double pixels = subject.empty() ? double(filtered.rows) * filtered.cols : double(cv::countNonZero(subject));
+    if (K < 1 || K > pixels)
         CV_Error(cv::Error::StsOutOfRange, "the cluster count must lie between 1 and the number of pixels");
-    const DistinctColours colours = distinctColours(filtered);
-    const double pixels = double(filtered.rows) * filtered.cols;
+    const DistinctColours colours = distinctColours(filtered, subject);
     const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels);
     std::vector<int> labels(colours.ofPixel.size());
-    for (std::size_t at = 0; at < labels.size(); ++at)
-        labels[at] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
+    for (std::size_t at = 0; at < labels.size(); ++at) {
+        const int colour = colours.ofPixel[at];
+        labels[at] = colour < 0 ? -1 : colourLabels[static_cast<std::size_t>(colour)];
+    }
 
     // The clusters' main colours (pure black left out), all counted in one
     // pass.
@@ -373,7 +381,7 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
             const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
             for (int x = 0; x < picture.cols; ++x, ++at) {
                 const cv::Vec3b& c = row[x];
-                if (c[0] != 0 || c[1] != 0 || c[2] != 0)
+                if (labels[at] >= 0 && (c[0] != 0 || c[1] != 0 || c[2] != 0))
                     mains.add(labels[at], c);
             }
         }
@@ -398,7 +406,8 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
         for (int i = 0; i < K; ++i)
             rows[static_cast<std::size_t>(i)] = masks[static_cast<std::size_t>(i)].ptr<uchar>(y);
         for (int x = 0; x < picture.cols; ++x, ++at) {
-            const int own = rank[static_cast<std::size_t>(labels[at])];
+            // A pixel outside the subject is in no mask.
+            const int own = labels[at] < 0 ? K : rank[static_cast<std::size_t>(labels[at])];
             for (int i = 0; i < K; ++i)
                 rows[static_cast<std::size_t>(i)][x] = i >= own ? 255 : 0;
         }

@@ -43,8 +43,11 @@ public:
     static double getColorIntensity(const std::vector<int>& color);
 
     // K single-channel masks (255 inside), mask i = the i + 1 darkest
-    // clusters.
-    static std::vector<cv::Mat> createProgressiveMasks(const cv::Mat& picture, int K);
+    // clusters. With a `subject` mask (one channel, non-zero where a pixel
+    // counts), only its pixels are clustered and counted; the others are in
+    // no mask.
+    static std::vector<cv::Mat> createProgressiveMasks(const cv::Mat& picture, int K,
+                                                       const cv::Mat& subject = cv::Mat());
     // A mask's layer: the main colour (blue, green, red) of the pixels new
     // at its level, (0, 0, 0) when there are none, and where it is painted
     // (a single-channel mask, 255 inside).

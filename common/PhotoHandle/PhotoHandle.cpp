@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <unordered_map>
 
 // OpenCV's assertion error (code -215) with the condition's own text and the
 // calling function's name.
@@ -111,6 +113,13 @@ cv::Mat OCTTree::resizeWithAspectRatio(const cv::Mat& picture, int widthBound, i
         size = cv::Size(static_cast<int>(ratio * heightBound), heightBound);
     cv::Mat resized;
     cv::resize(picture, resized, size, 0, 0, cv::INTER_AREA);
+    // An opaque picture stays opaque: the area average of an alpha of 255
+    // throughout can come out at 254, and the picture would be taken for
+    // a transparent one.
+    if (hasTransparentBackground(resized) && !hasTransparentBackground(picture)) {
+        const cv::Mat opaque(resized.size(), CV_8UC1, cv::Scalar(255));
+        cv::insertChannel(opaque, resized, 3);
+    }
     return resized;
 }
 
@@ -147,7 +156,10 @@ cv::Mat changeTransparentToWhite(const cv::Mat& picture)
     return result;
 }
 
-int countUniqueColors(const cv::Mat& picture, int atMost)
+namespace {
+
+// countUniqueColors over the pixels a mask names (all when it is empty).
+int countColours(const cv::Mat& picture, int atMost, const cv::Mat& mask)
 {
     PHOTOHANDLE_REQUIRE(picture.type() == CV_8UC3 || picture.type() == CV_8UC4);
     const int channels = picture.channels();
@@ -156,7 +168,10 @@ int countUniqueColors(const cv::Mat& picture, int atMost)
     int count = 0;
     for (int y = 0; y < picture.rows && count < atMost; ++y) {
         const uchar* p = picture.ptr<uchar>(y);
+        const uchar* counted = mask.empty() ? nullptr : mask.ptr<uchar>(y);
         for (int x = 0; x < picture.cols; ++x, p += channels) {
+            if (counted && !counted[x])
+                continue;
             const std::uint32_t colour = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
             std::uint64_t& word = seen[colour >> 6];
             const std::uint64_t bit = std::uint64_t(1) << (colour & 63);
@@ -167,6 +182,13 @@ int countUniqueColors(const cv::Mat& picture, int atMost)
         }
     }
     return std::min(count, atMost);
+}
+
+}  // namespace
+
+int countUniqueColors(const cv::Mat& picture, int atMost)
+{
+    return countColours(picture, atMost, cv::Mat());
 }
 
 std::string BGRToHex(const cv::Vec3b& color)
@@ -222,12 +244,27 @@ cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vec
 
 // ---- Colour layers -------------------------------------------------------------------------
 
-OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel)
+namespace {
+
+// Colours of the border that make a plain ground: each channel within this
+// of the border's commonest colour, on at least this share of the border.
+constexpr int kGroundTolerance = 24;
+constexpr double kPlainBorderShare = 0.75;
+
+// The picture as the colour layers trace it: fitted, in three channels, its
+// transparency whitened; `alpha` holds the alpha channel of a picture that
+// had transparent pixels (empty otherwise).
+struct FittedPicture {
+    cv::Mat colours;
+    cv::Mat alpha;
+};
+
+FittedPicture fittedForLayers(const cv::Mat& picture)
 {
-    cv::Mat work = resizeWithAspectRatio(picture, kLayerFitWidth, kLayerFitHeight);
-    cv::Mat savedAlpha;
+    FittedPicture fitted;
+    cv::Mat work = OCTTree::resizeWithAspectRatio(picture, kLayerFitWidth, kLayerFitHeight);
     if (hasTransparentBackground(work)) {
-        cv::extractChannel(work, savedAlpha, 3);
+        cv::extractChannel(work, fitted.alpha, 3);
         work = changeTransparentToWhite(work);
     }
     if (work.channels() == 4) {
@@ -235,38 +272,24 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
         cv::cvtColor(work, colours, cv::COLOR_BGRA2BGR);
         work = colours;
     }
-    const int n = countUniqueColors(work, colorLimit);
-
-    // Blurred into a matrix of its own: `work` may still share the caller's
-    // pixels.
-    const int kernel = gaussianKernelSize(smoothingLevel);
-    cv::Mat smoothed;
-    cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
-
-    const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n);
-    std::vector<RIVadirer::ImageQuantized::LayerRegion> layers =
-        RIVadirer::ImageQuantized::layerRegions(masks, smoothed);
-    std::reverse(layers.begin(), layers.end());
-
-    ColourLayers result;
-    result.width = work.cols;
-    result.height = work.rows;
-    for (RIVadirer::ImageQuantized::LayerRegion& layer : layers) {
-        // The layer is where it is painted and the picture is not
-        // transparent; its colour is black when that is nowhere.
-        if (!savedAlpha.empty())
-            layer.region.setTo(0, savedAlpha == 0);
-        const cv::Vec3b colour = cv::countNonZero(layer.region) > 0 ? layer.colour : cv::Vec3b(0, 0, 0);
-        result.colours.push_back(BGRToHex(colour));
-        result.masks.push_back(layer.region);
-    }
-    return result;
+    fitted.colours = work;
+    return fitted;
 }
 
-std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
+// The pixels of the picture's subject (255), or an empty matrix when the
+// picture has no plain ground or nothing but ground.
+cv::Mat subjectOf(const FittedPicture& fitted)
+{
+    const cv::Mat ground = OCTTree::plainGround(fitted.colours, fitted.alpha);
+    const int groundPixels = cv::countNonZero(ground);
+    if (groundPixels == 0 || groundPixels == int(ground.total()))
+        return cv::Mat();
+    return ground == 0;
+}
+
+std::vector<std::string> layeredDocument(const cv::Mat& picture, const OCTTree::ColourLayers& layers, int cornerTenths,
                                          int speckleLevel)
 {
-    ColourLayers layers = getColourLayers(picture, colorLimit, smoothingLevel);
     std::string document = documentStart(picture.cols, picture.rows);
     std::string colorList;
     const int n = static_cast<int>(layers.masks.size());
@@ -282,6 +305,177 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
     }
     document += kDocumentEnd;
     return {document, colorList};
+}
+
+}  // namespace
+
+cv::Mat OCTTree::plainGround(const cv::Mat& colours, const cv::Mat& alpha)
+{
+    PHOTOHANDLE_REQUIRE(colours.type() == CV_8UC3);
+    cv::Mat ground = alpha.empty() ? cv::Mat(cv::Mat::zeros(colours.size(), CV_8UC1)) : cv::Mat(alpha == 0);
+    const int w = colours.cols;
+    const int h = colours.rows;
+    if (w < 3 || h < 3)
+        return ground;
+    // The border's pixels that are not transparent (those are ground
+    // already), and their commonest colour.
+    std::vector<cv::Point> border;
+    const auto take = [&](int x, int y) {
+        if (alpha.empty() || alpha.at<uchar>(y, x) != 0)
+            border.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) {
+        take(x, 0);
+        take(x, h - 1);
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        take(0, y);
+        take(w - 1, y);
+    }
+    if (border.empty())
+        return ground;
+    std::unordered_map<std::uint32_t, int> counts;
+    std::uint32_t commonest = 0;
+    int most = 0;
+    for (const cv::Point& p : border) {
+        const cv::Vec3b& c = colours.at<cv::Vec3b>(p);
+        const std::uint32_t key = (std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2];
+        const int n = ++counts[key];
+        if (n > most) {
+            most = n;
+            commonest = key;
+        }
+    }
+    const cv::Scalar centre(double(commonest >> 16), double((commonest >> 8) & 0xff), double(commonest & 0xff));
+    const cv::Scalar tolerance = cv::Scalar::all(kGroundTolerance);
+    cv::Mat near;
+    cv::inRange(colours, centre - tolerance, centre + tolerance, near);
+    int nearOnBorder = 0;
+    for (const cv::Point& p : border)
+        nearOnBorder += near.at<uchar>(p) != 0;
+    if (nearOnBorder < kPlainBorderShare * double(border.size()))
+        return ground;
+    // The ground is the region of about that colour (transparent pixels
+    // with it) that reaches the border; the same colour enclosed by the
+    // subject is the subject's.
+    near.setTo(255, ground);
+    cv::Mat labels;
+    const int regions = cv::connectedComponents(near, labels, 4, CV_32S);
+    std::vector<char> reaches(static_cast<std::size_t>(regions), 0);
+    for (const cv::Point& p : border)
+        if (near.at<uchar>(p))
+            reaches[static_cast<std::size_t>(labels.at<int>(p))] = 1;
+    for (int y = 0; y < h; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const uchar* isNear = near.ptr<uchar>(y);
+        uchar* out = ground.ptr<uchar>(y);
+        for (int x = 0; x < w; ++x)
+            if (isNear[x] && reaches[static_cast<std::size_t>(label[x])])
+                out[x] = 255;
+    }
+    return ground;
+}
+
+OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel, bool withoutGround)
+{
+    const FittedPicture fitted = fittedForLayers(picture);
+    const cv::Mat& work = fitted.colours;
+    const cv::Mat subject = withoutGround ? subjectOf(fitted) : cv::Mat();
+    const int n = countColours(work, colorLimit, subject);
+
+    // Blurred into a matrix of its own: `work` may still share the caller's
+    // pixels.
+    const int kernel = gaussianKernelSize(smoothingLevel);
+    cv::Mat smoothed;
+    cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
+
+    const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n, subject);
+    std::vector<RIVadirer::ImageQuantized::LayerRegion> layers =
+        RIVadirer::ImageQuantized::layerRegions(masks, smoothed);
+    std::reverse(layers.begin(), layers.end());
+
+    ColourLayers result;
+    result.width = work.cols;
+    result.height = work.rows;
+    for (RIVadirer::ImageQuantized::LayerRegion& layer : layers) {
+        // The layer is where it is painted and the picture is not
+        // transparent (nor its ground, when that is left out); its colour is
+        // black when that is nowhere.
+        if (!fitted.alpha.empty())
+            layer.region.setTo(0, fitted.alpha == 0);
+        if (!subject.empty())
+            layer.region.setTo(0, subject == 0);
+        const cv::Vec3b colour = cv::countNonZero(layer.region) > 0 ? layer.colour : cv::Vec3b(0, 0, 0);
+        result.colours.push_back(BGRToHex(colour));
+        result.masks.push_back(layer.region);
+    }
+    return result;
+}
+
+std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
+                                         int speckleLevel)
+{
+    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel), cornerTenths, speckleLevel);
+}
+
+std::vector<std::string> OCTTree::getSubjectSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
+                                                int speckleLevel)
+{
+    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel, true), cornerTenths,
+                           speckleLevel);
+}
+
+int OCTTree::heldColourCount(cv::Mat& picture, int limit)
+{
+    // A colour the picture holds is one exact colour of at least this share
+    // of the subject (blends at its edges, noise and gradients have no such
+    // share); those within this many levels a channel of each other are one
+    // colour; together they cover the other share, or the picture holds no
+    // plain colours.
+    constexpr double kColourShare = 0.01;
+    constexpr int kSameColour = kGroundTolerance;
+    constexpr double kCoveredShare = 0.8;
+    const FittedPicture fitted = fittedForLayers(picture);
+    cv::Mat counted = subjectOf(fitted);
+    if (counted.empty() && !fitted.alpha.empty())
+        counted = fitted.alpha != 0;
+    std::unordered_map<std::uint32_t, int> exact;
+    exact.reserve(4096);
+    int pixels = 0;
+    for (int y = 0; y < fitted.colours.rows; ++y) {
+        const cv::Vec3b* row = fitted.colours.ptr<cv::Vec3b>(y);
+        const uchar* in = counted.empty() ? nullptr : counted.ptr<uchar>(y);
+        for (int x = 0; x < fitted.colours.cols; ++x) {
+            if (in && !in[x])
+                continue;
+            const cv::Vec3b& c = row[x];
+            ++exact[(std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2]];
+            ++pixels;
+        }
+    }
+    if (pixels == 0)
+        return 0;
+    std::vector<std::pair<std::uint32_t, int>> large;
+    for (const auto& entry : exact)
+        if (entry.second >= kColourShare * pixels)
+            large.push_back(entry);
+    std::sort(large.begin(), large.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    const auto channel = [](std::uint32_t colour, int shift) { return int((colour >> shift) & 0xff); };
+    std::vector<std::uint32_t> colours;
+    long long covered = 0;
+    for (const auto& entry : large) {
+        covered += entry.second;
+        const bool known = std::any_of(colours.begin(), colours.end(), [&](std::uint32_t c) {
+            return std::abs(channel(c, 16) - channel(entry.first, 16)) <= kSameColour
+                   && std::abs(channel(c, 8) - channel(entry.first, 8)) <= kSameColour
+                   && std::abs(channel(c, 0) - channel(entry.first, 0)) <= kSameColour;
+        });
+        if (!known)
+            colours.push_back(entry.first);
+    }
+    if (colours.empty() || covered < kCoveredShare * pixels)
+        return 0;
+    return std::min(int(colours.size()), limit);
 }
 
 // ---- Single-layer and outline tracing --------------------------------------------------------

@@ -42,16 +42,36 @@ public:
     // cornerTenths / 10.
     static std::vector<std::string> getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
                                            int speckleLevel);
+    // getSvg of the picture's subject: its plain ground (plainGround) belongs
+    // to no layer, and only the subject's pixels are counted and clustered,
+    // so its colours are the subject's own. A picture without a plain ground,
+    // or with nothing else, is traced as getSvg traces it.
+    static std::vector<std::string> getSubjectSvg(cv::Mat& picture, int colorLimit, int cornerTenths,
+                                                  int smoothingLevel, int speckleLevel);
     // The colour layers getSvg traces, in document order: each layer's
     // colour text and its mask (one channel, non-zero where the layer is),
-    // and the size of the fitted picture.
+    // and the size of the fitted picture; withoutGround as getSubjectSvg.
     struct ColourLayers {
         std::vector<std::string> colours;
         std::vector<cv::Mat> masks;
         int width = 0;
         int height = 0;
     };
-    static ColourLayers getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel);
+    static ColourLayers getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel,
+                                        bool withoutGround = false);
+    // The ground of a three-channel picture (one channel, 255 where it is
+    // ground), `alpha` its alpha channel or empty: the fully transparent
+    // pixels and, when at least three quarters of the border's other pixels
+    // are within 24 levels a channel of the border's commonest colour, the
+    // pixels of about that colour that reach the border.
+    static cv::Mat plainGround(const cv::Mat& colours, const cv::Mat& alpha);
+    // How many colours the picture's subject (as getSubjectSvg takes it)
+    // plainly holds, at most `limit`: its exact colours that each cover at
+    // least 1 % of it, those within 24 levels a channel of each other
+    // counted as one, when together they cover 80 % of it (the blends of
+    // their edges are no colours of their own); 0 when they do not (a
+    // photo, a gradient).
+    static int heldColourCount(cv::Mat& picture, int limit);
     // The picture itself (sharing its pixels) when it fits the bounds;
     // otherwise scaled (area interpolation) so that the width meets its
     // bound when the picture is wider than tall, else the height meets its

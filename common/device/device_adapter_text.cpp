@@ -271,6 +271,8 @@ bool DeviceAdapterText::setSP(int pressure)
 
 bool DeviceAdapterText::setCutCount(int count)
 {
+    // A fallback armed for the old count would compare with the new one.
+    stopFallbackTimers();
     m_cutCount = count;
     const QByteArray text = "SSSDDDTOTALCUT:" + QByteArray::number(count) + ';';
     if (!isK8())

@@ -108,6 +108,8 @@ public:
     bool checkedK8Lcd(TYPE_MACHINE item, int value);
     bool checkedPlate(float width, float length);
     bool setSP(int pressure);
+    // The job's count of cut commands; the progress fallbacks armed for the
+    // count before stop (as clearCache stops them).
     bool setCutCount(int count);
     bool setCutTYP(int type);
     bool setCutSpeed(int first, int second);

@@ -21,13 +21,24 @@ std::atomic<int> g_maxSide{kDefaultMaxSide};
 std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
 std::atomic<qint64> g_wholeInflateLimit{128LL << 20};
 
-// False (with a debug line) when the file declares a size above the cap. A
-// file that declares no size is let through to its reader.
+// How far into a GIF whose logical screen has a side of 0 its first frame
+// is looked for (past the colour table and the extensions before it).
+constexpr qint64 kGifFrameScanBytes = 1 << 20;
+
+// The reason a size is refused, for the debug line.
+const char* refusal(const QSize& size)
+{
+    return size.isValid() ? "Image refused, larger than the size cap:"
+                          : "Image refused, its size is not known before decoding:";
+}
+
+// False (with a debug line) when the file's size, as its decoder will
+// allocate it, is above the cap or cannot be known before decoding.
 bool withinCap(const QString& path, const QSize& size)
 {
     if (ImgLoader::fitsSizeCap(size))
         return true;
-    qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << path << size;
+    qCDebug(lcDorvik) << refusal(size) << path << size;
     return false;
 }
 
@@ -37,18 +48,55 @@ QSize declaredSize(const QString& path)
     return ImgLoader::allocationSize(reader);
 }
 
-// The first ten bytes of the reader's stream, read without moving its
+// The first `length` bytes of the reader's stream, read without moving its
 // position; empty when they cannot be read so.
-QByteArray headOf(QIODevice* device)
+QByteArray headOf(QIODevice* device, qint64 length)
 {
     if (!device || !device->isOpen() || device->isSequential())
         return QByteArray();
     const qint64 position = device->pos();
     QByteArray head;
     if (device->seek(0))
-        head = device->read(10);
+        head = device->read(length);
     device->seek(position);
     return head;
+}
+
+// The little-endian word at `at` (the caller has checked the length).
+int wordAt(const QByteArray& bytes, qint64 at)
+{
+    return int(quint8(bytes[int(at)])) | (int(quint8(bytes[int(at + 1)])) << 8);
+}
+
+// The right and bottom edges of a GIF's first frame (its left plus width,
+// its top plus height), from the image descriptor that follows the screen,
+// its colour table and the extensions before the frame; invalid when none
+// is found.
+QSize firstGifFrameEdges(const QByteArray& gif)
+{
+    if (gif.size() < 13)
+        return QSize();
+    const quint8 flags = quint8(gif[10]);
+    qint64 at = 13 + ((flags & 0x80) ? 3 * (qint64(1) << ((flags & 7) + 1)) : 0);
+    while (at < gif.size()) {
+        const quint8 block = quint8(gif[int(at)]);
+        if (block == 0x2C) {
+            if (at + 9 > gif.size())
+                return QSize();
+            return QSize(wordAt(gif, at + 1) + wordAt(gif, at + 5), wordAt(gif, at + 3) + wordAt(gif, at + 7));
+        }
+        if (block != 0x21)
+            return QSize();  // the trailer or damage: no frame
+        // An extension: its label, then data blocks up to one of length 0.
+        at += 2;
+        while (at < gif.size()) {
+            const int length = quint8(gif[int(at)]);
+            at += 1 + length;
+            if (length == 0)
+                break;
+        }
+    }
+    return QSize();
 }
 
 }  // namespace
@@ -56,27 +104,41 @@ QByteArray headOf(QIODevice* device)
 QSize ImgLoader::allocationSize(QImageReader& reader)
 {
     const QSize declared = reader.size();
-    const QByteArray head = headOf(reader.device());
+    const QByteArray head = headOf(reader.device(), 18);
+    const QByteArray format = reader.format().toLower();
     // The GIF decoder runs when the content or the file name says GIF (a
     // reader takes the handler of the suffix even for a head it does not
     // recognise), and it does not check the signature.
-    const bool gif = reader.format().toLower() == "gif" || head.startsWith("GIF")
+    const bool gif = format == "gif" || head.startsWith("GIF")
                      || QFileInfo(reader.fileName()).suffix().toLower() == QLatin1String("gif");
-    if (!gif || head.size() < 10)
+    if (!gif) {
+        // Qt's TGA reader declares no size, and decodes the one its header
+        // gives (whatever the data that follows holds).
+        if (!declared.isValid() && format == "tga" && head.size() >= 18)
+            return QSize(wordAt(head, 12), wordAt(head, 14));
+        return declared;
+    }
+    if (head.size() < 10)
         return declared;
     // Qt's GIF decoder makes every frame a picture of the logical screen,
-    // whatever size the frame itself declares.
-    const auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
-    const QSize screen(word(6), word(8));
-    if (screen.isEmpty())
-        return declared;
+    // whatever size the frame itself declares; a side of the screen that is
+    // 0 it takes from the first frame's edge.
+    QSize screen(wordAt(head, 6), wordAt(head, 8));
+    if (screen.width() == 0 || screen.height() == 0) {
+        const QSize edges = firstGifFrameEdges(headOf(reader.device(), kGifFrameScanBytes));
+        if (!edges.isValid())
+            return QSize();
+        screen = QSize(screen.width() > 0 ? screen.width() : edges.width(),
+                       screen.height() > 0 ? screen.height() : edges.height());
+    }
     return declared.isValid() ? declared.expandedTo(screen) : screen;
 }
 
 bool ImgLoader::fitsSizeCap(const QSize& size)
 {
+    // A size that is not known before decoding could be any.
     if (!size.isValid())
-        return true;
+        return false;
     const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
     return size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load();
 }
@@ -89,7 +151,7 @@ QImage ImgLoader::decode(const QByteArray& encoded, const char* format)
     QImageReader reader(&buffer, format);
     const QSize size = allocationSize(reader);
     if (!fitsSizeCap(size)) {
-        qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << size;
+        qCDebug(lcDorvik) << refusal(size) << size;
         return QImage();
     }
     return reader.read();

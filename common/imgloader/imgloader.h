@@ -12,8 +12,11 @@
 // a cap (by default 20000 pixels per side and 200 megapixels): larger files
 // give a null image, since HEIC and GIF files and formats that cannot scale
 // while decoding are held at full size in memory. That size is the one the
-// file declares, and for a GIF at least its logical screen, which Qt's
-// decoder allocates for every frame.
+// file declares; for a GIF at least its logical screen, which Qt's decoder
+// allocates for every frame (a side of 0 taken from the first frame, as the
+// decoder takes it); for a TGA file, whose reader declares none, its
+// header's. A file whose size cannot be known before decoding gives a null
+// image too.
 //
 // No instances; any thread may call, several at once. Failures give a null
 // image; only a failed decode and a refused size are logged (debug).
@@ -39,10 +42,10 @@ public:
     static qint64 maxPixels();
 
     // The size the reader's decoder will allocate (see above); invalid when
-    // the picture declares none. Leaves the reader where it was.
+    // it cannot be known before decoding. Leaves the reader where it was.
     static QSize allocationSize(QImageReader& reader);
-    // True when the size is within the cap (an invalid size is let through
-    // to its reader).
+    // True when the size is within the cap (an invalid size, not known
+    // before decoding, is not).
     static bool fitsSizeCap(const QSize& size);
     // Encoded picture bytes of any format Qt reads (or of the given format
     // alone), at full size; null when they do not decode or are larger than

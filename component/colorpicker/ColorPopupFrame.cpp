@@ -1,14 +1,51 @@
 #include "ColorPopupFrame.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QWidget>
 
 namespace colorpopup {
 
+namespace {
+
+// Hides its pop-up on Escape. It watches the application's keys only while
+// the pop-up shows, and takes only that key.
+class EscapeCloser : public QObject {
+public:
+    explicit EscapeCloser(QWidget* popup) : QObject(popup), m_popup(popup) { popup->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_popup) {
+            if (event->type() == QEvent::Show)
+                qApp->installEventFilter(this);
+            else if (event->type() == QEvent::Hide)
+                qApp->removeEventFilter(this);
+            return false;
+        }
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (!key || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !m_popup->isVisible())
+            return false;
+        // The key goes to the pop-up, not to a shortcut or the canvas.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_popup->hide();
+        return true;
+    }
+
+private:
+    QWidget* m_popup;
+};
+
+}  // namespace
+
 QVBoxLayout* buildShadowPanel(QWidget* popup, int spacing)
 {
+    new EscapeCloser(popup);
     popup->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(popup);

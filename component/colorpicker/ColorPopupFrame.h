@@ -11,6 +11,8 @@ namespace colorpopup {
 
 // Makes popup a frameless, translucent tool window with the shadowed panel;
 // answers the panel's layout (margins 10, 15, 10, 15 and the spacing given).
+// Escape hides the pop-up while it shows, wherever the keyboard focus is (the
+// pop-up is a tool window: the focus mostly stays on the canvas below it).
 QVBoxLayout* buildShadowPanel(QWidget* popup, int spacing);
 
 // A white scroll area (vertical bar as needed, none across) whose widget is

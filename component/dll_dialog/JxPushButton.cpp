@@ -225,6 +225,7 @@ QMargins JxPushButton::layoutMargins() const
 void JxPushButton::setText(const QString& text)
 {
     if (m_textLabel) {
+        m_fullText = text;
         m_textLabel->setText(text);
         fitToText();
         return;
@@ -272,12 +273,18 @@ void JxPushButton::fitToText()
         break;
     case BTN_TEXT_ARROW: {
         m_textLabel->setFixedHeight(height());
+        m_textLabel->setText(m_fullText);
         m_textLabel->adjustSize();
         const int arrow = m_arrowLabel->width();
         int width = m_textLabel->width() + arrow + spacing + sides;
         if (width < m_minimumBtnWidth) {
             m_textLabel->resize(m_minimumBtnWidth - arrow - spacing - sides, height());
             width = m_minimumBtnWidth;
+        } else if (m_maximumBtnWidth > 0 && width > m_maximumBtnWidth) {
+            const int room = m_maximumBtnWidth - arrow - spacing - sides;
+            m_textLabel->setText(m_textLabel->fontMetrics().elidedText(m_fullText, Qt::ElideRight, room));
+            m_textLabel->resize(room, height());
+            width = m_maximumBtnWidth;
         }
         setFixedSize(width, m_textLabel->height());
         break;
@@ -302,7 +309,7 @@ void JxPushButton::fitToText()
 QString JxPushButton::getText() const
 {
     if (m_textLabel)
-        return m_textLabel->text();
+        return m_fullText;
     if (m_lineEdit)
         return m_lineEdit->text();
     return QPushButton::text();
@@ -433,6 +440,13 @@ void JxPushButton::setMainLayoutContentsMargins(int left, int top, int right, in
 void JxPushButton::setMinimumBtnWidth(int width)
 {
     m_minimumBtnWidth = width;
+}
+
+void JxPushButton::setMaximumBtnWidth(int width)
+{
+    m_maximumBtnWidth = width;
+    if (m_type == BTN_TEXT_ARROW && m_textLabel)
+        fitToText();
 }
 
 // --- numbers -----------------------------------------------------------------

@@ -64,7 +64,8 @@ public:
     // a text label the text goes into the line edit; with neither nothing
     // happens.
     void setText(const QString& text);
-    // The text label's text, else the line edit's, else the button's own.
+    // The text label's text (whole, also where it shows elided), else the
+    // line edit's, else the button's own.
     QString getText() const;
     void setLeftText(const QString& text);
     void setRightText(const QString& text);
@@ -78,6 +79,10 @@ public:
     void setTextPadding(int left, int top, int right, int bottom);
     void setMainLayoutContentsMargins(int left, int top, int right, int bottom);
     void setMinimumBtnWidth(int width);
+    // A text with a drop-down arrow wider than this shows elided, the button
+    // keeping this width (0, the default: no bound).
+    void setMaximumBtnWidth(int width);
+    int maximumBtnWidth() const { return m_maximumBtnWidth; }
 
     // Numbers (kinds with a line edit).
     void setValue(double value);
@@ -196,6 +201,9 @@ private:
     bool m_toggle = false;
 
     int m_minimumBtnWidth = 0;
+    int m_maximumBtnWidth = 0;
+    // The text set, as the text label may show it elided.
+    QString m_fullText;
     int m_curvature = 0;
     int m_distortType = -1;
     int m_distortValue = 0;

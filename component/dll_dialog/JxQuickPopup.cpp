@@ -1,5 +1,7 @@
 #include "JxQuickPopup.h"
 
+#include "JxWholeRepaint.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -13,6 +15,7 @@ JxQuickPopup::JxQuickPopup(QWidget* parent) : QQuickWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AlwaysStackOnTop);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    Jxen::JxWholeRepaint::install(this);
 }
 
 JxQuickPopup::~JxQuickPopup()

@@ -194,6 +194,17 @@ void CanvasToolBar::updateSizeBtn()
         m_sizeItem->adjustSize();
 }
 
+int CanvasToolBar::rowWidth() const
+{
+    if (!m_itemLayout || !m_scrollArea)
+        return 0;
+    // Every group at its own width (the warp and offset groups would
+    // squeeze their words), with room for the text group to grow as it
+    // follows the selection and one spacing to spare.
+    const int growth = m_textItem ? m_textItem->roomToGrow() : 0;
+    return m_itemLayout->sizeHint().width() + m_itemLayout->spacing() + 2 * m_scrollArea->frameWidth() + growth;
+}
+
 void CanvasToolBar::updateScrollBtn()
 {
     if (!m_scrollArea || !m_leftBtn || !m_rightBtn)

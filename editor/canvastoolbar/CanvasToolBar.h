@@ -46,6 +46,10 @@ public:
     void deviceChange(Jxen::_Jx_DEVICE_DATA device);
     void updateSizeBtn();
     void updateScrollBtn();
+    // The width of the whole row of groups: the tool bar shows every group
+    // at this width or wider, whatever the selection (a long font name
+    // included).
+    int rowWidth() const;
 
     // The group of a kind (null before initWin).
     ToolBarItem* item(BarItem_Type type) const;

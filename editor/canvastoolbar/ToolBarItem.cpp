@@ -227,6 +227,9 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     auto* fontColumn = newColumn(4);
     m_fontBtn = newDropDown(QString());
     m_fontBtn->setMinimumBtnWidth(80);
+    // A long font name shows elided (its tool tip names it whole): the
+    // group keeps within the room the tool bar is given for it.
+    m_fontBtn->setMaximumBtnWidth(kFontButtonMaxWidth);
     m_fontBtn->setText(QStringLiteral("SIMSUN"));
     m_fontBtn->setProperty(kIsSvgFont, false);
     connect(m_fontBtn, &JxPushButton::clicked, this, [this] {
@@ -295,6 +298,7 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     auto* styleRow = newRow(10);
     m_fontStyleBtn = newDropDown(QString());
     m_fontStyleBtn->setMinimumBtnWidth(66);
+    m_fontStyleBtn->setMaximumBtnWidth(kFontStyleButtonMaxWidth);
     m_fontStyleBtn->setText(QStringLiteral("Regular"));
     m_fontStyleBtn->setProperty(kStyle, QStringLiteral("Regular"));
     connect(m_fontStyleBtn, &JxPushButton::clicked, this,
@@ -485,7 +489,7 @@ void ToolBarItem::buildPosition(QVBoxLayout* content)
         field->setFixedHeight(24);
         field->setMinimumBtnWidth(81);
         field->setRange(0, maximum);
-        field->setDecimals(1);
+        field->setDecimals(2);
         field->setSingleStep(0.1);
         field->setValue(0);
         return field;
@@ -508,6 +512,14 @@ void ToolBarItem::buildPosition(QVBoxLayout* content)
 }
 
 // ---- Width rule -------------------------------------------------------------------------------
+
+int ToolBarItem::roomToGrow() const
+{
+    if (m_type != BarItem_Text || !m_fontBtn || !m_fontStyleBtn)
+        return 0;
+    return qMax(0, kFontButtonMaxWidth - m_fontBtn->width())
+           + qMax(0, kFontStyleButtonMaxWidth - m_fontStyleBtn->width());
+}
 
 void ToolBarItem::adjustSize()
 {

@@ -98,6 +98,11 @@ public:
     void initWin();
     // Fixes the group's width from its controls (per kind).
     void adjustSize();
+    // How much wider the group may still become as it follows the
+    // selection (the text group with a longer font or style name).
+    int roomToGrow() const;
+    static constexpr int kFontButtonMaxWidth = 120;
+    static constexpr int kFontStyleButtonMaxWidth = 84;
     void metricChange(bool inch);
     void updateSizeBtn();
     void deviceChange(Jxen::_Jx_DEVICE_DATA device);

@@ -390,8 +390,13 @@ public:
     // Replaces the document by the SVG file and reports the new state; the
     // opened design counts as unmodified.
     void open(std::wstring path);
-    // The same for SVG markup that has no file (the sample project).
-    void openMarkup(const QString& text);
+    // The same for SVG markup that has no file (the sample project); its
+    // shapes, in the markup's order, take the names given (the layer
+    // panel's), as many as there are.
+    void openMarkup(const QString& text, const QStringList& shapeNames = {});
+    // Names the document's shapes (not its groups) in their order; false
+    // when none was named.
+    bool nameShapes(const QStringList& names);
     // The SVG file the canvas is saved to (empty until saved under a name).
     QString filePath() const { return m_filePath; }
     // Writes the design to its file (asking for one when it has none);

@@ -157,14 +157,39 @@ void EditorView::open(std::wstring path)
     update();
 }
 
-void EditorView::openMarkup(const QString& text)
+void EditorView::openMarkup(const QString& text, const QStringList& shapeNames)
 {
     if (m_pDoc) {
-        if (m_pDoc->LoadFromBuff(text.toStdWString(), QString()))
+        if (m_pDoc->LoadFromBuff(text.toStdWString(), QString())) {
+            if (nameShapes(shapeNames)) {
+                // The layer panel lists the design anew, with the names, and
+                // none of its rows selected (nothing is, on opening).
+                emit m_pDoc->sig_svgRootElement(m_pDoc->getCanvasELementData(),
+                                                m_pDoc->GetRootSVGElement()->getAttribute(L"id"),
+                                                QList<STRUCT_ELEMENT_DATA>());
+            }
             m_pDoc->SetModify(false);
+        }
         m_pDoc->UpdatePropertyInfo(false);
     }
     update();
+}
+
+bool EditorView::nameShapes(const QStringList& names)
+{
+    CSVGElement* root = m_pDoc ? m_pDoc->GetRootSVGElement() : nullptr;
+    if (!root || names.isEmpty())
+        return false;
+    std::vector<CSVGElement*> elements;
+    root->GetAllElementFlat(elements, false);
+    int next = 0;
+    for (CSVGElement* element : elements) {
+        if (next >= names.size())
+            break;
+        if (element->IsShape() && element->getNodeType() != SVGNode::G)
+            element->setAttribute(L"name", names.at(next++).toStdWString(), true);
+    }
+    return next > 0;
 }
 
 void EditorView::OnReplaceImage()

@@ -68,6 +68,9 @@ void FontTaskPool::startNext()
         if (!entry.thread)
             continue;
         m_running.append(entry.thread);
+        // Should the pool still be there at the program's end, the end asks
+        // the thread to stop and gives it the end's one bound.
+        Jxen::endWithProgram(entry.thread, lcDorvik, "font task");
         entry.thread->start(QThread::InheritPriority);
         if (entry.launch)
             entry.launch();

@@ -10,7 +10,9 @@
 // its event loop is asked to quit, nobody waits for it, and the thread (which
 // has no parent) deletes itself when it has finished. The pool going away
 // lets go of the tasks still running without waiting for them: they finish
-// on their own.
+// on their own. A pool that is still there at the program's end has its
+// running tasks asked to stop there, within the end's one bound
+// (Jxen::endWithProgram).
 // A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
 // dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
 // have not started yet, dropPending() every task not started yet.
@@ -25,7 +27,9 @@
 class FontTaskPool : public QObject {
     Q_OBJECT
 public:
-    explicit FontTaskPool(int maxRunning = 3, QObject* parent = nullptr);
+    static constexpr int kDefaultMaxRunning = 3;
+
+    explicit FontTaskPool(int maxRunning = kDefaultMaxRunning, QObject* parent = nullptr);
     ~FontTaskPool() override;
 
     // Takes a task created without parent; moves it to a new thread that the

@@ -252,7 +252,7 @@ bool JxLoadFontTask::encodeFontFile(const QString& folder)
 QByteArray JxLoadFontTask::readCipheredFile(const QString& path, bool* opened)
 {
     QFile file(path);
-    *opened = file.open(QIODevice::ReadWrite);
+    *opened = file.open(QIODevice::ReadOnly);
     if (!*opened)
         return QByteArray();
     QMutexLocker lock(&m_mutex);

@@ -10,6 +10,7 @@
 #include "FileUtil.h"
 #include "FontCache.h"
 #include "FontFileDownloader.h"
+#include "FontTaskPool.h"
 #include "JxAccountManager.h"
 #include "JxFontCard.h"
 #include "JxHttp.h"
@@ -205,31 +206,31 @@ void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const Q
 void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& folderOnFail)
 {
     task->m_bChanged = true;
-    auto* thread = new QThread;
-    task->moveToThread(thread);
-    connect(thread, &QThread::finished, task, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    const auto trigger = road == Road::Card ? &JxFontWidget::loadLocalFont : &JxFontWidget::loadFont;
-    const QMetaObject::Connection start = connect(this, trigger, task, &JxLoadFontTask::onLoadFont);
     connect(task, &JxLoadFontTask::loadFontSuccess, this, [this] { emit finishRequest(); });
     connect(task, &JxLoadFontTask::loadFontFail, this, [this, road, folderOnFail](const QString&) {
         if (road != Road::Card)
             removeFontFolder(folderOnFail);
         emit finishRequest();
     });
-    // The thread (without parent) ends with the load, never waited for, also
-    // when the panel is gone by then.
-    connect(task, &JxLoadFontTask::loadFontSuccess, thread, &QThread::quit);
-    connect(task, &JxLoadFontTask::loadFontFail, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::sig_fontData, this, &JxFontWidget::sig_fontData);
     connect(task, &JxLoadFontTask::sig_SVGFontData, this, &JxFontWidget::sig_SVGFontData);
     connect(task, &JxLoadFontTask::sig_materialData, this, &JxFontWidget::sig_materialData);
-    thread->start(QThread::InheritPriority);
-    if (road == Road::Card)
-        emit loadLocalFont();
-    else
-        emit loadFont();
-    disconnect(start);
+    // The task's thread comes from the panel's pool: it ends with the load,
+    // never waited for; the panel going away lets it go, and the program's
+    // end gives it the end's one bound.
+    if (!m_fontTasks)
+        m_fontTasks = new FontTaskPool(FontTaskPool::kDefaultMaxRunning, this);
+    QThread* thread = m_fontTasks->submit(task, [this, road, task] {
+        const auto trigger = road == Road::Card ? &JxFontWidget::loadLocalFont : &JxFontWidget::loadFont;
+        const QMetaObject::Connection start = connect(this, trigger, task, &JxLoadFontTask::onLoadFont);
+        if (road == Road::Card)
+            emit loadLocalFont();
+        else
+            emit loadFont();
+        disconnect(start);
+    });
+    connect(task, &JxLoadFontTask::loadFontSuccess, thread, &QThread::quit);
+    connect(task, &JxLoadFontTask::loadFontFail, thread, &QThread::quit);
 }
 
 void JxFontWidget::removeFontFolder(const QString& folder)

@@ -51,6 +51,7 @@
 
 #include <functional>
 
+class FontTaskPool;
 class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
@@ -271,6 +272,8 @@ private:
     QList<Jxen::JxUnderlineCheckableButton*> m_tabButtons;
     QPointer<JxFontModel> m_model;
     Jxen::WorkerThreads m_downloads;
+    // The font tasks' threads (a child, made with the first task).
+    FontTaskPool* m_fontTasks = nullptr;
 
     int m_currentTab = TabNone;
     QVector<JxFontModel::FontGroupInfo> m_groups;

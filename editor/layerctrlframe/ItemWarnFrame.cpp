@@ -49,15 +49,18 @@ ItemWarnFrame::ItemWarnFrame(const QString& title, const QString& content, QWidg
     m_titleLabel = new QLabel(title, this);
     m_titleLabel->setFont(pixelFont(m_titleLabel->font(), 16, 75));
     m_titleLabel->setAlignment(Qt::AlignLeft);
+    // A long title (a print-then-cut size, a machine's unsupported cut
+    // types) wraps beside the close button.
+    m_titleLabel->setWordWrap(true);
+    m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_closeButton = new QPushButton(this);
     m_closeButton->setFixedSize(20, 20);
     m_closeButton->setIcon(QIcon(QStringLiteral(":/images/Layer_icon/close.png")));
     m_closeButton->setIconSize(QSize(20, 20));
     m_closeButton->setStyleSheet(QStringLiteral("border:none;background:none;"));
-    first->addWidget(m_titleLabel);
-    first->addStretch();
-    first->addWidget(m_closeButton);
+    first->addWidget(m_titleLabel, 1);
+    first->addWidget(m_closeButton, 0, Qt::AlignTop);
     m_contentLabel = new QLabel(content, this);
     m_contentLabel->setFixedWidth(220);
     m_contentLabel->setFont(pixelFont(m_contentLabel->font(), 14, 50));

@@ -213,7 +213,8 @@ void LayerCtrlFrameItem::makeButtons()
     m_warnButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
     m_warnButton->hide();
     m_warnButton->setIcon(rowIcon("warn.png"));
-    m_warnButton->setToolTip(tr("cut_Reeor"));
+    m_warnButton->installEventFilter(this);
+    updateWarnTip();
     if (m_pageKind == 0)
         connect(m_warnButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
     buttons->addWidget(m_visibleButton);
@@ -929,8 +930,23 @@ void LayerCtrlFrameItem::setWarnState(bool on)
 {
     if (on)
         makeButtons();
-    if (m_warnButton)
+    if (m_warnButton) {
         m_warnButton->setVisible(on);
+        updateWarnTip();
+    }
+}
+
+void LayerCtrlFrameItem::setWarnCutTypeList(const QList<QString>& codes)
+{
+    m_warnCutTypeList = codes;
+    updateWarnTip();
+}
+
+void LayerCtrlFrameItem::updateWarnTip()
+{
+    // Only a shown button says anything: most rows have none.
+    if (m_warnButton && !m_warnButton->isHidden())
+        m_warnButton->setToolTip(warnReason());
 }
 
 bool LayerCtrlFrameItem::warnState() const
@@ -943,11 +959,13 @@ void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)
     // Most rows have no size warning: nothing to round.
     if (rect.width() == 0 && rect.height() == 0) {
         m_warnSize = QRectF(rect.x(), rect.y(), 0, 0);
+        updateWarnTip();
         return;
     }
     const double w = QString::number(rect.width(), 'f', 2).toDouble();
     const double h = QString::number(rect.height(), 'f', 2).toDouble();
     m_warnSize = QRectF(rect.x(), rect.y(), w, h);
+    updateWarnTip();
 }
 
 // ---- Tree-view delegate ---------------------------------------------------------------------

@@ -185,10 +185,22 @@ public:
     // ---- Warnings -------------------------------------------------------------------------
     void setWarnState(bool on);
     bool warnState() const;
-    void setWarnCutTypeList(const QList<QString>& codes) { m_warnCutTypeList = codes; }
+    void setWarnCutTypeList(const QList<QString>& codes);
     QList<QString> warnCutTypeList() const { return m_warnCutTypeList; }
     void setWarnSize(const QRectF& rect);
     QRectF warnSize() const { return m_warnSize; }
+    // What the warning button says when it is pressed (sig_showWarn): the
+    // cut types the machine does not make, or the size the element must
+    // keep; type -1 when there is nothing to say.
+    struct WarnMessage {
+        QString title;
+        QString content;
+        int type = -1;
+        CUTSIZE size;
+    };
+    WarnMessage warnMessage() const;
+    // The warning button's tool tip: the reason the button would give.
+    QString warnReason() const;
     // Re-evaluates the record (cut type and size) for the current machine,
     // mat and paper, then every child row.
     void updateWarn();
@@ -285,6 +297,8 @@ private:
     void makeButtons();
     // Shows or hides the eye (made only to be shown).
     void showEye(bool on);
+    // The warning button's tool tip made anew from the row's warning.
+    void updateWarnTip();
     // The buttons and labels placed by the row's width and the button frame's.
     void placeButtons();
     // The row's shortcuts act only while it has the focus: they are made

@@ -294,7 +294,24 @@ void LayerCtrlFrameItem::updateWarn()
 
 void LayerCtrlFrameItem::slot_warnClicked()
 {
-    const std::wstring id = attr(m_elementData, "id").toStdWString();
+    const WarnMessage message = warnMessage();
+    if (message.type < 0)
+        return;
+    emit sig_showWarn(m_itemId, message.title, message.content, message.type, attr(m_elementData, "id").toStdWString(),
+                      m_warnSize, message.size);
+}
+
+QString LayerCtrlFrameItem::warnReason() const
+{
+    const WarnMessage message = warnMessage();
+    if (message.type < 0)
+        return tr("cut_Reeor");
+    return message.title + QLatin1Char('\n') + message.content;
+}
+
+LayerCtrlFrameItem::WarnMessage LayerCtrlFrameItem::warnMessage() const
+{
+    WarnMessage message;
     const QString model = Common::Instance()->getCurrentDevice().type;
     if (!m_warnCutTypeList.isEmpty()) {
         QStringList names;
@@ -303,13 +320,13 @@ void LayerCtrlFrameItem::slot_warnClicked()
                 names.append(tr(key));
         // Whole sentences with the model and the operations in them, so that
         // each language places them where it says them.
-        const QString title = tr("cut_NotAvailableOn").arg(model);
-        const QString content = tr("cut_CutTypesMismatch").arg(model, names.join(tr("cut_ListSeparator")));
-        emit sig_showWarn(m_itemId, title, content, 0, id, m_warnSize, CUTSIZE());
-        return;
+        message.title = tr("cut_NotAvailableOn").arg(model);
+        message.content = tr("cut_CutTypesMismatch").arg(model, names.join(tr("cut_ListSeparator")));
+        message.type = 0;
+        return message;
     }
     if (m_warnSize.width() <= 0 || m_warnSize.height() <= 0)
-        return;
+        return message;
 
     const CSVGComplianceSource& source = CSVGComplianceSource::current();
     const STRUCT_BASE_PLATE_DATA defaultMat = source.getDefaultPlateData();
@@ -353,9 +370,12 @@ void LayerCtrlFrameItem::slot_warnClicked()
     const QString limit = QStringLiteral("%1 * %2 %3")
                               .arg(Common::formatDouble(allowed.width * factor, 2),
                                    Common::formatDouble(allowed.height * factor, 2), unit);
-    const int type = (!source.currentMachineIsK9() && printThenCut) ? 2 : 1;
-    CUTSIZE size;
-    size.width = fix2(allowed.width * kUnitsPerCm);
-    size.height = fix2(allowed.height * kUnitsPerCm);
-    emit sig_showWarn(m_itemId, tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(limit), type, id, m_warnSize, size);
+    // A print-then-cut element must fit the paper's print area, not the mat:
+    // the title says so.
+    message.title = printThenCut ? tr("cut_PrintCutTooLarge") : tr("cut_SizeLarge");
+    message.content = tr("cut_AdjustMaterial").arg(limit);
+    message.type = (!source.currentMachineIsK9() && printThenCut) ? 2 : 1;
+    message.size.width = fix2(allowed.width * kUnitsPerCm);
+    message.size.height = fix2(allowed.height * kUnitsPerCm);
+    return message;
 }

@@ -317,6 +317,10 @@ void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 
 bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
 {
+    // The warning's reason as it stands when the pointer comes to the button
+    // (the unit or the machine may have changed since it was shown).
+    if (watched == m_warnButton && event->type() == QEvent::Enter)
+        updateWarnTip();
     if (watched == this && event->type() == QEvent::KeyPress) {
         OnKeyEvent(static_cast<QKeyEvent*>(event));
         return true;

@@ -76,7 +76,9 @@ View_MainWindow::View_MainWindow(QWidget* parent, MainWindow* window)
     m_ui->centralwidget->setMouseTracking(true);
     setMouseTracking(true);
     setContentsMargins(0, 0, 0, 0);
-    setStyleSheet(QStringLiteral("QMainWindow{background-color:#ffffff;}"));
+    // No separator under the tool bar's dock (its height is fixed; the
+    // separator beside the layer panel stays).
+    setStyleSheet(QStringLiteral("QMainWindow{background-color:#ffffff;}QMainWindow::separator{height:0px;}"));
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     installEventFilter(this);
@@ -86,6 +88,7 @@ View_MainWindow::View_MainWindow(QWidget* parent, MainWindow* window)
     createView();
     initToolFrame();
     initLayerFrame();
+    initToolBarDock();
     createToolMenu();
     createMergeMenu();
     loadDefaultFont();
@@ -115,10 +118,11 @@ void View_MainWindow::createView()
     column->setContentsMargins(0, 0, 0, 2);
     column->setSpacing(0);
 
+    // The tool bar goes into the dock across the window's top
+    // (initToolBarDock), so that it has the width of the layer panel too.
     m_canvasToolBar = new CanvasToolBar(this);
     m_canvasToolBar->installEventFilter(this);
     m_canvasToolBar->initWin();
-    column->addWidget(m_canvasToolBar);
 
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
@@ -145,9 +149,8 @@ void View_MainWindow::createView()
     connect(m_editorView, &EditorView::sig_canvasMove, this, &View_MainWindow::slot_canvasMoved);
     connect(m_editorView, &EditorView::sig_canvasScale, this, &View_MainWindow::slot_canvasScaled);
 
-    column->setStretch(0, 0);
-    column->setStretch(1, 1);
-    column->setStretch(2, 0);
+    column->setStretch(0, 1);
+    column->setStretch(1, 0);
 
     auto* inner = new QMainWindow(this);
     inner->setCentralWidget(container);
@@ -221,6 +224,46 @@ void View_MainWindow::initLayerFrame()
     m_rightDock->installEventFilter(this);
 }
 
+void View_MainWindow::initToolBarDock()
+{
+    m_topDock = new QDockWidget(this);
+    m_topDock->setObjectName(QStringLiteral("toolBarDock"));
+    m_topDock->setContentsMargins(0, 0, 0, 0);
+    m_topDock->setMouseTracking(true);
+    m_topDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_topDock->setTitleBarWidget(new QWidget(m_topDock));
+    m_topDock->setAllowedAreas(Qt::TopDockWidgetArea);
+    m_topDock->setWidget(m_canvasToolBar);
+    // As high as the tool bar's groups, never more: the rest is canvas.
+    m_topDock->setFixedHeight(m_canvasToolBar->sizeHint().height());
+    // The top area takes both top corners: the tool bar runs over the
+    // layer panel as well as the canvas.
+    setCorner(Qt::TopLeftCorner, Qt::TopDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::TopDockWidgetArea);
+    addDockWidget(Qt::TopDockWidgetArea, m_topDock);
+}
+
+int View_MainWindow::wantedWidth() const
+{
+    const int bar = m_vScrollBar ? m_vScrollBar->sizeHint().width() : 0;
+    return qMax(m_canvasToolBar ? m_canvasToolBar->rowWidth() : 0, 2 * kLayerDockMinWidth + bar);
+}
+
+bool View_MainWindow::roomForLayerPanel(int width) const
+{
+    const int bar = m_vScrollBar ? m_vScrollBar->sizeHint().width() : 0;
+    return width - kLayerDockMinWidth - bar >= kLayerDockMinWidth;
+}
+
+void View_MainWindow::fitLayerPanel()
+{
+    if (!m_rightDock || !m_canvasArea)
+        return;
+    const bool wanted = !m_canvasArea->isHidden() && roomForLayerPanel(width());
+    if (m_rightDock->isHidden() == wanted)
+        m_rightDock->setVisible(wanted);
+}
+
 // ---- Canvas visibility -------------------------------------------------------------------
 
 void View_MainWindow::newCanvas()
@@ -241,14 +284,17 @@ void View_MainWindow::showCanvas()
         m_menuFrame->resetMenuItemState();
     if (m_canvasArea)
         m_canvasArea->show();
-    if (m_rightDock)
-        m_rightDock->show();
+    if (m_topDock)
+        m_topDock->show();
+    fitLayerPanel();
 }
 
 void View_MainWindow::hideCanvas()
 {
     if (m_canvasArea)
         m_canvasArea->hide();
+    if (m_topDock)
+        m_topDock->hide();
     if (m_rightDock)
         m_rightDock->hide();
 }
@@ -362,6 +408,7 @@ void View_MainWindow::resizeEvent(QResizeEvent* event)
 {
     if (m_toolMenu)
         m_toolMenu->hide();
+    fitLayerPanel();
     QMainWindow::resizeEvent(event);
 }
 

@@ -109,7 +109,17 @@ public:
     View_Menu_Frame* menuFrame() const { return m_menuFrame; }
     QDockWidget* leftDock() const { return m_leftDock; }
     QDockWidget* rightDock() const { return m_rightDock; }
+    // The dock across the window's top that holds the tool bar, over the
+    // canvas and the layer panel alike.
+    QDockWidget* toolBarDock() const { return m_topDock; }
     QMainWindow* canvasArea() const { return m_canvasArea; }
+    // The width at which the window shows its whole tool bar and a canvas
+    // at least as wide as the layer panel beside it.
+    int wantedWidth() const;
+    // Whether the canvas keeps at least the layer panel's width beside it
+    // at `width`: where it does not (a narrow window with the AI chat
+    // panel beside it), the layer panel gives way until there is room.
+    bool roomForLayerPanel(int width) const;
     QScrollBar* verticalBar() const { return m_vScrollBar; }
     QScrollBar* horizontalBar() const { return m_hScrollBar; }
     Jxen::JxToolMenu* toolMenu() const { return m_toolMenu; }
@@ -344,6 +354,11 @@ private:
     void connectSelectionEcho(bool on);
     void initToolFrame();
     void initLayerFrame();
+    // The tool bar in a dock across the top of the window.
+    void initToolBarDock();
+    // Shows the layer panel with the canvas where there is room for it
+    // (roomForLayerPanel), hides it where not.
+    void fitLayerPanel();
     // Maps the canvas extent to view pixels.
     QRectF mappedCanvas() const;
     void connectScrollBars();
@@ -361,6 +376,7 @@ private:
     LayerCtrlFrame* m_layerCtrlFrame = nullptr;
     QDockWidget* m_leftDock = nullptr;
     QDockWidget* m_rightDock = nullptr;
+    QDockWidget* m_topDock = nullptr;
     EditorView* m_editorView = nullptr;
     QLabel* m_statusLabel = nullptr;
     Jxen::JxToolMenu* m_toolMenu = nullptr;

@@ -92,10 +92,13 @@ void View_MainWindow::openSampleProject(const std::function<void(bool)>& done)
         return;
     }
     const QString markup = QString::fromUtf8(file.readAll());
+    // Its parts (the tag, the heart, the star, in the file's order) by the
+    // names the layer panel shows, in the user's language.
+    const QStringList names{tr("sample_tag"), tr("sample_heart"), tr("sample_star")};
     QPointer<EditorView> view = m_editorView;
-    mayReplaceTheDesign([view, markup, answer](bool replace) {
+    mayReplaceTheDesign([view, markup, names, answer](bool replace) {
         if (replace && view)
-            view->openMarkup(markup);
+            view->openMarkup(markup, names);
         answer(replace && view);
     });
 }

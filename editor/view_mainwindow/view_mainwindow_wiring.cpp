@@ -15,6 +15,7 @@
 #include "JxToastEx.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "SVGDocument/SVGDocument.h"
 #include "editorview.h"
 
 #include <QEvent>
@@ -66,8 +67,13 @@ void View_MainWindow::connectToolBar()
     });
     connect(bar, &CanvasToolBar::sig_showTextFilterView, this, &View_MainWindow::showTextFilterView);
     connect(bar, &CanvasToolBar::sig_attrChange, this, [this](const QString& name, const QString& value) {
-        if (m_editorView)
-            m_editorView->SetAttributes({name.toStdWString()}, {value.toStdWString()}, true);
+        if (!m_editorView)
+            return;
+        m_editorView->SetAttributes({name.toStdWString()}, {value.toStdWString()}, true);
+        // A text being typed takes the keys again once its size, spacing or
+        // anchor is set.
+        if (CSVGDocument* doc = document(); doc && doc->HasTextFlash())
+            m_editorView->setFocus(Qt::OtherFocusReason);
     });
     connect(bar, &CanvasToolBar::sig_attributesChanged, this,
             [this](const std::vector<std::wstring>& names, const std::vector<std::wstring>& values) {

@@ -3,8 +3,9 @@
 // file: the input is the archive.
 //
 // Whatever the archive holds, nothing is written outside the target folder
-// (no file, no folder, no link), no link is made inside it, and what is
-// written fits the extractor's budget.
+// (no file, no folder, no link; the working folder, an empty one of its own,
+// stays empty), no link is made inside it, and what is written fits the
+// extractor's budget.
 
 #include "FuzzSupport.h"
 
@@ -38,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 8 * 1024)
         return 0;
     static QTemporaryDir root;
+    // A name Qt resolves against the working folder would land there.
+    static QTemporaryDir working;
+    static const bool inWorking = QDir::setCurrent(working.path());
+    fuzz::check(inWorking, "the working folder cannot be entered");
     const QString work = root.filePath(QStringLiteral("work"));
     const QString archive = root.filePath(QStringLiteral("archive.zip"));
     const QString target = work + QStringLiteral("/deep/out");
@@ -64,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     == QStringList({QStringLiteral("archive.zip"), QStringLiteral("work")}),
                 "an archive wrote beside its folder");
+    fuzz::check(
+        QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty(),
+        "an archive wrote into the working folder");
     fuzz::check(written <= 512LL * 1024 * 1024, "an archive wrote more than its budget");
     QDir(work).removeRecursively();
     fuzz::settle();

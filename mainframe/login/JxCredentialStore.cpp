@@ -27,8 +27,10 @@ JxCredentialStore* JxCredentialStore::instance()
 {
     if (current())
         return current();
-    static JxKeyringCredentialStore keyring;
-    return &keyring;
+    // Never destroyed: its thread ends with the program's end (see run()),
+    // not in a static destructor after the application has gone.
+    static JxKeyringCredentialStore* const keyring = new JxKeyringCredentialStore;
+    return keyring;
 }
 
 void JxCredentialStore::setInstance(JxCredentialStore* store)
@@ -44,28 +46,28 @@ JxKeyringCredentialStore::JxKeyringCredentialStore(const QString& service, int t
 
 JxKeyringCredentialStore::~JxKeyringCredentialStore()
 {
-    // The program's store goes at the process's very end.
-    if (!m_thread)
-        return;
-    QMetaObject::invokeMethod(
-        m_context, [context = m_context] { delete context; }, Qt::QueuedConnection);
-    m_thread->quit();
-    // A keyring that hangs keeps its thread: it is left behind rather than
-    // destroyed while running.
-    if (m_thread->wait(Jxen::workerStopBoundMs()))
-        delete m_thread;
-    else
-        qCWarning(lcDorvik) << "keyring: its thread did not end; it is left running";
+    // Nothing waits for the keyring: its thread is let go and ends (and
+    // deletes itself) once the job in hand has answered; a keyring that
+    // hangs keeps it until the program's end.
+    Jxen::releaseWorkerThread(m_thread, lcDorvik, "the keyring's thread");
 }
 
 void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteArray& secret, QObject* context,
                                    std::function<void(bool, const QByteArray&)> done)
 {
+    // Once the program's end has let the thread go, no job starts (its
+    // context goes with the thread); a caller hears the time-out.
+    const bool ended = m_thread && m_thread->isInterruptionRequested();
     if (!m_thread) {
         m_thread = new QThread;
         m_thread->setObjectName(QStringLiteral("keyring"));
         m_context = new QObject;
         m_context->moveToThread(m_thread);
+        // The context goes with its thread's end, on that thread.
+        QObject::connect(m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+        // The program's end asks the thread to stop and gives it the end's
+        // one bound, with every other worker.
+        Jxen::endWithProgram(m_thread, lcDorvik, "the keyring's thread");
         m_thread->start();
     }
     // The first of the answer and the time-out settles the call, on the
@@ -85,6 +87,8 @@ void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteA
             settle(false, QByteArray());
         });
     }
+    if (ended)
+        return;
     // Answers come back through the application object (on the GUI thread),
     // where the context is looked at.
     QPointer<QCoreApplication> application = QCoreApplication::instance();

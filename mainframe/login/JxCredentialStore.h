@@ -22,10 +22,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 
 #include <functional>
-
-class QThread;
 
 class JxCredentialStore {
 public:
@@ -116,7 +115,10 @@ private:
 // The keyring's jobs run on a thread of the store's own (its event loop
 // carries the bus traffic). A job that has not answered within the store's
 // time-out (5000 ms by default) counts as failed; its late answer is
-// dropped.
+// dropped. The store never waits for its thread: the store's end lets it go
+// (Jxen::releaseWorkerThread), and the program's end asks it to stop within
+// the end's one bound (Jxen::endWithProgram). The program's own store is
+// never destroyed.
 class JxKeyringCredentialStore : public JxCredentialStore {
 public:
     explicit JxKeyringCredentialStore(const QString& service = QStringLiteral("Dorvik"), int timeoutMs = 5000);
@@ -126,6 +128,9 @@ public:
     void remove(const QString& entry) override;
 
     QString service() const { return m_service; }
+    // The thread of the jobs (null before the first job, and once it has
+    // ended after the store let it go).
+    QThread* jobThread() const { return m_thread; }
 
 private:
     enum class Kind { Read, Write, Remove };
@@ -135,6 +140,6 @@ private:
 
     QString m_service;
     int m_timeoutMs;
-    QThread* m_thread = nullptr;
+    QPointer<QThread> m_thread;
     QObject* m_context = nullptr;  // lives on m_thread
 };

@@ -3,6 +3,7 @@
 
 #include "jxmainwindow.h"
 
+#include "JxWholeRepaint.h"
 #include "JxConfigManager.h"
 #include "JxAccountManager.h"
 #include "JxWebCommon.h"
@@ -219,6 +220,7 @@ void JxMainWindow::initWin()
     frameLayout->addWidget(m_titleBar);
 
     m_upperBar = new QQuickWidget(this);
+    Jxen::JxWholeRepaint::install(m_upperBar);
     m_upperBar->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_upperBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_upperBar->setWindowFlags(Qt::FramelessWindowHint);

@@ -331,11 +331,14 @@ public:
     // a window too narrow for a panel of the default width and a page of
     // kCanvasPageMinWidth, the panel narrows, down to kWebPanelMinWidth (a
     // width the page asked for stands; asking for 0 goes back to the
-    // default).
+    // default). Beside the design window it also narrows, down to
+    // kWebPanelToolBarWidth, where that leaves the design window the width
+    // it wants (its whole tool bar and a canvas as wide as its layer panel).
     // Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
-    static constexpr int kWebPanelMinWidth = 220;
+    static constexpr int kWebPanelMinWidth = 180;
+    static constexpr int kWebPanelToolBarWidth = 140;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).
@@ -360,6 +363,10 @@ public:
     // and a later start still finds it.
     void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
     void projectLoaded();
+    // The canvas changed in a way no report of the design window told (the
+    // design the beginner guide let the user make): auto-save, upper bar and
+    // the unsaved dot, as for any change.
+    void markCanvasChanged() { announceCanvasChange(); }
 
     // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
     // The make page: created once, on the first make step, in the page

@@ -5,6 +5,7 @@
 
 #include "jxmainwindow.h"
 
+#include "JxWholeRepaint.h"
 #include "AIChatController.h"
 #include "JxQuickWidget.h"
 #include "Common.h"
@@ -147,6 +148,7 @@ void JxMainWindow::ensureAiChatWidget()
         return;
     createAiChatController();
     auto* widget = new QQuickWidget(this);
+    Jxen::JxWholeRepaint::install(widget);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setClearColor(Qt::transparent);

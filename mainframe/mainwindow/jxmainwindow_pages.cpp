@@ -313,11 +313,18 @@ void JxMainWindow::fitWebPanelBesideTheStack()
     const int wanted = m_webWidth > 0 ? m_webWidth : kWebPanelWidth;
     if (!m_mainPageView->isVisibleTo(this))
         return;
-    // A narrow window narrows the panel first, then the canvas page; a
-    // width the page asked for stands.
+    // A narrow window narrows the panel first, then the page; a width the
+    // page asked for stands. The design window narrows the panel further
+    // where that lets its whole tool bar show.
     int web = wanted;
-    if (m_webWidth <= 0 && total - web < kCanvasPageMinWidth)
-        web = qMax(qMin(wanted, kWebPanelMinWidth), total - kCanvasPageMinWidth);
+    if (m_webWidth <= 0) {
+        const bool design = m_designWindow && m_canvasContainer && m_stack->currentWidget() == m_canvasContainer;
+        const int room = design ? total - m_designWindow->wantedWidth() : -1;
+        if (room >= kWebPanelToolBarWidth)
+            web = qMin(wanted, room);
+        else if (total - web < kCanvasPageMinWidth)
+            web = qMax(qMin(wanted, kWebPanelMinWidth), total - kCanvasPageMinWidth);
+    }
     web = qMax(0, qMin(web, total - m_stack->minimumWidth()));
     m_splitter->setSizes({web, total - web});
 }

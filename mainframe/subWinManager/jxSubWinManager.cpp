@@ -7,6 +7,7 @@
 #include "DeviceResources.h"
 #include "JxQuickWidget.h"
 #include "JxToast.h"
+#include "JxWholeRepaint.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
@@ -362,16 +363,7 @@ void jxSubWinManager::showPressCalibration()
     bool madeNow = false;
     if (!m_caliWidget && m_caliMask) {
         madeNow = true;
-        m_caliWidget = new QQuickWidget(m_caliMask);
-        m_caliWidget->setResizeMode(QQuickWidget::SizeViewToRootObject);
-        m_caliWidget->rootContext()->setContextProperty(QStringLiteral("CailBridge"), m_caliBridge);
-        JxQuickWidget::shareWebBridge(m_caliWidget);
-        m_caliWidget->setSource(kCalibrationUrl);
-        if (m_caliWidget->status() == QQuickWidget::Ready) {
-            m_caliWidget->setWindowFlag(Qt::FramelessWindowHint);
-            m_caliWidget->setClearColor(Qt::transparent);
-            m_caliWidget->setAttribute(Qt::WA_TranslucentBackground);
-        }
+        m_caliWidget = createCalibrationView(m_caliMask, m_caliBridge, kCalibrationUrl);
     }
     if (m_caliWidget && m_caliWidget->status() == QQuickWidget::Ready) {
         if (QPointer<QQuickItem> root = m_caliWidget->rootObject()) {
@@ -396,16 +388,36 @@ void jxSubWinManager::showPressCalibration()
     showToast(tr("cut_FailToLoad"), Jxen::JxToastEx::Error);
 }
 
+QQuickWidget* jxSubWinManager::createCalibrationView(QWidget* mask, QObject* bridge, const QUrl& page)
+{
+    auto* view = new QQuickWidget(mask);
+    view->setResizeMode(QQuickWidget::SizeViewToRootObject);
+    view->rootContext()->setContextProperty(QStringLiteral("CailBridge"), bridge);
+    JxQuickWidget::shareWebBridge(view);
+    Jxen::JxWholeRepaint::install(view);
+    view->setSource(page);
+    if (view->status() == QQuickWidget::Ready) {
+        view->setWindowFlag(Qt::FramelessWindowHint);
+        view->setClearColor(Qt::transparent);
+        view->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    return view;
+}
+
+void jxSubWinManager::fitCalibrationView(QQuickWidget* view, int h)
+{
+    view->resize(kCaliWidth, h);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, kCaliWidth, h), 16, 16, Qt::AbsoluteSize);
+    view->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    if (QWidget* mask = view->parentWidget())
+        view->move((mask->width() - kCaliWidth) / 2, (mask->height() - h) / 2);
+}
+
 void jxSubWinManager::onCailHeightChanged(int h)
 {
-    if (!m_caliWidget)
-        return;
-    m_caliWidget->resize(kCaliWidth, h);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, 700.0, h), 16, 16, Qt::AbsoluteSize);
-    m_caliWidget->setMask(QRegion(path.toFillPolygon().toPolygon()));
-    if (m_caliMask)
-        m_caliWidget->move((m_caliMask->width() - kCaliWidth) / 2, (m_caliMask->height() - h) / 2);
+    if (m_caliWidget)
+        fitCalibrationView(m_caliWidget, h);
 }
 
 void jxSubWinManager::hidePressCalibration()

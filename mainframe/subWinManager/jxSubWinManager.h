@@ -81,6 +81,13 @@ public:
     QPointer<QWidget> getMaskWidget() const { return m_caliMask; }
     CaliBridge* getCailBridge() const { return m_caliBridge; }
     QQuickWidget* getCaliWidget() const { return m_caliWidget; }
+    // The calibration page's view on the mask: the page (with the bridge as
+    // "CailBridge") sized by its root, on a transparent ground, repainted
+    // whole at fractional scales so no outline of a former step stays.
+    static QQuickWidget* createCalibrationView(QWidget* mask, QObject* bridge, const QUrl& page);
+    // Gives the view the page's height, its rounded corners and its place
+    // in the middle of the mask.
+    static void fitCalibrationView(QQuickWidget* view, int height);
 
     // Bluetooth upgrade.
     void closeBleUpgrade();

@@ -88,7 +88,7 @@ void CanvasView::drawPart(QPainter& painter, const PATH_INFO& part, const QColor
 
 void CanvasView::paintEvent(QPaintEvent* event)
 {
-    if (m_updateImage) {
+    if (m_updateImage || m_plateImage.devicePixelRatio() != devicePixelRatioF()) {
         drawCanvasImage();
         m_updateImage = false;
     }

@@ -60,13 +60,17 @@ void CanvasView::drawCanvasImage()
     m_cardContentRects.clear();
     const int iw = int(m_imageRect.width());
     const int ih = int(m_imageRect.height());
-    QImage image(iw, ih, QImage::Format_RGB32);
+    // At the screen's pixel ratio, so the mat's lines and texts ("Insert
+    // Direction") stay sharp at a scale of 2; drawing stays in view pixels.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(qRound(iw * ratio), qRound(ih * ratio), QImage::Format_RGB32);
     if (image.isNull()) {
         qCCritical(lcDorvik) << "drawCanvasImage Failed to create image. Possible causes:";
         qCCritical(lcDorvik) << "- Invalid dimensions:" << iw << "x" << ih;
         m_plateImage = QImage();
         return;
     }
+    image.setDevicePixelRatio(ratio);
     m_plateImage = image;
     m_plateImage.fill(QColor(QStringLiteral("#F7F7F7")));
 

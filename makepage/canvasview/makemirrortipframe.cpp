@@ -34,8 +34,8 @@ MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent, QWidget* anchor) : QLabe
     });
     // The note explains what the pointer rests on: every move of the
     // pointer is looked at, so a note shown while the pointer was elsewhere
-    // (the make page shows it for a new mat), or a leave the anchor did not
-    // see, ends with the pointer's next move as well.
+    // (a click on the button, then the pointer gone), or a leave the anchor
+    // did not see, ends with the pointer's next move as well.
     if (anchor)
         qApp->installEventFilter(this);
 }

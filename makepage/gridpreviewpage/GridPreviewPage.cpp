@@ -14,6 +14,7 @@ namespace {
 constexpr int kScrollBand = 62;
 constexpr int kScrollTick = 50;  // ms
 constexpr int kVisibleMargin = 50;
+constexpr int kGridMargin = 40;
 }  // namespace
 
 GridPreviewPage::GridPreviewPage(QWidget* parent) : QFrame(parent)
@@ -39,7 +40,7 @@ void GridPreviewPage::initWin()
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QFrame(this);
     content->setStyleSheet(QStringLiteral("QFrame{background-color:#FAFAFA;border:none;}"));
-    m_flowLayout = new Jxen::JxFlowLayout(content, 40, 16, 16);
+    m_flowLayout = new Jxen::JxFlowLayout(content, kGridMargin, 16, 16);
     m_scrollArea->setWidget(content);
     layout->addWidget(m_scrollArea);
 }
@@ -77,6 +78,13 @@ void GridPreviewPage::selectIndex(int index)
 {
     emit sig_selectIndex(index);
     markCurrent(index);
+}
+
+void GridPreviewPage::setBottomClearance(int clearance)
+{
+    m_bottomClearance = qMax(0, clearance);
+    if (m_flowLayout)
+        m_flowLayout->setContentsMargins(kGridMargin, kGridMargin, kGridMargin, qMax(kGridMargin, m_bottomClearance));
 }
 
 void GridPreviewPage::setCurIndex(int index)

@@ -40,6 +40,12 @@ public:
     // hides its drag tile) and renumbers.
     void updateDropGridPlate(int index, int position);
 
+    // Room kept free below the last row, in pixels: where the page floats
+    // its mat strip and Next button over the grid. The last row scrolls
+    // above them; the margin is never less than the grid's own 40.
+    void setBottomClearance(int clearance);
+    int bottomClearance() const { return m_bottomClearance; }
+
     // Sets the auto-scroll band from a cursor height in the scroll area:
     // down below height - 62, up above 62, still between.
     void updateScrollMode(int y);
@@ -76,4 +82,5 @@ private:
     QTimer* m_scrollTimer = nullptr;
     int m_scrollMode = ScrollNone;
     int m_lastDropPosition = -1;
+    int m_bottomClearance = 0;
 };

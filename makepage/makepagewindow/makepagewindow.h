@@ -384,6 +384,10 @@ protected:
     std::shared_ptr<MakeDeviceFront> m_deviceFront;
     STRUCT_BASE_PLATE_DATA currentPlateData;
     bool allPlatesFinished = false;
+    // The K7 mat just finished, whose ejection moves the job on to the next
+    // mat; 0 once it has. A K7 reports two ejections at the end of a mat,
+    // and the job moves on once.
+    int m_matToLeave = 0;
     // Material and tools.
     QList<KNIFE_INFO> m_knifeSelectList;  // the job's tools, first pass first
     QString currentToolName;

@@ -328,7 +328,7 @@ void MakePageWindow::reopenCardForEditing(MaterSetWidget* card)
     for (MaterSetWidget* c : qAsConst(m_cards))
         if (c)
             c->setAcceptDropsState(true);
-    card->showMirrorTip();
+    // The mirror note opens from its button only (see startFirstJobCard).
 }
 
 void MakePageWindow::slot_thumbnailMoved(int position, int fromIndex)

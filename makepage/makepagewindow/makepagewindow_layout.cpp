@@ -502,6 +502,13 @@ void MakePageWindow::updatePlateListSize()
     const int sh = m_plateListView->height();
     m_plateListView->move(panel + (width() - panel - sw) / 2, height() - sh - 76);
     m_plateListView->raise();
+    // The grid's last row scrolls clear of the strip and the Next button
+    // below it, with the grid's row spacing between.
+    if (m_gridPage) {
+        const int gridBottom = m_gridPage->mapTo(this, QPoint(0, m_gridPage->height())).y();
+        const int stripTop = m_plateListView->isVisibleTo(this) ? m_plateListView->y() : height();
+        m_gridPage->setBottomClearance(stripTop < gridBottom ? gridBottom - stripTop + 16 : 0);
+    }
 
     QTimer::singleShot(100, this, [this] {
         if (!m_plateListView || !m_plateListBar || !m_plateListArea)

@@ -200,8 +200,12 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
         }
         return;
     case 6:
-        if (!allPlatesFinished)
+        // The finished mat is out: on to the next one, once for the two
+        // ejections a K7 reports at the end of a mat.
+        if (!allPlatesFinished && m_matToLeave == m_currentIndex) {
+            m_matToLeave = 0;
             moveToNextUnfinishedMat(false);
+        }
         return;
     default: return;
     }

@@ -113,6 +113,7 @@ void MakePageWindow::matEndK7()
         postWebMessage(QStringLiteral("onCutFinish"), QString());
         m_deviceFront->requestPaperEjection();
         cutStage = 6;
+        m_matToLeave = m_currentIndex;
         m_cutEndTime = QDateTime::currentDateTime();
         singleTrack(currentCard(), true);
         return;

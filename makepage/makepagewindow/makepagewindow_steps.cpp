@@ -216,7 +216,8 @@ MaterSetWidget* MakePageWindow::startFirstJobCard(int hidden)
     if (card) {
         card->setChecked(true);
         card->setCheckState(true);
-        card->showMirrorTip();
+        // The mirror note waits for the pointer on its button: shown by
+        // itself it would cover the card's loading and material fields.
         emit sig_next(card->getCutTypeData(), card->getPlateTyle());
     }
     updateGridPlate();

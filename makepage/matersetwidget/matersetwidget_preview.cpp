@@ -24,6 +24,7 @@ void MaterSetWidget::drawCanvasImage()
     MatPreview::Input in = MatPreview::inputFor(m_plateData, m_adapterSizeData, m_paperData, m_cutPadAfterPrinting,
                                                 m_elementInfos, m_platePixmap, width());
     in.opacity = (isChecked() || m_hovered) ? 1.0 : 0.4;
+    in.pixelRatio = m_pPreviewLabel ? m_pPreviewLabel->devicePixelRatioF() : devicePixelRatioF();
     MatPreview::Output out;
     m_pixmap = MatPreview::draw(in, MatPreview::Style::card(), &out);
     if (out.hasContentRect)

@@ -555,7 +555,9 @@ Input inputFor(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_D
 
 QPixmap draw(const Input& in, const Style& style, Output* out)
 {
-    QPixmap pixmap(style.picture);
+    const qreal ratio = in.pixelRatio > 0 ? in.pixelRatio : 1.0;
+    QPixmap pixmap(QSizeF(style.picture * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(QColor(100, 100, 100, 0));
     const STRUCT_BASE_PLATE_DATA& m = in.plate;
     const bool none = m.type == QLatin1String("None");

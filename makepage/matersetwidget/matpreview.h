@@ -51,6 +51,10 @@ struct Input {
     QPixmap platePixmap;  // artwork of a Card mat
     qreal opacity = 1.0;
     qreal fourFrameX = 0;  // x of a four-card frame, mat units before the fit
+    // Device pixels per picture pixel: the ratio of the screen the picture
+    // shows on, so that it stays sharp at a scale of 2 (its size, and what
+    // is drawn where, stay those of the style).
+    qreal pixelRatio = 1.0;
 };
 
 // Content rectangles found while drawing (the card keeps them).

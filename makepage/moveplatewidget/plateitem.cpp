@@ -198,6 +198,7 @@ void PlateItem::paintEvent(QPaintEvent* event)
     in.platePixmap = m_platePixmap;
     in.opacity = property("enable").isValid() && !property("enable").toBool() ? 0.4 : 1.0;
     in.fourFrameX = 176 - m_plateData.width * kMatUnitsPerCm / 2;
+    in.pixelRatio = m_pushButton->devicePixelRatioF();
     m_thumbnail = MatPreview::draw(in, MatPreview::Style::thumbnail());
     m_redraw = false;
     m_pushButton->setIcon(QIcon(m_thumbnail));

@@ -83,8 +83,9 @@ void PlatePushButton::updatePlatePixmap()
 
 void PlatePushButton::drawCanvasImage()
 {
-    const MatPreview::Input input =
+    MatPreview::Input input =
         MatPreview::inputFor(m_plate, m_size, m_paper, m_printThenCut, m_elements, m_cardPixmap, width());
+    input.pixelRatio = devicePixelRatioF();
     m_picture = MatPreview::draw(input, MatPreview::Style::grid());
     setIcon(QIcon(m_picture));
 }

@@ -85,7 +85,11 @@ bool FileUtil::keepPrivate(const QString& path)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool FileUtil::openPrivate(QFileDevice& file, QIODevice::OpenMode mode)
+namespace {
+
+// Opens the file with its folders made the user's (inside the data or cache
+// folder); `anywhere` makes the file the user's alone wherever it lies.
+bool openOwnedFile(QFileDevice& file, QIODevice::OpenMode mode, bool anywhere)
 {
     // Its folders, where they exist, become the user's too; none is made.
     const QString folder = QFileInfo(file.fileName()).absolutePath();
@@ -94,13 +98,27 @@ bool FileUtil::openPrivate(QFileDevice& file, QIODevice::OpenMode mode)
     if (!file.open(mode))
         return false;
     // The user's data is the user's alone, from the first byte on.
-    if (!keepPrivate(file)) {
+    const bool kept =
+        anywhere ? file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) : FileUtil::keepPrivate(file);
+    if (!kept) {
         if (auto* save = qobject_cast<QSaveFile*>(&file))
             save->cancelWriting();
         file.close();
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool FileUtil::openPrivate(QFileDevice& file, QIODevice::OpenMode mode)
+{
+    return openOwnedFile(file, mode, false);
+}
+
+bool FileUtil::openOwnerOnly(QFileDevice& file, QIODevice::OpenMode mode)
+{
+    return openOwnedFile(file, mode, true);
 }
 
 bool FileUtil::writeToFile(const QString& path, const QByteArray& data)

@@ -34,6 +34,11 @@ public:
     // QSaveFile cancelled), when it cannot be opened or its rights cannot be
     // set.
     static bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    // The same for a file that is the user's alone wherever it lies (what a
+    // library keeps of the user: an analytics queue, crash reports): the
+    // file gets the owner's read and write only before its first byte, also
+    // outside the data and cache folders.
+    static bool openOwnerOnly(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder
     // and opens the file with openPrivate.
@@ -75,10 +80,13 @@ public:
     static void getDirFilePathList(const QString& folder, QStringList& list);
 
     // Extracts a zip archive (stored or deflated entries, no zip64) into the
-    // folder, creating it. Entries whose names are absolute or contain ".."
-    // are refused and never written; symbolic links are not created. Each
+    // folder, creating it. Entries whose paths would not lie inside the
+    // folder (absolute names, drive names, names with "..", names Qt reads
+    // as resources, which begin with ":") and names with a zero byte are
+    // refused and never written; symbolic links are not created. Each
     // entry's CRC is checked. An archive of more than 4096 entries, or whose
     // entries come to more than 512 MiB once extracted, is refused before
-    // anything is written. True only when every entry was written.
+    // anything is written; an entry takes memory as its data unpacks, never
+    // more than it gives. True only when every entry was written.
     static bool decompressZipFile(const QString& archive, const QString& folder);
 };

@@ -150,6 +150,18 @@ void JxLogManager::rotateIfNeededLocked()
     openLocked();
 }
 
+bool JxLogManager::appendLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QString path = Instance().logFilePath();
+    Jxen::JxPath::ensurePrivateFolder(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray line = formatLine(type, context, message).toUtf8() + '\n';
+    return file.write(line) == line.size() && file.flush();
+}
+
 void JxLogManager::writeLine(const QString& line)
 {
     QMutexLocker lock(&m_mutex);

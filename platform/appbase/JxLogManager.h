@@ -41,6 +41,12 @@ public:
 
     // Writes one already formatted line (also used by the message handler).
     void writeLine(const QString& line);
+    // A copy of the program that does not run (the one the single-instance
+    // guard refuses) adds one line to the log of the copy that runs, without
+    // taking the file over: no message handler, no rotation, the file closed
+    // again at once. False when the file cannot be written.
+    // The context names the caller's file, line, function and category.
+    static bool appendLine(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     // Device the next uploaded log belongs to (filled by the device side).
     QString m_deviceName;

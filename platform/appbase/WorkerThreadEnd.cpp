@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Jxen {
@@ -43,10 +44,11 @@ void dropEnded()
 }
 
 // The application object's end: threads still running would see the
-// application and its platform torn down under them.
+// application and its platform torn down under them. Within the program's
+// end, what is left of its deadline.
 void waitAtApplicationEnd()
 {
-    waitForReleasedWorkerThreads();
+    waitForReleasedWorkerThreads(programEndDeadline());
 }
 
 // Once per application object: its end waits for the threads let go and
@@ -67,6 +69,20 @@ unsigned long workerStopBoundMs()
     const int ms =
         JxConfigManager::instance()->value(QStringLiteral("app/workerStopBoundMs"), kDefaultWorkerStopBoundMs).toInt();
     return ulong(qMax(0, ms));
+}
+
+QDeadlineTimer programEndDeadline()
+{
+    // GUI thread only, as the rest of the end.
+    static const QDeadlineTimer deadline{qint64(workerStopBoundMs())};
+    return deadline;
+}
+
+int remainingMs(const QDeadlineTimer& deadline)
+{
+    if (deadline.isForever())
+        return -1;
+    return int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max())));
 }
 
 void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what)
@@ -113,23 +129,26 @@ void releaseWorkerThreadsAtProgramEnd()
         releaseWorkerThread(r.thread, r.category, r.what);
 }
 
-bool waitForReleasedWorkerThreads(unsigned long boundMs)
+bool waitForReleasedWorkerThreads(const QDeadlineTimer& deadline)
 {
     releaseWorkerThreadsAtProgramEnd();
     dropEnded();
-    const QDeadlineTimer deadline{qint64(boundMs)};
     bool all = true;
     for (const Released& r : released()) {
         if (!r.thread || r.thread->wait(deadline))
             continue;
         all = false;
-        qCWarning(r.category) << r.what << "did not end within" << boundMs
-                              << "ms of the program's end; it is left running";
+        qCWarning(r.category) << r.what << "did not end within the bound of the program's end; it is left running";
     }
     // Those still running stay in the record: a later end waits for them
     // again.
     dropEnded();
     return all;
+}
+
+bool waitForReleasedWorkerThreads(unsigned long boundMs)
+{
+    return waitForReleasedWorkerThreads(QDeadlineTimer(qint64(boundMs)));
 }
 
 int releasedWorkerThreadsRunning()

@@ -12,11 +12,12 @@
 // the owner still waits for).
 //
 // Until they have finished, the threads let go are kept in one record of the
-// process. Only where the process ends does anything wait for them:
-// waitForReleasedWorkerThreads() gives them workerStopBoundMs() together
-// (main after its loop, a restart, and the application object's end as a
-// last resort); a thread still running after that is reported, under the
-// category its owner gave, and left running (never destroyed while it runs).
+// process. Only where the process ends does anything wait for them, within
+// the end's one deadline: workerStopBoundMs() from the moment the end begins,
+// shared by every wait of it (main after its loop, a restart, and the
+// application object's end as a last resort); a thread still running after
+// that is reported, under the category its owner gave, and left running
+// (never destroyed while it runs).
 //
 // An owner may still be there when the process ends (the program keeps its
 // main window, and the pages in it, to the end): the threads of such owners
@@ -32,6 +33,7 @@
 // GUI thread only (the thread that owns the QThread objects), never a worker
 // thread itself.
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPointer>
 
@@ -47,6 +49,15 @@ using WorkerLogCategory = const QLoggingCategory& (*)();
 // configuration key "app/workerStopBoundMs", 5000 by default.
 constexpr int kDefaultWorkerStopBoundMs = 5000;
 unsigned long workerStopBoundMs();
+
+// The deadline of the program's end: workerStopBoundMs() from the first call
+// (main calls it as its loop ends), the same deadline for every later call.
+// Every wait of the end takes what is left of it, so that the end as a whole
+// waits at most the bound, whatever it waits for.
+QDeadlineTimer programEndDeadline();
+// What is left of a deadline in ms, 0 once it has passed (for the waits that
+// take a number).
+int remainingMs(const QDeadlineTimer& deadline);
 
 // Lets the thread go without waiting for it (see above). `what` names it in
 // the warning at process end; it must outlive the thread (a literal).
@@ -64,9 +75,11 @@ void endWithProgram(QThread* thread, WorkerLogCategory category, const char* wha
 void releaseWorkerThreadsAtProgramEnd();
 
 // Process end only: lets go of the threads named with endWithProgram (see
-// releaseWorkerThreadsAtProgramEnd), then waits at most boundMs together for
-// the threads let go and still running. True when all of them have ended.
-bool waitForReleasedWorkerThreads(unsigned long boundMs = workerStopBoundMs());
+// releaseWorkerThreadsAtProgramEnd), then waits until the deadline for the
+// threads let go and still running. True when all of them have ended.
+bool waitForReleasedWorkerThreads(const QDeadlineTimer& deadline);
+// The same with a deadline boundMs from now.
+bool waitForReleasedWorkerThreads(unsigned long boundMs);
 
 // The threads let go that have not finished yet.
 int releasedWorkerThreadsRunning();

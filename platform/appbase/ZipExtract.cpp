@@ -109,40 +109,71 @@ bool readCentralDirectory(const Bytes& bytes, QVector<Entry>& entries)
             qCWarning(lcDorvik) << "zip: refused, entries larger than" << kMaxTotalSize << "bytes in all";
             return false;
         }
-        entry.rawName = QString::fromUtf8(bytes.mid(at + kCentralHeaderSize, nameLength));
+        // With its size: the QByteArray overload would stop at a zero byte.
+        const QByteArray name = bytes.mid(at + kCentralHeaderSize, nameLength);
+        entry.rawName = QString::fromUtf8(name.constData(), name.size());
         entries.append(entry);
         at += recordLength;
     }
     return true;
 }
 
-// A relative path that stays inside the target folder, or empty.
-QString safeName(QString name)
+// A relative name whose path stays inside the target folder, or empty. Qt
+// reads a name that starts with ":" as a resource path, which a folder's
+// filePath() gives back unchanged (so it would be written relative to the
+// working folder); a zero byte would cut the name short where the system
+// takes it. The path Qt makes of the name must lie inside the folder.
+QString safeName(QString name, const QDir& target)
 {
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char(':'))
+        || (name.size() > 1 && name.at(1) == QLatin1Char(':')) || name.contains(QChar(0)))
         return QString();
     for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         if (part == QLatin1String(".."))
             return QString();
+    const QString root = QDir::cleanPath(target.absolutePath()) + QLatin1Char('/');
+    const QString path = QDir::cleanPath(QFileInfo(target.filePath(name)).absoluteFilePath());
+    if (!path.startsWith(root))
+        return QString();
     return name;
 }
 
+// Inflates at most `expected` bytes (the entry's recorded size): the output
+// grows with what the data gives, so a record that claims more than its
+// data holds never costs the memory it claims. False when the data gives
+// another size or does not unpack.
 bool inflateRaw(const QByteArray& in, qint64 expected, QByteArray& out)
 {
     if (expected < 0 || expected > kMaxEntrySize)
         return false;
-    out.resize(int(expected));
+    constexpr qint64 kFirstPiece = 64 * 1024;
+    // One byte more than recorded tells data that goes on past its size.
+    const qint64 most = expected + 1;
+    out.resize(int(qMin(most, kFirstPiece)));
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return false;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
     stream.avail_in = uInt(in.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int rc = inflate(&stream, Z_FINISH);
-    const bool ok = rc == Z_STREAM_END && qint64(stream.total_out) == expected;
+    qint64 have = 0;
+    bool ok = false;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(out.data()) + have;
+        stream.avail_out = uInt(out.size() - have);
+        const int rc = inflate(&stream, Z_NO_FLUSH);
+        have = out.size() - qint64(stream.avail_out);
+        if (rc == Z_STREAM_END) {
+            ok = have == expected;
+            break;
+        }
+        // Damaged data, or data that ends before its stream does.
+        if ((rc != Z_OK && rc != Z_BUF_ERROR) || stream.avail_out != 0 || out.size() >= most)
+            break;
+        out.resize(int(qMin(most, qint64(out.size()) * 2)));
+    }
     inflateEnd(&stream);
+    out.resize(int(have));
     return ok;
 }
 
@@ -177,14 +208,15 @@ bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
     const Bytes bytes(data);
     QVector<Entry> entries;
     // Damaged or over budget: refused before anything is written. Inflating
-    // never writes more than an entry's recorded size.
+    // never writes more than an entry's recorded size, nor holds more than
+    // its data gives.
     if (bytes.size() < kEndRecordSize || !readCentralDirectory(bytes, entries) || !createDir(folder))
         return false;
     const QDir target(folder);
 
     bool allWritten = true;
     for (const Entry& entry : qAsConst(entries)) {
-        const QString name = safeName(entry.rawName);
+        const QString name = safeName(entry.rawName, target);
         if (name.isEmpty()) {
             qCWarning(lcDorvik) << "zip: refused entry" << entry.rawName;
             allWritten = false;

@@ -1,5 +1,7 @@
 #include "SensorsAnalyticsSdk.h"
 
+#include "FileUtil.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -20,8 +22,6 @@ namespace sensors_analytics {
 Sender::~Sender() = default;
 
 namespace {
-
-constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 struct Record {
     std::uint64_t sequence = 0;
@@ -73,8 +73,9 @@ void writeStagingFile(Instance& instance)
     if (instance.stagingFile.isEmpty())
         return;
     QDir().mkpath(QFileInfo(instance.stagingFile).absolutePath());
+    // The user's and the device's ids: the user's alone from the first byte.
     QSaveFile file(instance.stagingFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!FileUtil::openOwnerOnly(file)) {
         refuse("cannot write the staging file");
         return;
     }
@@ -82,17 +83,13 @@ void writeStagingFile(Instance& instance)
         file.write(record.json.data(), qint64(record.json.size()));
         file.write("\n", 1);
     }
-    // A write that failed at the end (a full disk) must not replace the
-    // file: Qt's commit() would rename the cut file into place.
-    if (!file.flush()) {
-        file.cancelWriting();
+    // A write that failed on the way (a full disk) must not replace the
+    // file.
+    if (!FileUtil::commitSaveFile(file)) {
         refuse("cannot write the staging file");
         return;
     }
-    if (file.commit()) {
-        QFile::setPermissions(instance.stagingFile, kOwnerFile);
-        instance.fileLines = instance.queue.size();
-    }
+    instance.fileLines = instance.queue.size();
 }
 
 // Appends one record to the staging file; rewrites it once it holds many
@@ -106,15 +103,12 @@ void appendToStagingFile(Instance& instance, const std::string& json)
         return;
     }
     QFile file(instance.stagingFile);
-    const bool fresh = !file.exists();
-    if (fresh)
+    if (!file.exists())
         QDir().mkpath(QFileInfo(instance.stagingFile).absolutePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append)) {
         refuse("cannot write the staging file");
         return;
     }
-    if (fresh)
-        file.setPermissions(kOwnerFile);
     file.write(json.data(), qint64(json.size()));
     file.write("\n", 1);
     ++instance.fileLines;

@@ -5,6 +5,7 @@
 #include "sentry_internal.h"
 #include "sentry_inspection.h"
 #include "DorvikLog.h"
+#include "FileUtil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -166,8 +167,10 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
 {
     const QByteArray body = QJsonDocument(payload).toJson(QJsonDocument::Compact);
     if (!s.options.databasePath.isEmpty()) {
+        // Crash reports hold the user's data: the user's alone from the
+        // first byte.
         QFile file(QDir(s.options.databasePath).filePath(QString::fromLatin1(kReportsFile)));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append))
             file.write(body + '\n');
         else if (s.options.debug)
             qCDebug(lcDorvik) << "report client: cannot write the report file";

@@ -1008,6 +1008,14 @@
             <translation>إغلاق</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>تُفتح صفحة المساعدة في متصفح الويب.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>لم يفتح أي متصفح صفحة المساعدة. تم نسخ عنوانها: الصقه في متصفح.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>تفاصيل الآلة</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من الإعدادات &gt; إعدادات الرفع.</translation>
+            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>فشل حفظ المشروع</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>تعذّر حفظ صورة التصميم على هذا الكمبيوتر، لذلك لم يُرفع أي شيء.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>خطأ في الشبكة، يُرجى المحاولة مرة أخرى</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>تحزيز</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>تعذّر رفع العبارة، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>تعذّر رفع المشروع، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>تم رفع العبارة</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>تم رفع المشروع</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>مشكلة في الشبكة. يُرجى المحاولة لاحقًا.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>بطاقة هدية</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>قلب</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>نجمة</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>بالمتابعة، فإنك توافق على</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>و</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>ربط بريد إلكتروني</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>هامش الحد الخارجي (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>هامش الحد الخارجي (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>تم فحص اللوح. اضغط "بدء" للقص.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>تم فحص اللوح. اطبع الورقة واضغط "تمت الطباعة، متابعة"، ثم "بدء" لقصها.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>بدء</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>اكتملت الطباعة. حمّل الورقة المطبوعة.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>اطبع هذه الورقة أولاً: يتيح لك "طباعة" اختيار الطابعة. لا توجد طابعة في القائمة؟ أضف طابعة من إعدادات الطابعات في حاسوبك، ثم اضغط "طباعة" مرة أخرى.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>خلل</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>أكبر من أن يُطبع ثم يُقص</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>بدون لوح</translation>
+            <translation>السؤال في كل مرة</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

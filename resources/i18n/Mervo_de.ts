@@ -1008,6 +1008,14 @@
             <translation>Schließen</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Die Hilfeseite wird in Ihrem Webbrowser geöffnet.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Kein Webbrowser hat die Hilfeseite geöffnet. Die Adresse wurde kopiert: Fügen Sie sie in einen Browser ein.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Maschinendetails</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter Einstellungen &gt; Upload-Einstellungen ändern.</translation>
+            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter %1 ändern.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Projekt konnte nicht gespeichert werden</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Das Bild des Designs konnte auf diesem Computer nicht gespeichert werden, daher wurde nichts hochgeladen.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Netzwerkfehler, bitte versuchen Sie es erneut</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rillen</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Der Spruch konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Das Projekt konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Spruch hochgeladen</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projekt hochgeladen</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Netzwerkstörung. Bitte versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Geschenkanhänger</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stern</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>Indem Sie fortfahren, akzeptieren Sie die</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>und</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-Mail-Adresse verknüpfen</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Konturabstand (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Konturabstand (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Matte geprüft. Drücken Sie auf Start, um zu schneiden.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Matte geprüft. Drucken Sie den Bogen, drücken Sie auf „Gedruckt, weiter“ und dann auf Start, um ihn zu schneiden.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Start</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Druck abgeschlossen. Laden Sie den bedruckten Bogen.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und drücken Sie dann erneut auf „Drucken“.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problem</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Zu groß zum Drucken und Schneiden</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Keine Matte</translation>
+            <translation>Jedes Mal fragen</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1012,6 +1012,14 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>cut_HelpPageOpening</source>
+        <translation>The help page opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageNotOpened</source>
+        <translation>No web browser opened the help page. Its address is copied: paste it into a browser.</translation>
+    </message>
+    <message>
         <source>cut_CurrentMachineDetails</source>
         <translation>Machine Details</translation>
     </message>
@@ -1497,7 +1505,7 @@
     </message>
     <message>
         <source>cut_UploadSettingsCtx</source>
-        <translation>Please choose where uploaded images are saved. You can change this anytime in Settings &gt; Upload Settings.</translation>
+        <translation>Please choose where uploaded images are saved. You can change this anytime in %1.</translation>
     </message>
     <message>
         <source>cut_SaveDevice</source>
@@ -1513,11 +1521,11 @@
     </message>
     <message>
         <source>cut_UploadImageSuccess</source>
-        <translation>Image uploaded successful</translation>
+        <translation>Image uploaded</translation>
     </message>
     <message>
         <source>cut_UploadImageFailed</source>
-        <translation>Image uploaded failed</translation>
+        <translation>Image upload failed</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1755,10 @@
         <translation>Saving the project failed</translation>
     </message>
     <message>
+        <source>cut_CanvasPictureNotSaved</source>
+        <translation>The design&apos;s picture could not be saved on this computer, so nothing was uploaded.</translation>
+    </message>
+    <message>
         <source>cut_NetworkAbnormality</source>
         <translation>Network error, please try again</translation>
     </message>
@@ -1857,6 +1869,22 @@
     <message>
         <source>cut_​Scoring</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>短语上传失败，请重试</source>
+        <translation>The phrase could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>项目上传失败，请重试</source>
+        <translation>The project could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>短语上传成功</source>
+        <translation>Phrase uploaded</translation>
+    </message>
+    <message>
+        <source>项目上传成功</source>
+        <translation>Project uploaded</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2109,18 @@
     <message>
         <source>cut_NetworkError</source>
         <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>sample_tag</source>
+        <translation>Gift tag</translation>
+    </message>
+    <message>
+        <source>sample_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>sample_star</source>
+        <translation>Star</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3150,10 @@
         <translation>By continuing you agree to the</translation>
     </message>
     <message>
+        <source>cut_AgreementAnd</source>
+        <translation>and</translation>
+    </message>
+    <message>
         <source>cut_BindEmail</source>
         <translation>Bind an email address</translation>
     </message>
@@ -3472,6 +3516,10 @@
     <message>
         <source>cut_OutlineMargin</source>
         <translation>Outline margin (mm)</translation>
+    </message>
+    <message>
+        <source>cut_OutlineMarginInch</source>
+        <translation>Outline margin (in)</translation>
     </message>
     <message>
         <source>cut_PaperSize</source>
@@ -4111,6 +4159,10 @@
         <translation>Mat checked. Press Start to cut.</translation>
     </message>
     <message>
+        <source>make_mat_checked_print</source>
+        <translation>Mat checked. Print the sheet and press Printed, go on; then Start cuts it.</translation>
+    </message>
+    <message>
         <source>make_start</source>
         <translation>Start</translation>
     </message>
@@ -4193,6 +4245,10 @@
     <message>
         <source>make_print_done</source>
         <translation>Printing finished. Load the printed sheet.</translation>
+    </message>
+    <message>
+        <source>make_print_first</source>
+        <translation>Print this sheet first: Print lets you choose your printer. No printer listed? Set one up in your computer's printer settings, then press Print again.</translation>
     </message>
     <message>
         <source>make_calibration_back</source>
@@ -4573,6 +4629,10 @@
     <message>
         <source>cut_Reeor</source>
         <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>cut_PrintCutTooLarge</source>
+        <translation>Too large to print then cut</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>
@@ -5783,7 +5843,7 @@
     </message>
     <message>
         <source>cut_None</source>
-        <translation>No mat</translation>
+        <translation>Ask each time</translation>
     </message>
     <message>
         <source>cut_OnCardMat</source>

@@ -1008,6 +1008,14 @@
             <translation>Cerrar</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La página de ayuda se abre en su navegador web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Ningún navegador web abrió la página de ayuda. Se copió su dirección: péguela en un navegador.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Detalles de la máquina</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en Ajustes &gt; Ajustes de subida.</translation>
+            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Error al guardar el proyecto</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>No se pudo guardar la imagen del diseño en este equipo, por lo que no se ha subido nada.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Error de red, inténtelo de nuevo</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Marcar</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>No se pudo subir la frase, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>No se pudo subir el proyecto, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase subida</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proyecto subido</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema de red. Inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etiqueta de regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Estrella</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>Al continuar, acepta el</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>y</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Vincular una dirección de correo</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Margen del contorno (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margen del contorno (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Tapete comprobado. Pulse Iniciar para cortar.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapete comprobado. Imprima la hoja y pulse «Impreso, continuar»; después pulse Iniciar para cortarla.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Iniciar</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Impresión terminada. Cargue la hoja impresa.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Imprima primero esta hoja: «Imprimir» le permite elegir la impresora. ¿No aparece ninguna impresora? Configure una en los ajustes de impresoras del ordenador y vuelva a pulsar «Imprimir».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Demasiado grande para imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sin tapete</translation>
+            <translation>Preguntar cada vez</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1008,6 +1008,14 @@
             <translation>Fermer</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La page d'aide s'ouvre dans votre navigateur web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Aucun navigateur web n'a ouvert la page d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Détails de la machine</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans Paramètres &gt; Paramètres d'importation.</translation>
+            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Échec de l'enregistrement du projet</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Erreur réseau, veuillez réessayer</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rainer</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>La phrase n'a pas pu être envoyée, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Le projet n'a pas pu être envoyé, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Phrase envoyée</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projet envoyé</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problème de réseau. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Étiquette cadeau</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Étoile</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>En continuant, vous acceptez les</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>et</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associer une adresse e-mail</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Marge du contour (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Marge du contour (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Tapis vérifié. Appuyez sur Démarrer pour découper.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapis vérifié. Imprimez la feuille et appuyez sur « Imprimé, continuer », puis sur Démarrer pour la découper.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Démarrer</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Impression terminée. Chargez la feuille imprimée.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problème</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Trop grand pour imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sans tapis</translation>
+            <translation>Demander à chaque fois</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

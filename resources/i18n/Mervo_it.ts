@@ -1008,6 +1008,14 @@
             <translation>Chiudi</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La pagina di aiuto si apre nel tuo browser.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Nessun browser ha aperto la pagina di aiuto. Il suo indirizzo è stato copiato: incollalo in un browser.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Dettagli della macchina</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in Impostazioni &gt; Impostazioni di caricamento.</translation>
+            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Salvataggio del progetto non riuscito</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Non è stato possibile salvare l'immagine del disegno su questo computer, quindi non è stato caricato nulla.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Errore di rete, riprova</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Cordona</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Impossibile caricare la frase, riprova</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Impossibile caricare il progetto, riprova</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase caricata</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Progetto caricato</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema di rete. Riprova più tardi.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etichetta regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stella</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>Continuando accetti i</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>e</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associa un indirizzo email</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Margine del contorno (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margine del contorno (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Tappetino controllato. Premi Avvia per tagliare.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tappetino controllato. Stampa il foglio e premi «Stampato, continua»; poi premi Avvia per tagliarlo.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Avvia</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Stampa terminata. Carica il foglio stampato.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Stampa prima questo foglio: «Stampa» ti fa scegliere la stampante. Nessuna stampante nell'elenco? Configurane una nelle impostazioni delle stampanti del computer, poi premi di nuovo «Stampa».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Troppo grande per stampa e taglio</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Nessun tappetino</translation>
+            <translation>Chiedi ogni volta</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1008,6 +1008,14 @@
             <translation>閉じる</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>ヘルプページがウェブブラウザーで開きます。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>ヘルプページを開くウェブブラウザーがありませんでした。アドレスをコピーしましたので、ブラウザーに貼り付けてください。</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>マシンの詳細</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>アップロードした画像の保存先を選択してください。［設定 &gt; アップロード設定］でいつでも変更できます。</translation>
+            <translation>アップロードした画像の保存先を選択してください。［%1］でいつでも変更できます。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>プロジェクトを保存できませんでした</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>デザインの画像をこのコンピューターに保存できなかったため、何もアップロードされていません。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>ネットワークエラーです。もう一度お試しください</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>スコアリング</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>フレーズをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>プロジェクトをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>フレーズをアップロードしました</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>プロジェクトをアップロードしました</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>ネットワークに問題があります。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>ギフトタグ</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>ハート</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>続行すると、次に同意したものとみなされます：</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>と</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>メールアドレスを登録</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>輪郭の余白 (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>輪郭の余白 (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>マットを確認しました。「スタート」を押してカットします。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>マットを確認しました。シートを印刷して「印刷済み、続行」を押してから、「スタート」でカットします。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>スタート</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>印刷が完了しました。印刷した用紙をセットしてください。</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>まずこのシートを印刷してください。「印刷」でプリンターを選べます。プリンターが表示されない場合は、コンピューターのプリンター設定でプリンターを追加してから、もう一度「印刷」を押してください。</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>異常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>印刷してカットするには大きすぎます</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>マットなし</translation>
+            <translation>毎回確認する</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

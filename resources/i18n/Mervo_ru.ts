@@ -1008,6 +1008,14 @@
             <translation>Закрыть</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Страница справки откроется в веб-браузере.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Веб-браузер не открыл страницу справки. Её адрес скопирован: вставьте его в браузер.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Сведения о плоттере</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «Настройки &gt; Настройки загрузки».</translation>
+            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «%1».</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Не удалось сохранить проект</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Не удалось сохранить изображение дизайна на этом компьютере, поэтому ничего не загружено.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ошибка сети, повторите попытку</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Биговка</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Не удалось отправить фразу, повторите попытку</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Не удалось отправить проект, повторите попытку</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Фраза отправлена</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Проект отправлен</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Сбой сети. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Подарочная бирка</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Звезда</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>Продолжая, вы принимаете:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>и</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Привязать адрес эл. почты</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Отступ контура (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Отступ контура (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Коврик проверен. Нажмите «Пуск», чтобы начать резку.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Коврик проверен. Напечатайте лист, нажмите «Напечатано, далее», затем «Пуск», чтобы вырезать его.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Пуск</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Печать завершена. Загрузите напечатанный лист.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Сначала напечатайте этот лист: в «Печать» выбирается принтер. Принтера нет в списке? Добавьте его в настройках принтеров компьютера и снова нажмите «Печать».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Проблема</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Слишком большой для печати и резки</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Без коврика</translation>
+            <translation>Спрашивать каждый раз</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

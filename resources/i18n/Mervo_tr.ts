@@ -1008,6 +1008,14 @@
             <translation>Kapat</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Yardım sayfası web tarayıcınızda açılır.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Yardım sayfası hiçbir web tarayıcısında açılmadı. Adresi kopyalandı: bir tarayıcıya yapıştırın.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Makine Ayrıntıları</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman Ayarlar &gt; Yükleme Ayarları bölümünden değiştirebilirsiniz.</translation>
+            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman %1 bölümünden değiştirebilirsiniz.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>Proje kaydedilemedi</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Tasarımın resmi bu bilgisayara kaydedilemediği için hiçbir şey yüklenmedi.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ağ hatası, lütfen tekrar deneyin</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Kırım</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>İfade yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Proje yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>İfade yüklendi</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proje yüklendi</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Ağ sorunu. Lütfen daha sonra tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Hediye etiketi</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Kalp</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Yıldız</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>ve</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-posta adresi bağla</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>Kontur payı (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Kontur payı (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>Mat kontrol edildi. Kesmek için Başlat'a basın.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Mat kontrol edildi. Sayfayı yazdırıp "Yazdırıldı, devam et"e, ardından kesmek için Başlat'a basın.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Başlat</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Yazdırma bitti. Yazdırılan sayfayı yükleyin.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Önce bu sayfayı yazdırın: Yazdır ile yazıcınızı seçersiniz. Listede yazıcı yok mu? Bilgisayarınızın yazıcı ayarlarından bir yazıcı kurun, ardından yeniden Yazdır'a basın.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Sorun</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Yazdırıp kesmek için çok büyük</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Mat yok</translation>
+            <translation>Her seferinde sor</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

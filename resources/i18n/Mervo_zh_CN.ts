@@ -1008,6 +1008,14 @@
             <translation>关闭</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>帮助页面将在您的浏览器中打开。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>没有浏览器打开帮助页面。其地址已复制，请粘贴到浏览器中。</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>机器详情</translation>
         </message>
@@ -1493,7 +1501,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>请选择上传图片的保存位置。您可以随时在“设置 &gt; 上传设置”中更改。</translation>
+            <translation>请选择上传图片的保存位置。您可以随时在“%1”中更改。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1743,6 +1751,10 @@
             <translation>项目保存失败</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>无法在此电脑上保存设计的图片，因此未上传任何内容。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>网络错误，请重试</translation>
         </message>
@@ -1853,6 +1865,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>压痕</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>短语上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>项目上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>短语上传成功</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>项目上传成功</translation>
         </message>
     </context>
     <context>
@@ -2077,6 +2105,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>网络异常，请稍后重试。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>礼品标签</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>心形</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星形</translation>
         </message>
     </context>
     <context>
@@ -3106,6 +3146,10 @@
             <translation>继续即表示您同意</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>和</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>绑定邮箱</translation>
         </message>
@@ -3468,6 +3512,10 @@
         <message>
             <source>cut_OutlineMargin</source>
             <translation>轮廓边距 (mm)</translation>
+        </message>
+        <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>轮廓边距 (in)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -4107,6 +4155,10 @@
             <translation>垫板检测完成。按“开始”进行切割。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>垫板检测完成。请先打印纸张并按“已打印，继续”，然后按“开始”进行切割。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>开始</translation>
         </message>
@@ -4189,6 +4241,10 @@
         <message>
             <source>make_print_done</source>
             <translation>打印完成。请装入打印好的纸张。</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>请先打印此纸张：按“打印”选择您的打印机。列表中没有打印机？请在电脑的打印机设置中添加一台，然后再次按“打印”。</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4569,6 +4625,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>异常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>过大，无法打印后切割</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5779,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>无垫板</translation>
+            <translation>每次询问</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

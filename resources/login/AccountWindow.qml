@@ -253,7 +253,7 @@ Window {
 
         AccountFooter {
             objectName: "accountFooter"
-            maxWidth: parent.width - 48
+            width: parent.width - 2 * 32
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24

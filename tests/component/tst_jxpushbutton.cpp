@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(button.size(), expected);
     }
 
+    // A drop-down button with a bound keeps it: a longer text shows elided,
+    // getText answers it whole, and a short one fits as without a bound.
+    void dropDownTextWithinItsBound()
+    {
+        JxPushButton button(nullptr, BTN_TEXT_ARROW);
+        button.resize(77, 24);
+        button.setMinimumBtnWidth(40);
+        button.setMaximumBtnWidth(90);
+        const QString longText = QStringLiteral("A font with a very long name indeed");
+        button.setText(longText);
+        QCOMPARE(button.width(), 90);
+        QCOMPARE(button.getText(), longText);
+        QVERIFY(button.textLabel()->text() != longText);
+        QVERIFY(button.textLabel()->text().endsWith(QChar(0x2026)));
+        QVERIFY(button.textLabel()->fontMetrics().horizontalAdvance(button.textLabel()->text()) <= 90 - 8 - 2 - 8);
+
+        button.setText(QStringLiteral("Sans"));
+        QCOMPARE(button.getText(), QStringLiteral("Sans"));
+        QCOMPARE(button.textLabel()->text(), QStringLiteral("Sans"));
+        QCOMPARE(button.width(), qMax(40, fittedSize(button.textLabel(), QStringLiteral("Sans")).width() + 8 + 2 + 8));
+    }
+
     void kindsWithoutTextLabelKeepTheBaseText_data()
     {
         QTest::addColumn<int>("kind");

@@ -4,7 +4,8 @@
 // Settings, which covers the window at its size and closes by its close
 // button, Escape and a press beside it; the login window takes the user
 // menu's place; About opens centred on the window and says that the check
-// failed; Help says where the help centre is; and the font panel, without
+// failed; Help, and the connection dialog's "No connectable device found?",
+// say where their page is; and the font panel, without
 // its catalogue, offers the fonts of the computer. Through all of it the
 // QML pages write no errors, and each unreachable service is logged once.
 
@@ -18,6 +19,7 @@
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "WindowTabButton.h"
+#include "device_connection_view.h"
 #include "jxSubWinManager.h"
 #include "jxfont_view.h"
 #include "jxmainwindow.h"
@@ -112,9 +114,8 @@ private slots:
         QVERIFY(accountWindow()->isVisible());
         road::RoadApp& app = road::RoadApp::instance();
         QVERIFY(app.passFirstScreens(QStringLiteral("M74")));
-        // Leaving the guide without a machine opens the connection dialog:
-        // closed by its close button.
-        QVERIFY(app.closeConnectionDialog());
+        // Leaving the guide opens nothing the user did not ask for.
+        QVERIFY(!app.connectionDialogShown());
     }
 
     // "Log in now" → the user menu → Settings: the dialog lies inside the
@@ -270,6 +271,22 @@ private slots:
         QVERIFY(toastShows(
             QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
         QCOMPARE(QGuiApplication::clipboard()->text(), JxUserInfoViewMgr::helpCenterUrl());
+    }
+
+    // "No connectable device found?" in the connection dialog, with no web
+    // browser to open its page: the user is told, and the page's address is
+    // at hand.
+    void connectionHelpWithoutABrowser()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        QVERIFY(road::clickText(QStringLiteral("Connect device")));
+        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(road::clickText(QStringLiteral("No connectable device found?"), 60000));
+        QVERIFY(toastShows(
+            QStringLiteral("No web browser opened the help page. Its address is copied: paste it into a browser.")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), DeviceConnectionView::helpUrl().toString());
+        QVERIFY(app.closeConnectionDialog());
     }
 
     // A text on the canvas in the default font shows that font's English

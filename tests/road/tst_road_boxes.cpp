@@ -146,8 +146,10 @@ private slots:
         const QString fault = settledCardFault(true);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(road::clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave")));
-        // Without a machine the connection dialog follows: its close button.
-        QVERIFY(app.closeConnectionDialog());
+        // The guide ends, and nothing the user did not ask for opens in its
+        // place (the connection dialog comes with Connect or Make).
+        QVERIFY(testsupport::waitUntil([&app] { return !app.guideOverlay() && app.titleBarEnabled(); }, 60000));
+        QVERIFY(!app.connectionDialogShown());
     }
 
     // New canvas on a canvas with a heart asks "Start a new canvas?" over

@@ -458,15 +458,18 @@ private slots:
 
     // What the program keeps in the data folder after these steps (the
     // saved project and its database, the auto-saved canvas, the window's
-    // size as a close writes it ...) is the user's alone: folders
+    // size as a close writes it, the analytics records ...) is the user's alone: folders
     // 0700, files 0600. The web engine's own profile is its own.
     void theDataFolderIsTheUsersAlone()
     {
         QVERIFY(JxMainWindow::saveWindowSize(app().window()->size()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(JxCanvasParseThread::autoSavePath()), 30000);
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY2(files >= 4, qPrintable(QString::number(files)));
         for (const QString& kept : {JxCanvasParseThread::autoSavePath(), JxMainWindow::windowSizeFilePath()})
             QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));

@@ -126,6 +126,21 @@ private slots:
         };
         count(app.designWindow()->getMakeELementData());
         QCOMPARE(shapes, 3);
+        // Each has its name in the layer panel, as a shape from the library.
+        QStringList names;
+        std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect = [&](const QList<STRUCT_ELEMENT_DATA>& list) {
+            for (const STRUCT_ELEMENT_DATA& element : list) {
+                if (element.children.isEmpty())
+                    names << element.attrs.value(QStringLiteral("name"));
+                else
+                    collect(element.children);
+            }
+        };
+        collect(app.designWindow()->getCanvasELementData());
+        names.sort();
+        QCOMPARE(names, QStringList({"Gift tag", "Heart", "Star"}));
+        for (const QString& name : qAsConst(names))
+            QVERIFY2(road::waitForWidget(name, 20000), qPrintable(name));
     }
 
     void newMaterialOpensTheEditor()

@@ -55,6 +55,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
@@ -526,19 +527,13 @@ class TestRoadFidelity : public QObject {
                           QPoint(starRow->width() / 2, starRow->height() / 2));
 
         LayerCtrlFrame* layers = design->layerCtrlFrame();
-        JxPushButton* merge = nullptr;
-        for (JxPushButton* button : layers->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("merge") && button->isVisible())
-                merge = button;
+        QAbstractButton* merge = road::keyedButton(layers, QStringLiteral("merge"));
         QVERIFY(merge);
         QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
         QTest::mouseClick(merge, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(layers->mergeMenu() && layers->mergeMenu()->isVisible(), 20000);
-        JxPushButton* weld = nullptr;
-        for (JxPushButton* button : layers->mergeMenu()->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("weld"))
-                weld = button;
-        QVERIFY(weld && weld->isVisible());
+        QAbstractButton* weld = road::keyedButton(layers->mergeMenu(), QStringLiteral("weld"));
+        QVERIFY(weld);
         QTest::mouseClick(weld, Qt::LeftButton);
         // Two elements became one, chosen on the canvas.
         QTRY_COMPARE_WITH_TIMEOUT(design->getMakeELementData().size(), records.size() - 1, 30000);
@@ -970,12 +965,15 @@ private slots:
     // through the wizard's edit and conversion pages) and the cuts, what the
     // program keeps in its data folder is the user's alone: the wizard's
     // work pictures and SVG files, the saved uploads and their thumbnails
-    // included.
+    // and the analytics records included.
     void theDataFolderIsTheUsersAlone()
     {
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY2(files > 0, "the data folder holds no file");
     }
 };

@@ -6,16 +6,20 @@
 // program was killed" are what they say:
 //
 // - the guide skipped: the account window closed, a K8 model chosen, the
-//   guide skipped, the machine connected in the dialog that comes then, the
-//   window's full-screen and restore buttons (the user menu, Settings,
-//   About and the login window above the window in both), New canvas, a rectangle and an
-//   ellipse from the shapes, a text typed "Hello", an SVG file and a PNG
-//   through Upload, saved on this computer, quit; started again: no guide,
-//   the project listed, opened with the same content, made, mat and
-//   material, cut to "All done!", the cut matching the canvas;
-// - the guide finished, step by step; then the whole upload wizard for a
-//   PNG (edit page with a crop, conversion into a colour layer) onto the
-//   canvas and cut; started again, no guide;
+//   guide followed to a new canvas with a heart and skipped there (the
+//   heart stays, unsaved, and no connection dialog comes), the machine
+//   connected with Connect, the window's full-screen and restore buttons
+//   (the user menu, Settings, About and the login window above the window
+//   in both), a rectangle and an ellipse from the shapes, a text typed
+//   "Hello", an SVG file and a PNG through Upload, saved on this computer,
+//   quit; started again: no guide, the project listed, opened with the same
+//   content, made, mat and material, cut to "All done!", the cut matching
+//   the canvas;
+// - the guide finished, step by step: its last step points at Make, and
+//   Make pressed there ends the guide with the star kept and opens the
+//   connection dialog (no machine is connected); the star is cut; then the
+//   whole upload wizard for a PNG (edit page with a crop, conversion into a
+//   colour layer) onto the canvas and cut; started again, no guide;
 // - a canvas never saved (two shapes and a text in a font of this
 //   computer) comes back after the program is killed (SIGKILL), in its
 //   fonts; the window's close button asks to save it: the save dialog
@@ -55,6 +59,7 @@
 #include "WindowTabButton.h"
 #include "view_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -210,12 +215,16 @@ class FirstRunSteps : public QObject {
     JxMainWindow* window() { return app().window(); }
 
     // The make road on the simulated K8 up to "All done!", mat after mat,
-    // and the cut compared with the canvas.
-    void makeAndCut()
+    // and the cut compared with the canvas; from Make, or from where the
+    // program went on to by itself (pressMake false).
+    void makeAndCut(bool pressMake = true)
     {
         const QList<STRUCT_ELEMENT_DATA> design = app().designWindow()->getMakeELementData();
         QVERIFY(!design.isEmpty());
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Make")));
+        // This make's jobs are those after the ones the machine has taken.
+        const int jobsBefore = app().finishedJobs().size();
+        if (pressMake)
+            QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Make")));
         QVERIFY(testsupport::waitUntil(
             [this] { return app().shownMatChooser() || (app().makePage() && app().makePage()->isVisible()); },
             kStepMs));
@@ -242,7 +251,7 @@ class FirstRunSteps : public QObject {
         // What the machine took is the canvas: every outline cut, in place
         // within its element, at its size.
         QList<road::Outline> cut;
-        for (const QByteArray& job : app().finishedJobs())
+        for (const QByteArray& job : app().finishedJobs().mid(jobsBefore))
             cut += road::decodePlt(job, (0.5 + 0.6) * road::kUnitsPerMm);
         const road::GeometryReport report =
             road::compareOutlines(cut, road::canvasOutlines(design), road::Placement::PerGroup, 0.5 + kBladeMm);
@@ -252,8 +261,8 @@ class FirstRunSteps : public QObject {
     }
 
     // The simulated K8 connected: found by the program's own search of the
-    // last machine, or its row in the connection dialog that came (after
-    // the guide) or that Connect opens.
+    // last machine, or its row in the connection dialog that Make opened or
+    // that Connect opens.
     void connectTheMachine()
     {
         app().plugMachine(QStringLiteral("K8"));
@@ -262,6 +271,22 @@ class FirstRunSteps : public QObject {
         if (!app().connectionDialogShown())
             QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Connect")));
         QVERIFY(app().connectInDialog());
+    }
+
+    // The machine plugged in while the connection dialog that Make opened is
+    // up: its row clicked (unless the program's own search took it first),
+    // and the program goes on to the make by itself.
+    void connectForTheMake()
+    {
+        app().plugMachine(QStringLiteral("K8"));
+        if (!Jxen::DeviceManager::instance().isDeviceConnected())
+            QVERIFY(app().chooseInDialog());
+        QVERIFY(testsupport::waitUntil(
+            [this] {
+                return !app().connectionDialogShown()
+                       && (app().shownMatChooser() || (app().makePage() && app().makePage()->isVisible()));
+            },
+            kStepMs));
     }
 
     // The window is the size the program gives it on this screen.
@@ -313,20 +338,20 @@ class FirstRunSteps : public QObject {
         // The main page keeps room beside the canvas at this size.
     }
 
-    void addShapesAndText()
+    // Onto the canvas shown, which holds `before` elements.
+    void addShapesAndText(int before)
     {
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(app().mainPage()->isVisible());
         QVERIFY2(app().mainPage()->width() >= JxMainWindow::kWebPanelMinWidth,
                  qPrintable(QString::number(app().mainPage()->width())));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Rectangle")));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), before + 1, kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Ellipse")));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), before + 2, kStepMs);
         // Text: a new text takes what the user types.
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Text")));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 3, kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), before + 3, kStepMs);
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow()->editorView()->hasFocus(), kStepMs);
         road::typeText(QStringLiteral("Hello"));
         road::pressKey(Qt::Key_Escape);
@@ -450,23 +475,55 @@ private slots:
         QVERIFY(app().isRunning());
     }
 
-    // First start: the guide skipped, the design made and saved, quit.
+    // The guide followed to its canvas steps: New canvas and a shape
+    // through its highlight.
+    void guideToTheCanvas(const QString& shape)
+    {
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74"), kStepMs, false));
+        QTRY_VERIFY_WITH_TIMEOUT(app().guideOverlay(), kStepMs);
+        QVERIFY(!app().titleBarEnabled());
+        // The machine: Next.
+        QVERIFY(road::clickText(QStringLiteral("Next")));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        QVERIFY(road::clickPageText(app().mainPage(), shape));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
+        // The guide keeps it from being marked unsaved meanwhile.
+        QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+    }
+
+    // The guide is over and the design made during it is still in front of
+    // the user, as their unsaved work; nothing was asked for.
+    void guideEndedWithTheDesign(int elements)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!app().guideOverlay() && app().titleBarEnabled(), kStepMs);
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(app().designWindow()->isVisible());
+        QCOMPARE(app().canvasElementCount(), elements);
+        QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        QVERIFY(app().waitMainPage(road::shownScript("canvasView"), "true"));
+    }
+
+    // First start: the guide skipped on the canvas, the design made and
+    // saved, quit.
     void designAfterSkippingTheGuide()
     {
         ROAD_STEP(checkFirstWindow());
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        // Leaving the guide without a machine opens the connection dialog.
+        ROAD_STEP(guideToTheCanvas(QStringLiteral("Heart")));
+        QVERIFY(app().skipGuide());
+        ROAD_STEP(guideEndedWithTheDesign(1));
+        QVERIFY(!app().connectionDialogShown());
         ROAD_STEP(connectTheMachine());
         QVERIFY(app().titleBarEnabled());
         ROAD_STEP(fullScreenAndBack());
-        ROAD_STEP(addShapesAndText());
+        ROAD_STEP(addShapesAndText(1));
         const QString svg = writeSvg();
         QVERIFY(app().uploadDesign(svg));
-        QCOMPARE(app().canvasElementCount(), 4);
+        QCOMPARE(app().canvasElementCount(), 5);
         const QString png = writePng(QStringLiteral("blocks.png"));
         QVERIFY(!png.isEmpty());
         QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer));
-        QCOMPARE(app().canvasElementCount(), 5);
+        QCOMPARE(app().canvasElementCount(), 6);
         ROAD_STEP(saveOnThisComputer(QStringLiteral("First run")));
         QVERIFY(rememberContent(app().designWindow()));
         QVERIFY(app().quitByCloseButton());
@@ -495,29 +552,35 @@ private slots:
     void wizardAfterFinishingTheGuide()
     {
         ROAD_STEP(checkFirstWindow());
-        // The account window and the machine chooser; the guide is taken.
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74"), kStepMs, false));
-        QTRY_VERIFY_WITH_TIMEOUT(app().guideOverlay(), kStepMs);
-        QVERIFY(!app().titleBarEnabled());
-        // The machine: Next.
+        // The account window, the machine chooser, the guide's home and
+        // canvas steps.
+        ROAD_STEP(guideToTheCanvas(QStringLiteral("Star")));
+        // Text and Upload: Next. Make: the bubble points at it and offers no
+        // Next of its own; Make itself, through the highlight, ends the
+        // guide and goes on to make: without a machine the connection
+        // dialog opens, as Make asked.
         QVERIFY(road::clickText(QStringLiteral("Next")));
-        // New canvas through the highlight.
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
-        // A shape through the highlight.
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Star")));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
-        // Text and Upload: Next; Make: Next ends the guide.
-        QVERIFY(road::clickText(QStringLiteral("Next")));
-        QVERIFY(road::waitForWidget(QStringLiteral("When your design is ready, click Make to cut it.")));
-        QVERIFY(road::clickText(QStringLiteral("Next")));
-        QTRY_VERIFY_WITH_TIMEOUT(!app().guideOverlay() && app().titleBarEnabled(), kStepMs);
-        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
-        // Leaving the guide without a machine opens the connection dialog.
-        ROAD_STEP(connectTheMachine());
+        QWidget* bubbleText = road::waitForWidget(QStringLiteral("When your design is ready, click Make to cut it."));
+        QVERIFY(bubbleText);
+        QVERIFY(bubbleText->parentWidget());
+        for (QAbstractButton* button : bubbleText->parentWidget()->findChildren<QAbstractButton*>())
+            QVERIFY2(!button->isVisible() || button->text() != QLatin1String("Next"), "the last step offers Next");
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Make")));
+        ROAD_STEP(guideEndedWithTheDesign(1));
+        QTRY_VERIFY_WITH_TIMEOUT(app().connectionDialogShown(), kStepMs);
+        ROAD_STEP(connectForTheMake());
+        // The star the guide made is what is cut.
+        ROAD_STEP(makeAndCut(false));
 
+        // A new canvas from the home page: the star is the user's unsaved
+        // work, so it is asked.
+        QVERIFY(road::clickText(QStringLiteral("Home")));
+        QVERIFY(app().waitMainPage(road::shownScript("homeView"), "true"));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        QVERIFY(testsupport::waitUntil(
+            [this] { return window()->msgBoxContainer() && window()->msgBoxContainer()->isVisible(); }, kStepMs));
+        QVERIFY(road::clickPageText(window()->msgBoxContainer(), QStringLiteral("Replace")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 0, kStepMs);
         const QString png = writePng(QStringLiteral("wizard.png"));
         QVERIFY(!png.isEmpty());
         QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer, true));

@@ -11,7 +11,6 @@
 #include "RoadApp.h"
 #include "road_design_file.h"
 
-#include "device_connection_view.h"
 #include "jxfont_view.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
@@ -80,13 +79,8 @@ private slots:
         road::RoadApp::startAsNewUser();
         QVERIFY(app().isRunning());
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        // No machine is at hand: the connection dialog that comes after the
-        // guide is closed.
-        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }));
-        DeviceConnectionView* dialog = app().window()->findChild<DeviceConnectionView*>();
-        QVERIFY(dialog);
-        QVERIFY(road::clickText(QStringLiteral("Close")));
-        QVERIFY(testsupport::waitUntil([dialog] { return !dialog->isVisible(); }));
+        // No machine is at hand, and leaving the guide asks for none.
+        QVERIFY(!app().connectionDialogShown());
     }
 
     // The phrase "Hello" in DejaVu Sans and once more in the script font

@@ -12,6 +12,7 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QQuickItem>
@@ -140,10 +141,7 @@ private slots:
     {
         selectAll();
         LayerCtrlFrame* layers = design()->layerCtrlFrame();
-        JxPushButton* merge = nullptr;
-        for (JxPushButton* button : layers->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("merge") && button->isVisible())
-                merge = button;
+        QAbstractButton* merge = road::keyedButton(layers, QStringLiteral("merge"));
         QVERIFY(merge);
         QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
         QTest::mouseClick(merge, Qt::LeftButton);

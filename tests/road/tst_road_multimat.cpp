@@ -1,8 +1,9 @@
-// A design that becomes two mats, from the file to "All done!", per machine
-// family: each mat is cut once, in its turn; after the first mat the make
-// panel says the mat is done (not a running cut), the job moves on to the
-// second mat by itself once the first is out of the machine, and the end of
-// the job keeps no notice about a next mat.
+// A design that becomes four mats, from the file to "All done!", per machine
+// family: each mat is cut once, in its turn (1, 2, 3, 4: a K7, which
+// reports two ejections at the end of a mat, moves on once); after each
+// mat the make panel says the mat is done (not a running cut), the job
+// moves on to the next mat by itself once the done one is out of the
+// machine, and the end of the job keeps no notice about a next mat.
 //
 // The same test runs in the program's test start as the README describes it
 // (tst_road_test_start_k7 ...: the program's plugin offers the machine, the
@@ -28,19 +29,42 @@
 #include <QWindow>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// Two shapes of two fills, so two mats: a black 30 x 20 mm rectangle and a
-// red circle of 25 mm round, both cut with the base blade.
-QString writeTwoMatDesign(const QString& folder)
+// Four shapes of four fills, so four mats, each of its own size (mm): a
+// black 30 x 20 rectangle, a red circle of 25 round, a green 15 x 15 square
+// and a blue 10 x 22 rectangle, all cut with the base blade.
+const QList<QSizeF> kMatShapes{{30, 20}, {25, 25}, {15, 15}, {10, 22}};
+
+QString writeMatsDesign(const QString& folder)
 {
     const auto u = road::canvasUnits;
     return road::writeDesignFile(
-        folder, QStringLiteral("twomats.svg"), 100, 40,
+        folder, QStringLiteral("mats.svg"), 140, 40,
         QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
                 .arg(u(10), u(30), u(20))
             + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#ff0000\" ctype=\"_ct_jc\"/>\n")
-                  .arg(u(62.5), u(20), u(12.5)));
+                  .arg(u(62.5), u(20), u(12.5))
+            + QStringLiteral(
+                  "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"#00aa00\" ctype=\"_ct_jc\"/>\n")
+                  .arg(u(85), u(10), u(15))
+            + QStringLiteral(
+                  "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#0000ff\" ctype=\"_ct_jc\"/>\n")
+                  .arg(u(115), u(10), u(10), u(22)));
+}
+
+// The number of the card the job has moved on to (the one chosen), 0 when
+// none is, -1 when more than one is.
+int chosenCard(MakePageWindow* page)
+{
+    int chosen = 0;
+    for (MaterSetWidget* card : page->findChildren<MaterSetWidget*>())
+        if (card->isChecked())
+            chosen = chosen == 0 ? card->getIndex() : -1;
+    return chosen;
 }
 
 // Four shapes of four fills, so four mats.
@@ -105,69 +129,66 @@ private slots:
         // The main page names the machine the title bar names.
         QVERIFY(app.waitMainPage(road::textScript("deviceName"), QStringLiteral("Simulated ") + family));
         QVERIFY(app.openCanvas());
-        QVERIFY(app.openDesign(writeTwoMatDesign(folder.path())));
+        QVERIFY(app.openDesign(writeMatsDesign(folder.path())));
         const QList<STRUCT_ELEMENT_DATA> design = app.designWindow()->getMakeELementData();
-        QCOMPARE(design.size(), 2);
+        const int mats = kMatShapes.size();
+        QCOMPARE(design.size(), mats);
 
         QVERIFY(app.make());
-        QCOMPARE(app.makePage()->findChildren<MaterSetWidget*>().size(), 2);
+        QCOMPARE(app.makePage()->findChildren<MaterSetWidget*>().size(), mats);
         QVERIFY(app.nextToMaterials());
-        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
+        QString matDone;
+        for (int mat = 1; mat <= mats; ++mat) {
+            // Its material (each mat may take another), then Start.
+            QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
+            if (mat == mats)
+                break;
+            // The mat is cut; the panel says so and offers no pause of a
+            // cut that is over.
+            QVERIFY(app.waitForPageMessage(QStringLiteral("onCutFinish"), QString(), 30000));
+            QTRY_COMPARE(app.finishedJobs().size(), mat);
+            matDone = app.evalMainPage("dorvikPages.t('make_mat_finished')").toString();
+            QVERIFY(!matDone.isEmpty());
 
-        // The first mat is cut; the panel says so and offers no pause of a
-        // cut that is over.
-        QVERIFY(app.waitForPageMessage(QStringLiteral("onCutFinish"), QString(), 30000));
-        QTRY_COMPARE(app.finishedJobs().size(), 1);
-        const QString matDone = app.evalMainPage("dorvikPages.t('make_mat_finished')").toString();
-        QVERIFY(!matDone.isEmpty());
-
-        // The mat comes out: the machine's own ejection (K7, K9) or Unload
-        // in the panel (K8, whose mat the user unloads); the job moves to
-        // the second mat by itself and asks for Start again.
-        app.clearPageMessages();
-        if (app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true")
-            && app.evalMainPage(road::shownScript("makeCutting")).toString() == QLatin1String("true")) {
-            QCOMPARE(app.evalMainPage(road::shownScript("pauseBtn")).toString(), QStringLiteral("false"));
-            QCOMPARE(app.evalMainPage(road::textScript("cutStatus")).toString(), matDone);
-            QVERIFY(app.clickMainPage("#unloadBtn"));
+            // The mat comes out: the machine's own ejection (K7, K9) or
+            // Unload in the panel (K8, whose mat the user unloads); the job
+            // moves to the next mat by itself and asks for Start again.
+            app.clearPageMessages();
+            if (app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true")
+                && app.evalMainPage(road::shownScript("makeCutting")).toString() == QLatin1String("true")) {
+                QCOMPARE(app.evalMainPage(road::shownScript("pauseBtn")).toString(), QStringLiteral("false"));
+                QCOMPARE(app.evalMainPage(road::textScript("cutStatus")).toString(), matDone);
+                QVERIFY(app.clickMainPage("#unloadBtn"));
+            }
+            QVERIFY(app.waitMainPage(road::shownScript("makeMaterial"), "true", 30000));
+            QCOMPARE(chosenCard(app.makePage()), mat + 1);
+            QCOMPARE(app.finishedJobs().size(), mat);  // nothing sent again meanwhile
         }
-        QVERIFY(app.waitMainPage(road::shownScript("makeMaterial"), "true", 30000));
-        MaterSetWidget* second = nullptr;
-        for (MaterSetWidget* card : app.makePage()->findChildren<MaterSetWidget*>())
-            if (card->getIndex() == 2)
-                second = card;
-        QVERIFY(second && second->isChecked());
-        QCOMPARE(app.finishedJobs().size(), 1);  // nothing sent again meanwhile
-
-        // Its material (each mat may take another), then Start: the second
-        // mat is cut, the job ends, and no notice about a next mat is left.
-        QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
+        // The last mat is cut, the job ends, and no notice about a next mat
+        // is left.
         QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 30000));
         QCOMPARE(app.evalMainPage(QStringLiteral("document.querySelector('#makeDone h3').textContent")).toString(),
                  QStringLiteral("All done!"));
         QVERIFY(app.evalMainPage(road::shownScript("notice")).toString() == QLatin1String("false")
                 || app.evalMainPage(road::textScript("noticeText")).toString() != matDone);
 
-        // Two jobs, one per mat, each holding its own shape once.
+        // One job per mat, each holding one of the shapes once, every shape
+        // cut once.
         const QList<QByteArray> jobs = app.finishedJobs();
-        QCOMPARE(jobs.size(), 2);
-        QVERIFY(jobs.at(0) != jobs.at(1));
-        QList<QSizeF> sizes;
+        QCOMPARE(jobs.size(), mats);
+        QList<QSizeF> left = kMatShapes;
+        const auto near = [](double mm, double designMm) { return std::abs(mm - designMm) <= 0.5 + 2 * 1.1; };
         for (const QByteArray& job : jobs) {
             const QList<road::Outline> cut = road::decodePlt(job, (0.5 + 0.6) * road::kUnitsPerMm);
             QCOMPARE(cut.size(), 1);
-            sizes << cut.first().box().size() / road::kUnitsPerMm;
+            const QSizeF size = cut.first().box().size() / road::kUnitsPerMm;
+            const auto shape = std::find_if(left.begin(), left.end(), [&](const QSizeF& s) {
+                return near(size.width(), s.width()) && near(size.height(), s.height());
+            });
+            QVERIFY2(shape != left.end(),
+                     qPrintable(QStringLiteral("a cut of %1 x %2 mm").arg(size.width()).arg(size.height())));
+            left.erase(shape);
         }
-        const auto near = [](double mm, double designMm) { return std::abs(mm - designMm) <= 0.5 + 2 * 1.1; };
-        const bool rectangleThenCircle = near(sizes.at(0).width(), 30) && near(sizes.at(0).height(), 20)
-                                         && near(sizes.at(1).width(), 25) && near(sizes.at(1).height(), 25);
-        const bool circleThenRectangle = near(sizes.at(1).width(), 30) && near(sizes.at(1).height(), 20)
-                                         && near(sizes.at(0).width(), 25) && near(sizes.at(0).height(), 25);
-        QVERIFY2(rectangleThenCircle || circleThenRectangle, qPrintable(QStringLiteral("%1x%2, %3x%4")
-                                                                            .arg(sizes.at(0).width())
-                                                                            .arg(sizes.at(0).height())
-                                                                            .arg(sizes.at(1).width())
-                                                                            .arg(sizes.at(1).height())));
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         QVERIFY(app.finishJob());
     }

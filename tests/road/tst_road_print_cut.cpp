@@ -60,6 +60,14 @@ QSizeF sizeAcrossTheMiddle(const QList<road::Outline>& cut)
                   *std::max_element(ys.cbegin(), ys.cend()) - *std::min_element(ys.cbegin(), ys.cend()));
 }
 
+// The English text of a key of the web pages, as the page shows it (empty
+// for a key without a text, which the page would show as it stands).
+QString shownText(road::RoadApp& app, const char* key)
+{
+    const QString text = app.evalMainPage(QStringLiteral("dorvikPages.t('%1')").arg(QLatin1String(key))).toString();
+    return text == QLatin1String(key) ? QString() : text;
+}
+
 }  // namespace
 
 // Print then cut on a K8, from the design file to the cut: Make lays the
@@ -85,11 +93,25 @@ class TestRoadPrintCut : public QObject {
             QVERIFY(app.clickMainPage("#materialGroups .material"));
             if (first) {
                 QVERIFY(app.waitMainPage(road::shownScript("printStep"), "true"));
+                // The mat is checked, but the sheet is not printed yet: the
+                // panel says so, and what to do, while Start and "Printed,
+                // go on" wait.
+                QVERIFY(app.waitForPageMessage("onMaterialCheckComplete", QString(), 30000));
+                QVERIFY(app.waitMainPage(road::textScript("makeStatus"), shownText(app, "make_mat_checked_print")));
+                QVERIFY(app.waitMainPage(road::shownScript("printHint"), "true"));
+                QCOMPARE(app.evalMainPage(road::textScript("printHint")).toString(),
+                         shownText(app, "make_print_first"));
+                QCOMPARE(app.evalMainPage("String(document.getElementById('startBtn').disabled)").toString(),
+                         QStringLiteral("true"));
+                QCOMPARE(app.evalMainPage("String(document.getElementById('printedBtn').disabled)").toString(),
+                         QStringLiteral("true"));
                 QVERIFY(app.clickMainPage("#printBtn"));
                 QVERIFY(road::printSheet(app));
                 QCOMPARE(printer.fileCount(), 1);
                 QVERIFY(app.waitForPageMessage("getPrintStatus", "1"));
+                QVERIFY(app.waitMainPage(road::shownScript("printHint"), "false"));
                 QVERIFY(app.clickMainPage("#printedBtn"));
+                QVERIFY(app.waitMainPage(road::textScript("makeStatus"), shownText(app, "make_mat_checked")));
             }
             QVERIFY(app.waitMainPage("String(document.getElementById('startBtn').disabled)", "false", 30000));
             app.clearPageMessages();

@@ -8,7 +8,6 @@
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
-#include "device_connection_view.h"
 #include "WindowTabButton.h"
 #include "editorview.h"
 #include "jxmainwindow.h"
@@ -89,13 +88,8 @@ private slots:
         road::RoadApp::startAsNewUser();
         QVERIFY(app().isRunning());
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        // Leaving the guide without a machine brings the connection dialog;
-        // no machine is at hand, so its close mark.
-        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }));
-        DeviceConnectionView* dialog = app().window()->findChild<DeviceConnectionView*>();
-        QVERIFY(dialog);
-        QVERIFY(road::clickText(QStringLiteral("Close")));
-        QVERIFY(testsupport::waitUntil([dialog] { return !dialog->isVisible(); }));
+        // No machine is at hand, and leaving the guide asks for none.
+        QVERIFY(!app().connectionDialogShown());
     }
 
     // The sample project, changed (a star from the library beside the

@@ -11,6 +11,7 @@
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxUserInfoViewMgr.h"
+#include "UploadPageWindow.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
 
@@ -299,7 +300,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("shapes.png"));
         QVERIFY(picture.save(path));
         const int before = app().canvasElementCount();
-        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+        const bool first = UploadPageWindow::asksWhereUploadsAreKept();
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Upload"))));
         checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
         QVERIFY(road::clickText(road::shown(QStringLiteral("Upload image(s)"))) && road::chooseFileInDialog(path));
@@ -365,12 +366,15 @@ private slots:
     }
 
     // What the steps above wrote (the custom material, the recent mat and
-    // unit, the canvas's auto-save ...) is the user's alone.
+    // unit, the canvas's auto-save, the analytics records ...) is the user's alone.
     void theDataFolderIsTheUsersAlone()
     {
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY(files > 0);
     }
 };

@@ -185,6 +185,13 @@ private:
     std::atomic<bool> m_released{false};
 };
 
+// Writes `bytes` as the whole of the file at `path`.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Readable and writable by the owner, nothing for group or others.
 inline bool ownerOnly(const QString& path)
 {

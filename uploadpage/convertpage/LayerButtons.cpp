@@ -23,6 +23,14 @@ QString twoDigits(int index)
     return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+// The layer's work file, written as before; a file that cannot be written is
+// told in the log (the preview comes from memory and stays right).
+void writeWorkFile(const IMAGE_DATA& layer)
+{
+    if (saveLayerSvgFile(layer).isEmpty())
+        qCWarning(lcDorvik) << "layer page: the layer's work file could not be written";
+}
+
 }  // namespace
 
 QByteArray layerSvgDocument(const IMAGE_DATA& layer)
@@ -105,7 +113,7 @@ void LayerButton::setLayerData(IMAGE_DATA layer)
     if (!m_label)
         return;
     const QByteArray document = layerSvgDocument(layer);
-    saveLayerSvgFile(layer);
+    writeWorkFile(layer);
     const QImage image = renderSvgImage(document);
     m_data.curImage = image;
     if (image.isNull())
@@ -210,7 +218,7 @@ void LayerItem::setIndex(int index)
 void LayerItem::setImageData(IMAGE_DATA layer)
 {
     m_data = layer;
-    saveLayerSvgFile(layer);
+    writeWorkFile(layer);
     const QImage image = renderSvgImage(layerSvgDocument(layer));
     m_data.curImage = image;
     const int W = width();

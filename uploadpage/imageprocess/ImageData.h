@@ -42,6 +42,9 @@ struct IMAGE_DATA {
     QString cropType;             // "free", "original", "1x1", "2x3", "3x2", "3x4", "4x3"
     QString convertType;          // "printThenCut", "singleLayer", "multipleLayer"
     int layers = 9;               // colour count of the conversion
+    // Colours the picture plainly holds, as a colour conversion counts them
+    // (0: not counted, or no plain colours).
+    int heldColours = 0;
     QString sourcePath = QStringLiteral("file");
     QTransform viewTransform;  // edit-canvas zoom and pan kept with the record
     float viewScale = 1.0f;

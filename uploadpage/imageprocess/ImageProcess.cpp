@@ -487,17 +487,26 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         return;
     }
 
+    // The colour layers leave the picture's plain ground out (it is not
+    // cut), and every conversion knows how many colours the picture holds.
+    int held = 0;
+    try {
+        held = OCTTree::heldColourCount(picture, count);
+    } catch (const std::exception& e) {
+        qCWarning(lcDorvik) << "conversion: the colours of the picture could not be counted:" << e.what();
+    }
     const int first = onePass ? count : 1;
     for (int colours = first; colours <= count; ++colours) {
         if (!conversionWanted())
             return;
         cv::Mat work = picture.clone();
         std::vector<std::string> result;
-        if (!trace([&] { return OCTTree::getSvg(work, colours, 1, 1, 1); }, result, "getSvg"))
+        if (!trace([&] { return OCTTree::getSubjectSvg(work, colours, 1, 1, 1); }, result, "getSvg"))
             return;
         if (!conversionWanted())
             return;
-        const IMAGE_DATA layer = parseMatLayerData(result);
+        IMAGE_DATA layer = parseMatLayerData(result);
+        layer.heldColours = held;
         if (!conversionWanted())
             return;
         list << layer;

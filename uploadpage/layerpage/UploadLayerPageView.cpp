@@ -10,7 +10,6 @@
 #include "WorkerThreadEnd.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <QtConcurrent>
 
 namespace {
@@ -372,18 +370,35 @@ void UploadLayerPageView::slot_imageToSVGResult(QList<IMAGE_DATA>)
     for (LayerListButton* button : qAsConst(m_choices))
         if (button->isChecked())
             return;
+    // The choice of as many colours as the picture holds comes checked and
+    // shown; the last, of the most colours, when it holds no plain colours
+    // (its conversion is the one shown already).
+    const int held = m_choices.last()->getImageData().heldColours;
+    for (LayerListButton* button : qAsConst(m_choices)) {
+        if (held > 0 && button->getIndex() == held && button != m_choices.last()) {
+            button->setChecked(true);
+            showConversion(button->getImageData(), button->getIndex());
+            return;
+        }
+    }
     m_choices.last()->setChecked(true);
 }
 
 void UploadLayerPageView::slot_colorData(IMAGE_DATA imageData)
+{
+    auto* choice = qobject_cast<LayerListButton*>(sender());
+    showConversion(imageData, choice ? choice->getIndex() : 0);
+}
+
+void UploadLayerPageView::showConversion(const IMAGE_DATA& imageData, int number)
 {
     m_shown.colors = imageData.colors;
     m_shown.svgData = imageData.svgData;
     m_shown.curImage = imageData.curImage;
     m_shown.baseImage = m_base.baseImage;
     m_shown.name = m_base.name;
-    if (auto* choice = qobject_cast<LayerListButton*>(sender()))
-        m_shown.layers = choice->getIndex();
+    if (number > 0)
+        m_shown.layers = number;
     m_multi = m_shown;
     if (!m_stripLayout)
         return;
@@ -712,18 +727,6 @@ void UploadLayerPageView::setImageDatas(QList<IMAGE_DATA> list)
         resetStripGroup(false);
         showOnCanvas(m_shown);
         startSplit(list.last(), true);
-    }
-}
-
-void UploadLayerPageView::parseSVGData(QByteArray)
-{
-    QFile file(m_shown.svgPath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        qCDebug(lcDorvik) << reader.name() << reader.text() << reader.text().left(50);
     }
 }
 

@@ -61,7 +61,6 @@ public:
 
     // Not used by the upload flow.
     void setImageDatas(QList<IMAGE_DATA> list);
-    void parseSVGData(QByteArray data);
     // The layers' document in the work file layer.svg; its path, empty when
     // it could not be written.
     QString saveSvgFile(QList<IMAGE_DATA> layers);
@@ -129,6 +128,9 @@ private:
     void fillStrip(const QList<IMAGE_DATA>& layers, bool checkStack);
     void onItemClicked(IMAGE_DATA layer);
     void showOnCanvas(IMAGE_DATA data);
+    // A conversion choice made the shown one (its number the shown picture's
+    // layers when above 0), the layer strip rebuilt from it.
+    void showConversion(const IMAGE_DATA& imageData, int number);
     void onSingleLayerResult(const IMAGE_DATA& result, QThread* thread);
     void endSingleLayer(QThread* thread);
     void updateStripScrollBar();

@@ -223,8 +223,7 @@ void ImageFilterPageView::startCloudDownload(const SourceImageInfo& info)
             emit sig_addSvgData(text.toUtf8(), info.name, false);
             return;
         }
-        showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
-        emit sig_hideLoading();
+        addingFailed();
     });
     const QString key = info.materialFileKey;
     watcher->setFuture(QtConcurrent::run([key] { return CCosManager::instance()->downloadFileByFileKey(key); }));

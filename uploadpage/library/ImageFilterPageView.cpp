@@ -392,6 +392,7 @@ void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
 {
     hideShadowMask();
     emit sig_showLoading();
+    m_addingToCanvas = true;
     if (m_listKind != 0) {
         startCloudDownload(info);
         return;
@@ -404,17 +405,33 @@ void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
         emit sig_addSvgData(bytes, info.name, false);
         return;
     }
+    addingFailed();
+}
+
+void ImageFilterPageView::addingFailed()
+{
+    m_addingToCanvas = false;
     showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
     emit sig_hideLoading();
 }
 
-void ImageFilterPageView::loadSVGSuccess(bool ok)
+bool ImageFilterPageView::loadSVGSuccess(bool ok)
 {
-    if (ok)
-        showToast(tr("cut_AddToCanvasSuccess"), 14, true, TOST_SUCCESS);
-    else
-        showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
+    // Only the answer to this page's own addition: a late answer to an
+    // addition made elsewhere must not pull the user off the page.
+    if (!m_addingToCanvas)
+        return false;
+    m_addingToCanvas = false;
     emit sig_hideLoading();
+    if (!ok) {
+        showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
+        return true;
+    }
+    // The picture is on the canvas: the canvas is shown, and says so.
+    Jxen::JxToast::showToastEx(tr("cut_AddToCanvasSuccess"), Jxen::JxToastEx::ToastType(1),
+                               UploadPageHost::instance()->mainWindow(), false, 3000);
+    emit sig_showCanvas();
+    return true;
 }
 
 ToastWidget* ImageFilterPageView::showToast(const QString& text, int pixelSize, bool checkButton, TOST_TYPE kind)

@@ -47,7 +47,10 @@ public:
     static constexpr int kPageSize = 15;
 
     void setShowType(int type);
-    void loadSVGSuccess(bool ok);
+    // The canvas's answer to an addition: taken (true) only while the
+    // library's own "+" waits for one.
+    bool loadSVGSuccess(bool ok);
+    bool addingToCanvas() const { return m_addingToCanvas; }
     void updateLocalImgData(const SourceImageInfo& info);
     void getImageDataByName(const QString& name, const QString& id);
 
@@ -138,6 +141,7 @@ private:
     void onListReply(ListRequest kind, const QString& wantedId, const QByteArray& reply);
     void sendDeleteRequest(const SourceImageInfo& info);
     void startCloudDownload(const SourceImageInfo& info);
+    void addingFailed();
     bool parseReply(const QString& requestId, const QByteArray& reply, QJsonObject* object) const;
 
     int m_listKind = 0;
@@ -152,6 +156,7 @@ private:
     QPointer<ImageDetailWidget> m_detail;
     QList<QPointer<JxHttp>> m_listClients;
     int m_toastMs = 3000;
+    bool m_addingToCanvas = false;
 
     UploadPageView* m_filePage = nullptr;
     QButtonGroup* m_toggle = nullptr;

@@ -21,6 +21,7 @@
 #include "DorvikLog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,26 @@ QByteArray readSvg(const QString& path)
 
 }  // namespace
 
+bool UploadPageWindow::asksWhereUploadsAreKept()
+{
+    // Settings shows where uploads go; the question is asked only where the
+    // upload would otherwise send a signed-in user's picture to the cloud
+    // unasked. A guest's upload stays on this computer, as Settings says.
+    auto* config = Jxen::JxConfigManager::instance();
+    return config->isFirstUpload() && !config->hasUploadSetting() && loggedIn();
+}
+
+QString UploadPageWindow::whereUploadsAreKeptText()
+{
+    // The setting as the Settings dialog names it: its title, its page and
+    // its row.
+    const QString setting =
+        QStringLiteral("%1 > %2 > %3")
+            .arg(QCoreApplication::translate("I18n", "cut_set_up"), QCoreApplication::translate("I18n", "cut_General"),
+                 QCoreApplication::translate("I18n", "cut_UploadTo"));
+    return tr("cut_UploadSettingsCtx").arg(setting);
+}
+
 void UploadPageWindow::showUploadSetting(const UploadMethod& method)
 {
     if (m_settingDialog) {
@@ -68,7 +89,7 @@ void UploadPageWindow::showUploadSetting(const UploadMethod& method)
     auto* box = new QVBoxLayout(content);
     box->setSpacing(12);
     box->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel(tr("cut_UploadSettingsCtx"), content);
+    auto* text = new QLabel(whereUploadsAreKeptText(), content);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
     box->addWidget(text);

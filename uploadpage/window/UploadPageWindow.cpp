@@ -290,7 +290,7 @@ void UploadPageWindow::onEntryEditImg(const QString& /*name*/, IMAGE_DATA data, 
     m_curImageName = data.name;
     if (isSvg) {
         m_pendingImage = data;
-        if (Jxen::JxConfigManager::instance()->isFirstUpload()) {
+        if (asksWhereUploadsAreKept()) {
             showUploadSetting(UploadMethod{0});
             return;
         }
@@ -338,9 +338,8 @@ void UploadPageWindow::setPreIndex(int index)
 
 void UploadPageWindow::loadSVGSuccess(bool ok)
 {
-    if (m_filterPage)
-        m_filterPage->loadSVGSuccess(ok);
-    backToLibrary();
+    if (m_filterPage && m_filterPage->loadSVGSuccess(ok))
+        backToLibrary();
 }
 
 void UploadPageWindow::backToLibrary()
@@ -490,7 +489,7 @@ void UploadPageWindow::pageNext()
     } else if (current == m_converPage) {
         if (m_converPage->getConverType() == 0)
             m_converPage->slot_next();
-        else if (Jxen::JxConfigManager::instance()->isFirstUpload())
+        else if (asksWhereUploadsAreKept())
             showUploadSetting(UploadMethod{1});
         else
             m_converPage->slot_next();
@@ -503,7 +502,7 @@ void UploadPageWindow::pageNext()
 void UploadPageWindow::layerPageNext()
 {
     auto* config = Jxen::JxConfigManager::instance();
-    if (config->isFirstUpload()) {
+    if (asksWhereUploadsAreKept()) {
         showUploadSetting(UploadMethod{2});
     } else if (config->uploadSetting() == 1) {
         if (!loggedIn()) {

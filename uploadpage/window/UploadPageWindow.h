@@ -109,6 +109,13 @@ public:
     // 256 x 256 (also enlarged); empty when the given size is empty.
     static QSize thumbnailSize(const QSize& svgSize);
 
+    // Whether an upload asks first where uploads are kept: on the first
+    // upload of a signed-in user (whose uploads Settings shows going to the
+    // cloud), unless the user chose already (in Settings, "Keep uploads on").
+    static bool asksWhereUploadsAreKept();
+    // The text of that question, naming the setting as Settings names it.
+    static QString whereUploadsAreKeptText();
+
 public slots:
     void setPreIndex(int index);
     void slot_nextPage(int page);

@@ -71,13 +71,6 @@ void setAcceptsNothing(QQuickItem* item)
         setAcceptsNothing(child);
 }
 
-// Tells the paper (when it has the method) that its actions may change.
-void notifyPaperActions(QQuickItem* paper)
-{
-    if (paper && paper->metaObject()->indexOfMethod("notifyActionAvailabilityChanged()") >= 0)
-        QMetaObject::invokeMethod(paper, "notifyActionAvailabilityChanged");
-}
-
 }  // namespace
 
 void CanvasText::postToItem(const std::function<void()>& step)
@@ -548,7 +541,6 @@ void CanvasText::beginTextEdit()
     resetComposition();
     m_textBeforeEdit = m_text;
     m_editing = true;
-    notifyPaperActions(paperItem());
     if (std::abs(m_curveValue) > 0.01 || m_outlineWidth > 0) {
         invalidateLayoutCache();
         m_engine.clearOutlineBake();
@@ -585,7 +577,6 @@ void CanvasText::endTextEdit()
     m_gestureCaret = EditorCaret();
     resetComposition();
     m_editing = false;
-    notifyPaperActions(paperItem());
     updateTextAreaInteraction();
     if (m_textAreaRoot) {
         QMetaObject::invokeMethod(m_textAreaRoot, "clearEditorFocus");

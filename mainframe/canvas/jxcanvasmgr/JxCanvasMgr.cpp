@@ -82,6 +82,8 @@ QList<STRUCT_ELEMENT_DATA> JxCanvasMgr::readMakeElements()
 
 void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
 {
+    if (Common::Instance()->isGuide())
+        emit sig_makePressedInGuide();
     m_cutProcessId = QUuid::createUuid().toString();
     slot_showLoading();
     if (m_design)

@@ -281,10 +281,11 @@ public:
     }
 
     // ---- small services of the open project
-    // Clears the canvas the beginner guide used when the guide ends and
-    // shows the open project's name again; nothing without a design window.
-    // A canvas that holds the user's own work (a saved project, or changes
-    // not saved yet, which the guide never marks) is left as it is.
+    // After the beginner guide: shows the open project's name again; nothing
+    // without a design window. What the user made meanwhile (the guide lets
+    // them design on a new canvas) stays on the canvas and counts as a change
+    // not saved yet, which the guide itself never marks; only a canvas left
+    // empty is made anew.
     void stopGuideRevertCanvas();
     // Pushes the open project's name to the frame.
     void modifyCanvasProjectName();
@@ -343,7 +344,13 @@ public:
 
     // ---- cloud save requests
     void detectDuplicateName(bool toCloud, const QString& name);
+    // Writes the canvas picture first: when it cannot be written nothing is
+    // uploaded and the user is told (an older picture of the same name must
+    // never go up in its place).
     void uploadProjectFiles(const QString& projectFilePath, const QByteArray& png);
+    // The picture written as <temporary folder>/canvas_image/<fileName>; its
+    // path, or empty (logged) when it could not be written.
+    static QString writeCanvasPicture(const QString& fileName, const QByteArray& png);
     // The reply to the upload of the canvas picture (`image`) or the project
     // file.
     void onUploadReply(const QByteArray& reply, bool image);
@@ -492,6 +499,10 @@ signals:
     // A rectangle of the beginner guide (guide step, rectangle in the
     // central frame's coordinates).
     void sig_getMakeBtnPosition(int step, QRect rect);
+    // Make was pressed while the beginner guide runs, before anything of the
+    // make road: a guide led by the main page ends here (its last step points
+    // at Make), so that the make goes on as any other.
+    void sig_makePressedInGuide();
     // The live cut picture ("data:image/png;base64,..."), as sent to the web page.
     void sig_updateCutImage(QString imgSrc);
 

@@ -116,7 +116,12 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     const WindowTabButton* tab = window->tabButton(BAR_CANVAS_TAB);
     const bool usersWork = (tab && tab->isDirty()) || !projectUploadInfo.localProjectId.isEmpty()
                            || !projectUploadInfo.cloudProjectId.isEmpty();
-    if (!usersWork) {
+    if (!design->getCanvasELementData().isEmpty()) {
+        // What was made during the guide, which marks nothing unsaved, is the
+        // user's work from now on: the tab's dot when it differs from what
+        // was saved, the auto-save.
+        window->markCanvasChanged();
+    } else if (!usersWork) {
         emit manualCanvasAreaClicked();
         design->newCanvas();
     }
@@ -764,8 +769,24 @@ QString uploadUrl(int type)
 
 }  // namespace
 
+QString JxCanvasMgr::writeCanvasPicture(const QString& fileName, const QByteArray& png)
+{
+    const QString path = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image")
+                         + QDir::separator() + fileName;
+    if (FileUtil::writeToFile(path, png))
+        return path;
+    qCWarning(lcDorvik) << "the canvas picture could not be written; nothing is uploaded";
+    return QString();
+}
+
 void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByteArray& png)
 {
+    const QString picture = writeCanvasPicture(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + QStringLiteral(".png"), png);
+    if (picture.isEmpty()) {
+        showProjectSaveStatus(false, tr("cut_CanvasPictureNotSaved"));
+        return;
+    }
     // A new run: replies of earlier runs no longer count, and no key of
     // theirs is left to meet a key of this one.
     ++m_cloudRun;
@@ -780,14 +801,6 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
     };
     newRequest([this](QByteArray reply) { onUploadReply(reply, false); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(1), projectFilePath);
-
-    const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
-    const QString picture = folder + QDir::separator()
-                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
-                            + QStringLiteral(".png");
-    FileUtil::writeToFile(picture, png);
     newRequest([this](QByteArray reply) { onUploadReply(reply, true); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(2), picture);
 }

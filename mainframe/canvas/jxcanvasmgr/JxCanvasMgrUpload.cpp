@@ -196,14 +196,24 @@ void JxCanvasMgr::contentUpload(bool phrase)
         design->SaveElementImage(220, 220).save(&buffer, "PNG", -1);
     }
     info.projectImageBytes = png.toBase64();
-    if (!ok) {
+    // What goes up is on disk first: a document or a picture that cannot be
+    // written stops the upload before it begins.
+    const auto failLocally = [this](const QString& text) {
         emit saveFail();
         slot_hideLoading();
-        showProjectSaveStatus(false, phrase ? tr("上传短语失败，请重试") : tr("cut_ProjectSaveFailed"));
+        showProjectSaveStatus(false, text);
+    };
+    if (!ok) {
+        failLocally(phrase ? tr("上传短语失败，请重试") : tr("cut_ProjectSaveFailed"));
         return;
     }
     if (!m_saveToCloud)
         return;
+    const QString picture = writeCanvasPicture(safeUploadName(info.saveName) + QStringLiteral(".png"), png);
+    if (picture.isEmpty()) {
+        failLocally(tr("cut_CanvasPictureNotSaved"));
+        return;
+    }
 
     m_contentUploading = true;
     ++m_cloudRun;
@@ -214,12 +224,6 @@ void JxCanvasMgr::contentUpload(bool phrase)
         ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_JSON_UPLOAD")
                             : QStringLiteral("HTTP_REQUEST_PROJ_JSON_UPLOAD"),
                      adminUrl(QStringLiteral("/support/file/upload"), 11), info.jsonFilePath);
-
-    const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
-    const QString picture = folder + QDir::separator() + safeUploadName(info.saveName) + QStringLiteral(".png");
-    FileUtil::writeToFile(picture, png);
     newRequest([this, phrase](QByteArray reply) { onContentFileReply(phrase, false, reply); },
                [this, phrase](QString error) { onContentFileError(phrase, false, error); })
         ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_IMAGE_UPLOAD")
@@ -269,7 +273,7 @@ void JxCanvasMgr::onContentFileReply(bool phrase, bool document, const QByteArra
     if (phrase && Jxen::JxConfigManager::instance()->isDesignToolModel())
         emit saveFail();
     slot_hideLoading();
-    showProjectSaveStatus(false, phrase ? tr("上传短语失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    showProjectSaveStatus(false, phrase ? tr("上传短语失败，请重试") : tr("项目上传失败，请重试"));
 }
 
 void JxCanvasMgr::onContentFileError(bool phrase, bool document, const QString& error)
@@ -329,7 +333,7 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
     if (doc.isObject() && reply.value(QStringLiteral("ok")).toBool()) {
         emit saveSuccessful();
         slot_hideLoading();
-        showProjectSaveStatus(true, phrase ? QStringLiteral("短语上传成功") : QStringLiteral("项目上传成功"));
+        showProjectSaveStatus(true, phrase ? tr("短语上传成功") : tr("项目上传成功"));
         info.projectFile.fileKey.clear();
         info.canvasImageFile.fileKey.clear();
         return;
@@ -339,8 +343,7 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
         qCWarning(lcDorvik).noquote() << "/creation/upload/project:" << reply.value(QStringLiteral("msg")).toString();
     emit saveFail();
     slot_hideLoading();
-    showProjectSaveStatus(false,
-                          phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    showProjectSaveStatus(false, phrase ? tr("短语上传失败，请重试") : tr("项目上传失败，请重试"));
     info.projectFile.fileKey.clear();
     info.canvasImageFile.fileKey.clear();
     if (code == kLoginInvalid) {

@@ -240,6 +240,9 @@ private:
     // device views
     void stopReconnectLoop();
     void rememberAsLastConnected(const QString& deviceName);
+    // The connection dialog Make opened is still open and no make page
+    // shows: the make goes on once the machine is there.
+    bool makeEntryAsked() const;
     void runMakeStep();
 
     JxDeviceWindowHost* m_host = nullptr;

@@ -89,16 +89,22 @@ void JxDeviceMgr::hideUpgradeView()
 void JxDeviceMgr::enterMakeView()
 {
     qCDebug(lcDorvik) << "enterMakeView-------------";
-    if (makePageVisible())
-        return;
-    if (m_host && m_host->connectionPanelForMake())
+    if (makeEntryAsked())
         QTimer::singleShot(timing().makeStepMs, this, &JxDeviceMgr::runMakeStep);
+}
+
+bool JxDeviceMgr::makeEntryAsked() const
+{
+    // Only the connection dialog that Make opened, still open, goes on to
+    // the make page: a dialog the user closed, or a make page that shows
+    // already (the user pressed Make again meanwhile), starts none.
+    return !makePageVisible() && m_host && m_host->connectionPanelVisible() && m_host->connectionPanelForMake();
 }
 
 void JxDeviceMgr::runMakeStep()
 {
     qCDebug(lcDorvik) << "DeviceConnectionView hide and enter make-------------";
-    if (!m_host)
+    if (!makeEntryAsked())
         return;
     m_host->hideConnectionPanel();
     m_host->hideShadowMask();

@@ -205,14 +205,16 @@ void JxDeviceMgr::onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device)
     if (m_host && hostMakePage()) {
         if (common->isGuide()) {
             // The button read "exit the tutorial": the beginner guide ends.
+            // The guide is over before the canvas is looked at: what the user
+            // made during it is kept as their unsaved work.
+            Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
+            common->setGuide(false);
             m_host->setMainPageGuide(false, false);
             emit JxDeviceNotifier::instance()->requestHideDeviceConnect();
             emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("stopGuideToMainPage"), QString());
             m_host->closePadSettingWidget();
             m_host->stopGuideRevertCanvas();
             m_host->destroyBeginnerGuide();
-            Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
-            common->setGuide(false);
             m_host->resetResizableWidget(true);
         } else {
             m_cancelMake = false;

@@ -15,15 +15,18 @@
 #include "JxDeviceMgr.h"
 #include "JxDeviceWindowHost.h"
 #include "JxLogManager.h"
+#include "JxToastEx.h"
 #include "JxTrack.h"
 #include "device_manager.h"
 #include "devicestatustipsview.h"
 #include "DorvikLog.h"
 
+#include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -387,13 +390,41 @@ void DeviceConnectionView::PCPerformanceDeviceLog(std::string logType, std::stri
     Jxen::JxTrack::flush();
 }
 
-void DeviceConnectionView::openHelpUrl()
+std::function<bool(const QUrl&)>& DeviceConnectionView::urlOpener()
+{
+    static std::function<bool(const QUrl&)> opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+QUrl DeviceConnectionView::helpUrl()
 {
     const QString host = Jxen::JxConfigManager::instance()->helpHost();
     const QString language = QString::fromLatin1(QUrl::toPercentEncoding(Common::getHelpLang()));
-    const QUrl url(QStringLiteral("https://%1/#/product?pl=dorvik&lang=%2&mo=Software").arg(host, language),
-                   QUrl::TolerantMode);
-    QDesktopServices::openUrl(url);
+    return QUrl(QStringLiteral("https://%1/#/product?pl=dorvik&lang=%2&mo=Software").arg(host, language),
+                QUrl::TolerantMode);
+}
+
+void DeviceConnectionView::openHelpUrl()
+{
+    const QUrl url = helpUrl();
+    if (urlOpener()(url)) {
+        showHelpToast(tr("cut_HelpPageOpening"), Jxen::JxToastEx::Info);
+        return;
+    }
+    qCWarning(lcDorvik) << "no web browser opened the connection help page";
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(url.toString());
+    showHelpToast(tr("cut_HelpPageNotOpened"), Jxen::JxToastEx::Error);
+}
+
+void DeviceConnectionView::showHelpToast(const QString& text, int type)
+{
+    // Above the dialog, near its top, where the eye is.
+    auto* toast = new Jxen::JxToastEx(this);
+    toast->setContent(text, Jxen::JxToastEx::ToastType(type), false);
+    toast->showWithTimeout(type == Jxen::JxToastEx::Error ? 8000 : 3000);
+    toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, 24)));
+    toast->raise();
 }
 
 bool DeviceConnectionView::contactSupport()

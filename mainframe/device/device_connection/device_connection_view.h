@@ -26,8 +26,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -57,6 +59,11 @@ public:
         int changeConnectMs = 200;      // connect after a confirmed change
     };
     static Timing& timing();
+    // Opens an address in the web browser; false when none took it (the
+    // desktop's own opener, replaced in tests).
+    static std::function<bool(const QUrl&)>& urlOpener();
+    // The help page that "No connectable device found?" opens.
+    static QUrl helpUrl();
 
     explicit DeviceConnectionView(QWidget* parent = nullptr);
     ~DeviceConnectionView() override;
@@ -149,7 +156,10 @@ private:
     void stopSearchingTips();
     void setListEnabled(bool enabled);
     void sendPageView(const char* code, const char* name, const char* title);
+    // The help page in the web browser; without one its address is copied
+    // and the user told so.
     void openHelpUrl();
+    void showHelpToast(const QString& text, int type);
     // Opens the help centre and asks for the failed-log upload; false when
     // there is no user centre (nothing happens then).
     bool contactSupport();

@@ -172,7 +172,7 @@ void JxK7PrintView::buildForm()
     start->setObjectName(QStringLiteral("pagePrintStart"));
     auto* sp = new QVBoxLayout(start);
     sp->setContentsMargins(24, 20, 24, 0);
-    sp->setSpacing(28);
+    sp->setSpacing(16);
     auto* tagGroup = new QVBoxLayout;
     auto* tagHeading = makeLabel("label_2", tr("cut_TagAdded"), heading, start);
     tagHeading->setFixedHeight(24);
@@ -208,17 +208,18 @@ void JxK7PrintView::buildForm()
     m_printSizeLabel->setFixedHeight(36);
     sizeGroup->addWidget(m_printSizeLabel);
     sp->addLayout(sizeGroup);
-    auto* copiesGroup = new QVBoxLayout;
+    // The copies field sits on its label's row, so the page keeps room for
+    // the wrapped texts above in every language.
     auto* copiesRow = new QHBoxLayout;
+    copiesRow->setObjectName(QStringLiteral("hboxPrintCopies"));
     copiesRow->addWidget(makeLabel("label_5", tr("cut_Copies"), heading, start));
     copiesRow->addStretch();
-    copiesGroup->addLayout(copiesRow);
     m_copiesBox = new QWidget(start);
     m_copiesBox->setObjectName(QStringLiteral("copiesVLay"));
     new QVBoxLayout(m_copiesBox);
     m_copiesBox->layout()->setContentsMargins(0, 0, 0, 0);
-    copiesGroup->addWidget(m_copiesBox);
-    sp->addLayout(copiesGroup);
+    copiesRow->addWidget(m_copiesBox);
+    sp->addLayout(copiesRow);
     sp->addStretch();
     auto* bottom = new QVBoxLayout;
     bottom->addWidget(makeLine("frame", start));

@@ -2,43 +2,45 @@ import QtQuick 2.15
 import "qrc:/ui/qml/Common"
 
 // "cut_Agreement" with the links to the user agreement and the privacy
-// policy, on one line where they fit in maxWidth; otherwise the sentence
-// takes the lines it needs and the links follow on a line of their own,
-// each centred.
-Item {
+// policy, joined by "cut_AgreementAnd", as one text that wraps within the
+// footer's width (long languages take two lines) and stays centred; a
+// link's name is never broken between lines. A link is underlined under
+// the pointer, as the window's other links are.
+Text {
     id: root
-    property real maxWidth: 420
-    readonly property int spacing: 4
-    readonly property bool oneLine: lead.implicitWidth + spacing + links.implicitWidth <= maxWidth
 
-    width: oneLine ? lead.implicitWidth + spacing + links.implicitWidth : maxWidth
-    height: oneLine ? Math.max(lead.height, links.height) : lead.height + spacing + links.height
+    readonly property string agreementLink: "userAgreement"
+    readonly property string privacyLink: "privacyPolicy"
 
-    Text {
-        id: lead
-        width: root.oneLine ? implicitWidth : root.maxWidth
-        text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Agreement"))
-        font.pixelSize: 12
-        color: "#A0A3A3"
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
+    function escaped(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
-    Row {
-        id: links
-        x: root.oneLine ? lead.width + root.spacing : (root.width - width) / 2
-        y: root.oneLine ? 0 : lead.height + root.spacing
-        spacing: root.spacing
-        AccountClickableText {
-            objectName: "userAgreementLink"
-            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_UserAgreement"))
-            font.pixelSize: 12
-            onClicked: SubBridge.openUserAgreement()
-        }
-        AccountClickableText {
-            objectName: "privacyPolicyLink"
-            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_PrivacyPolicy"))
-            font.pixelSize: 12
-            onClicked: SubBridge.openPrivacyPolicy()
-        }
+    function link(name, key) {
+        var decoration = hoveredLink === name ? "underline" : "none"
+        return "<a href=\"" + name + "\" style=\"color: #30CCD8; text-decoration: " + decoration + "\">"
+               + escaped(I18n.tr(key)).replace(/ /g, "&nbsp;") + "</a>"
+    }
+
+    textFormat: Text.RichText
+    wrapMode: Text.Wrap
+    horizontalAlignment: Text.AlignHCenter
+    font.pixelSize: 12
+    color: "#A0A3A3"
+    text: escaped(I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Agreement"))) + " "
+          + link(agreementLink, QT_TRANSLATE_NOOP("I18n", "cut_UserAgreement")) + " "
+          + escaped(I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_AgreementAnd"))) + " "
+          + link(privacyLink, QT_TRANSLATE_NOOP("I18n", "cut_PrivacyPolicy"))
+
+    onLinkActivated: {
+        if (link === agreementLink)
+            SubBridge.openUserAgreement()
+        else if (link === privacyLink)
+            SubBridge.openPrivacyPolicy()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: root.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 }

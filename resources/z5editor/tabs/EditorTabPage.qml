@@ -136,14 +136,19 @@ Rectangle {
         id: workspace
         objectName: "canvasWorkspace"
         anchors.left: sidePanel.right
+        // The collapse handle has a lane of its own beside the panel, so
+        // it never covers the vertical ruler's numbers.
+        anchors.leftMargin: collapseHandle.visible ? collapseHandle.width : 0
         anchors.right: parent.right
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         theme: page.t
     }
 
-    // The collapse handle on the panel's edge.
+    // The collapse handle on the panel's edge, in the lane between the
+    // panel and the workspace.
     Rectangle {
+        id: collapseHandle
         objectName: "panelCollapseHandle"
         visible: page.leftPanelExpanded && sidePanel.width > 0
         x: sidePanel.x + sidePanel.width

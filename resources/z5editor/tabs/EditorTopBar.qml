@@ -18,7 +18,8 @@ import Canvas 1.0
 // Without actions (the window's page shown when no tab is selected) only new
 // and open are offered.
 // - undo and redo run through the action controller and are enabled while
-//   it has a step to take back or again;
+//   it has a step to take back or again, also while a text is being typed
+//   (as the selection's own buttons, they end the typing first);
 // - make tells the user that sending a job needs the machine connection,
 //   which this editor does not have.
 // The outcome is shown in the window's toast.
@@ -51,12 +52,12 @@ Rectangle {
         console.log("[Z5] " + name)
     }
     function can(action) {
-        return actions !== null && actions.actionStateRevision >= 0 && actions.canExecute(action)
+        return actions !== null && actions.actionStateRevision >= 0 && actions.canExecuteFromSelectionUi(action)
     }
     function run(name, action) {
         act(name)
         if (can(action))
-            actions.execute(action)
+            actions.executeFromSelectionUi(action)
     }
 
     function mainWindow() {

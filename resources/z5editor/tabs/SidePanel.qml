@@ -118,18 +118,16 @@ Item {
             // The recommended templates come from the server's template
             // catalogue, which this version does not reach: the panel says
             // so instead of showing empty cards.
-            // The loader gives its item the panel's size: the message keeps
-            // its margins inside that item and wraps within them.
+            // (A loader that fills the body sizes its item to the body: the
+            // texts sit in an item of their own, inside the panel's margins.)
             Loader {
                 anchors.fill: parent
                 active: panel.panelKey === "template"
                 sourceComponent: Item {
                     Text {
                         objectName: "templateMessage"
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 16
+                        x: 16
+                        width: parent.width - 2 * 16
                         wrapMode: Text.WordWrap
                         text: qsTr("推荐模版需要连接服务器，当前无法显示。")
                         font.pixelSize: 14
@@ -141,18 +139,25 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: ["ai", "background", "project"].indexOf(panel.panelKey) >= 0
-                sourceComponent: Column {
-                    x: 16
-                    spacing: 8
-                    Text {
-                        text: qsTr("「%1」内容区").arg(panel.panelTitle)
-                        font.pixelSize: 14
-                        color: panel.theme.textPrimary
-                    }
-                    Text {
-                        text: qsTr("占位内容")
-                        font.pixelSize: 12
-                        color: panel.theme.textMuted
+                sourceComponent: Item {
+                    Column {
+                        x: 16
+                        width: parent.width - 2 * 16
+                        spacing: 8
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: qsTr("「%1」内容区").arg(panel.panelTitle)
+                            font.pixelSize: 14
+                            color: panel.theme.textPrimary
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: qsTr("占位内容")
+                            font.pixelSize: 12
+                            color: panel.theme.textMuted
+                        }
                     }
                 }
             }

@@ -405,8 +405,9 @@ private slots:
         QCOMPARE(kinds(composite), (QStringList{"Delete", "Delete", "Add"}));
         CSVGElement* root = doc.GetRootSVGElement();
         QCOMPARE(root->getChildCount(), 2u);
-        QCOMPARE(root->getChild(0), last);
-        CSVGElement* path = root->getChild(1);
+        // The shape that lay above the welded ones stays above their path.
+        QCOMPARE(root->getChild(1), last);
+        CSVGElement* path = root->getChild(0);
         QCOMPARE(ws(path->getTagName()), QStringLiteral("path"));
         QCOMPARE(attr(path, L"name"), translated("cut_weldResult"));
         QCOMPARE(attr(path, L"fill"), QStringLiteral("#ABCDEF"));
@@ -421,7 +422,65 @@ private slots:
         QVERIFY(root->hasChildElement(g) && root->hasChildElement(b) && root->hasChildElement(last));
         QVERIFY(!root->hasChildElement(path));
         requests.stack()->redo();
-        QCOMPARE(root->getChild(root->getChildCount() - 1), path);
+        QCOMPARE(root->getChild(0), path);
+        QCOMPARE(root->getChild(1), last);
+    }
+
+    // A weld's path takes the place of the highest of its shapes in the
+    // drawing order: what lay above them stays above it, what lay below or
+    // between them below it; undo puts every shape back in its place.
+    void weldTakesThePlaceOfItsHighestShape_data()
+    {
+        QTest::addColumn<QString>("order");   // the root's shapes from the bottom up: W welded, a letter kept
+        QTest::addColumn<QString>("welded");  // the welded shapes in selection order, by position
+        QTest::addColumn<QString>("after");   // the root's shapes after the weld, P the path
+        QTest::newRow("kept shape on top") << "WWa"
+                                           << "01"
+                                           << "Pa";
+        QTest::newRow("welded on top") << "aWW"
+                                       << "12"
+                                       << "aP";
+        QTest::newRow("kept shape between") << "WaWb"
+                                            << "02"
+                                            << "aPb";
+        QTest::newRow("selected from the top down") << "WaWb"
+                                                    << "20"
+                                                    << "aPb";
+        QTest::newRow("kept shapes on both sides") << "aWbWc"
+                                                   << "31"
+                                                   << "abPc";
+    }
+
+    void weldTakesThePlaceOfItsHighestShape()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, welded);
+        QFETCH(QString, after);
+        CSVGDocument doc;
+        QVector<CSVGElement*> shapes;
+        QHash<CSVGElement*, QChar> names;
+        for (int i = 0; i < order.size(); ++i) {
+            shapes.append(addRect(doc, 12 * i, 0, 10, 10));
+            names.insert(shapes.last(), order.at(i));
+        }
+        QVector<CSVGElement*> selection;
+        for (const QChar position : welded)
+            selection.append(shapes.at(position.digitValue()));
+        Requests requests(doc);
+        QVERIFY(requests.merge(selection, MERGE_WELD));
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto shown = [&] {
+            QString text;
+            for (CSVGElement* child : root->childList())
+                text += names.value(child, QLatin1Char('P'));
+            return text;
+        };
+        QCOMPARE(shown(), after);
+        requests.stack()->undo();
+        QCOMPARE(shown(), order);
+        QCOMPARE(root->childList(), std::vector<CSVGElement*>(shapes.begin(), shapes.end()));
+        requests.stack()->redo();
+        QCOMPARE(shown(), after);
     }
 
     void liveElementsHandedInAreRefused()

@@ -205,7 +205,7 @@ private slots:
         const Report r = d.report();
         QCOMPARE(r.value("hor_distribution"), QVariant(distribute));
         QCOMPARE(r.value("ver_distribution"), QVariant(distribute));
-        QCOMPARE(r.value("pos_x"), QVariant(-3.0));                           // truncated toward zero
+        QCOMPARE(r.value("pos_x").toDouble(), double(-3.7f));                 // not truncated: fields show 2 decimals
         QCOMPARE(r.value("brush_color").toStringList(), QStringList{"RED"});  // keyword as written
         for (const char* key : {"group", "left_align", "center_align", "layer_align", "bShowWeld"})
             QCOMPARE(r.value(key), QVariant(true));
@@ -264,12 +264,16 @@ private slots:
         QCOMPARE(d.report().value("ft_style").toStringList(), (QStringList{"foil-thin", "gold"}));
     }
 
+    // A text being typed: the element commands wait, the text tool bar
+    // shows the text's font and size and is enabled (its curve waits too).
     void editedElement()
     {
         Doc d;
         auto* t = sh(d.doc.createElement(L"text"));
         d.add(t);
         t->setAttribute(L"fill-opacity", L"0.5", false);
+        t->setAttribute(L"font-size", L"24pt", false);
+        t->setAttribute(L"font-name", L"Sans", false);
         d.doc.AddToSelect(t);
         t->setEditState(true);
         const Report r = d.report();
@@ -278,7 +282,18 @@ private slots:
         QCOMPARE(r.value("bSingle"), QVariant(true));
         QCOMPARE(r.value("fill_opacity"), QVariant(0.5f));
         QCOMPARE(r.value("cType").toStringList(), QStringList());
-        QCOMPARE(d.textMap(), flagsOnly("1", "0", "0"));
+        QVERIFY(d.isText());
+        const QMap<int, QString> map = d.textMap();
+        QCOMPARE(map.value(global.getIndexByAttrName(L"font-size")), QStringLiteral("24pt"));
+        QCOMPARE(map.value(global.getIndexByAttrName(L"font-name")), QStringLiteral("Sans"));
+        QCOMPARE(map.value(-100), QStringLiteral("1"));
+        QCOMPARE(map.value(-101), QStringLiteral("1"));
+        QCOMPARE(map.value(-102), QStringLiteral("0"));
+
+        // A hidden text being edited keeps the text tool bar off.
+        t->setAttribute(L"visibility", L"hidden", false);
+        d.report();
+        QVERIFY(!d.isText());
     }
 
     void textMapOfSeveralTexts_data()

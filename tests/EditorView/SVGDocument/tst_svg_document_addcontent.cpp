@@ -11,12 +11,14 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentHost.h"
 #include "SVGElementText.h"
+#include "SVGElementTextContent.h"
 #include "Undo/SVGElementLife.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <functional>
@@ -680,6 +682,110 @@ private slots:
         doc.FillUrl(L"<linearGradient id=\"x\"/><radialGradient id=\"y\"/>");
         QCOMPARE(root->getChildCount(), 4u);
         QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
+    }
+
+    void coloursOfTspansAreKept_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("lines");
+        // As a drawing program writes coloured lines: each tspan a line with
+        // its own fill in its style text, the text in a layer group or not.
+        const QString text = QStringLiteral(
+            "<text xml:space=\"preserve\" style=\"font-size:16px;line-height:1.25;font-family:sans-serif\" x=\"10\" "
+            "y=\"25\" id=\"text1\"><tspan sodipodi:role=\"line\" id=\"t1\" x=\"10\" y=\"25\" "
+            "style=\"fill:#0000ff\">Blue</tspan><tspan sodipodi:role=\"line\" x=\"10\" y=\"45\" "
+            "style=\"fill:#ff0000\" id=\"t2\">Red</tspan></text>");
+        QTest::newRow("lines in a layer group")
+            << QStringLiteral("<g id=\"layer1\">") + text + QStringLiteral("</g>") << true;
+        QTest::newRow("lines at the top") << text << true;
+        // Runs of one line, the second coloured, placed after the first.
+        QTest::newRow("runs of a line") << QStringLiteral(
+            "<text x=\"10\" y=\"25\" style=\"font-size:16px;font-family:sans-serif;fill:#0000ff\">"
+            "Blue <tspan style=\"fill:#ff0000\">Red</tspan></text>")
+                                        << false;
+    }
+
+    // A text of lines of their own colour comes in as one text a line, each
+    // in its colour, where the file placed it (a text keeps one paint, in
+    // the design and in the project it is saved as); coloured runs within a
+    // line are kept as runs of one text. Either way the colours are drawn.
+    void coloursOfTspansAreKept()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, lines);
+        CSVGDocument doc;
+        // A design that had something added before (its reading over), as
+        // the upload hands the file to the canvas: read by the worker.
+        deliverMaterial(doc, svg(QStringLiteral("<rect width=\"5\" height=\"5\"/>")));
+        const QString file = QStringLiteral(
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "
+                                 "xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" "
+                                 "width=\"120mm\" height=\"60mm\" viewBox=\"0 0 120 60\" version=\"1.1\">")
+                             + body + QStringLiteral("</svg>");
+        doc.LoadSVGBuff(file.toStdWString(), QStringLiteral("tspans"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        CSVGElementShape* added = lastAdded(doc);
+        QVERIFY(added);
+        QStringList texts;
+        if (lines) {
+            QCOMPARE(int(added->getNodeType()), int(SVGNode::G));
+            QCOMPARE(added->getChildCount(), 2u);
+            auto* blue = dynamic_cast<CSVGElementText*>(added->getChild(0));
+            auto* red = dynamic_cast<CSVGElementText*>(added->getChild(1));
+            QVERIFY(blue && red);
+            for (CSVGElementText* t : {blue, red}) {
+                QVERIFY(!t->HasChildTSpan());
+                texts << ws(t->getNodeValue()) + QLatin1Char(' ') + t->GetSingleBrush().color().name();
+            }
+            // One line under the other, as the file has them (20 apart, in
+            // the design's units once the page's millimetres are taken).
+            QVERIFY(red->getRect().top() > blue->getRect().bottom());
+            QVERIFY(qAbs(red->getRect().left() - blue->getRect().left()) < 1.0);
+            // What a project keeps of each: its characters and its colour.
+            const ELEMENT_DATA record = red->getElementInfo();
+            QCOMPARE(record.text, QStringLiteral("Red"));
+            QCOMPARE(record.brush.color().name(), QStringLiteral("#ff0000"));
+        } else {
+            auto* text = dynamic_cast<CSVGElementText*>(added);
+            QVERIFY(text);
+            for (CSVGElementTextContent* run : text->GetTextContentArray())
+                texts << ws(run->getNodeValue()).trimmed() + QLatin1Char(' ') + run->GetSingleBrush().color().name();
+        }
+        QCOMPARE(texts, QStringList({"Blue #0000ff", "Red #ff0000"}));
+
+        // Drawn so (each part's glyphs filled with its colour inside the
+        // black cut line): blue in one part of the picture, red in the other.
+        const QRectF box = added->getRect();
+        QImage image((box.size() * 10).toSize() + QSize(4, 4), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(2, 2);
+            painter.scale(10, 10);
+            painter.translate(-box.x(), -box.y());
+            added->Draw(&painter, nullptr);
+        }
+        QRect blue, red;
+        int bluePixels = 0, redPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    blue |= QRect(x, y, 1, 1);
+                    ++bluePixels;
+                }
+                if (c.red() > 200 && c.blue() < 60 && c.green() < 60) {
+                    red |= QRect(x, y, 1, 1);
+                    ++redPixels;
+                }
+            }
+        QVERIFY2(bluePixels > 200 && redPixels > 200,
+                 qPrintable(QStringLiteral("%1 %2").arg(bluePixels).arg(redPixels)));
+        if (lines)
+            QVERIFY(blue.bottom() < red.top());
+        else
+            QVERIFY(blue.right() < red.left());
     }
 };
 

@@ -165,8 +165,8 @@ private slots:
     }
 
     // What the records show for a bench-like design: the file's ids stay
-    // with the elements imported from them, a repeated id names the last
-    // element read with it, uses and clip paths find their targets, and the
+    // with the elements imported from them, a repeated id names the first
+    // element read with it (as SVG reads it), uses and clip paths find their targets, and the
     // ids made for the imported elements are unique, in the set and below
     // the counter.
     void benchLikeDesignIds()
@@ -195,14 +195,15 @@ private slots:
 
         // "p0" names the path imported from it; "p3" was repeated by the
         // seventh path; "p4" was never written; "p1" is also the group's id
-        // (read last).
+        // (read last), and names the path read first with it.
         CSVGElement* p0 = doc.getElementById(L"p0");
         QVERIFY(p0 && std::find(tree.begin(), tree.end(), p0) != tree.end());
         QCOMPARE(ws(p0->getAttribute(L"layer-id")), QStringLiteral("p0"));
         QCOMPARE(ws(doc.getElementById(L"p3")->getAttribute(L"layer-id")), QStringLiteral("p3"));
         QVERIFY(doc.getElementById(L"p3") != doc.getElementById(L"p6"));
         QVERIFY(!doc.idSetContains(L"p4") && !doc.idMapContains(L"p4"));
-        QCOMPARE(ws(doc.getElementById(L"p1")->getTagName()), QStringLiteral("g"));
+        QCOMPARE(ws(doc.getElementById(L"p1")->getTagName()), QStringLiteral("path"));
+        QCOMPARE(ws(doc.getElementById(L"p1")->getAttribute(L"layer-id")), QStringLiteral("p1"));
         // A file id of the form the generator makes raises the counter past it.
         QVERIFY(doc.idCounter() > 40);
         QCOMPARE(ws(doc.getElementById(L"path_40")->getAttribute(L"layer-id")), QStringLiteral("path_40"));

@@ -149,7 +149,8 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
 // leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing; a sheet of `size` pixels, `pixels` of them per unit of
 // the document.
-QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(kSheetPixels, kSheetPixels), double pixels = kZoom)
+QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(kSheetPixels, kSheetPixels), double pixels = kZoom,
+               bool textsOnPaths = false)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -173,7 +174,7 @@ QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(kSheetPixels, kS
         }
         // The reference renderer draws no text on a path: such texts are
         // judged apart (textOnAPathIsPlacedOnce).
-        if (auto* text = dynamic_cast<CSVGElementText*>(leaf); text && text->textPathChild())
+        if (auto* text = dynamic_cast<CSVGElementText*>(leaf); text && text->textPathChild() && !textsOnPaths)
             continue;
         const QPainterPath outline = leaf->GetPainterPath();
         if (mode == Area && leaf->getAttribute(L"class") != L"frame")
@@ -429,12 +430,22 @@ bool nearRect(const QRectF& a, const QRectF& b, double tolerance)
 
 // The elements of a loaded file; the runs a text keeps its characters in
 // are not elements of the file.
+// The elements of a design outside its definitions (a save writes those
+// that are named, and a text on a path may need one of its own, see
+// reopenedThreeTimes).
 int elementCount(CSVGDocument& doc)
 {
     std::vector<CSVGElement*> all;
     doc.GetRootSVGElement()->GetAllElementFlat(all, false);
-    return int(std::count_if(all.begin(), all.end(),
-                             [](CSVGElement* e) { return e && e->getNodeType() != SVGNode::TextContent; }));
+    const auto defined = [](CSVGElement* e) {
+        for (; e; e = e->getParentNode())
+            if (e->getNodeType() == SVGNode::Defs)
+                return true;
+        return false;
+    };
+    return int(std::count_if(all.begin(), all.end(), [&defined](CSVGElement* e) {
+        return e && e->getNodeType() != SVGNode::TextContent && !defined(e);
+    }));
 }
 
 // A written file as its elements, attributes and characters, one line per
@@ -517,11 +528,11 @@ QByteArray textPage(const QString& content)
 
 // ---- Text on a path, judged apart (the reference renderer draws none) ----
 
-// The transform list of an attribute: translate, scale and matrix.
+// The transform list of an attribute: translate, scale, rotate and matrix.
 QTransform transformList(const QString& text)
 {
     QTransform t;
-    const QRegularExpression item(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+    const QRegularExpression item(QStringLiteral("(translate|scale|rotate|matrix)\\s*\\(([^)]*)\\)"));
     for (auto it = item.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         QList<double> n;
@@ -533,6 +544,9 @@ QTransform transformList(const QString& text)
             one = QTransform::fromTranslate(n[0], n.size() > 1 ? n[1] : 0);
         else if (m.captured(1) == QLatin1String("scale") && !n.isEmpty())
             one = QTransform::fromScale(n[0], n.size() > 1 ? n[1] : n[0]);
+        else if (m.captured(1) == QLatin1String("rotate") && !n.isEmpty())
+            one = QTransform::fromTranslate(-n.value(1), -n.value(2)) * QTransform().rotate(n[0])
+                  * QTransform::fromTranslate(n.value(1), n.value(2));
         else if (n.size() == 6)
             one = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
         // Items apply right to left: the last one first.
@@ -543,9 +557,10 @@ QTransform transformList(const QString& text)
 
 // Where the glyphs of `characters` lie when laid along `path` as SVG lays
 // them, worked out on the path's own polyline: its length segment by
-// segment, the glyph turned to the segment it is centred on.
+// segment, the glyph turned to the segment it is centred on; `placed` places
+// them (the transform of the text).
 QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pixelSize, const QString& startOffset,
-                     double anchorShare)
+                     double anchorShare, const QTransform& placed = QTransform())
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -578,7 +593,7 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
         QTransform place;
         place.translate(point.x(), point.y());
         place.rotateRadians(std::atan2(segment.dy(), segment.dx()));
-        box |= place.map(glyph).boundingRect();
+        box |= (place * placed).map(glyph).boundingRect();
     }
     return box;
 }
@@ -590,6 +605,8 @@ struct OnPathShown {
     QRectF glyphs;
     QRectF path;
     QRectF others;
+    // The box of the glyphs of every text on a path, in the file's order.
+    QVector<QRectF> each;
 };
 
 OnPathShown judgeTextOnPath(const QString& svg)
@@ -653,14 +670,16 @@ OnPathShown judgeTextOnPath(const QString& svg)
         QString href = a.value(QStringLiteral("xlink:href")).toString();
         if (href.isEmpty())
             href = a.value(QStringLiteral("href")).toString();
-        const Named path = paths.value(href.mid(1));
+        // A path named without "#" is read as named by its id.
+        const Named path = paths.value(href.startsWith(QLatin1Char('#')) ? href.mid(1) : href);
         const QString offset = a.value(QStringLiteral("startOffset")).toString();
         const QTransform text = stack.back();
         const QString characters = xml.readElementText().simplified();
         stack.pop_back();
         // The path's data and own transform are in the text's coordinates.
         const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
-        shown.glyphs = text.mapRect(glyphBoxAlong(outline, characters, size, offset, share));
+        shown.glyphs = glyphBoxAlong(outline, characters, size, offset, share, text);
+        shown.each << shown.glyphs;
         if (path.drawn)
             shown.path =
                 (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
@@ -728,7 +747,13 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("anchors of the chunks tspans start") << "text-chunk-anchors.svg" << int(Area) << true;
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
     QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area) << true;
+    // Nor does it draw a text on a path, which the program's drawing above
+    // leaves out together with the text's runs, which it does draw: texts
+    // on paths with runs are judged by their saves (reopenedThreeTimes).
     if (withUnrendered) {
+        QTest::newRow("texts on paths with runs before and after") << "text-on-path-runs.svg" << int(Area) << true;
+        QTest::newRow("texts on paths in other coordinates than their runs")
+            << "text-on-path-spaces.svg" << int(Area) << true;
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
     }
@@ -739,6 +764,19 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("fill and stroke opacity") << "opacity.svg" << int(Area) << true;
     QTest::newRow("strokes under folded transforms") << "stroke-transform.svg" << int(Area) << true;
     QTest::newRow("text on a path") << "text-on-path.svg" << int(Outline) << true;
+    QTest::newRow("text on a path named without a hash") << "text-on-path-href.svg" << int(Outline) << true;
+    QTest::newRow("blanks kept and trimmed by xml:space, tspan by tspan")
+        << "text-preserved-spaces.svg" << int(Area) << true;
+    QTest::newRow("strokes of no width") << "stroke-width-zero.svg" << int(Area) << true;
+    QTest::newRow("ids given twice: uses, paint servers and clip paths name the first")
+        << "use-same-id.svg" << int(Area) << true;
+    QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
+    QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
+    QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
+    QTest::newRow("clip paths in the units of the object's box, turned, named in quotes and later")
+        << "clip-bbox-units-turned.svg" << int(Area) << true;
+    QTest::newRow("raised tspans inside raised tspans, sizes from the page")
+        << "text-nested-raised.svg" << int(Area) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
     QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << int(Area) << true;
     QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
@@ -1622,6 +1660,16 @@ private slots:
         QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << QString();
         QTest::newRow("context paint: uses of groups, symbols, uses, styles") << "context-paint-forms.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
+        QTest::newRow("blanks kept and trimmed by xml:space") << "text-preserved-spaces.svg" << QString();
+        QTest::newRow("strokes of no width") << "stroke-width-zero.svg" << QString();
+        QTest::newRow("ids given twice: the first element") << "use-same-id.svg" << QString();
+        QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
+        QTest::newRow("context paint through a use of a use, and without a use")
+            << "context-paint-nested-use.svg" << QString();
+        QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
+        QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
+            << "clip-bbox-units-turned.svg" << QString();
+        QTest::newRow("raised tspans inside raised tspans") << "text-nested-raised.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
@@ -1696,17 +1744,39 @@ private slots:
         QVERIFY2(sameOutlines(original, written, Outline, QStringLiteral("converted"), message), qPrintable(message));
     }
 
-    // The canvas fills every tspan with its own paint, where the reference
+    // The canvas fills every shape with its own paint, where the reference
     // renderer puts that colour: compared colour by colour, the pixels of
     // each colour lie near those of the same colour in the reference (the
-    // canvas adds its thin black cut outline around the glyphs).
-    void canvasPaintsEachTspanInItsOwnColour()
+    // canvas adds its thin black cut outline around the shapes), and the
+    // colours the reference does not show are not drawn.
+    void canvasPaintsAsTheReference_data()
     {
-        const QByteArray svg = corpus(QStringLiteral("text-tspan-paint.svg"));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QColor>>("shown");
+        QTest::addColumn<QList<QColor>>("absent");
+        QTest::newRow("tspans in their own colours")
+            << "text-tspan-paint.svg"
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}
+            << QList<QColor>{};
+        QTest::newRow("currentColor of a use's colour, of a style's, of a group's")
+            << "use-current-color.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue), QColor(Qt::red)}
+            << QList<QColor>{};
+        QTest::newRow("an id given twice names the first element")
+            << "use-same-id.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(0xff, 0xa5, 0)}
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)};
+        QTest::newRow("context paint through a use of a use")
+            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+    }
+    void canvasPaintsAsTheReference()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QColor>, shown);
+        QFETCH(QList<QColor>, absent);
+        const QByteArray svg = corpus(file);
         CSVGDocument doc;
         load(doc, svg);
         doc.SetScale(kZoom);
-        // The paint follows the glyphs when the design moves.
+        // The paint follows the shapes when the design moves.
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
             if (child && child->IsShape())
                 doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
@@ -1738,7 +1808,7 @@ private slots:
                 }
             return like;
         };
-        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}) {
+        for (const QColor& colour : shown) {
             const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
             const int count = int(std::count(drawn.begin(), drawn.end(), true));
             QPoint first;
@@ -1750,6 +1820,11 @@ private slots:
                                     .arg(stray)
                                     .arg(first.x())
                                     .arg(first.y())));
+        }
+        for (const QColor& colour : absent) {
+            const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
+            QCOMPARE(int(std::count(reference.begin(), reference.end(), true)), 0);
+            QVERIFY2(std::count(drawn.begin(), drawn.end(), true) == 0, qPrintable(colour.name()));
         }
     }
 
@@ -1780,6 +1855,70 @@ private slots:
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
                  qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
+    }
+
+    // A design that does not start at the origin is moved there by the
+    // load: the patterns and gradients of its coordinates move with it
+    // (tiles under transforms, a pattern naming itself, one taking another's
+    // tiles, a gradient in user space), and the saved file paints as the
+    // original moved there does, also when saved again.
+    void paintMovesWithTheDesign()
+    {
+        const QByteArray svg = corpus(QStringLiteral("pattern-placement.svg"));
+        QVERIFY(!svg.isEmpty());
+        // Its shapes start at (20, 20).
+        QByteArray moved = svg;
+        const int open = moved.indexOf('>', moved.indexOf("<svg")) + 1;
+        moved.insert(open, "<g transform=\"translate(-20 -20)\">");
+        moved.insert(moved.lastIndexOf("</svg>"), "</g>");
+        QString error, message;
+        const QImage original = painted(moved, error);
+        QVERIFY2(!original.isNull(), qPrintable(error));
+        CSVGDocument first;
+        load(first, svg);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        for (const std::wstring& text : {saved, second.ToFileXml()}) {
+            const QByteArray written = QString::fromStdWString(text).toUtf8();
+            const QImage drawn = painted(written, error);
+            QVERIFY2(!drawn.isNull(), qPrintable(error));
+            QVERIFY2(samePaint(original, drawn, QStringLiteral("pattern-placement"), message),
+                     qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(written)));
+        }
+    }
+
+    // A stroke the file gives no width is not drawn, but the canvas shows
+    // the shape's cut line as it does for a shape without a stroke.
+    void strokesOfNoWidthKeepTheCutLine()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("stroke-width-zero.svg")));
+        doc.SetScale(kZoom);
+        CSVGElementShape* circle = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getAttribute(L"class") != L"frame" && leaf->GetPainterPath().boundingRect().left() > 100
+                && leaf->GetPainterPath().boundingRect().top() < 100)
+                circle = leaf;
+        QVERIFY(circle);
+        QCOMPARE(QString::fromStdWString(circle->getAttribute(L"stroke-width")), QStringLiteral("0"));
+        QImage canvas(kSheetPixels, kSheetPixels, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.scale(kZoom, kZoom);
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            circle->Draw(&painter, &zoom);
+        }
+        // The circle (centre 140,50, radius 30) on its left and its right.
+        for (const QPoint& at : {QPoint(110, 50), QPoint(170, 50)}) {
+            int dark = 0;
+            for (int dx = -2; dx <= 2; ++dx)
+                dark += qGray(canvas.pixel(int(kZoom * at.x()) + dx, int(kZoom * at.y()))) < 128 ? 1 : 0;
+            QVERIFY2(dark > 0, qPrintable(QStringLiteral("no cut line at %1,%2").arg(at.x()).arg(at.y())));
+        }
     }
 
     // The canvas draws a shape as translucent as its file does.
@@ -1870,6 +2009,81 @@ private slots:
         QVERIFY(onPath);
         QVERIFY2(nearRect(onPath->GetPainterPath().boundingRect(), expected, 0.5),
                  qPrintable(text(onPath->GetPainterPath().boundingRect())));
+    }
+
+    // Saved and opened again three times, a design shows what it showed
+    // first: every leaf's outline where it was, and in every saved file
+    // each text on a path, laid along its path as SVG lays it, where the
+    // canvas showed it, the rest drawn by the reference renderer as the
+    // original is.
+    void reopenedThreeTimes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("runs before and after a textPath") << "text-on-path-runs.svg";
+        QTest::newRow("a path in a moved group, a path and its text in a turned one") << "text-on-path-spaces.svg";
+        QTest::newRow("a path named without a hash") << "text-on-path-href.svg";
+        QTest::newRow("blanks kept and trimmed in nested tspans") << "text-preserved-spaces.svg";
+    }
+    void reopenedThreeTimes()
+    {
+        QFETCH(QString, file);
+        const QByteArray svg = corpus(file);
+        QVERIFY2(!svg.isEmpty(), qPrintable(file));
+        CSVGDocument first;
+        load(first, svg);
+        const QVector<QRectF> boxes = leafBoxes(first);
+        const QImage drawn = program(first, Area, QSize(kSheetPixels, kSheetPixels), kZoom, true);
+        QVector<QRectF> along;
+        for (CSVGElementShape* leaf : leaves(first))
+            if (auto* text = dynamic_cast<CSVGElementText*>(leaf); text && text->textPathChild()) {
+                QRectF box;
+                for (const QPainterPath& glyph : text->onPathGlyphs())
+                    box |= glyph.boundingRect();
+                along << box;
+            }
+        const auto describe = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        // The corpus's frame keeps the design where the file has it.
+        const QVector<QRectF> laid = judgeTextOnPath(QString::fromUtf8(svg)).each;
+        QCOMPARE(along.size(), laid.size());
+        for (int i = 0; i < laid.size(); ++i)
+            QVERIFY2(nearRect(along[i], laid[i], 0.5), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
+                                                                      .arg(i)
+                                                                      .arg(describe(along[i]), describe(laid[i]))));
+        QString error, message;
+        const QImage original = reference(standardPathData(svg), Area, error);
+        QVERIFY2(!original.isNull(), qPrintable(error));
+        std::wstring saved = first.ToFileXml();
+        for (int generation = 1; generation <= 3; ++generation) {
+            const QString text = QString::fromStdWString(saved);
+            const QVector<QRectF> written = judgeTextOnPath(text).each;
+            QCOMPARE(written.size(), along.size());
+            for (int i = 0; i < along.size(); ++i)
+                QVERIFY2(nearRect(written[i], along[i], 0.5),
+                         qPrintable(QStringLiteral("save %1 lays path %2 at %3, not %4\n%5")
+                                        .arg(generation)
+                                        .arg(i)
+                                        .arg(describe(written[i]), describe(along[i]), text)));
+            const QString name = QFileInfo(file).baseName() + QStringLiteral("-save-%1").arg(generation);
+            const QImage rendered = reference(text.toUtf8(), Area, error);
+            QVERIFY2(!rendered.isNull(), qPrintable(error));
+            QVERIFY2(sameOutlines(original, rendered, Area, name, message), qPrintable(message));
+            CSVGDocument next;
+            next.LoadFromBuff(saved, QString());
+            const QVector<QRectF> again = leafBoxes(next);
+            QCOMPARE(again.size(), boxes.size());
+            for (int i = 0; i < boxes.size(); ++i)
+                QVERIFY2(nearRect(again[i], boxes[i], 0.01),
+                         qPrintable(QStringLiteral("reopened %1 times, leaf %2 at %3, not %4")
+                                        .arg(generation)
+                                        .arg(i)
+                                        .arg(describe(again[i]), describe(boxes[i]))));
+            QVERIFY2(sameOutlines(drawn, program(next, Area, QSize(kSheetPixels, kSheetPixels), kZoom, true), Area,
+                                  name + QStringLiteral("-reopened"), message),
+                     qPrintable(message));
+            saved = next.ToFileXml();
+        }
     }
 
     // Text on a path names the path by the id the path is saved with.

@@ -267,7 +267,10 @@ private slots:
         QCOMPARE(ws(shape->getAttribute(L"layer-id")), QStringLiteral("r"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(ws(spy.at(0).at(1).value<std::wstring>()), QStringLiteral("s"));
-        QCOMPARE(spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
+        // The rows, and no selected row: a loaded design opens unselected.
+        QCOMPARE(spy.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
+        QVERIFY(spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>().isEmpty());
+        QVERIFY(doc.GetSelectElements().isEmpty());
     }
 
     void loadEndsAtTheFirstZero()
@@ -340,11 +343,9 @@ private slots:
         QCOMPARE(doc.getElementById(group->getAttribute(L"id")), group);
         QCOMPARE(spy.count(), 1);
         const auto rows = spy.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>();
-        const auto shapes = spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(shapes.size(), 1);
         QCOMPARE(rows.first().children.size(), count);
-        QCOMPARE(shapes.first().children.size(), count);
+        QVERIFY(spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>().isEmpty());
     }
 
     void textWithoutSvgKeepsPlaceholder()

@@ -115,7 +115,8 @@ private slots:
             emit doc.svgParse()->sig_parseProjectResult(elements, ProjectJsonInfo(), true, noUndo);
             CSVGElement* root = doc.GetRootSVGElement();
             QCOMPARE(root->getChildShapeCount(), 2);
-            QCOMPARE(doc.GetSelectElements().size(), 2);
+            // A project opens with nothing selected.
+            QVERIFY(doc.GetSelectElements().isEmpty());
             QCOMPARE(added.count(), 1);
             QCOMPARE(added.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().size(), 2);
             QCOMPARE(loaded.count(), 1);
@@ -125,6 +126,9 @@ private slots:
                 QCOMPARE(doc.undoManager()->count(), steps + 1);
                 doc.undoManager()->undo();
                 QCOMPARE(root->getChildShapeCount(), 0);
+                // Redoing the opening selects what it brings back, as any add.
+                doc.undoManager()->redo();
+                QCOMPARE(doc.GetSelectElements().size(), 2);
             }
         }
     }
@@ -181,16 +185,21 @@ private slots:
         for (bool noMake : {true, false}) {
             CSVGDocument doc;
             QSignalSpy make(&doc, &CSVGDocument::sig_makeProject);
-            QSignalSpy select(&doc, &CSVGDocument::sig_addSelectElement);
+            QStringList notices;
+            connect(&doc, &CSVGDocument::sig_addSelectElement, &doc, [&] { notices << "select"; });
+            connect(&doc, &CSVGDocument::sig_clearAllselect, &doc, [&] { notices << "clear"; });
+            connect(&doc, &CSVGDocument::sig_addElement, &doc, [&] { notices << "rows"; });
             ProjectJsonInfo info;
             info.projectName = QStringLiteral("Design");
             emit doc.svgParse()->sig_parseProjectResult(build(doc, kTwoRects), info, noMake, true);
             QCOMPARE(make.count(), noMake ? 0 : 1);
             if (!noMake)
                 QCOMPARE(make.at(0).at(0).value<ProjectJsonInfo>().projectName, QStringLiteral("Design"));
-            // The selection notices follow on a short timer.
-            QCOMPARE(select.count(), 0);
-            QVERIFY(testsupport::waitForSignal(select, 2));
+            // The layer panel gets the rows after the cleared selection, and
+            // no row is reported selected.
+            QCOMPARE(notices.filter("select").size(), 0);
+            QCOMPARE(notices.last(), QStringLiteral("rows"));
+            QVERIFY(notices.lastIndexOf("clear") >= 0 && notices.lastIndexOf("clear") < notices.lastIndexOf("rows"));
         }
     }
 

@@ -364,12 +364,10 @@ private slots:
         QVERIFY(message && message->isVisible());
         QCOMPARE(message->property("text").toString(),
                  QCoreApplication::translate("SidePanel", "推荐模版需要连接服务器，当前无法显示。"));
-        // It wraps within the panel, keeping its margins on both sides.
-        const QRectF inPanel = message->mapRectToItem(side, QRectF(0, 0, message->width(), message->height()));
-        QVERIFY2(
-            inPanel.left() >= 16 && inPanel.right() <= side->width() - 16,
-            qPrintable(QStringLiteral("%1..%2 in %3").arg(inPanel.left()).arg(inPanel.right()).arg(side->width())));
-        QVERIFY(message->property("contentWidth").toDouble() <= message->width() + 1);
+        // It wraps inside the panel's margins of 16, in every language.
+        const QRectF inPanel(message->mapToItem(side, QPointF(0, 0)), QSizeF(message->width(), message->height()));
+        QCOMPARE(inPanel.left(), 16.0);
+        QCOMPARE(inPanel.right(), side->width() - 16.0);
 
         QVERIFY(clickNav("shape"));
         QCOMPARE(page()->property("leftNavIndex").toInt(), 4);
@@ -548,6 +546,73 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(m_window, Qt::Key_Delete);
         QCOMPARE(canvas->itemCount(), 1);
+    }
+
+    // A text just added and being typed: the tool bar's undo is offered at
+    // once (redo not yet); its click ends the typing and takes it back, a
+    // second takes the text away, and redo brings it again. A text left
+    // for another panel while it is typed keeps undo offered too.
+    void undoAndRedoFollowATextBeingTyped()
+    {
+        CanvasPaper* canvas = paper();
+        QQuickItem* undo = find("undoButton");
+        QQuickItem* redo = find("redoButton");
+        QVERIFY(undo && redo);
+        QTRY_VERIFY_WITH_TIMEOUT(!undo->isEnabled(), 30000);
+        QVERIFY(clickNav("text"));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 1, 30000);
+        auto* text = qobject_cast<CanvasText*>(canvas->items().first());
+        QVERIFY(text);
+        QTRY_VERIFY_WITH_TIMEOUT(text->isEditing(), 30000);
+        type("Hi");
+        QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Hi"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(undo->isEnabled(), 30000);
+        QVERIFY(!redo->isEnabled());
+
+        QVERIFY(click(undo));
+        QTRY_VERIFY_WITH_TIMEOUT(!text->isEditing(), 30000);
+        QVERIFY(text->text() != QStringLiteral("Hi"));
+        QTRY_VERIFY_WITH_TIMEOUT(redo->isEnabled(), 30000);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(click(undo));
+        QCOMPARE(canvas->itemCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!undo->isEnabled(), 30000);
+        QVERIFY(click(redo));
+        QCOMPARE(canvas->itemCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(undo->isEnabled(), 30000);
+
+        QVERIFY(clickNav("text"));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 2, 30000);
+        QVERIFY(clickNav("shape"));
+        QTRY_VERIFY_WITH_TIMEOUT(undo->isEnabled(), 30000);
+        QVERIFY(click(undo));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->itemCount(), 1, 30000);
+    }
+
+    // The side panel's collapse handle lies beside the vertical ruler,
+    // never over its numbers; closed, the panel takes the handle with it
+    // and the workspace, its rulers with it, moves up to the navigation.
+    void theCollapseHandleLeavesTheRulerFree()
+    {
+        QQuickItem* handle = find("panelCollapseHandle");
+        auto* left = find<CanvasRuler>("verticalRuler");
+        auto* top = find<CanvasRuler>("horizontalRuler");
+        QQuickItem* side = find("sidePanel");
+        QVERIFY(handle && left && top && side);
+        QTRY_VERIFY_WITH_TIMEOUT(handle->isVisible() && side->width() > 300, 30000);
+        settle();
+        const auto sceneRect = [](QQuickItem* item) {
+            return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+        };
+        QVERIFY2(
+            !sceneRect(handle).intersects(sceneRect(left)),
+            qPrintable(
+                QStringLiteral("handle at x %1, ruler at x %2").arg(sceneRect(handle).x()).arg(sceneRect(left).x())));
+        QVERIFY(!sceneRect(handle).intersects(sceneRect(top)));
+        QVERIFY(sceneRect(handle).left() >= sceneRect(side).right() - 0.5);
+        QVERIFY(click(handle));
+        QTRY_VERIFY_WITH_TIMEOUT(!handle->isVisible() && side->width() == 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(sceneRect(left).left(), sceneRect(side).right(), 30000);
     }
 
     // The "more" tab names the one hidden category that lists the selected

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -111,6 +114,29 @@ private:
     QTemporaryDir m_dir;
 };
 
+// What in the sandbox's data, cache and configuration folders others may
+// read, write or enter (symbolic links aside), relative to the sandbox.
+QStringList openToOthers(const Sandbox& box)
+{
+    QStringList open;
+    for (const char* top : {"data", "cache", "config"}) {
+        QDirIterator it(box.path(QLatin1String(top)),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileInfo().isSymLink())
+                continue;
+            if (QFile::permissions(path)
+                & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                   | QFileDevice::WriteOther | QFileDevice::ExeOther))
+                open << QDir(box.path(QString())).relativeFilePath(path);
+        }
+    }
+    open.sort();
+    return open;
+}
+
 bool quitWith(QProcess& process, int signalNumber)
 {
     ::kill(static_cast<pid_t>(process.processId()), signalNumber);
@@ -167,6 +193,13 @@ private slots:
         // crash nor replaces it.
         QVERIFY2(!refusal.contains("did not end normally"), refusal.constData());
         QCOMPARE(box.crashMarker(), marker);
+        // The log of the copy that runs tells of it as well, once, and the
+        // running copy's own lines go on after it.
+        QCOMPARE(box.log().count(QLatin1String("Dorvik is running, can not start up again")), 1);
+        QCOMPARE(
+            QFileInfo(box.path(QStringLiteral("data/Dorvik/logs/dorvik.log"))).permissions()
+                & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
 
         // The first copy runs on undisturbed and ends normally.
         QVERIFY(box.waitUntilUp(1, *first));
@@ -184,6 +217,48 @@ private slots:
         QVERIFY(quitWith(*third, SIGINT));
         QCOMPARE(third->exitCode(), 0);
         QVERIFY(!third->readAllStandardError().contains("did not end normally"));
+    }
+
+    // What a run makes on disk is its user's alone (files 0600, folders
+    // 0700), what Qt and the web engine keep of their own included, and so
+    // becomes what an earlier run left open to others there.
+    void filesAreTheUsersAlone()
+    {
+        Sandbox box;
+        QVERIFY(box.isValid());
+        box.environment();
+        const QStringList leftOpen{QStringLiteral("data/Dorvik/QtWebEngine/Default/Visited Links"),
+                                   QStringLiteral("cache/Dorvik/qmlcache/left.qmlc"),
+                                   QStringLiteral("config/QtProject.conf")};
+        const QFileDevice::Permissions folder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        for (const QString& relative : leftOpen) {
+            const QFileInfo info(box.path(relative));
+            QVERIFY(QDir().mkpath(info.path()));
+            for (QDir dir = info.dir(); dir.path().startsWith(box.path(QStringLiteral("data/Dorvik")))
+                                        || dir.path().startsWith(box.path(QStringLiteral("cache/Dorvik")));
+                 dir.cdUp())
+                QVERIFY(QFile::setPermissions(dir.path(), folder));
+            QFile file(info.filePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier run");
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                        | QFileDevice::ReadOther));
+        }
+        QVERIFY(!openToOthers(box).isEmpty());
+
+        auto first = box.start();
+        QVERIFY(box.waitUntilUp(1, *first));
+        QVERIFY2(testsupport::waitUntil([&box] { return openToOthers(box).isEmpty(); }, kProcessWaitMs),
+                 qPrintable(openToOthers(box).join('\n')));
+        for (const QString& relative : leftOpen)
+            QVERIFY2(QFile::exists(box.path(relative)), qPrintable(relative));
+        QVERIFY(quitWith(*first, SIGTERM));
+        QCOMPARE(first->exitCode(), 0);
+        // Up to its end (the web engine's profile written on the way out).
+        QCOMPARE(openToOthers(box), QStringList());
     }
 
     // Two starts at the same moment run one copy; so do two starts right

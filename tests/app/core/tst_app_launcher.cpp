@@ -5,6 +5,7 @@
 #include "Common.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
+#include "JxConfigManager.h"
 #include "FakeWindowPages.h"
 #include "JxMainFrame.h"
 #include "jxmainwindow.h"
@@ -13,6 +14,7 @@
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
 #include "Z5EditorEngine.h"
+#include "WorkerThreadEnd.h"
 #include "Z5SettingController.h"
 #include "jxSubWinManager.h"
 
@@ -30,6 +32,8 @@
 #include <atomic>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcHeldWorker, "dorvik.heldworker")
 
 QList<JxStartupPage*> startupPages()
 {
@@ -324,6 +328,53 @@ private slots:
                 return dialog.isNull();
             },
             5000));
+    }
+
+    // A restart with work still running (a task of the global pool, a
+    // worker thread let go) ends this copy after the one bound of the end,
+    // not after a wait of its own for each of them.
+    void restartWaitsForHeldWorkersWithinOneBound()
+    {
+        constexpr int kBoundMs = 1500;
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("app/workerStopBoundMs"), kBoundMs);
+        QString machine;
+        QVERIFY(start(QStringLiteral("M760"), machine));
+        closeStartupPages();
+        QVERIFY(JxMainFrame::install()->getMainWindow());
+
+        QSemaphore poolBegun;
+        QSemaphore poolGoOn;
+        QThreadPool::globalInstance()->start([&] {
+            poolBegun.release();
+            poolGoOn.acquire();
+        });
+        auto* thread = new QThread;
+        auto* worker = new QObject;
+        worker->moveToThread(thread);
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread->start();
+        QPointer<QThread> released(thread);
+        testsupport::ThreadHold hold(thread);
+        QVERIFY(poolBegun.tryAcquire(1, testsupport::kDefaultWaitMs));
+        QVERIFY(hold.held());
+        Jxen::releaseWorkerThread(thread, lcHeldWorker, "a held worker");
+
+        qint64 endedAfterMs = -1;
+        QElapsedTimer sinceRestart;
+        AppLauncher::setRestartHooks({[](const QString&, const QStringList&) { return true; },
+                                      [&](int) { endedAfterMs = sinceRestart.elapsed(); }});
+        sinceRestart.start();
+        AppLauncher::restartToApplyMachineSwitch();
+        const bool ended = testsupport::waitUntil([&] { return endedAfterMs >= 0; });
+        poolGoOn.release();
+        hold.release();
+        Jxen::JxConfigManager::instance()->remove(QStringLiteral("app/workerStopBoundMs"));
+        QVERIFY(ended);
+        qInfo() << "the restart ended this copy after" << endedAfterMs << "ms, bound" << kBoundMs << "ms";
+        QVERIFY2(endedAfterMs >= kBoundMs, qPrintable(QString::number(endedAfterMs)));
+        QVERIFY2(endedAfterMs < 2 * kBoundMs, qPrintable(QString::number(endedAfterMs)));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
+        QVERIFY(testsupport::waitUntil([&released] { return released.isNull(); }));
     }
 
     void failingQmlEditorStartClosesThePage()

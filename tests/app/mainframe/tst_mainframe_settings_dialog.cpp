@@ -12,6 +12,7 @@
 
 #include "AppResources.h"
 #include "Common.h"
+#include "ConsumableModels.h"
 #include "FakeAccountService.h"
 #include "FakeHttpServer.h"
 #include "FakeWindowPages.h"
@@ -44,6 +45,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -242,22 +244,62 @@ private:
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
+    // A click on the item once the dialog settled.
+    bool clickItem(QQuickItem* item)
+    {
+        return item && clickSettled([this, item](QPoint* at) {
+                   *at = onScreen(item);
+                   return item;
+               });
+    }
+
+    // The pressure fields of a material's page, top first.
+    QList<QQuickItem*> toolFields(const char* name) const
+    {
+        // The rows of a list are its items' children, not the dialog's.
+        QList<QQuickItem*> fields;
+        QList<QQuickItem*> items{dialog()};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String(name) && item->isVisible())
+                fields << item;
+            items << item->childItems();
+        }
+        std::sort(fields.begin(), fields.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return fields;
+    }
+
     // The "+" of the first tool's pressure on a material's page.
     bool raisePressure()
     {
-        QQuickItem* pressure = nullptr;
-        if (!testsupport::waitUntil([&pressure] { return (pressure = road::visibleQuickItem(QStringLiteral("0"))); }))
-            return false;
-        QQuickItem* spin = pressure->parentItem();
-        while (spin && !spin->property("up").isValid())
-            spin = spin->parentItem();
-        auto* up = spin ? spin->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>() : nullptr;
-        if (!up || !clickSettled([this, up](QPoint* at) {
-                *at = onScreen(up);
-                return up;
+        QQuickItem* spin = nullptr;
+        if (!testsupport::waitUntil([this, &spin] {
+                const QList<QQuickItem*> fields = toolFields("toolPressure");
+                spin = fields.isEmpty() ? nullptr : fields.first();
+                return spin != nullptr;
             }))
             return false;
-        return testsupport::waitUntil([spin] { return spin->property("value").toInt() == 1; });
+        const int before = spin->property("value").toInt();
+        auto* up = spin->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>();
+        if (!clickItem(up))
+            return false;
+        return testsupport::waitUntil([spin, before] { return spin->property("value").toInt() == before + 1; });
+    }
+
+    // A combo box opened by a click, its next (Down) or previous (Up) entry
+    // taken with the keys, as its list offers them.
+    bool chooseInBox(QQuickItem* box, Qt::Key key)
+    {
+        if (!clickItem(box))
+            return false;
+        QObject* popup = box->property("popup").value<QObject*>();
+        if (!popup || !testsupport::waitUntil([popup] { return popup->property("opened").toBool(); }))
+            return false;
+        road::pressKey(key);
+        road::pressKey(Qt::Key_Return);
+        return testsupport::waitUntil([popup] { return !popup->property("visible").toBool(); });
     }
 
     bool closeSettings()
@@ -408,10 +450,7 @@ private slots:
         const auto typeName = [this](const QString& name) {
             QQuickItem* field = dialog()->findChild<QQuickItem*>(QStringLiteral("nicknameField"));
             QVERIFY(field);
-            QVERIFY(clickSettled([this, field](QPoint* at) {
-                *at = onScreen(field);
-                return field;
-            }));
+            QVERIFY(clickItem(field));
             road::pressKey(Qt::Key_A, Qt::ControlModifier);
             road::typeText(name);
         };
@@ -555,6 +594,118 @@ private slots:
             QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
         QCOMPARE(QGuiApplication::clipboard()->text(), JxUserInfoViewMgr::helpCenterUrl());
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+    }
+
+    // A new material starts from the machine's own tool settings: each row
+    // shows its tool's pressure and speed (not 0), and a change is kept as
+    // the offset from them.
+    void newMaterialStartsFromTheToolSettings()
+    {
+        server.clearRequests();
+        QVERIFY(openSettings());
+        QVERIFY(clickText(QStringLiteral("Consumables")));
+        QVERIFY(clickText(QStringLiteral("New material")));
+        QTRY_COMPARE(dialog()->property("editorMode").toInt(), 0);
+        const QList<ToolConfig*> tools = setting()->currentToolConfigs();
+        QVERIFY(!tools.isEmpty());
+        QTRY_COMPARE(toolFields("toolPressure").size(), tools.size());
+        QList<int> pressures, shownPressures, speeds, shownSpeeds;
+        for (ToolConfig* tool : tools) {
+            QVERIFY(tool->defaultCutPressure() > 0 && tool->defaultSpeed() > 0);
+            pressures << tool->defaultCutPressure();
+            speeds << tool->defaultSpeed();
+        }
+        for (QQuickItem* field : toolFields("toolPressure"))
+            shownPressures << field->property("value").toInt();
+        for (QQuickItem* field : toolFields("toolSpeed"))
+            shownSpeeds << field->property("value").toInt();
+        QCOMPARE(shownPressures, pressures);
+        QCOMPARE(shownSpeeds, speeds);
+        QVERIFY(road::visibleQuickItem(QString::number(pressures.first())));
+
+        // Named, one step more pressure on the first tool, saved.
+        QQuickItem* name = dialog()->findChild<QQuickItem*>(QStringLiteral("materialName"));
+        QVERIFY(name);
+        QVERIFY(clickItem(name));
+        road::typeText(QStringLiteral("Felt of my own"));
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Felt of my own"));
+        QVERIFY(raisePressure());
+        QVERIFY(clickText(QStringLiteral("Save")));
+        QTRY_COMPARE(server.requests("POST", "/customMaterial/save").size(), 1);
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.requests("POST", "/customMaterial/save").first().body).object();
+        const QJsonObject material =
+            QJsonDocument::fromJson(body.value(QStringLiteral("data")).toString().toUtf8()).object();
+        QCOMPARE(material.value(QStringLiteral("localizedName")).toString(), QStringLiteral("Felt of my own"));
+        const QJsonObject first = material.value(QStringLiteral("supportKnifeConfigList")).toArray().first().toObject();
+        QCOMPARE(first.value(QStringLiteral("defaultCutPressure")).toInt(), pressures.first());
+        QCOMPARE(first.value(QStringLiteral("cutPressureOffset")).toInt(), 1);
+        QVERIFY(closeSettings());
+    }
+
+    // The machine page shows the machine chosen, also when its list comes
+    // again, and a press on the box keeps it shown (offline no list comes
+    // back); the mats offer no two entries that read alike; in inches the
+    // outline margin says so and shows inches.
+    void machinePageShowsWhatIsChosen()
+    {
+        QVERIFY(openSettings());
+        setting()->setDeviceInformation(
+            QJsonObject{{"model", QJsonArray{"M760", "M720", "M72", "M74"}}, {"defaultMachine", "M74"}});
+        QVERIFY(clickText(QStringLiteral("Machine")));
+        QTRY_COMPARE(dialog()->property("page").toInt(), 2);
+        QQuickItem* box = dialog()->findChild<QQuickItem*>(QStringLiteral("machineBox"));
+        QVERIFY(box);
+        QTRY_COMPARE(box->property("currentText").toString(), QStringLiteral("M74"));
+        // The list as a server's answer brings it, in another order.
+        setting()->updateMachinesFinished({QStringLiteral("M74"), QStringLiteral("M760"), QStringLiteral("M76")});
+        QTRY_COMPARE(box->property("currentText").toString(), QStringLiteral("M74"));
+        QCOMPARE(box->property("count").toInt(), 3);
+        // A press on the box: the list stays, and so does the machine.
+        QVERIFY(clickItem(box));
+        QObject* popup = box->property("popup").value<QObject*>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(box->property("currentText").toString(), QStringLiteral("M74"));
+        QCOMPARE(box->property("count").toInt(), 3);
+        road::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY(dialog());
+        QCOMPARE(box->property("currentText").toString(), QStringLiteral("M74"));
+
+        // The mats: the choice made when making, and making without a mat.
+        const QStringList mats =
+            dialog()->findChild<QQuickItem*>(QStringLiteral("matBox"))->property("model").toStringList();
+        QVERIFY2(mats.contains(QStringLiteral("Ask each time")) && mats.contains(QStringLiteral("Without mat")),
+                 qPrintable(mats.join(", ")));
+        QVERIFY2(!mats.contains(QStringLiteral("No mat")), qPrintable(mats.join(", ")));
+
+        // The margin in millimetres, then the unit inch on the general page.
+        setting()->setExternalOutlineMarginValue(5);
+        QQuickItem* label = dialog()->findChild<QQuickItem*>(QStringLiteral("outlineMarginLabel"));
+        QVERIFY(label);
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Outline margin (mm)"));
+        QVERIFY(road::visibleQuickItem(QStringLiteral("5")));
+        QVERIFY(clickText(QStringLiteral("General")));
+        QQuickItem* unit = dialog()->findChild<QQuickItem*>(QStringLiteral("unitBox"));
+        QVERIFY(chooseInBox(unit, Qt::Key_Down));
+        QTRY_COMPARE(unit->property("currentText").toString(), QStringLiteral("in"));
+        QVERIFY(clickText(QStringLiteral("Machine")));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Outline margin (in)"));
+        QVERIFY(showsText(QStringLiteral("0.20")));  // 5 mm
+        QVERIFY(!road::visibleQuickItem(QStringLiteral("5")));
+        // Its "+" adds one millimetre, as the margin is kept.
+        QQuickItem* inches = dialog()->findChild<QQuickItem*>(QStringLiteral("outlineMarginInch"));
+        QVERIFY(inches);
+        auto* up = inches->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>();
+        QVERIFY(clickItem(up));
+        QTRY_COMPARE(setting()->externalOutlineMarginValue(), 6);
+        QVERIFY(showsText(QStringLiteral("0.24")));
+        // Back to centimetres, as the other tests expect.
+        QVERIFY(clickText(QStringLiteral("General")));
+        QVERIFY(chooseInBox(unit, Qt::Key_Up));
+        QTRY_COMPARE(unit->property("currentText").toString(), QStringLiteral("cm"));
+        QVERIFY(closeSettings());
     }
 
     // The machine settings entry shows for a connected machine with a

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "LibraryItem.h"
 #include "TrackRecorder.h"
 
 #include "CGlobalNotifyCenter.h"
@@ -68,6 +69,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QWebEnginePage>
 
@@ -914,7 +916,9 @@ private slots:
             box->close();
 
         // The design window's load notices: the announced addition is read
-        // once, and a finished load reaches a shown upload page.
+        // once; a finished load the upload page did not wait for leaves it
+        // alone, and the answer to its library's "+" reaches it, which shows
+        // the canvas and says so over the main window.
         window->canvasCommon()->addImageToCanvas(QStringLiteral("x"), MaterialType_UserSvg, QString(), QString());
         QVERIFY(EditorHost::instance()->isAboutAdding());
         QVERIFY(!EditorHost::instance()->isAboutAdding());
@@ -922,12 +926,19 @@ private slots:
         window->show();
         window->showUploadView(-1);
         QVERIFY(window->uploadPage());
-        ImageFilterPageView* library = window->uploadPage()->filterPage();
-        const int toastsBefore = library->findChildren<ToastWidget*>().size();
+        const auto toasts = [window] { return window->findChildren<Jxen::JxToastEx*>(); };
+        const int toastsBefore = toasts().size();
+        QSignalSpy canvasAsked(window->uploadPage(), &UploadPageWindow::showCanvas);
         EditorHost::instance()->loadSvgSuccess(true);
-        const QList<ToastWidget*> toasts = library->findChildren<ToastWidget*>();
-        QCOMPARE(toasts.size(), toastsBefore + 1);
-        QCOMPARE(toasts.last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QCOMPARE(toasts().size(), toastsBefore);
+        QCOMPARE(canvasAsked.count(), 0);
+        QTemporaryDir folder;
+        const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
+        QVERIFY(!kept.materialFileKey.isEmpty());
+        window->uploadPage()->filterPage()->slot_addToCanvas(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(canvasAsked.count(), 1, 30000);
+        QCOMPARE(toasts().size(), toastsBefore + 1);
+        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
         window->hideUploadView();
         window->setVisible(shown);
 

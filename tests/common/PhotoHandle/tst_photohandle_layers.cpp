@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 using svgpaths::dataBox;
 using svgpaths::pathElements;
@@ -68,6 +69,38 @@ private slots:
         // A picture that fits is the same pixels, not a copy.
         QCOMPARE(fitted.data == picture.data, width == fittedWidth && height == fittedHeight);
         QCOMPARE(fitted.at<cv::Vec3b>(fittedHeight / 2, fittedWidth / 2), cv::Vec3b(10, 20, 30));
+    }
+
+    // A four-channel picture opaque throughout stays opaque when it is fitted
+    // (the area average of 2,001 pixels into 2,000 once gave an alpha of
+    // 254, and the picture was whitened as a transparent one); one with a
+    // transparent pixel keeps its averaged alpha.
+    void fittingKeepsAnOpaquePictureOpaque_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("transparentCorner");
+        QTest::newRow("2001 opaque") << 2001 << false;
+        QTest::newRow("2002 opaque") << 2002 << false;
+        QTest::newRow("2001 with a transparent corner") << 2001 << true;
+    }
+    void fittingKeepsAnOpaquePictureOpaque()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, transparentCorner);
+        cv::Mat picture(side, side, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+        cv::circle(picture, cv::Point(side / 2, side / 2), side / 3, cv::Scalar(0, 0, 0, 255), cv::FILLED, cv::LINE_AA);
+        if (transparentCorner)
+            picture(cv::Rect(0, 0, 8, 8)).setTo(cv::Scalar(0, 0, 0, 0));
+        const cv::Mat fitted = OCTTree::resizeWithAspectRatio(picture, 2000, 2000);
+        QCOMPARE(fitted.size(), cv::Size(2000, 2000));
+        QCOMPARE(hasTransparentBackground(fitted), transparentCorner);
+        cv::Mat alpha;
+        cv::extractChannel(fitted, alpha, 3);
+        QCOMPARE(cv::countNonZero(alpha == 0) > 0, transparentCorner);
+        // The colours are the area average all the same: the disc's centre
+        // black, the ground white.
+        QCOMPARE(fitted.at<cv::Vec4b>(1000, 1000), cv::Vec4b(0, 0, 0, 255));
+        QCOMPARE(fitted.at<cv::Vec4b>(1999, 1999), cv::Vec4b(255, 255, 255, 255));
     }
 
     void transparency()
@@ -341,6 +374,117 @@ private slots:
         QCOMPARE(layers.masks.size(), std::size_t(3));
         QCOMPARE(QString::fromStdString(result[0]), QString::fromStdString(expected));
         QCOMPARE(QString::fromStdString(result[1]), QString::fromStdString(colours));
+    }
+
+    // ---- the subject without its plain ground
+
+    // A black ring on white, near-white noise on the border: the ground is
+    // the white around the ring, not the white it encloses; a border of
+    // two colours (each half of it) is no plain ground; transparent pixels
+    // are ground whatever the border.
+    void plainGroundIsTheBorderColourThatReachesTheBorder()
+    {
+        cv::Mat ring(80, 100, CV_8UC3, cv::Scalar(255, 255, 255));
+        ring.at<cv::Vec3b>(0, 10) = cv::Vec3b(240, 245, 250);
+        cv::circle(ring, cv::Point(50, 40), 25, cv::Scalar(0, 0, 0), 6);
+        const cv::Mat ground = OCTTree::plainGround(ring, cv::Mat());
+        QCOMPARE(ground.at<uchar>(0, 10), uchar(255));
+        QCOMPARE(ground.at<uchar>(2, 2), uchar(255));
+        QCOMPARE(ground.at<uchar>(40, 50), uchar(0));  // white inside the ring
+        QCOMPARE(ground.at<uchar>(40, 25), uchar(0));  // the ring
+        // All but the ring and what it encloses.
+        cv::Mat inside = ring.clone();
+        const int enclosed = cv::floodFill(inside, cv::Point(50, 40), cv::Scalar(1, 2, 3));
+        cv::Mat black;
+        cv::inRange(ring, cv::Scalar(0, 0, 0), cv::Scalar(0, 0, 0), black);
+        QCOMPARE(cv::countNonZero(ground), 80 * 100 - cv::countNonZero(black) - enclosed);
+
+        const cv::Mat halves = bands({{255, 255, 255}, {0, 0, 200}}, CV_8UC3, 50, 80);
+        QCOMPARE(cv::countNonZero(OCTTree::plainGround(halves, cv::Mat())), 0);
+        cv::Mat alpha(80, 100, CV_8UC1, cv::Scalar(255));
+        alpha(cv::Rect(0, 0, 10, 10)).setTo(0);
+        QCOMPARE(cv::countNonZero(OCTTree::plainGround(halves, alpha)), 100);
+    }
+
+    // A black square on white (3 colours: its grey edges are no colour of
+    // their own): traced as the picture's own colours it is a square over a
+    // white one covering everything; traced as its subject it is the black
+    // square alone, in its own colour.
+    void theSubjectIsTracedWithoutItsGround()
+    {
+        cv::Mat picture(90, 120, CV_8UC3, cv::Scalar(255, 255, 255));
+        cv::rectangle(picture, cv::Rect(30, 20, 50, 40), cv::Scalar(0, 0, 0), cv::FILLED);
+        cv::Mat copy = picture.clone();
+        const std::vector<std::string> whole = OCTTree::getSvg(copy, 2, 1, 1, 1);
+        QCOMPARE(pathElements(whole[0]).size(), std::size_t(2));
+        QCOMPARE(dataBox(pathElements(whole[0]).at(0).d), cv::Rect2d(0, 0, 120, 90));
+        copy = picture.clone();
+        const std::vector<std::string> subject = OCTTree::getSubjectSvg(copy, 2, 1, 1, 1);
+        const auto paths = pathElements(subject[0]);
+        QCOMPARE(paths.size(), std::size_t(1));
+        QCOMPARE(dataBox(paths.at(0).d), cv::Rect2d(30, 20, 50, 40));
+        QCOMPARE(subject[1], std::string("#101010"));
+        QCOMPARE(OCTTree::heldColourCount(copy, 9), 1);
+    }
+
+    // Two colours on a transparent ground: the layers are the subject's
+    // colours only (the whitened ground once made a white layer of its own
+    // under them), and a picture without a plain ground is traced whole.
+    void theSubjectsColoursAreItsOwn()
+    {
+        cv::Mat picture(60, 150, CV_8UC4, cv::Scalar(0, 0, 0, 0));
+        picture(cv::Rect(10, 10, 50, 40)).setTo(cv::Scalar(220, 30, 30, 255));
+        picture(cv::Rect(90, 10, 50, 40)).setTo(cv::Scalar(30, 30, 150, 255));
+        cv::Mat copy = picture.clone();
+        // Each the centre of its 32-level bins; the brighter one first.
+        QCOMPARE(colorList(OCTTree::getSubjectSvg(copy, 9, 1, 1, 1)), QStringList({"#d01010", "#101090"}));
+        QCOMPARE(OCTTree::heldColourCount(copy, 9), 2);
+        QCOMPARE(OCTTree::heldColourCount(copy, 1), 1);
+
+        cv::Mat halves = bands({{255, 255, 255}, {0, 0, 200}}, CV_8UC3, 50, 80);
+        cv::setRNGSeed(5);
+        cv::Mat first = halves.clone();
+        const std::vector<std::string> asSubject = OCTTree::getSubjectSvg(first, 2, 1, 1, 1);
+        cv::setRNGSeed(5);
+        cv::Mat second = halves.clone();
+        QCOMPARE(asSubject, OCTTree::getSvg(second, 2, 1, 1, 1));
+    }
+
+    // The colours a picture plainly holds: its flat colours, however many
+    // pixels their blends at the edges take; none for a smooth ramp or
+    // noise.
+    void heldColours_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("held");
+        QTest::newRow("antialiased black disc on white") << "disc" << 1;
+        QTest::newRow("three flat bands") << "bands" << 3;
+        QTest::newRow("smooth ramp") << "ramp" << 0;
+        QTest::newRow("two greys close together") << "close" << 1;
+        QTest::newRow("noise") << "noise" << 0;
+    }
+    void heldColours()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, held);
+        cv::Mat picture;
+        if (kind == QLatin1String("disc")) {
+            picture = cv::Mat(400, 400, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+            cv::circle(picture, cv::Point(200, 200), 150, cv::Scalar(0, 0, 0, 255), cv::FILLED, cv::LINE_AA);
+        } else if (kind == QLatin1String("bands")) {
+            picture = bands({{200, 30, 30}, {30, 200, 30}, {30, 30, 200}}, CV_8UC3, 60, 60);
+        } else if (kind == QLatin1String("ramp")) {
+            picture = cv::Mat(64, 256, CV_8UC3);
+            for (int x = 0; x < 256; ++x)
+                picture.col(x).setTo(cv::Scalar(x, 255 - x, 128));
+        } else if (kind == QLatin1String("close")) {
+            picture = bands({{100, 100, 100}, {110, 104, 100}}, CV_8UC3, 60, 60);
+        } else {
+            picture = cv::Mat(120, 120, CV_8UC3);
+            cv::setRNGSeed(3);
+            cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(256));
+        }
+        QCOMPARE(OCTTree::heldColourCount(picture, 9), held);
     }
 };
 

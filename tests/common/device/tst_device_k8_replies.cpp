@@ -344,6 +344,26 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
         QCOMPARE(a.cutCount(), 0);
         QCOMPARE(a.progressValue(), 0);
 
+        // A new count (a new job, or none) ends the fallbacks armed for the
+        // old one: with a count of 0 the single-tool one would report an
+        // endless rate as the tool's end.
+        struct Armed {
+            int count;
+            int progress;
+            QByteArray reply;
+            bool (DeviceAdapterText::*active)() const;
+            int newCount;
+        };
+        for (const Armed& armed : {Armed{4, 3, "SSSRATE:72;", &DeviceAdapterText::isSingleFallbackActive, 0},
+                                   Armed{2, 2, "SSSRATE:96;", &DeviceAdapterText::isOverallFallbackActive, 3}}) {
+            a.setCutCount(armed.count);
+            a.setProgressBarValue(armed.progress);
+            a.parseData(armed.reply);
+            QVERIFY((a.*armed.active)());
+            a.setCutCount(armed.newCount);
+            QVERIFY(!(a.*armed.active)());
+        }
+
         if (family == K8) {
             a.setCutCount(4);
             a.setProgressBarValue(3);
@@ -357,6 +377,8 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
         QVERIFY(testsupport::letTimersFire(300));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:100,0")));
+        QVERIFY2(!rig.log.lines.join(QLatin1Char(' ')).contains(QLatin1String("inf")),
+                 qPrintable(rig.log.lines.join(QLatin1Char(' '))));
     }
 }
 

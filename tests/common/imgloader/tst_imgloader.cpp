@@ -1,10 +1,13 @@
 // Loading picture files: the suffix decides the way, large pictures shrink
 // while decoding, GIF files give their first frame, HEIC files load at full
-// size, and declared sizes above the cap are refused. PNG bytes decoded
+// size, and sizes above the cap (declared, or read from a TGA's header or a
+// GIF's first frame where the reader declares none) are refused. PNG bytes decoded
 // straight to a smaller size look as Qt's reader and smooth scaling make
 // them, and pictures that decoder does not take give null.
 
 #include "TestSupport.h"
+
+#include "AddressSpaceLimit.h"
 
 #include "imgloader.h"
 
@@ -32,6 +35,31 @@ const char kTwoFrameGif[] =
 // reader reports the frame, its decoder allocates the screen (1 GB).
 const char kHugeScreenGif[] =
     "GIF89a\x80\x3e\x80\x3e\x80\x00\x00\x00\x00\x00\xff\xff\xff\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00"
+    "\x02\x02\x44\x01\x00\x3b";
+
+// 85 bytes: a TGA header of an uncompressed 24-bit picture of 20000 × 20000
+// pixels (twice the pixel cap), without its pixels. Qt's TGA reader declares
+// no size, picks the file by its content whatever its name, and decodes the
+// size of its header (1.6 GB).
+QByteArray hugeTgaHeader()
+{
+    QByteArray tga(85, '\0');
+    tga[2] = 2;  // uncompressed true colour
+    for (int at : {12, 14}) {
+        tga[at] = char(20000 & 0xFF);
+        tga[at + 1] = char(20000 >> 8);
+    }
+    tga[16] = 24;
+    tga[17] = 0x20;  // rows from the top
+    return tga;
+}
+
+// 29 bytes: a GIF whose logical screen is 0 × 65535, with one frame of
+// 4000 × 1 at x 55. Qt's reader reports the frame's 4055 × 1; its decoder
+// takes the screen's width from the frame's edge and allocates 4055 × 65535
+// pixels (1 GB).
+const char kZeroWidthScreenGif[] =
+    "GIF89a\x00\x00\xff\xff\x00\x00\x00\x2c\x37\x00\x00\x00\xa0\x0f\x01\x00\x00"
     "\x02\x02\x44\x01\x00\x3b";
 
 // The loader's log lines while a test runs.
@@ -380,6 +408,63 @@ private slots:
         QByteArray widened = small;
         widened[6] = 9;  // the screen grows to 9 × 3: the decoder's picture too
         QCOMPARE(ImgLoader::decode(widened).size(), QSize(9, 3));
+    }
+
+    // Sizes the reader does not declare: a TGA's from its header, a GIF
+    // screen's side of 0 from its first frame, as their decoders take them.
+    // Above the cap they are refused before any decoding (the process may
+    // not even map what the decoder would allocate), under whatever name,
+    // from a file and from bytes; within it they decode to that size; a
+    // size that cannot be known is refused.
+    void undeclaredSizesAreCheckedBeforeDecoding()
+    {
+        const QByteArray tga = hugeTgaHeader();
+        const QByteArray gif(kZeroWidthScreenGif, sizeof(kZeroWidthScreenGif) - 1);
+        QCOMPARE(gif.size(), 29);
+        QBuffer gifBytes;
+        gifBytes.setData(gif);
+        QVERIFY(gifBytes.open(QIODevice::ReadOnly));
+        QImageReader gifReader(&gifBytes);
+        QCOMPARE(gifReader.size(), QSize(4055, 1));
+        QCOMPARE(ImgLoader::allocationSize(gifReader), QSize(4055, 65535));
+
+        QStringList files;
+        const auto save = [this, &files](const char* name, const QByteArray& bytes) {
+            files << path(QLatin1String(name));
+            QFile file(files.last());
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        for (const char* name : {"huge.tga", "huge-tga.png", "huge-tga.jpg", "huge-tga.webp"})
+            QVERIFY(save(name, tga));
+        for (const char* name : {"zero.gif", "zero-gif.png"})
+            QVERIFY(save(name, gif));
+        {
+            testsupport::AddressSpaceLimit limit(qint64(256) * 1024 * 1024);
+            QVERIFY(limit.active());
+            for (const QString& file : qAsConst(files))
+                QVERIFY2(ImgLoader::load(file, 0).isNull() && ImgLoader::load(file, 500).isNull(), qPrintable(file));
+            QVERIFY(ImgLoader::loadGif(files.last()).isNull());
+            QVERIFY(ImgLoader::decode(tga).isNull());
+            QVERIFY(ImgLoader::decode(gif).isNull());
+        }
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused, larger than the size cap")).size(),
+                 2 * files.size() + 3);
+
+        // Within the cap: a TGA Qt writes, and a GIF screen 0 wide whose
+        // frame gives the width, decode to the size checked.
+        const QString small = write(QStringLiteral("small.tga"), 6, 4, "tga");
+        QImageReader smallReader(small);
+        QVERIFY(!smallReader.size().isValid());
+        QCOMPARE(ImgLoader::allocationSize(smallReader), QSize(6, 4));
+        QCOMPARE(ImgLoader::load(small, 0).size(), QSize(6, 4));
+        QByteArray narrow(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
+        narrow[6] = 0;  // the screen 0 × 3, the frames 4 × 3
+        QCOMPARE(ImgLoader::decode(narrow).size(), QSize(4, 3));
+
+        // A screen side of 0 without a frame to take it from.
+        g_lines.clear();
+        QVERIFY(ImgLoader::decode(gif.left(13) + ";").isNull());
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused, its size is not known before decoding")).size(), 1);
     }
 
     // Straight to the smaller size: the format Qt's reader gives the file,

@@ -234,6 +234,40 @@ private slots:
         QVERIFY(!bar.rightScrollButton()->isVisible());
     }
 
+    // At the width the tool bar asks for, every group shows inside it and
+    // the warp and offset groups keep their words whole, whatever the
+    // report: a text with a long font and style name selected, then a shape.
+    void rowWidthShowsEveryGroupWhole()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const int width = bar.rowWidth();
+        bar.resize(width, 110);
+        QWidget* viewport = bar.scrollArea()->viewport();
+        const auto whole = [&bar, viewport] {
+            for (BarItem_Type type : {BarItem_Operate, BarItem_Text, BarItem_Layout, BarItem_Warp, BarItem_Offset,
+                                      BarItem_Size, BarItem_Position}) {
+                ToolBarItem* item = bar.item(type);
+                if (!viewport->rect().contains(QRect(item->mapTo(viewport, QPoint(0, 0)), item->size())))
+                    return false;
+            }
+            return bar.item(BarItem_Warp)->width() >= bar.item(BarItem_Warp)->warpButton()->width()
+                   && bar.item(BarItem_Offset)->width() >= bar.item(BarItem_Offset)->offsetButton()->width()
+                   && !bar.rightScrollButton()->isVisible();
+        };
+        QTRY_VERIFY(whole());
+        QMap<int, QString> text;
+        text.insert(global.getIndexByAttrName(L"font-name"), QStringLiteral("A font with a very long name"));
+        text.insert(global.getIndexByAttrName(L"font-style"), QStringLiteral("Black Italic"));
+        text.insert(global.getIndexByAttrName(L"font-size"), QStringLiteral("24pt"));
+        bar.setTextToolBarChange(text, true);
+        QTRY_VERIFY(whole());
+        bar.setToolBarChange({{"offest", true}, {"pos", true}, {"size", true}, {"sizeWH", QRectF(0, 0, 100, 50)}});
+        QTRY_VERIFY(whole());
+    }
+
     // A wide row: the right button scrolls by at most 200 pixels a click and
     // hides at the row's end; the left button shows once scrolled.
     void wideRowScrolls()

@@ -360,11 +360,12 @@ private slots:
         bar.initWin();
         ToolBarItem* position = bar.item(BarItem_Position);
         bar.setToolBarChange({{"pos", true}, {"pos_x", 283.5}, {"pos_y", 56.7}});
-        QCOMPARE(position->posXField()->value(), 3.9);
-        QCOMPARE(position->posYField()->value(), 0.8);
+        // Two decimals, as the size fields.
+        QCOMPARE(position->posXField()->value(), 3.94);
+        QCOMPARE(position->posYField()->value(), 0.79);
         QCOMPARE(position->lastPosX(), 3.9375);
         bar.setToolBarChange({{"pos_x", 0.0}, {"copy", true}});
-        QCOMPARE(position->posXField()->value(), 3.9);
+        QCOMPARE(position->posXField()->value(), 3.94);
         QCOMPARE(position->lastPosX(), 3.9375);
         QVERIFY(position->isEnabled());
         QCOMPARE(position->width(), 110);

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include <functional>
+
 #include "EditorFileDialogs.h"
 #include "EditorHost.h"
 #include "JxToastEx.h"
@@ -519,6 +521,22 @@ private slots:
         QVERIFY(documentText(doc) != before);
         if (way != QLatin1String("sample"))
             QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
+        // The sample's parts come with their names, in the user's language.
+        if (way == QLatin1String("sample")) {
+            QStringList names;
+            std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect =
+                [&](const QList<STRUCT_ELEMENT_DATA>& list) {
+                    for (const STRUCT_ELEMENT_DATA& element : list) {
+                        if (element.children.isEmpty())
+                            names << element.attrs.value(QStringLiteral("name"));
+                        else
+                            collect(element.children);
+                    }
+                };
+            collect(window.getCanvasELementData());
+            QCOMPARE(names, QStringList({View_MainWindow::tr("sample_tag"), View_MainWindow::tr("sample_heart"),
+                                         View_MainWindow::tr("sample_star")}));
+        }
     }
 
     void saveQuestion_data()

@@ -14,6 +14,11 @@
 
 #include <QThread>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
 
@@ -371,7 +376,76 @@ private slots:
         QVERIFY(again.report.svgBytes.isEmpty());
     }
 
+    // Cached font files are only read: files the program may not write
+    // (a read-only copy) load all the same, every style of them.
+    void cachedFilesThatCannotBeWrittenLoad()
+    {
+        const QString folder = fonttest::storeCopy("Read Only", "140", kTime, {"Bold", "Regular"}, m_font);
+        Unwritable bold(folder + "/Bold_1");
+        Unwritable regular(folder + "/Regular_1");
+        if (!bold.unwritable() || !regular.unwritable())
+            QSKIP("no file can be made unwritable here");
+        auto* task = new JxLoadFontTask;
+        task->setLocalFontFileState(true);
+        task->setLoadFontId("140");
+        task->setZipFileSaveDir(folder);
+        task->setFontName("Read Only");
+        TaskRunner runner(task);
+        QVERIFY(runner.run("onLoadFont"));
+        QCOMPARE(runner.report.events, (QStringList{"sig_fontData", "sig_materialData", "loadFontSuccess"}));
+        QVERIFY(runner.report.fontId >= 0);
+        QVERIFY(runner.report.families.contains("DejaVu Sans Mono"));
+        QCOMPARE(Common::Instance()->getSystemFontData().value("140").appFontId, runner.report.fontId);
+    }
+
 private:
+    // A file the process cannot open for writing while the object lives:
+    // the immutable flag where the file system and the process's rights
+    // allow it (the super-user is bound by nothing else), otherwise the
+    // owner's read right alone.
+    class Unwritable {
+    public:
+        explicit Unwritable(const QString& path) : m_path(path)
+        {
+            m_immutable = setImmutable(true);
+            if (!m_immutable)
+                QFile::setPermissions(m_path, QFileDevice::ReadOwner);
+        }
+        ~Unwritable()
+        {
+            if (m_immutable)
+                setImmutable(false);
+            QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        Unwritable(const Unwritable&) = delete;
+        Unwritable& operator=(const Unwritable&) = delete;
+
+        bool unwritable() const
+        {
+            QFile file(m_path);
+            return !file.open(QIODevice::ReadWrite) && QFile(m_path).open(QIODevice::ReadOnly);
+        }
+
+    private:
+        bool setImmutable(bool on) const
+        {
+            const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+            if (fd < 0)
+                return false;
+            int flags = 0;
+            bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            if (ok) {
+                flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+                ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            ::close(fd);
+            return ok;
+        }
+
+        QString m_path;
+        bool m_immutable = false;
+    };
+
     FakeHttpServer m_server;
     QByteArray m_font;
 };

@@ -299,6 +299,10 @@ private slots:
                  QStringLiteral("M760andRipple、PerforateMismatch, adjust machine or operation type."));
         QCOMPARE(warn.first().at(3).toInt(), 0);
         QCOMPARE(warn.first().at(4).value<std::wstring>(), std::wstring(L"e"));
+        r.row.setWarnState(true);
+        QCOMPARE(
+            r.row.warnButton()->toolTip(),
+            QStringLiteral("M760Not available\nM760andRipple、PerforateMismatch, adjust machine or operation type."));
     }
 
     void sizeWarnings_data()
@@ -330,6 +334,14 @@ private slots:
         r.row.setWarnSize(QRectF(1, 2, 40 * kCm, 40 * kCm));
         QSignalSpy warn(&r.row, &LayerCtrlFrameItem::sig_showWarn);
         r.row.slot_warnClicked();
+        // The warning button tells the same before it is pressed, in the
+        // unit of the moment it is pointed at.
+        Common::Instance()->setMetric(!inch);
+        r.row.setWarnState(true);
+        Common::Instance()->setMetric(inch);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(r.row.warnButton(), &enter);
+        const QString tip = r.row.warnButton()->toolTip();
         Common::Instance()->setMetric(false);
         QCOMPARE(warn.count(), 1);
         const double factor = inch ? 0.39375 : 1.0;
@@ -337,8 +349,12 @@ private slots:
             QStringLiteral("%1 * %2 %3")
                 .arg(Common::formatDouble(allowedWidth * factor, 2), Common::formatDouble(allowedHeight * factor, 2),
                      inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
-        QCOMPARE(warn.first().at(1).toString(), QStringLiteral("Oversize"));
+        // A print-then-cut element says it must fit the print area.
+        const QString title = ctype == QLatin1String("_ct_pc") ? QStringLiteral("Too large to print then cut")
+                                                               : QStringLiteral("Oversize");
+        QCOMPARE(warn.first().at(1).toString(), title);
         QCOMPARE(warn.first().at(2).toString(), QStringLiteral("Please adjust the graphic(s) to ") + limit);
+        QCOMPARE(tip, title + QStringLiteral("\nPlease adjust the graphic(s) to ") + limit);
         QCOMPARE(warn.first().at(3).toInt(), type);
         QCOMPARE(warn.first().at(5).toRectF(), QRectF(1, 2, 40 * kCm, 40 * kCm));
         const CUTSIZE size = warn.first().at(6).value<CUTSIZE>();
@@ -349,6 +365,7 @@ private slots:
         warn.clear();
         r.row.slot_warnClicked();
         QCOMPARE(warn.count(), 0);
+        QCOMPARE(r.row.warnButton()->toolTip(), QStringLiteral("Anomaly"));
     }
 
     void cardRuleForTheAllowedSize_data()

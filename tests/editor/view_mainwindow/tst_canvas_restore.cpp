@@ -317,8 +317,9 @@ private slots:
         window.loadDefaultCanvasProject();
         QTRY_COMPARE(window.getCanvasELementData().size(), 1);
         CSVGDocument* doc = window.document();
-        QCOMPARE(doc->GetSelectElements().size(), 1);
-        auto* restored = dynamic_cast<CSVGElementShape*>(doc->GetSelectElements().first());
+        // Restored with nothing selected.
+        QVERIFY(doc->GetSelectElements().isEmpty());
+        auto* restored = dynamic_cast<CSVGElementShape*>(doc->GetRootSVGElement()->getChild(0));
         QVERIFY(restored);
 
         window.resize(937, 625);

@@ -24,6 +24,7 @@
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
+#include "WindowTabButton.h"
 #include "SharedPaths.h"
 #include "JxToastEx.h"
 #include "cutsavewarnwidget.h"
@@ -39,6 +40,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QTranslator>
 
 #include <memory>
 #include <stdexcept>
@@ -94,6 +96,19 @@ signals:
     void closeBtnClicked();
     void savePhraseBtnClicked(bool flag, const QString& name);
     void saveProjectBtnClicked(bool flag, const QString& name);
+};
+
+// Marks every text of the canvas manager it translates, so a test sees
+// whether a shown text went through the user's language.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QByteArray(context) != "JxCanvasMgr")
+            return QString();
+        return QStringLiteral("«%1»").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
 };
 
 }  // namespace
@@ -851,11 +866,20 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->proposed, phrase ? QStringLiteral("Hello") : QStringLiteral("My.card"));
         QVERIFY(fixture.window->shadowMask() && fixture.window->shadowMask()->isVisible());
+        MarkingTranslator marks;
+        QCoreApplication::installTranslator(&marks);
         phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("../../up/load"))
                : emit window->saveProjectBtnClicked(true, QStringLiteral("../../up/load"));
-        QVERIFY(waitForStatus(1));
+        const bool reported = waitForStatus(1);
+        QCoreApplication::removeTranslator(&marks);
+        QVERIFY(reported);
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1"}));
         QVERIFY(window.isNull());  // closed on success
+        // Said in the user's language.
+        auto* toast = qobject_cast<Jxen::JxToastEx*>(mgr->lastToast());
+        QVERIFY(toast);
+        QCOMPARE(toast->textLabel()->text(),
+                 phrase ? QStringLiteral("«短语上传成功»") : QStringLiteral("«项目上传成功»"));
         QVERIFY(!mgr->loadingView());
         const QList<RecordedRequest> uploads = server.requests("POST", "/support/file/upload");
         QCOMPARE(uploads.size(), 2);
@@ -1015,6 +1039,64 @@ private slots:
         QFile::remove(folder);
     }
 
+    void unwritableCanvasPicture_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("cloud save") << "cloud";
+        QTest::newRow("phrase upload") << "phrase";
+        QTest::newRow("project upload") << "project";
+    }
+
+    // The canvas picture that goes up with a document cannot be written
+    // (a plain file where its folder belongs): nothing is uploaded, neither
+    // the document nor an older picture of that name, and the user is told.
+    void unwritableCanvasPicture()
+    {
+        QFETCH(QString, road);
+        putTextOnCanvas();
+        signIn(true);
+        // The temporary folder of this test alone (others may run beside it).
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        struct TemporaryFolder {
+            explicit TemporaryFolder(const QString& path) { qputenv("TMPDIR", QFile::encodeName(path)); }
+            ~TemporaryFolder()
+            {
+                if (before.isNull())
+                    qunsetenv("TMPDIR");
+                else
+                    qputenv("TMPDIR", before);
+            }
+            const QByteArray before = qgetenv("TMPDIR");
+        };
+        const TemporaryFolder folder(temporary.path());
+        QVERIFY(FileUtil::writeToFile(temporary.filePath("canvas_image"), "blocks the folder"));
+        server.route("POST", "/canvas/file/upload", FakeResponse::json(uploadReply("KEY")));
+        server.route("POST", "/support/file/upload", FakeResponse::json(uploadReply("KEY")));
+        QPointer<NameWindow> window;
+        if (road == QLatin1String("cloud")) {
+            mgr->onSaveBtnClicked(true, QStringLiteral("Unwritable"));
+        } else {
+            const bool phrase = road == QLatin1String("phrase");
+            phrase ? mgr->slot_showUploadPhraseWindows() : mgr->slot_showUploadProjectWindows();
+            window = qobject_cast<NameWindow*>(mgr->uploadWindow());
+            QVERIFY(window);
+            phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("Unwritable"))
+                   : emit window->saveProjectBtnClicked(true, QStringLiteral("Unwritable"));
+        }
+        QVERIFY(waitForStatus(1) && requestsSettled(mgr.get()));
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=0"}));
+        QCOMPARE(server.requests("POST", "/canvas/file/upload").size(), 0);
+        QCOMPARE(server.requests("POST", "/support/file/upload").size(), 0);
+        auto* toast = qobject_cast<Jxen::JxToastEx*>(mgr->lastToast());
+        QVERIFY(toast);
+        QCOMPARE(toast->textLabel()->text(), JxCanvasMgr::tr("cut_CanvasPictureNotSaved"));
+        QVERIFY(!mgr->isSaving());
+        QVERIFY(!mgr->loadingView() || !mgr->loadingView()->isVisible());
+        if (road != QLatin1String("cloud"))
+            QTRY_VERIFY(window.isNull());  // closed, as when the document cannot be written
+    }
+
     // ---- documents and small services ----------------------------------------------------
 
     void documentsOfTheDesignWindow()
@@ -1036,16 +1118,29 @@ private slots:
         QCOMPARE(phrase.size(), 1);
         QCOMPARE(phrase.first().toObject().value("type").toString(), QStringLiteral("Text"));
 
-        // The end of the beginner guide clears its canvas and shows the name again.
+        // The end of the beginner guide shows the name again and keeps what
+        // the user made during it, which the guide never marked unsaved:
+        // it is their unsaved work now.
+        WindowTabButton* tab = fixture.window->tabButton(BAR_CANVAS_TAB);
+        QVERIFY(tab);
+        tab->setDirtyState(false);
         mgr->projectUploadInfo.projectName = QStringLiteral("Shown");
         projectNames.clear();
         QSignalSpy cleared(mgr.get(), &JxCanvasMgr::manualCanvasAreaClicked);
         CutSaveWarnWidget::setOptType(static_cast<CutSaveWarnWidget::OPT_TYPE>(2));
         mgr->stopGuideRevertCanvas();
         QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);  // the save option starts over
+        QCOMPARE(cleared.count(), 0);
+        QCOMPARE(design()->getCanvasELementData().size(), 1);
+        QVERIFY(tab->isDirty());
+        QCOMPARE(projectNames, QStringList({"Shown"}));
+        // A canvas the guide left empty is made anew.
+        design()->newCanvas();
+        tab->setDirtyState(false);
+        mgr->stopGuideRevertCanvas();
         QCOMPARE(cleared.count(), 1);
         QVERIFY(design()->getCanvasELementData().isEmpty());
-        QCOMPARE(projectNames, QStringList({"Shown"}));
+        QVERIFY(!tab->isDirty());
     }
 
     void smallServices()

@@ -4,13 +4,17 @@
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
 #include "JxLogManager.h"
+#include "JxToastEx.h"
 #include "SimulatedMachineRegistry.h"
 #include "device_manager.h"
 #include "ui_device_connection_view.h"
 #include "ui_device_list_view.h"
 #include "ui_devicestatustipsview.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMovie>
 #include <QScrollArea>
@@ -89,6 +93,16 @@ class TestDeviceConnectionDialog : public QObject {
     {
         dialog = new DeviceConnectionView(host->frame);
         return dialog;
+    }
+
+    // The texts of the toasts the dialog shows.
+    QStringList shownToasts() const
+    {
+        QStringList texts;
+        for (Jxen::JxToastEx* toast : dialog->findChildren<Jxen::JxToastEx*>())
+            if (toast->isVisible())
+                texts << toast->textLabel()->text();
+        return texts;
     }
 
     void chooseRow(int row)
@@ -461,6 +475,35 @@ private slots:
         QCOMPARE(url.scheme(), QStringLiteral("https"));
         QCOMPARE(url.host(), Jxen::JxConfigManager::instance()->helpHost());
         QCOMPARE(url.fragment(), "/product?pl=dorvik&lang=" + Common::getHelpLang() + "&mo=Software");
+        QCOMPARE(url, DeviceConnectionView::helpUrl());
+        // Each click says where the page opens.
+        const QStringList told = shownToasts();
+        QCOMPARE(told.size(), 6);
+        QCOMPARE(told.first(), DeviceConnectionView::tr("cut_HelpPageOpening"));
+    }
+
+    // Without a web browser the click is not lost: the address is copied and
+    // the user told where it is.
+    void helpLinkWithoutABrowserCopiesTheAddress()
+    {
+        const auto opener = DeviceConnectionView::urlOpener();
+        QList<QUrl> tried;
+        DeviceConnectionView::urlOpener() = [&tried](const QUrl& url) {
+            tried << url;
+            return false;
+        };
+        makeDialog();
+        QGuiApplication::clipboard()->clear();
+        emit ui()->noDeviceCanConect->linkActivated("link1");
+        DeviceConnectionView::urlOpener() = opener;
+        QCOMPARE(tried, QList<QUrl>{DeviceConnectionView::helpUrl()});
+        QCOMPARE(QGuiApplication::clipboard()->text(), DeviceConnectionView::helpUrl().toString());
+        QCOMPARE(shownToasts(), QStringList{DeviceConnectionView::tr("cut_HelpPageNotOpened")});
+        Jxen::JxToastEx* toast = dialog->findChild<Jxen::JxToastEx*>();
+        QVERIFY(toast);
+        QCOMPARE(toast->type(), Jxen::JxToastEx::Error);
+        // Over the dialog, where it is read.
+        QVERIFY(QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()).contains(toast->geometry().center()));
     }
 
     void contactLinks_data()

@@ -65,6 +65,23 @@ class TestFirmwareOffer : public QObject {
         QCoreApplication::sendEvent(widget, &event);
     }
 
+    // The connection dialog shown, opened for making or not.
+    DeviceConnectionView* showConnectionDialog(bool forMake)
+    {
+        auto* view = new DeviceConnectionView(host->frame);
+        view->m_forMake = forMake;
+        view->show();
+        JxDevicePanelHostTestAccess::connectionView(*host) = view;
+        return view;
+    }
+
+    // With no delay the make step runs at the next turn of the event loop.
+    static void runMakeStep()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -443,8 +460,10 @@ private slots:
         Common::Instance()->setCurrentDeviceData(device);
         Common::Instance()->setGuide(guide);
         JxDeviceMgrTestAccess::firmwareChecked(*mgr) = true;
+        // The dialog Make opened, still open while the machine came.
         auto* dialog = new DeviceConnectionView(host->frame);
         dialog->m_forMake = true;
+        dialog->show();
         JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         mgr->doFirmwareUpdate(true);
         QCOMPARE(JxDeviceMgrTestAccess::firmwareChecked(*mgr), !(model == "M720" && hid));
@@ -576,6 +595,42 @@ private slots:
         QTest::newRow("make page already visible") << true << true << true << false;
     }
 
+    // The entry is due a moment after the machine is there; by then the
+    // user may have closed the dialog, or pressed Make again: no second make
+    // page is asked for.
+    void makeEntryWaitsForNoneAskedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("closeDialog");
+        QTest::addColumn<bool>("showMakePage");
+        QTest::newRow("dialog closed meanwhile") << true << false;
+        QTest::newRow("make page shown meanwhile") << false << true;
+    }
+
+    void makeEntryWaitsForNoneAskedMeanwhile()
+    {
+        QFETCH(bool, closeDialog);
+        QFETCH(bool, showMakePage);
+        host->hasMakePage = true;
+        host->makePageWidget->setVisible(false);
+        DeviceConnectionView* view = showConnectionDialog(true);
+        JxDeviceMgr::timing().makeStepMs = 0;
+        host->calls.clear();
+        mgr->enterMakeView();
+        if (closeDialog)
+            view->hide();
+        if (showMakePage)
+            host->makePageWidget->setVisible(true);
+        runMakeStep();
+        QCOMPARE(host->calls.count("canvasMake"), 0);
+        // A dialog closed before the entry is asked for starts none either.
+        if (closeDialog) {
+            mgr->enterMakeView();
+            runMakeStep();
+            QCOMPARE(host->calls.count("canvasMake"), 0);
+        }
+        JxDeviceMgr::timing().makeStepMs = 10;
+    }
+
     void makeEntry()
     {
         QFETCH(bool, dialog);
@@ -584,18 +639,12 @@ private slots:
         QFETCH(bool, makes);
         host->hasMakePage = true;
         host->makePageWidget->setVisible(makePageVisible);
-        if (dialog) {
-            auto* view = new DeviceConnectionView(host->frame);
-            view->m_forMake = forMake;
-            view->show();
-            JxDevicePanelHostTestAccess::connectionView(*host) = view;
-        }
-        // With no delay the step runs at the next turn of the event loop.
+        if (dialog)
+            showConnectionDialog(forMake);
         JxDeviceMgr::timing().makeStepMs = 0;
         host->calls.clear();
         mgr->enterMakeView();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        runMakeStep();
         QCOMPARE(host->calls.count("canvasMake"), makes ? 1 : 0);
         if (makes) {
             QCOMPARE(host->calls, (QStringList{"hideWithMask", "hideShadowMask", "canvasMake"}));

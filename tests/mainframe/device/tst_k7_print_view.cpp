@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "CatalogueTranslator.h"
 #include "Common.h"
 #include "DeviceMgrFixture.h"
 #include "FoundPrinterView.h"
@@ -22,6 +23,7 @@
 #include <QSemaphore>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <atomic>
 #include <memory>
@@ -438,6 +440,67 @@ private slots:
         QCOMPARE(view.label("labelDesc")->text(), startText);
         device.type.clear();
         Common::Instance()->setCurrentDeviceData(device);
+    }
+
+    // Every text of both pages shows whole, in every shipped language and
+    // for every family: each wrapped label gets the height its lines need
+    // at its width, and no label runs past its page.
+    void textsShowWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("centreLine");
+        for (const QString& code : testsupport::CatalogueTranslator::shippedCodes()) {
+            QTest::addRow("%s, K7", qPrintable(code)) << code << "M72" << true;
+            QTest::addRow("%s, K8", qPrintable(code)) << code << "M74" << false;
+            QTest::addRow("%s, K9, centre line", qPrintable(code)) << code << "M760" << true;
+            QTest::addRow("%s, K9", qPrintable(code)) << code << "M760" << false;
+        }
+    }
+
+    void textsShowWholeInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, model);
+        QFETCH(bool, centreLine);
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(code));
+        QCoreApplication::installTranslator(&translator);
+        Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+        device.type = model;
+        Common::Instance()->setCurrentDeviceData(device);
+        QStringList faults;
+        for (int page : {int(JxK7PrintView::PagePrintStart), int(JxK7PrintView::PagePrintEnd)}) {
+            JxK7PrintView view;
+            view.m_hasCenterCutLine = centreLine;
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("stkPrintRight"));
+            QVERIFY(stack);
+            stack->setCurrentIndex(page);
+            QWidget* shown = stack->currentWidget();
+            QCoreApplication::processEvents();
+            for (QLabel* label : shown->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                QVERIFY2(!label->text().startsWith(QLatin1String("cut_")), qPrintable(label->text()));
+                const int needed =
+                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                if (label->height() < needed)
+                    faults << QStringLiteral("page %1 \"%2\": %3 of %4 px high")
+                                  .arg(page)
+                                  .arg(label->text().left(40))
+                                  .arg(label->height())
+                                  .arg(needed);
+                const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
+                if (!shown->rect().contains(inPage))
+                    faults << QStringLiteral("page %1 \"%2\" leaves its page").arg(page).arg(label->text().left(40));
+            }
+        }
+        device.type.clear();
+        Common::Instance()->setCurrentDeviceData(device);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void tipsPanelClosesWhenDeactivated()

@@ -1,18 +1,21 @@
 // The remembered sign-in file and the credential stores: exact bytes of the
 // cleared and full forms, secrets kept out of the file, older readable files,
-// short files, a store that refuses, and the keyring store without a keyring.
+// short files, a store that refuses, and the keyring store without a keyring
+// or with a busy thread.
 
 #include "JxConfigManager.h"
 #include "JxCredentialStore.h"
 #include "JxLoginMgr.h"
 #include "JxRecentLogin.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
-
-#include <QDirIterator>
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+
+#include <memory>
 
 namespace {
 
@@ -266,6 +269,25 @@ private slots:
                 continue;
             QVERIFY2(!file.readAll().contains("VERY-SECRET-KEYRING"), qPrintable(file.fileName()));
         }
+    }
+
+    // Nothing waits for the keyring: a store that goes while its thread is
+    // busy (a keyring that does not answer) lets the thread go, which ends
+    // and deletes itself once the job in hand is over.
+    void keyringStoreGoesWithoutWaitingForItsThread()
+    {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvik-test-bus");
+        auto keyring = std::make_unique<JxKeyringCredentialStore>(QStringLiteral("DorvikTest"));
+        QVERIFY(!keyring->jobThread());
+        keyring->remove(QStringLiteral("entry"));
+        QVERIFY(keyring->jobThread());
+        const QString fault = testsupport::endWhileBusy({keyring->jobThread()}, [&keyring] { keyring.reset(); });
+        if (bus.isNull())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The program's own store is the keyring, unless a test installs another.

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "LibraryItem.h"
 #include "TrackRecorder.h"
 
 #include "AIChatController.h"
@@ -25,6 +26,9 @@
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "CanvasToolBar.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
@@ -44,6 +48,8 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
+#include <QDockWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -824,19 +830,34 @@ private slots:
         emit page->showCanvas();
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
-        // Added content is reported to the page only while it shows: the
-        // library page's toast and the end of the loading view.
-        const auto toasts = [page] { return page->filterPage()->findChildren<ToastWidget*>().size(); };
-        const int before = toasts();
-        host.calls.clear();
-        window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before);
-        QVERIFY(host.calls.isEmpty());
+        // The canvas's answer is taken by the shown page only as the answer
+        // to its library's "+": the canvas comes to the front with a toast
+        // over the main window, and the loading view ends. A late answer to
+        // an addition made elsewhere leaves the page alone.
+        const auto toasts = [this] { return window->findChildren<Jxen::JxToastEx*>(); };
+        const int before = toasts().size();
         window->showUploadView(-1);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
         host.calls.clear();
         window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before + 1);
-        QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
+        QCOMPARE(toasts().size(), before);
+        QVERIFY(host.calls.isEmpty());
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        QTemporaryDir folder;
+        const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
+        QVERIFY(!kept.materialFileKey.isEmpty());
+        const int elements = window->designWindow()->getCanvasELementData().size();
+        page->filterPage()->slot_addToCanvas(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size(), elements + 1, 30000);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        // The answer, as the application's editor host hands it on.
+        host.calls.clear();
+        window->loadSVGSuccess(true);
+        QCOMPARE(toasts().size(), before + 1);
+        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QVERIFY(host.calls.contains(QStringLiteral("hideCanvasLoading")));
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        QVERIFY(canvasTab()->isChecked());
     }
 
     void uploadPageOpensTheEditPage()
@@ -903,7 +924,10 @@ private slots:
         QTRY_VERIFY(layers && layers->isVisible());
         QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
         QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        // The blue square on its plain yellow ground holds one colour: the
+        // one-colour choice is checked.
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().first()->isChecked(), 60000);
+        QVERIFY(!layers->choiceButtons().last()->isChecked());
         QTRY_VERIFY(!layers->layerButtons().isEmpty());
         LayerListButton* choice = layers->choiceButtons().at(1);
         const QByteArray chosen = choice->getImageData().svgData;
@@ -1206,9 +1230,11 @@ private slots:
 
     // The canvas page has the room it needs and the panel of what the user
     // adds stays: in the default 900 x 600 window the web panel narrows to
-    // its smallest width beside the canvas; in a wide window it stands
-    // beside the canvas at its width, the canvas taking the rest. It follows
-    // the window's size.
+    // its smallest width beside the canvas; where narrowing it, down to that
+    // width, leaves the design window the width of its whole tool bar, it
+    // does so; in a window too narrow for that, or wider than it needs, it
+    // stands at its own width, the canvas taking the rest. It follows the
+    // window's size.
     void canvasTakesTheRoomBesideTheWebPanel()
     {
         window->showMainPage();
@@ -1218,10 +1244,32 @@ private slots:
         QTRY_VERIFY(window->mainPageView()->isVisible());
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
         QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelMinWidth);
+        // The canvas keeps the layer panel beside it and is the wider.
+        View_MainWindow* design = window->designWindow();
+        QTRY_VERIFY(design->rightDock()->isVisible());
+        QVERIFY(design->editorView()->width() >= design->rightDock()->width());
 
-        window->resize(1400, 800);
-        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
-        QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelWidth);
+        // Beside the room the splitter leaves the web panel (its width less
+        // the design window's): the panel's width there, and whether the
+        // whole tool bar shows.
+        const int wanted = design->wantedWidth();
+        const int chrome = window->width() - window->splitter()->width();
+        const struct {
+            int room;
+            int web;
+        } widths[] = {{JxMainWindow::kWebPanelToolBarWidth - 20, JxMainWindow::kWebPanelWidth},
+                      {JxMainWindow::kWebPanelToolBarWidth + 5, JxMainWindow::kWebPanelToolBarWidth + 5},
+                      {(JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2,
+                       (JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2},
+                      {JxMainWindow::kWebPanelWidth + 200, JxMainWindow::kWebPanelWidth}};
+        for (const auto& w : widths) {
+            window->resize(wanted + w.room + chrome, 800);
+            QTRY_COMPARE(window->mainPageView()->width(), w.web);
+            QCOMPARE(window->stack()->width(), window->splitter()->width() - w.web);
+            QTRY_COMPARE(design->width(), window->stack()->width());
+            QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(),
+                     w.room < JxMainWindow::kWebPanelToolBarWidth);
+        }
 
         window->resize(900, 600);
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);

@@ -9,6 +9,8 @@
 #include "JxWebCommon.h"
 #include "WindowHostRecorder.h"
 #include "caliqml.h"
+#include "JxWholeRepaint.h"
+#include "jxSubWinManager.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -20,7 +22,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWidget>
+#include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 using testsupport::FakeHttpServer;
@@ -182,6 +187,27 @@ QJsonArray twoGroups()
                     {"sourceMaterialVOList", QJsonArray{material(12, 5, "Glossy VINYL"), material(13, 5, "Iron-on")}}}};
 }
 
+// The pixels of an area of the window's picture (its backing store, what the
+// screen shows; the area in logical pixels) in the light neutral greys of
+// the loading placeholders: neither white nor a card's colours.
+int greyPixels(QWidget& window, const QRect& area)
+{
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect inShot =
+        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() & shot.rect();
+    int count = 0;
+    for (int y = inShot.top(); y <= inShot.bottom(); ++y) {
+        for (int x = inShot.left(); x <= inShot.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
+            const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
+            count += low >= 0xE0 && high <= 0xFA && high - low <= 6;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 class TestCalicationPage : public QObject {
@@ -192,7 +218,8 @@ class TestCalicationPage : public QObject {
     std::unique_ptr<FakeCaliBridge> bridge;
     std::unique_ptr<QQuickView> view;
 
-    QQuickItem* root() const { return view->rootObject(); }
+    QPointer<QQuickItem> hosted;  // a page in a view of the test's own
+    QQuickItem* root() const { return hosted ? hosted.data() : view->rootObject(); }
     QVariant prop(const char* name) const { return root()->property(name); }
     QVariant call(const char* function, const QVariant& argument = QVariant())
     {
@@ -258,7 +285,11 @@ private slots:
         bridge = std::make_unique<FakeCaliBridge>();
     }
 
-    void cleanup() { view.reset(); }
+    void cleanup()
+    {
+        view.reset();
+        hosted.clear();
+    }
 
     void loadingJoinsTheTwoLists_data()
     {
@@ -698,6 +729,58 @@ private slots:
             if (name.endsWith(QLatin1String(".gif")))
                 QCOMPARE(reader.imageCount(), 8);
         }
+    }
+
+
+    // The page as the program hosts it, through the loading placeholders,
+    // the material list and the next step: below the first card row, where
+    // only placeholders ever stood, the window shows white. The class also
+    // runs at a fractional scale (tst_calication_page_scaled), where a page
+    // drawn in parts kept their outlines.
+    void placeholdersLeaveNoOutlines()
+    {
+        server->route("POST", "/material/queryAllList", FakeResponse::held());
+        QWidget window;
+        // The offscreen screen's picture holds as many device pixels as
+        // the window has logical ones: large enough to cover the page.
+        window.resize(1400, 1000);
+        window.setStyleSheet(QStringLiteral("background: #F4F5F7;"));
+        auto* mask = new QWidget(&window);
+        mask->setGeometry(0, 0, 760, 640);
+        mask->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+        QQuickWidget* view = jxSubWinManager::createCalibrationView(
+            mask, bridge.get(), pageFolder().resolved(QUrl(QStringLiteral("Calication.qml"))));
+        QCOMPARE(view->status(), QQuickWidget::Ready);
+        QVERIFY(Jxen::JxWholeRepaint::isInstalled(view));
+        QQuickItem* page = view->rootObject();
+        hosted = page;
+        connect(page, &QQuickItem::heightChanged, view,
+                [view, page] { jxSubWinManager::fitCalibrationView(view, int(page->height())); });
+        jxSubWinManager::fitCalibrationView(view, int(page->height()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMetaObject::invokeMethod(page, "reset");
+        QMetaObject::invokeMethod(page, "initAllMaterial");
+        // Below the first row of cards, down to the bottom bar.
+        const auto belowFirstRow = [&] {
+            const QRect area(view->mapTo(&window, QPoint(24, 340)), QSize(652, int(page->height()) - 340 - 68));
+            return greyPixels(window, area);
+        };
+        QTRY_VERIFY(server->heldCount("POST", "/material/queryAllList") > 0);
+        QTRY_VERIFY(belowFirstRow() > 100 * 100);  // the placeholders of the second row
+
+        const QJsonArray vinyl{QJsonObject{{"materialTypeId", 3},
+                                           {"localizedMaterialType", "Vinyl"},
+                                           {"sourceMaterialVOList", QJsonArray{material(31, 3, "Vinyl")}}}};
+        QVERIFY(server->releaseHeld("POST", "/material/queryAllList", FakeResponse::json(groupsReply(vinyl))));
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        QCOMPARE(shownTitles(), QStringList{"Vinyl"});
+        QTRY_COMPARE(belowFirstRow(), 0);
+
+        call("clickCard", 0);
+        click("rightButton");
+        QCOMPARE(prop("currentStackIndex").toInt(), 1);
+        QTRY_COMPARE(belowFirstRow(), 0);
     }
 
     void selectFieldPicksARow()

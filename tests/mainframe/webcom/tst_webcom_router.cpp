@@ -403,21 +403,28 @@ private slots:
     void skipGuideRunsTheSequence_data()
     {
         QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("connected");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("K7 ejects at once") << int(Common::FamilyK7) << QStringList{"requestPaperEjectionRightNow"};
-        QTest::newRow("K8 eject command") << int(Common::FamilyK8) << QStringList{"execCommand:3"};
-        QTest::newRow("K9 nothing") << int(Common::FamilyK9) << QStringList{};
+        QTest::newRow("K7 ejects at once")
+            << int(Common::FamilyK7) << true << QStringList{"requestPaperEjectionRightNow"};
+        QTest::newRow("K8 eject command") << int(Common::FamilyK8) << true << QStringList{"execCommand:3"};
+        QTest::newRow("K9 nothing") << int(Common::FamilyK9) << true << QStringList{};
+        // Without a machine the firmware check would open the connection
+        // dialog, which the user did not ask for.
+        QTest::newRow("K8 not connected") << int(Common::FamilyK8) << false << QStringList{"execCommand:3"};
     }
 
     void skipGuideRunsTheSequence()
     {
         QFETCH(int, family);
+        QFETCH(bool, connected);
         QFETCH(QStringList, tail);
         const auto savedTable = Common::modelFamilyTable();
         const auto savedDevice = Common::Instance()->getCurrentDevice();
         Common::setModelFamilyTable({{"TESTMODEL", Common::MachineFamily(family)}});
         Jxen::_Jx_DEVICE_DATA device;
         device.type = "TESTMODEL";
+        device.isConnected = connected;
         Common::Instance()->setCurrentDeviceData(device);
         Common::Instance()->setGuide(true);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
@@ -427,10 +434,13 @@ private slots:
 
         route("skipGuide", "", page.get());
 
-        QStringList want{"closePadSettingWidget", "hideDeviceConnect",          "sendMsg:MainPage,stopGuideToMainPage,",
-                         "stopGuideRevertCanvas", "queryLatestFirmwareVersion", "resetResizableWidget:1",
-                         "resetCanvsTab",         "destroyBeginnerGuide"};
-        want << tail;
+        QStringList want{"closePadSettingWidget", "hideDeviceConnect", "sendMsg:MainPage,stopGuideToMainPage,",
+                         "stopGuideRevertCanvas"};
+        if (connected)
+            want << "queryLatestFirmwareVersion";
+        want << "resetResizableWidget:1"
+             << "resetCanvsTab"
+             << "destroyBeginnerGuide" << tail;
         QCOMPARE(host->calls, want);
         QCOMPARE(overlay.count(), 1);
         QCOMPARE(overlay.at(0).at(0).toBool(), false);

@@ -406,6 +406,7 @@ private slots:
     void matSizeText();
     void nextUnfinishedMatWrapsAndSkipsGaps();
     void nextUnfinishedMatSearchEndsWithoutUnfinishedCards();
+    void k7MatsComeInTurnAfterTwoEjections();
     void plateToAlignOnlyOnK9_data();
     void plateToAlignOnlyOnK9();
 
@@ -1742,6 +1743,37 @@ void TestCutJobRun::nextUnfinishedMatSearchEndsWithoutUnfinishedCards()
     page.slot_requestPaperEjectionSuccess();
     QCOMPARE(page.m_currentIndex, 1);
     QCOMPARE(select.count(), 0);
+}
+
+// A K7 reports both ejections asked for at a mat's end; the job moves on
+// once per finished mat, so four mats come 1, 2, 3, 4 (not 1, 3, 2, 4).
+void TestCutJobRun::k7MatsComeInTurnAfterTwoEjections()
+{
+    useMachine("M72");
+    JobPage page;
+    for (int number = 1; number <= 4; ++number)
+        addCard(page, number);
+    page.m_currentIndex = 1;
+    QList<int> order{page.m_currentIndex};
+    auto& dm = Jxen::DeviceManager::instance();
+    for (int mat = 1; mat <= 4; ++mat) {
+        page.front->take();
+        page.slot_cuttingStatus(1, 0);  // the last group of the mat is done
+        if (mat == 4)
+            break;
+        QCOMPARE(page.cutStage, 6);
+        QCOMPARE(page.front->take(), QStringList({"eject", "eject"}));
+        emit dm.sig_requestPaperEjectionSuccess();
+        emit dm.sig_requestPaperEjectionSuccess();
+        order << page.m_currentIndex;
+        QVERIFY(page.m_cards.value(page.m_currentIndex)->isChecked());
+    }
+    QCOMPARE(order, QList<int>({1, 2, 3, 4}));
+    QCOMPARE(page.cutStage, 7);
+    QVERIFY(page.allPlatesFinished);
+    // Reports after the job's end move nothing.
+    emit dm.sig_requestPaperEjectionSuccess();
+    QCOMPARE(page.m_currentIndex, 4);
 }
 
 void TestCutJobRun::plateToAlignOnlyOnK9_data()

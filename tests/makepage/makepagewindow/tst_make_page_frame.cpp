@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 
+#include "CatalogueTranslator.h"
+
 #include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
 #include "CutReportContext.h"
@@ -28,7 +30,9 @@
 #include "MakeToolItem.h"
 #include "MaterRequests.h"
 #include "makepagewindow.h"
+#include "makemirrortipframe.h"
 #include "matersetwidget.h"
+#include "JxPushButton.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -99,6 +103,7 @@ public:
     using MakePageWindow::m_plateButtons;
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_plateData;
+    using MakePageWindow::m_plateListView;
     using MakePageWindow::m_scaleButton;
     using MakePageWindow::m_scaleFrame;
     using MakePageWindow::m_subCountButton;
@@ -170,6 +175,8 @@ private slots:
     void viewsRegisterTheirPageAndShowTheirControls();
     void deviceSignalsReachTheirSlots();
     void overviewButtonAndZoomHover();
+    void gridScrollsItsLastRowClearOfTheStrip_data();
+    void gridScrollsItsLastRowClearOfTheStrip();
     void wheelMovesBarAndCanvasWithinEnds();
     void indicatorOrientationFixesSize();
     void initMakeResetsCopiesAndClosesBoxes();
@@ -178,6 +185,7 @@ private slots:
     void nextRefusesCutTypesPerFamily_data();
     void nextRefusesCutTypesPerFamily();
     void nextRenumbersCardsAndEntersExecution();
+    void nextLeavesTheMirrorNoteToItsButton();
     void nextSendsPrintSize_data();
     void nextSendsPrintSize();
     void cancelEjectsOnlyWithMaterialOrCutting_data();
@@ -185,6 +193,8 @@ private slots:
     void cancelFromPreviewOnlyLeaves();
     void calibrationAnswers_data();
     void calibrationAnswers();
+    void calibrationChoicesHaveRoomInEveryLanguage_data();
+    void calibrationChoicesHaveRoomInEveryLanguage();
     void warnMessageReplacesTextAndEjectsOnOk();
     void toolCodes_data();
     void toolCodes();
@@ -515,6 +525,75 @@ void TestMakePageFrame::overviewButtonAndZoomHover()
     }
 }
 
+void TestMakePageFrame::gridScrollsItsLastRowClearOfTheStrip_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("mats");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("K7, nine mats, restored window") << "M72" << 9 << QSize(937, 593);
+    QTest::newRow("K7, 35 mats, maximised") << "M72" << 35 << QSize(1920, 1017);
+    QTest::newRow("K9, twelve mats, restored window") << "M760" << 12 << QSize(937, 593);
+}
+
+// The overview of all mats, scrolled to its end with the wheel as a user
+// does: every mat's thumbnail, the last one too, can be brought fully into
+// view above the strip of mat thumbnails and the Next button that float
+// over the grid.
+void TestMakePageFrame::gridScrollsItsLastRowClearOfTheStrip()
+{
+    QFETCH(QString, model);
+    QFETCH(int, mats);
+    QFETCH(QSize, size);
+    useMachine(model);
+    FramePage page;
+    // One mat per colour.
+    QList<STRUCT_ELEMENT_DATA> shapes;
+    for (int n = 0; n < mats; ++n) {
+        STRUCT_ELEMENT_DATA shape = element(5, 5, CutType::Ripple);
+        shape.attrs.insert(QStringLiteral("fill"), QColor::fromHsv(n * 360 / mats, 200, 200).name());
+        shapes << shape;
+    }
+    layOut(page, {{3, shapes}});
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PlatePushButton* overview = nullptr;
+    for (PlatePushButton* b : page.findChildren<PlatePushButton*>(QStringLiteral("MAKE_PLATE_PB_SECOND")))
+        if (!page.m_plateButtons.values().contains(b))
+            overview = b;
+    QVERIFY(overview);
+    QTest::mouseClick(overview, Qt::LeftButton);
+    QCOMPARE(page.m_viewStack->currentIndex(), 1);
+    QVERIFY(page.m_plateListView->isVisible());
+    const QList<PlatePushButton*> thumbnails = page.m_gridPage->orderedButtons();
+    QCOMPARE(thumbnails.size(), mats);
+    QScrollArea* area = page.m_gridPage->scrollArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const QPoint inGrid = area->viewport()->rect().center();
+    for (int turn = 0; turn < 200 && bar->value() < bar->maximum(); ++turn) {
+        QWheelEvent wheel(inGrid, area->viewport()->mapToGlobal(inGrid), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    const QRect strip = page.m_plateListView->geometry();
+    const QRect next = page.m_nextButton->geometry();
+    const QRect view(area->viewport()->mapTo(&page, QPoint(0, 0)), area->viewport()->size());
+    PlatePushButton* last = thumbnails.last();
+    const QRect shown(last->mapTo(&page, QPoint(0, 0)), last->size());
+    QVERIFY2(view.contains(shown), qPrintable(QStringLiteral("thumbnail %1,%2 %3x%4 outside the grid's view")
+                                                  .arg(shown.x())
+                                                  .arg(shown.y())
+                                                  .arg(shown.width())
+                                                  .arg(shown.height())));
+    QVERIFY2(!shown.intersects(strip),
+             qPrintable(QStringLiteral("the last thumbnail reaches %1, the strip starts at %2")
+                            .arg(shown.bottom())
+                            .arg(strip.top())));
+    QVERIFY(!shown.intersects(next));
+}
+
 void TestMakePageFrame::freeWidgetsArePlaced()
 {
     FramePage page;
@@ -726,6 +805,43 @@ void TestMakePageFrame::nextRenumbersCardsAndEntersExecution()
     QTRY_VERIFY(page.m_cardLayout->indexOf(first) < 0);
 }
 
+// Next opens the first mat's card with its fields in sight: the mirror note
+// that would cover its loading and material fields waits for the pointer on
+// its button, and goes when the pointer leaves it.
+void TestMakePageFrame::nextLeavesTheMirrorNoteToItsButton()
+{
+    useMachine(QStringLiteral("M74"));
+    FramePage page;
+    layOut(page, {{1, {element(2, 2)}}});
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.m_nextButton->isVisible());
+    QTest::mouseMove(&page, QPoint(1190, 790));
+    QTest::mouseClick(page.m_nextButton, Qt::LeftButton);
+    QVERIFY(page.m_makeStarted);
+    MaterSetWidget* card = page.m_cards.value(1);
+    QVERIFY(card && card->isChecked());
+    const auto shownNote = [&page] {
+        for (MakeMirrorTipFrame* note : page.findChildren<MakeMirrorTipFrame*>())
+            if (note->isVisible())
+                return note;
+        return static_cast<MakeMirrorTipFrame*>(nullptr);
+    };
+    QCoreApplication::processEvents();
+    QVERIFY(!shownNote());
+
+    JxPushButton* info = nullptr;
+    for (JxPushButton* button : card->findChildren<JxPushButton*>())
+        if (button->size() == QSize(18, 18) && button->isVisible())
+            info = button;
+    QVERIFY(info);
+    QTest::mouseMove(info, info->rect().center());
+    QVERIFY(testsupport::waitUntil([&] { return shownNote() != nullptr; }));
+    QTest::mouseMove(&page, QPoint(1190, 790));
+    QVERIFY(testsupport::waitUntil([&] { return shownNote() == nullptr; }));
+}
+
 void TestMakePageFrame::nextSendsPrintSize_data()
 {
     QTest::addColumn<bool>("inch");
@@ -867,6 +983,66 @@ void TestMakePageFrame::calibrationAnswers()
     QCOMPARE(calibrate.count(), calibrations);
     QTRY_VERIFY(!page.findChild<Jxen::JxCommonDialog*>());
     Jxen::JxConfigManager::instance()->setPressCalibration(true);
+}
+
+void TestMakePageFrame::calibrationChoicesHaveRoomInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : testsupport::CatalogueTranslator::shippedCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// "Before you cut" with the program's style sheet and each shipped
+// catalogue: every choice shows its whole text with room between the text
+// and the button's rounded edges, and the row stays inside the prompt.
+void TestMakePageFrame::calibrationChoicesHaveRoomInEveryLanguage()
+{
+    QFETCH(QString, code);
+    testsupport::CatalogueTranslator translator;
+    QVERIFY(translator.loadShipped(code));
+    QCoreApplication::installTranslator(&translator);
+    QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    useMachine(QStringLiteral("M760"));
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+    QWidget window;
+    window.resize(937, 625);
+    auto* page = new FramePage;
+    page->setParent(&window);
+    page->resize(window.size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->showCalibrationBox();
+    auto* dialog = page->findChild<Jxen::JxCommonDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->title(), translator.translate("MakePageWindow", "cut_Cutting_Tips"));
+    QStringList faults;
+    int choices = 0;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button == dialog->closeButton() || !button->isVisible())
+            continue;
+        ++choices;
+        QVERIFY2(!button->text().startsWith(QLatin1String("cut_")), qPrintable(button->text()));
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        // Clear of the 16 px corners: at least 12 px beside the text.
+        if (button->width() - text < 2 * 12)
+            faults << QStringLiteral("\"%1\": %2 px text on a %3 px button")
+                          .arg(button->text())
+                          .arg(text)
+                          .arg(button->width());
+        const QRect inDialog(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        if (!dialog->rect().contains(inDialog))
+            faults << QStringLiteral("\"%1\" leaves the prompt").arg(button->text());
+    }
+    QCOMPARE(choices, 3);
+    if (dialog->width() > window.width())
+        faults << QStringLiteral("the prompt is %1 px wide in a %2 px window").arg(dialog->width()).arg(window.width());
+    dialog->close();
+    qApp->setStyleSheet(QString());
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()

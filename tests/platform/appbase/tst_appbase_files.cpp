@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "AddressSpaceLimit.h"
 #include "ZipWriter.h"
 #include "FileSizeLimit.h"
 
@@ -7,6 +8,7 @@
 #include "JxPath.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -19,11 +21,13 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <new>
 #include <stdexcept>
 #include <zlib.h>
 
 namespace {
 
+using testsupport::AddressSpaceLimit;
 using testsupport::ZipWriter;
 
 // Every message of any thread while it lives (QTest's list of expected
@@ -242,24 +246,89 @@ private slots:
         QTest::newRow("nested parent") << QByteArray("a/../../evil.txt");
         QTest::newRow("backslashes") << QByteArray("..\\evil.txt");
         QTest::newRow("absolute") << QByteArray("/tmp/evil-dorvik-test.txt");
+        QTest::newRow("drive") << QByteArray("C:/evil.txt");
+        // Qt reads these as resource paths, which a folder leaves unchanged.
+        QTest::newRow("resource name") << QByteArray(":planted.txt");
+        QTest::newRow("resource folder") << QByteArray(":dir/x");
+        QTest::newRow("resource folder entry") << QByteArray(":dir/");
+        // The system would take the name up to its zero byte.
+        QTest::newRow("zero byte") << QByteArray("@a/\0\n", 5);
     }
 
+    // Run from an empty working folder, which stays empty: a name Qt would
+    // resolve against it never gets there. The archive's own folder holds
+    // the good entry alone, and the call says that not everything was
+    // written.
     void zipNeverWritesOutsideTheFolder()
     {
         QFETCH(QByteArray, name);
         QTemporaryDir dir;
+        QTemporaryDir working;
+        QVERIFY(dir.isValid() && working.isValid());
         QVERIFY(QDir().mkpath(dir.filePath("deep/out")));
         ZipWriter zip;
         zip.add("good.txt", "ok", false);
         zip.add(name, "bad", true);
         QVERIFY(zip.save(dir.filePath("evil.zip")));
-        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("evil.zip"), dir.filePath("deep/out")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working.path()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^zip: refused entry"));
+        const bool written = FileUtil::decompressZipFile(dir.filePath("evil.zip"), dir.filePath("deep/out"));
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY(!written);
+        QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
         QCOMPARE(FileUtil::readFile(dir.filePath("deep/out/good.txt")), QByteArray("ok"));
         QStringList all;
-        FileUtil::getDirFilePathList(dir.path(), all);
-        all.removeAll(dir.filePath("evil.zip"));
-        QCOMPARE(all, QStringList{dir.filePath("deep/out/good.txt")});
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all << QDir(dir.path()).relativeFilePath(it.next());
+        all.sort();
+        QCOMPARE(all, (QStringList{"deep", "deep/out", "deep/out/good.txt", "evil.zip"}));
         QVERIFY(!QFile::exists("/tmp/evil-dorvik-test.txt"));
+    }
+
+    // An entry that records far more than its data gives (a few bytes that
+    // claim 500 MiB, within the archive's budget) is refused without ever
+    // holding what it claims: the output grows as the data inflates. The
+    // process may hold little more address space than it has during the
+    // call.
+    void zipEntryTakesOnlyTheMemoryItsDataGives()
+    {
+        QTemporaryDir dir;
+        ZipWriter zip;
+        zip.add("claims.bin", QByteArray(64, '\0'), true, 0100644, false, qint64(500) * 1024 * 1024);
+        QVERIFY(zip.save(dir.filePath("claims.zip")));
+        bool written = true;
+        bool outOfMemory = false;
+        {
+            AddressSpaceLimit limit(qint64(128) * 1024 * 1024);
+            QVERIFY(limit.active());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^zip: damaged entry"));
+            try {
+                written = FileUtil::decompressZipFile(dir.filePath("claims.zip"), dir.filePath("out"));
+            } catch (const std::bad_alloc&) {
+                outOfMemory = true;
+            }
+        }
+        QVERIFY(!outOfMemory);
+        QVERIFY(!written);
+        QStringList files;
+        FileUtil::getDirFilePathList(dir.filePath("out"), files);
+        QVERIFY(files.isEmpty());
+
+        // Data that gives more than its record says is refused too, and one
+        // whose data and record agree unpacks whole, also past the first
+        // piece the output starts with.
+        ZipWriter more;
+        more.add("more.bin", QByteArray(300000, 'm'), true, 0100644, false, 100000);
+        more.add("whole.bin", QByteArray(300000, 'w'), true);
+        QVERIFY(more.save(dir.filePath("more.zip")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^zip: damaged entry"));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("more.zip"), dir.filePath("out2")));
+        QVERIFY(!QFile::exists(dir.filePath("out2/more.bin")));
+        QCOMPARE(FileUtil::readFile(dir.filePath("out2/whole.bin")), QByteArray(300000, 'w'));
     }
 
     // Archives come from the network: one that holds too many entries or

@@ -138,7 +138,7 @@ private slots:
             Warnings warnings;
             QVERIFY(!Jxen::waitForReleasedWorkerThreads(0));
             QCOMPARE(Warnings::lines(),
-                     QStringList{"dorvik.threadowner: held worker did not end within 0 ms of the program's end; "
+                     QStringList{"dorvik.threadowner: held worker did not end within the bound of the program's end; "
                                  "it is left running"});
         }
         QVERIFY(w.thread && w.thread->isRunning());

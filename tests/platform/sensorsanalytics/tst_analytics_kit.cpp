@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 using sensors_analytics::PropertiesNode;
@@ -400,6 +402,35 @@ private slots:
         Sdk::Shutdown();
         QVERIFY(start());
         QCOMPARE(Sdk::QueuedRecords(), queued);
+    }
+
+    // The staging file holds the user's and the device's ids: under a umask
+    // of 022 it is the user's alone, wherever it lies, when an append makes
+    // it, when it is rewritten whole, and when an older run left it open to
+    // others.
+    void stagingFileIsTheUsersAloneUnderUmask022()
+    {
+        const mode_t umaskBefore = ::umask(022);
+        QVERIFY(start("anon-1", false, 4));
+        QVERIFY(Sdk::Track("made"));
+        const bool madeOwnerOnly = testsupport::ownerOnly(staging());
+        // Past the limit and a batch, the file is written anew from the queue.
+        for (int i = 0; i < 4 + Sdk::kFlushBatchSize; ++i)
+            QVERIFY(Sdk::Track("more_" + std::to_string(i)));
+        const int rewrittenLines = fileText(staging()).count('\n');
+        const bool rewrittenOwnerOnly = testsupport::ownerOnly(staging());
+        Sdk::Shutdown();
+        QFile::setPermissions(staging(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                             | QFileDevice::ReadOther);
+        QVERIFY(start("anon-1", false, 4));
+        QVERIFY(Sdk::Track("appended"));
+        const bool appendedOwnerOnly = testsupport::ownerOnly(staging());
+        ::umask(umaskBefore);
+        QVERIFY(madeOwnerOnly);
+        QVERIFY2(rewrittenLines < 4 + Sdk::kFlushBatchSize, qPrintable(QString::number(rewrittenLines)));
+        QVERIFY(rewrittenOwnerOnly);
+        QVERIFY(appendedOwnerOnly);
+        QVERIFY(fileText(staging()).contains("\"event\":\"appended\""));
     }
 
     void theQueueOutlivesARestart()

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using reporttest::LogCapture;
 using reporttest::ThreadedFakeServer;
 
@@ -176,6 +178,31 @@ private slots:
 
         sentry_set_user(sentry_value_new_null());
         QVERIFY(sentryinspection::user().isNull());
+    }
+
+    // The report file keeps what the reports hold of the user: under a
+    // umask of 022 it is the user's alone, wherever its folder is, also when
+    // an older run left it open to others.
+    void reportFileIsTheUsersAloneUnderUmask022()
+    {
+        const mode_t umaskBefore = ::umask(022);
+        QTemporaryDir dir;
+        const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
+        QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
+        sentry_value_t first = sentry_value_new_event();
+        sentry_value_set_by_key(first, "message", sentry_value_new_string("first"));
+        sentry_capture_event(first);
+        const bool madeOwnerOnly = testsupport::ownerOnly(reports);
+        QFile::setPermissions(reports, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther);
+        sentry_value_t second = sentry_value_new_event();
+        sentry_value_set_by_key(second, "message", sentry_value_new_string("second"));
+        sentry_capture_event(second);
+        const bool keptOwnerOnly = testsupport::ownerOnly(reports);
+        ::umask(umaskBefore);
+        QCOMPARE(readLines(reports).size(), 2);
+        QVERIFY(madeOwnerOnly);
+        QVERIFY(keptOwnerOnly);
     }
 
     void transactionsCollectTheirSpans()

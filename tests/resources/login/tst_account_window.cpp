@@ -3,6 +3,8 @@
 
 #include "QuickTestMain.h"
 
+#include "CatalogueTranslator.h"
+
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -127,6 +129,35 @@ private:
     QVariantMap m_lastPassword;
 };
 
+// The shipped catalogues for the pages: "Catalogue.load(code)" translates
+// what is created afterwards in that language, "Catalogue.unload()" goes back
+// to the keys; "Catalogue.codes" lists the shipped languages.
+class Catalogue : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList codes READ codes CONSTANT)
+
+public:
+    QStringList codes() const { return testsupport::CatalogueTranslator::shippedCodes(); }
+    Q_INVOKABLE bool load(const QString& code)
+    {
+        unload();
+        if (!m_translator.loadShipped(code))
+            return false;
+        m_installed = QCoreApplication::installTranslator(&m_translator);
+        return m_installed;
+    }
+    Q_INVOKABLE void unload()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
+
+private:
+    testsupport::CatalogueTranslator m_translator;
+    bool m_installed = false;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -134,10 +165,12 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("SubBridge"), &m_bridge);
+        engine->rootContext()->setContextProperty(QStringLiteral("Catalogue"), &m_catalogue);
     }
 
 private:
     FakeAccountBridge m_bridge;
+    Catalogue m_catalogue;
 };
 
 }  // namespace

@@ -124,25 +124,69 @@ TestCase {
         verify(!footer.visible)
     }
 
-    // The footer keeps to the width it is given: the sentence and the links
-    // on one line where they fit, else the sentence above the links.
-    function test_footerKeepsToItsWidth_data() {
-        return [{tag: "wide", oneLine: true}, {tag: "narrow", oneLine: false}]
+    // The footer in every shipped language: the agreement's sentence, the
+    // user agreement, the word that joins them and the privacy policy, on
+    // at most two centred lines inside the window; each link opens its own
+    // document when it is clicked where it shows.
+    function test_footerNamesBothDocuments_data() {
+        return Catalogue.codes.map(function(code) { return {tag: code, code: code} })
     }
 
-    function test_footerKeepsToItsWidth(data) {
+    function test_footerNamesBothDocuments(data) {
+        win.destroy()
+        verify(Catalogue.load(data.code))
+        win = Qt.createComponent("qrc:/login/AccountWindow.qml").createObject(null)
+        var names = {}
+        names["userAgreement"] = qsTranslate("I18n", "cut_UserAgreement")
+        names["privacyPolicy"] = qsTranslate("I18n", "cut_PrivacyPolicy")
+        var joined = [names.userAgreement, qsTranslate("I18n", "cut_AgreementAnd"), names.privacyPolicy].join(" ")
+        Catalogue.unload()
+        win.jump(0, false)
+        win.show()
+        waitForRendering(win.contentItem)
+        SubBridge.clear()
         var footer = findChild(win.contentItem, "accountFooter")
-        var links = [findChild(footer, "userAgreementLink"), findChild(footer, "privacyPolicyLink")]
-        var room = data.oneLine ? 2000 : links[0].width + links[1].width + 8
-        footer.maxWidth = room
-        compare(footer.oneLine, data.oneLine)
-        verify(footer.width <= room, footer.width + " in " + room)
-        for (var i = 0; i < links.length; ++i) {
-            var at = links[i].mapToItem(footer, 0, 0)
-            verify(at.x >= 0 && at.x + links[i].width <= footer.width + 1, "link " + i + " at " + at.x)
-            verify(at.y >= 0 && at.y + links[i].height <= footer.height + 1, "link " + i + " at " + at.y)
+        verify(footer.visible)
+        var plain = footer.text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
+        verify(plain.indexOf("cut_") < 0, plain)
+        verify(plain.replace(/\s+/g, " ").indexOf(joined) > 0, plain)
+        verify(footer.lineCount >= 1 && footer.lineCount <= 2, footer.lineCount + " lines")
+        verify(footer.contentWidth <= footer.width + 0.5, footer.contentWidth + " of " + footer.width)
+        var inWindow = footer.mapToItem(win.contentItem, 0, 0)
+        verify(inWindow.x >= 0 && inWindow.x + footer.width <= win.width)
+        verify(inWindow.y + footer.height <= win.height)
+
+        // Where each link shows (a name of words on one line, never broken
+        // between its words; one without spaces, as in Japanese, breaks as
+        // the language does), and the room between them, which no link takes.
+        var found = {}
+        var rows = {}
+        var between = false
+        var lastLink = ""
+        for (var y = 2; y < footer.height; y += 4) {
+            for (var x = 0; x < footer.width; x += 2) {
+                var link = footer.linkAt(x, y)
+                if (link !== "" && found[link] === undefined)
+                    found[link] = Qt.point(x + 2, y)
+                if (link !== "")
+                    rows[link] = rows[link] === undefined ? {low: y, high: y}
+                                                          : {low: rows[link].low, high: y}
+                if (link === "" && lastLink === footer.agreementLink)
+                    between = true
+                if (link !== "")
+                    lastLink = link
+            }
         }
-        compare(links[0].y, links[1].y)
+        verify(found[footer.agreementLink] !== undefined, "the user agreement shows")
+        verify(found[footer.privacyLink] !== undefined, "the privacy policy shows")
+        verify(between, "the two links stand apart")
+        for (var name in rows) {
+            if (names[name].indexOf(" ") >= 0)
+                verify(rows[name].high - rows[name].low <= footer.font.pixelSize, name + " runs over two lines")
+        }
+        mouseClick(footer, found[footer.agreementLink].x, found[footer.agreementLink].y)
+        mouseClick(footer, found[footer.privacyLink].x, found[footer.privacyLink].y)
+        compare(SubBridge.calls, ["openUserAgreement", "openPrivacyPolicy"])
     }
 
     function test_passwordLogin() {

@@ -350,28 +350,41 @@ private slots:
     // meanwhile); one the user opened from the page is not.
     void pageOpensTellWhoAskedForThem_data()
     {
+        QTest::addColumn<QString>("before");  // a click that brings the page to where the row starts
         QTest::addColumn<QString>("method");  // sent by the program; empty: the payload is a click on the page
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("call");
-        QTest::newRow("guide ends") << "stopGuideToMainPage"
+        // Ended away from the canvas (the guide's home steps), the guide
+        // brings the home page back.
+        QTest::newRow("guide ends") << click("#canvasHomeBtn") << "stopGuideToMainPage"
                                     << ""
                                     << R"(showTargetPage:0,{"unasked":true})";
-        QTest::newRow("project loaded") << "ProjectLoadingCompleted"
+        QTest::newRow("project loaded") << ""
+                                        << "ProjectLoadingCompleted"
                                         << "2"
                                         << R"(showTargetPage:1,{"unasked":true})";
-        QTest::newRow("unsaved work at the start") << "onGetConfigValue"
+        QTest::newRow("unsaved work at the start") << ""
+                                                   << "onGetConfigValue"
                                                    << R"({"app/existenceProject":"true"})"
                                                    << R"(showTargetPage:1,{"unasked":true})";
-        QTest::newRow("home from the canvas") << "" << click("#canvasHomeBtn") << "showTargetPage:0,";
-        QTest::newRow("new canvas") << "" << click("#newCanvasBtn") << "showTargetPage:1,";
+        QTest::newRow("home from the canvas") << ""
+                                              << "" << click("#canvasHomeBtn") << "showTargetPage:0,";
+        QTest::newRow("new canvas") << ""
+                                    << "" << click("#newCanvasBtn") << "showTargetPage:1,";
     }
 
     void pageOpensTellWhoAskedForThem()
     {
+        QFETCH(QString, before);
         QFETCH(QString, method);
         QFETCH(QString, payload);
         QFETCH(QString, call);
         Page& main = page("MainPage");
+        if (!before.isEmpty()) {
+            host.calls.clear();
+            evalJs("MainPage", before);
+            QVERIFY2(waitForCall(QStringLiteral("showTargetPage:")), qPrintable(host.calls.join('\n')));
+        }
         host.calls.clear();
         if (method.isEmpty())
             evalJs("MainPage", payload);
@@ -454,6 +467,53 @@ private slots:
                  qPrintable(last));
     }
 
+    // The tagline beside the program's name keeps to one line, however
+    // narrow the main page (the panel beside the canvas of a small window,
+    // the home page) and however long the connected machine's name: the
+    // top bar puts the machine and the account on a line of their own first.
+    void theTaglineKeepsToOneLine_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("machine");
+        QTest::newRow("canvas panel, simulated K9") << 380 << "Simulated K9";
+        QTest::newRow("canvas panel, long name") << 420 << "Office cutter in the workshop";
+        QTest::newRow("small home page") << 640 << "Office cutter in the workshop";
+        QTest::newRow("home page") << 1000 << "Simulated K9";
+    }
+
+    void theTaglineKeepsToOneLine()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, machine);
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        main.bridge->m_device =
+            QStringLiteral(R"({"deviceName":"%1","name":"","localName":"","type":"M760"})").arg(machine);
+        emit main.bridge->deviceChange();
+        main.bridge->sendToJs(QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('deviceName').textContent", machine));
+        const QSize before = main.view->size();
+        main.view->resize(width, 700);
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(width)));
+        const QString lines = QStringLiteral(
+            "(function () { var t = document.querySelector('.brand small');"
+            " return t.textContent + ': ' + t.getClientRects().length; })()");
+        QString last;
+        QVERIFY2(waitJs("MainPage", lines,
+                        evalJs("MainPage", "document.querySelector('.brand small').textContent").toString()
+                            + QStringLiteral(": 1"),
+                        &last),
+                 qPrintable(last));
+        // Nothing of the top bar runs past the page.
+        QCOMPARE(evalJs("MainPage",
+                        "String(document.querySelector('.topbar').scrollWidth"
+                        " <= document.querySelector('.topbar').clientWidth)")
+                     .toString(),
+                 QStringLiteral("true"));
+    }
+
     // Adding the first shape makes the design makeable: the hint about it
     // goes, and the library's buttons stay where the pointer is.
     void theLibraryStaysPutWhenTheDesignBecomesMakeable()
@@ -510,9 +570,27 @@ private slots:
         QCOMPARE(stepReport("3").value("arrow").toInt(), 5);
         QCOMPARE(stepReport("3").value("text").toString(), QStringLiteral("Pick a shape: it goes onto the canvas."));
 
+        // A shape on the canvas; then Next; the last step points at Make and
+        // lets it be pressed, with no Next of its own.
+        main.bridge->sendToJs(QStringLiteral("resLoadstate"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return !stepReport("4").isEmpty(); }));
+        QVERIFY(stepReport("4").value("next").toBool());
+        main.bridge->sendToJs(QStringLiteral("guideNextStep"), QStringLiteral("4"));
+        QVERIFY(testsupport::waitUntil([&] { return !stepReport("5").isEmpty(); }));
+        const QJsonObject make = stepReport("5");
+        QCOMPARE(make.value("text").toString(), QStringLiteral("When your design is ready, click Make to cut it."));
+        QCOMPARE(make.value("next").toBool(true), false);
+        QCOMPARE(make.value("through").toBool(), true);
+        QCOMPARE(make.value("finger").toBool(), true);
+
+        // The guide ends on the canvas: the design stays in front of the
+        // user, and the program is asked for no other page.
         disconnect(reporting);
+        host.calls.clear();
         main.bridge->sendToJs(QStringLiteral("stopGuideToMainPage"), QString());
-        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        QVERIFY(waitJs("MainPage", "String(document.body.classList.contains('guide'))", "false"));
+        QCOMPARE(evalJs("MainPage", visibleViews()).toString(), QStringLiteral("canvasView"));
+        QVERIFY2(host.calls.filter(QStringLiteral("showTargetPage")).isEmpty(), qPrintable(host.calls.join('\n')));
         evalJs("MainPage", "document.activeElement.blur()");
     }
 
@@ -596,8 +674,9 @@ private slots:
                                << "Cutting" << text("makeTitle") << "Cutting";
         QTest::newRow("make page hidden") << "onHideMakePage"
                                           << "" << visibleViews() << "canvasView";
-        QTest::newRow("guide ends") << "stopGuideToMainPage"
-                                    << "" << visibleViews() << "homeView";
+        // After the rows above the canvas is shown: the guide's end leaves it.
+        QTest::newRow("guide ends at the design") << "stopGuideToMainPage"
+                                                  << "" << visibleViews() << "canvasView";
     }
 
     void programMessagesChangeTheMainPage()

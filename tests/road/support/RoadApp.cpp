@@ -13,6 +13,8 @@
 #include "JxQuickWidget.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
+#include "JxTrack.h"
+#include "JxTrackUtils.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -42,12 +44,14 @@
 #include "view_mainwindow.h"
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
+#include "WorkerThreadEnd.h"
 #include "ImageEditPageView.h"
 #include "WindowTabButton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +125,8 @@ RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
+    // As the program's start does first.
+    AppProcess::keepNewFilesPrivate();
     testsupport::collectScriptProblems();
     // The folder of the settings and data follows the name.
     QCoreApplication::setApplicationName(startsAsNewUser() ? QLatin1String(AppProcess::kApplicationName)
@@ -151,6 +157,7 @@ bool RoadApp::start()
     const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
     if (!started)
         return false;
+    startAnalytics();
     m_bridgeConnection =
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
@@ -160,13 +167,23 @@ bool RoadApp::start()
     if (startsAsNewUser())
         return true;
     // The prepared start is a user past the first screens: they are passed
-    // as the user passes them, and the connection dialog that leaving the
-    // guide opens without a machine is closed.
+    // as the user passes them, and a connection dialog, should one be open,
+    // is closed.
     if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
         return false;
     if (connectionDialogShown())
         clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
+}
+
+void RoadApp::startAnalytics()
+{
+    // As the program's start does: its records stay in the data folder while
+    // no collector takes them (the default collector's address resolves
+    // nowhere). The analytics worker ends with the application.
+    Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+    Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(), "1.10.1");
+    qAddPostRoutine([] { Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs()); });
 }
 
 QString RoadApp::modelCodeOf(const QString& family)
@@ -412,6 +429,15 @@ bool RoadApp::closeConnectionDialog(int timeoutMs)
            && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
+bool RoadApp::answerMessageBox(const QString& button, int timeoutMs)
+{
+    QWidget* box = window()->msgBoxContainer();
+    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }, timeoutMs))
+        return false;
+    return clickPageText(window()->msgBoxView(), button, timeoutMs)
+           && testsupport::waitUntil([box] { return !box->isVisible(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))
@@ -589,7 +615,7 @@ bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
@@ -617,7 +643,7 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();
@@ -1106,23 +1132,52 @@ bool settingsClosed()
 
 // ---- the data folder ----------------------------------------------------------------------
 
-QStringList openToOthers(int* files)
+QString analyticsStagingFile()
 {
-    const QString data = FileUtil::getAppdataDir();
+    return QDir(FileUtil::getAppdataDir())
+        .relativeFilePath(Jxen::JxTrackUtils::getAppTrackDataPath() + "/staging_file");
+}
+
+QStringList openToOthers(int* files, QStringList* seenFiles)
+{
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList open;
     int seen = 0;
-    QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(data).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("QtWebEngine")))
+    // The data folder (the web engine's profile in it too), the cache folder
+    // (the QML cache) and Qt's own settings file of the file dialog.
+    const QList<QPair<QString, QString>> places{
+        {QString(), FileUtil::getAppdataDir()},
+        {QStringLiteral("cache/"), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)},
+        {QStringLiteral("config/"), QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                        .filePath(QStringLiteral("QtProject.conf"))}};
+    for (const auto& place : places) {
+        const QFileInfo top(place.second);
+        if (!top.exists())
             continue;
-        seen += it.fileInfo().isFile() ? 1 : 0;
-        if (QFile::permissions(path) & others)
-            open << relative;
+        const auto look = [&](const QString& path, const QFileInfo& info) {
+            if (info.isSymLink())
+                return;
+            const QString relative =
+                place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+            if (info.isFile()) {
+                ++seen;
+                if (seenFiles)
+                    *seenFiles << relative;
+            }
+            if (QFile::permissions(path) & others)
+                open << relative;
+        };
+        if (!top.isDir()) {
+            look(place.second, top);
+            continue;
+        }
+        QDirIterator it(place.second, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            look(path, it.fileInfo());
+        }
     }
     if (files)
         *files = seen;

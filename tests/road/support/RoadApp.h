@@ -70,6 +70,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QAbstractButton;
 class QPoint;
 class QQuickItem;
 class QRect;
@@ -143,6 +144,9 @@ public:
     // The connection dialog's close button once the dialog shows: true once
     // it is gone and the title bar works again.
     bool closeConnectionDialog(int timeoutMs = 60000);
+    // The button of the main page's message box (a page of its own) once the
+    // box shows: true once the box is gone.
+    bool answerMessageBox(const QString& button, int timeoutMs = 120000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
@@ -305,6 +309,8 @@ private:
     RoadApp();
     ~RoadApp() override;
     bool start();
+    // The analytics, started as the program's start starts them.
+    void startAnalytics();
 
     bool startPrepared();
     bool startNewUser();
@@ -333,6 +339,9 @@ private:
 QWidget* visibleWidget(const QString& text);
 // The same, waiting until it shows.
 QWidget* waitForWidget(const QString& text, int timeoutMs = 120000);
+// The visible button inside the parent whose "key" property is the key (a
+// command's button of the layer panel or a menu); null when none shows.
+QAbstractButton* keyedButton(QWidget* parent, const QString& key);
 // A click as the pointer makes it: the pointer moves to the point, the
 // window under it gets the press and release there (so the widget or item
 // under the point takes it). False when no window of the program is there.
@@ -417,11 +426,16 @@ bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
 // the drag's entry, move and drop. True when it took the drop.
 bool dropFiles(const QPoint& global, const QStringList& paths);
 
-// What of the program's data folder others may read, write or enter (every
-// file there must be 0600, every folder 0700; the web engine's own profile,
-// "QtWebEngine", is left out), as paths relative to the folder. `files`
-// receives how many files were looked at.
-QStringList openToOthers(int* files = nullptr);
+// What of the program's data folder (its web engine profile "QtWebEngine"
+// included), its cache folder (as "cache/...", the QML cache in it) and Qt's
+// "QtProject.conf" (as "config/QtProject.conf") others may read, write or
+// enter: every file there must be 0600, every folder 0700 (symbolic links
+// aside). Paths relative to the data folder. `files` receives how many
+// files were looked at, `seenFiles` their paths, named the same way.
+QStringList openToOthers(int* files = nullptr, QStringList* seenFiles = nullptr);
+// The analytics staging file (the records not yet sent, with the user's and
+// the device's ids), relative to the data folder.
+QString analyticsStagingFile();
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

@@ -228,6 +228,16 @@ QWidget* waitForWidget(const QString& text, int timeoutMs)
     return widget;
 }
 
+QAbstractButton* keyedButton(QWidget* parent, const QString& key)
+{
+    QAbstractButton* found = nullptr;
+    if (parent)
+        for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
+            if (button->property("key").toString() == key && button->isVisible())
+                found = button;
+    return found;
+}
+
 bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
 {
     QWindow* window = windowAt(global);
@@ -685,7 +695,8 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
     // Only what the pointer can reach: the page itself must be under the
     // element's centre on screen (an overlay, a box or another window may
     // cover it; a person waits for a passing veil to go).
-    QWidget* under = nullptr;
+    // The cover may go while the test waits (a box deleted): guarded.
+    QPointer<QWidget> under;
     const bool reached = testsupport::waitUntil(
         [&] {
             rect = pageElementRect(web, text, exact);
@@ -704,7 +715,7 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
         // Where it is and what covers it, with the cover's own shape (an
         // overlay lets the pointer through where its mask is open).
         const QPoint centre = web->mapToGlobal(rect.center());
-        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under
+        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under.data()
                    << (under ? under->mapToGlobal(QPoint(0, 0)) : QPoint()) << (under ? under->size() : QSize())
                    << (under ? under->mask().boundingRect() : QRect());
         return false;

@@ -131,8 +131,13 @@ void TestLayerButtons::stripButton()
     QFile::remove(UploadWorkDir::path() + QStringLiteral("/buttonLayer.svg"));
     QVERIFY(QDir().mkpath(UploadWorkDir::path() + QStringLiteral("/buttonLayer.svg")));  // a folder in its way
     LayerButton blocked;
+    QTest::ignoreMessage(QtWarningMsg, "layer page: the layer's work file could not be written");
     blocked.setLayerData(oneLayer(QSize(40, 20), kHead + "\n" + kBlue + "\n</svg>"));
     QCOMPARE(blocked.getImageData().curImage.pixelColor(30, 5), QColor(0, 0, 255));
+    LayerItem blockedItem;
+    QTest::ignoreMessage(QtWarningMsg, "layer page: the layer's work file could not be written");
+    blockedItem.setImageData(oneLayer(QSize(40, 20), kHead + "\n" + kRed + "\n</svg>"));
+    QCOMPARE(blockedItem.layerData().curImage.pixelColor(5, 5), QColor(255, 0, 0));
 }
 
 void TestLayerButtons::choiceButton()

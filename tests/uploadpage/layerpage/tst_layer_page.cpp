@@ -239,6 +239,39 @@ private slots:
         QCOMPARE(choiceNumbers(), QStringList{"01"});
     }
 
+    // A picture that plainly holds two colours comes with the choice of two
+    // checked, and shown: the canvas, the strip and what is uploaded are that
+    // conversion's. Without a count of its own (a photo) the last choice is
+    // checked, as above.
+    void theChoiceOfTheColoursThePictureHoldsIsCheckedAndShown_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("two colours") << 2 << 2;
+        QTest::newRow("no plain colours") << 0 << 3;
+        QTest::newRow("more than were converted") << 5 << 3;
+    }
+    void theChoiceOfTheColoursThePictureHoldsIsCheckedAndShown()
+    {
+        QFETCH(int, held);
+        QFETCH(int, checked);
+        page->setImageData(picture(threeColours()));
+        waitForSplits();
+        for (IMAGE_DATA choice : {threeColours(), twoColours(), threeColours()}) {
+            choice.heldColours = held;
+            page->slot_imageConverResult(choice);
+        }
+        page->slot_imageToSVGResult({});
+        for (int i = 0; i < page->choiceButtons().size(); ++i)
+            QCOMPARE(page->choiceButtons().at(i)->isChecked(), i == checked - 1);
+        waitForSplits();
+        const IMAGE_DATA shown = checked == 2 ? twoColours() : threeColours();
+        QCOMPARE(page->shownPicture().svgData, shown.svgData);
+        QCOMPARE(page->layerButtons().size(), shown.colors.split(';').size());
+        if (checked == 2)
+            QCOMPARE(page->shownPicture().layers, 2);
+    }
+
     void choosingAConversionDropsTheLayersOfTheEarlierOne()
     {
         const IMAGE_DATA data = picture(threeColours());

@@ -243,21 +243,39 @@ private slots:
         QCOMPARE(toasts.first()->textLabel()->text(), ImageFilterPageView::tr("cut_AddError"));
     }
 
+    // The canvas took the picture added by "+": the canvas is shown and
+    // says so over the main window (the page is left, its own toast would
+    // go unseen); it did not: the page says so and stays. An answer the
+    // page did not wait for (a late one to an addition made elsewhere)
+    // leaves it alone.
     void canvasAnswerToasts()
     {
+        writeCacheFiles(hexId(1));
         ImageFilterPageView page(nullptr, 0);
         page.setToastCloseDelay(50);
         QSignalSpy canvas(&page, &ImageFilterPageView::sig_showCanvas);
         QSignalSpy hidden(&page, &ImageFilterPageView::sig_hideLoading);
-        page.loadSVGSuccess(true);
-        QPointer<ToastWidget> ok = page.findChildren<ToastWidget*>().value(0);
-        QVERIFY(ok);
-        QCOMPARE(ok->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
-        QVERIFY(ok->checkButton()->isVisibleTo(ok));
-        ok->checkButton()->click();
+        QVERIFY(!page.loadSVGSuccess(true));
+        QCOMPARE(canvas.count(), 0);
+        QCOMPARE(hidden.count(), 0);
+        QVERIFY(stage->toastTexts().isEmpty());
+        page.slot_addToCanvas(localRow(1));
+        QVERIFY(page.addingToCanvas());
+        QVERIFY(page.loadSVGSuccess(true));
+        QVERIFY(!page.addingToCanvas());
         QCOMPARE(canvas.count(), 1);
-        page.loadSVGSuccess(false);
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(stage->toastTexts(), QStringList{ImageFilterPageView::tr("cut_AddToCanvasSuccess")});
+        QVERIFY(page.findChildren<ToastWidget*>().isEmpty());
+        QVERIFY(!page.loadSVGSuccess(true));  // answered once
+        QCOMPARE(canvas.count(), 1);
+        page.slot_addToCanvas(localRow(1));
+        QVERIFY(page.loadSVGSuccess(false));
+        QCOMPARE(canvas.count(), 1);
         QCOMPARE(hidden.count(), 2);
+        QPointer<ToastWidget> failed = page.findChildren<ToastWidget*>().value(0);
+        QVERIFY(failed);
+        QCOMPARE(failed->textLabel()->text(), ImageFilterPageView::tr("cut_AddError"));
         QTRY_VERIFY(page.findChildren<ToastWidget*>().isEmpty());  // closed by the page's timer
     }
 

@@ -328,7 +328,6 @@ private slots:
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<bool>("cloudChecked");
         QTest::newRow("signed in") << true << true;
-        QTest::newRow("visitor") << false << false;
     }
 
     void firstUploadDialogPreselection()
@@ -376,6 +375,7 @@ private slots:
     // nothing of the road runs, even when its confirm button is clicked then.
     void goingWhileTheUploadSettingDialogIsOpen()
     {
+        signIn();
         auto window = std::make_unique<UploadPageWindow>();
         const QString svg = writeSvg(*files, "logo", 50, 50);
         QPointer<Jxen::JxCommonDialog> dialog;
@@ -457,10 +457,54 @@ private slots:
         QVERIFY(stage->toastTexts().isEmpty());
     }
 
+    // Settings shows where uploads are kept: a guest's uploads on this
+    // computer, a signed-in user's in the cloud. A guest's first upload is
+    // kept there unasked; a signed-in user's first one asks first, unless
+    // the user chose in Settings ("Keep uploads on") already. Asked or not,
+    // a local save ends in the same toast.
+    void theFirstUploadAsksOnlyWhatSettingsDoNotSay_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("chosenInSettings");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("guest") << false << false << false;
+        QTest::newRow("signed in") << true << false << true;
+        QTest::newRow("signed in, this computer chosen in Settings") << true << true << false;
+    }
+    void theFirstUploadAsksOnlyWhatSettingsDoNotSay()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, chosenInSettings);
+        QFETCH(bool, asked);
+        if (signedIn)
+            signIn();
+        UploadPageWindow window;
+        int dialogs = 0;
+        window.setDialogRunner(confirmWith("cut_SaveDevice", &dialogs));
+        if (chosenInSettings) {
+            // As the Settings dialog stores and announces it.
+            Jxen::JxConfigManager::instance()->setUploadSetting(0);
+            emit UploadPageHost::instance()->uploadSettingChanged(0);
+        }
+        QVERIFY(Jxen::JxConfigManager::instance()->isFirstUpload());
+        QCOMPARE(UploadPageWindow::asksWhereUploadsAreKept(), asked);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        const QString svg = writeSvg(*files, "logo", 40, 40);
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), svgRecord(svg, "logo"), true);
+        QCOMPARE(dialogs, asked ? 1 : 0);
+        QCOMPARE(stage->masksShown, asked ? 1 : 0);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr("cut_UploadImageSuccess")});
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 0);
+        QVERIFY(!UploadPageWindow::asksWhereUploadsAreKept());
+    }
+
     void confirmingThisComputerSavesLocally()
     {
+        signIn();
         UploadPageWindow window;
-        window.setDialogRunner(confirmWith(nullptr));
+        window.setDialogRunner(confirmWith("cut_SaveDevice"));
         QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
         QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
         const QString svg = writeSvg(*files, "logo", 100, 400);
@@ -708,9 +752,16 @@ private slots:
     {
         Jxen::JxConfigManager::instance()->setFirstUpload(true);
         server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        // Asked on a signed-in user's first upload; the account is gone by the
+        // time the cloud is confirmed.
+        signIn();
         UploadPageWindow window;
         int dialogs = 0;
-        window.setDialogRunner(confirmWith("cut_SaveCloud", &dialogs));
+        const UploadPageWindow::DialogRunner confirmCloud = confirmWith("cut_SaveCloud", &dialogs);
+        window.setDialogRunner([&](Jxen::JxCommonDialog* dialog) {
+            signOut();
+            confirmCloud(dialog);
+        });
         QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
         QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
         const IMAGE_DATA record = svgRecord(writeSvg(*files, "logo", 20, 20), "logo");
@@ -963,7 +1014,8 @@ private slots:
         QVERIFY(window.continueButton()->isEnabled());
     }
 
-    // ... and on to the layer page, where the nine choices arrive.
+    // ... and on to the layer page, where the nine choices arrive and the
+    // one of the two colours the picture holds comes checked and shown.
     void reachLayerPage(UploadPageWindow& window)
     {
         reachConversionPage(window);
@@ -973,7 +1025,8 @@ private slots:
         QVERIFY(window.layerPage());
         QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
         QTRY_COMPARE_WITH_TIMEOUT(window.layerPage()->choiceButtons().size(), 9, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().last()->isChecked(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().at(1)->isChecked(), 60000);
+        QTRY_COMPARE(window.layerPage()->layerButtons().size(), 2);
     }
 
     void pageMovesThroughTheLayerPage()

@@ -36,6 +36,23 @@ Item {
     property var pendingLeave: null
     // Navigation entries hidden by the model, by their navigation index.
     property var hiddenEntries: ({})
+    // Lengths in inches (the unit chosen on the general page, cm then inch).
+    readonly property bool inch: unitBox.currentIndex === 1
+    // The outline margin is kept in its own unit ("mm", or else cm); in
+    // inches it shows with two decimals, one step being one of its units.
+    readonly property real marginMm: SettingModel.externalOutlineMarginUnit === "mm" ? 1 : 10
+    function marginInches(value, locale) {
+        return Number(value * marginMm / 25.4).toLocaleString(locale, 'f', 2)
+    }
+    function marginFromInches(text, locale) {
+        return Math.round(Number.fromLocaleString(locale, text) * 25.4 / marginMm)
+    }
+    function marginPlain(value, locale) {
+        return Number(value).toLocaleString(locale, 'f', 0)
+    }
+    function marginFromPlain(text, locale) {
+        return Math.round(Number.fromLocaleString(locale, text))
+    }
     // The navigation: a text, the page it shows and its navigation index
     // (the index setPageVisibility names; 6 is the machine settings).
     readonly property var entries: [
@@ -286,6 +303,18 @@ Item {
         function onSetCurrentMachineFinished(index) {
             machineBox.currentIndex = index
         }
+        // The machine box shows the model's machine whenever its list or its
+        // machine changes: once the box has taken the new list in (a new
+        // list would leave it on its first entry).
+        function onMachinesChanged() {
+            Qt.callLater(root.showChosenMachine)
+        }
+        function onDefaultMachineChanged() {
+            Qt.callLater(root.showChosenMachine)
+        }
+    }
+    function showChosenMachine() {
+        machineBox.currentIndex = SettingModel.machines.indexOf(SettingModel.defaultMachine)
     }
 
     Rectangle {
@@ -500,6 +529,7 @@ Item {
                 }
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Unit")); font.pixelSize: 14 }
                 ComboBox {
+                    id: unitBox
                     objectName: "unitBox"
                     Layout.preferredWidth: 280
                     model: root.texts(SettingModel.unitList)
@@ -536,11 +566,11 @@ Item {
                         model: SettingModel.machines
                         currentIndex: SettingModel.getMachineIndex()
                         onActivated: SettingModel.setCurrentMachine(index)
+                        // The list is asked for again; the one shown stays
+                        // until the answer (offline there is none).
                         onPressedChanged: {
-                            if (pressed) {
-                                SettingModel.clearMachines()
+                            if (pressed)
                                 SettingModel.getMachineInfo()
-                            }
                         }
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MatSize")); font.pixelSize: 14 }
@@ -559,7 +589,12 @@ Item {
                         currentIndex: SettingModel.cuttingSizeIndex
                         onActivated: SettingModel.setCuttingSize(index)
                     }
-                    Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin")); font.pixelSize: 14 }
+                    Text {
+                        objectName: "outlineMarginLabel"
+                        text: root.inch ? root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMarginInch"))
+                                        : root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin"))
+                        font.pixelSize: 14
+                    }
                     // The check box goes below the margin where the page is
                     // too narrow for both side by side.
                     Flow {
@@ -567,12 +602,28 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
                         spacing: 8
+                        // One field per unit (a field keeps the text it
+                        // made for its value until the value changes).
                         SpinBox {
                             id: margin
                             objectName: "outlineMargin"
+                            visible: !root.inch
                             from: 0
                             to: 100
                             value: SettingModel.externalOutlineMarginValue
+                            textFromValue: root.marginPlain
+                            valueFromText: root.marginFromPlain
+                            onValueModified: SettingModel.saveOrUpdateDeviceSetting(value, SettingModel.externalOutlineMarginUnit,
+                                                                                  SettingModel.internalOutlineCutFlag)
+                        }
+                        SpinBox {
+                            objectName: "outlineMarginInch"
+                            visible: root.inch
+                            from: 0
+                            to: 100
+                            value: SettingModel.externalOutlineMarginValue
+                            textFromValue: root.marginInches
+                            valueFromText: root.marginFromInches
                             onValueModified: SettingModel.saveOrUpdateDeviceSetting(value, SettingModel.externalOutlineMarginUnit,
                                                                                   SettingModel.internalOutlineCutFlag)
                         }
@@ -580,8 +631,8 @@ Item {
                             objectName: "innerOutline"
                             text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_InnerOutline"))
                             checked: SettingModel.internalOutlineCutFlag
-                            onToggled: SettingModel.saveOrUpdateDeviceSetting(margin.value, SettingModel.externalOutlineMarginUnit,
-                                                                            checked)
+                            onToggled: SettingModel.saveOrUpdateDeviceSetting(SettingModel.externalOutlineMarginValue,
+                                                                            SettingModel.externalOutlineMarginUnit, checked)
                         }
                     }
                     Text {
@@ -741,22 +792,29 @@ Item {
                                 text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Pressure"))
                                 color: "#5B5F70"
                             }
+                            // The pressure and speed the tool cuts with: its
+                            // default and the user's offset, within its range;
+                            // a change keeps the default and moves the offset.
                             SpinBox {
-                                from: -500
-                                to: 500
-                                value: modelData.cutPressureOffset
-                                onValueModified: modelData.cutPressureOffset = value
+                                objectName: "toolPressure"
+                                from: Math.min(modelData.minCutPressure, modelData.defaultCutPressure + modelData.cutPressureOffset)
+                                to: Math.max(modelData.maxCutPressure, modelData.defaultCutPressure + modelData.cutPressureOffset)
+                                value: modelData.defaultCutPressure + modelData.cutPressureOffset
+                                onValueModified: modelData.cutPressureOffset = value - modelData.defaultCutPressure
                             }
                             Text {
+                                visible: modelData.maxSpeed > 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Speed"))
                                 color: "#5B5F70"
                             }
                             SpinBox {
-                                from: -100
-                                to: 100
-                                value: modelData.speedOffset
-                                onValueModified: modelData.speedOffset = value
+                                objectName: "toolSpeed"
+                                visible: modelData.maxSpeed > 0
+                                from: Math.min(modelData.minSpeed, modelData.defaultSpeed + modelData.speedOffset)
+                                to: Math.max(modelData.maxSpeed, modelData.defaultSpeed + modelData.speedOffset)
+                                value: modelData.defaultSpeed + modelData.speedOffset
+                                onValueModified: modelData.speedOffset = value - modelData.defaultSpeed
                             }
                         }
                     }

@@ -7,8 +7,11 @@
 // reach the element through the hole), finger, arrow (the bubble's side)}}.
 // The bubble's Next comes back as "guideNextStep" with the step's number;
 // steps the user completes by a click (a new canvas, a shape added) move on
-// by themselves. After the last step the page ends the guide with
-// "skipGuide", as the program's skip does.
+// by themselves. The last step points at Make and offers no Next: Make,
+// pressed through the hole, ends the guide in the program (the design stays
+// on the canvas) and goes on to make it; Skip leaves it at any step. A step
+// marked last that has a Next ends the guide with "skipGuide", as the
+// program's skip does.
 (function () {
   // The steps: the element, the text, how the step is passed.
   var STEPS = [
@@ -16,7 +19,7 @@
     { target: '#newCanvasBtn', text: 'guide_step_canvas', view: 'home', through: true, until: 'canvas' },
     { target: '#libraryShapes', text: 'guide_step_shape', view: 'canvas', through: true, until: 'added', beside: true },
     { target: '#addTools', text: 'guide_step_add', view: 'canvas', next: true },
-    { target: '#canvasMakeBtn', text: 'guide_step_make', view: 'canvas', next: true, finger: true, last: true }
+    { target: '#canvasMakeBtn', text: 'guide_step_make', view: 'canvas', through: true, finger: true, last: true }
   ];
   // The bubble below the element (JxBubbleWidget's arrow on its top), or
   // right of it (the arrow on its left) where it would cover the list the

@@ -457,11 +457,13 @@ dorvikPages.register('MainPage', function (root) {
   // The account window asks the page to sign out.
   on('onLogoutClick', function () { send('exitLoginSuccess', {}); });
 
-  // The guide is over: back to the home page of the window.
+  // The guide is over: back to the home page of the window, unless the user
+  // is at their design, which stays in front of them.
   on('stopGuideToMainPage', function () {
     state.guide = false;
     guide.stop();
     document.body.classList.remove('guide');
+    if (state.view === 'canvas') return;
     followProgram(0);
     showView('home');
   });

@@ -94,6 +94,11 @@ window.dorvikMakeFlow = {
       dorvikPages.show('printStep', job.printing !== null);
       if (job.printing) $('printInfo').textContent = t('make_print_size', job.printing);
       $('printedBtn').disabled = !job.printed;
+      // Until the sheet is printed, what is missing and how to get on (a
+      // computer without a printer gets one set up first).
+      var mustPrint = job.printing !== null && !job.printed;
+      $('printHint').textContent = mustPrint ? t('make_print_first') : '';
+      dorvikPages.show('printHint', mustPrint);
       $('cutStatus').textContent = job.matDone ? t('make_mat_finished')
         : (job.started ? t('make_cutting', { percent: job.percent }) : t('make_preparing'));
       $('cutBar').style.width = job.percent + '%';
@@ -258,6 +263,7 @@ window.dorvikMakeFlow = {
     $('printedBtn').addEventListener('click', function () {
       verb('hadprinted');
       job.printing = null;
+      if (job.matChecked) job.status = t('make_mat_checked');
       render();
     });
 
@@ -369,7 +375,8 @@ window.dorvikMakeFlow = {
     });
     on('onMaterialCheckComplete', function () {
       job.matChecked = true;
-      status(t('make_mat_checked'));
+      // A sheet still to print holds Start back: the status says so.
+      status(job.printing !== null ? t('make_mat_checked_print') : t('make_mat_checked'));
     });
     on('initPrintSize', function (payload) {
       var size = dorvikBridge.object(payload, 'initPrintSize');

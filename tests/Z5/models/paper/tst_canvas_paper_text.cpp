@@ -91,6 +91,36 @@ private slots:
         QCOMPARE(shape->ix(), (m_paper->paperW() - shape->width()) / 2);
     }
 
+    // The editing actions follow a text's editing alone: a text that ends
+    // its editing unchanged, with nothing else changing, lets the controller
+    // tell its users (the tool bar's buttons, the shortcuts) again; while it
+    // is being typed only the selection's own buttons take its steps.
+    void editingATextRevisesTheActions()
+    {
+        CanvasActionController controller;
+        controller.setCanvas(m_paper);
+        QSignalSpy changed(&controller, &CanvasActionController::actionStateChanged);
+        QVERIFY(changed.wait(10000));
+        auto* text = qobject_cast<CanvasText*>(m_paper->createText());
+        QVERIFY(text && text->isEditing());
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!controller.canExecute(CanvasActionController::Undo));
+        QVERIFY(controller.canExecuteFromSelectionUi(CanvasActionController::Undo));
+        changed.clear();
+        text->finishEdit();
+        QVERIFY(!text->isEditing());
+        QCOMPARE(m_paper->selectedItem(), text);
+        QVERIFY(changed.wait(10000));
+        QVERIFY(controller.canExecute(CanvasActionController::Undo));
+        changed.clear();
+        text->beginTextEdit();
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!controller.canExecute(CanvasActionController::Undo));
+        // The selection's button ends the typing first, then takes the step back.
+        QVERIFY(controller.executeFromSelectionUi(CanvasActionController::Undo));
+        QCOMPARE(m_paper->itemCount(), 0);
+    }
+
     void committedEditsAreOneStep()
     {
         CanvasText* text = placedText(QStringLiteral("a"), 10, 10);
