@@ -961,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
     </context>
     <context>

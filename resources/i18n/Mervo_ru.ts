@@ -961,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Резка</translation>
         </message>
     </context>
     <context>

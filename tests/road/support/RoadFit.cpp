@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QJsonArray>
@@ -235,6 +236,14 @@ QString quickCut(QQuickItem* item, const QRectF& scene)
     else if (alignment & Qt::AlignHCenter)
         drawn.moveCenter(
             QPointF(item->mapRectToScene(QRectF(0, 0, item->width(), 1)).center().x(), drawn.center().y()));
+    // A text over a filled box of its own (a button's pill) stays inside it.
+    if (QQuickItem* box = item->parentItem();
+        box && box->inherits("QQuickRectangle") && box->property("color").value<QColor>().alpha() > 0) {
+        const QRectF own = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        if (drawn.left() < own.left() - kSlack || drawn.right() > own.right() + kSlack)
+            return describe(item, text,
+                            QStringLiteral("is %1 px wide on a box of %2 px").arg(drawn.width()).arg(own.width()));
+    }
     // Inside a list or another flickable the text may be scrolled out of
     // sight (not cut): its room there is the flickable's width only.
     QRectF room = scene;
