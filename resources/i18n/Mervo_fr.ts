@@ -920,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -979,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
     </context>
     <context>
@@ -990,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Une fois la modification terminée, cliquez sur [Fabriquer].</translation>
+            <translation>Une fois la modification terminée, cliquez sur [Réaliser].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -3800,7 +3800,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Quand votre design est prêt, cliquez sur Fabriquer pour le découper.</translation>
+            <translation>Quand votre design est prêt, cliquez sur Réaliser pour le découper.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3904,7 +3904,7 @@
         </message>
         <message>
             <source>project_make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>project_delete</source>
@@ -3932,7 +3932,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Créez votre design sur le canevas, puis appuyez sur Fabriquer pour le découper.</translation>
+            <translation>Créez votre design sur le canevas, puis appuyez sur Réaliser pour le découper.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -3996,7 +3996,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4092,7 +4092,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>make_step_material</source>
@@ -4208,7 +4208,7 @@
         </message>
         <message>
             <source>make_again</source>
-            <translation>Fabriquer à nouveau</translation>
+            <translation>Réaliser à nouveau</translation>
         </message>
         <message>
             <source>make_finish</source>

@@ -920,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -961,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Резка</translation>
+            <translation>Создать</translation>
         </message>
     </context>
     <context>
@@ -979,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
     </context>
     <context>
@@ -990,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Закончив редактирование, нажмите [Изготовить].</translation>
+            <translation>Закончив редактирование, нажмите [Создать].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -3800,7 +3800,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Когда дизайн будет готов, нажмите «Изготовить», чтобы вырезать его.</translation>
+            <translation>Когда дизайн будет готов, нажмите «Создать», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3932,7 +3932,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Создайте дизайн на холсте, затем нажмите «Изготовить», чтобы вырезать его.</translation>
+            <translation>Создайте дизайн на холсте, затем нажмите «Создать», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -3996,7 +3996,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4092,7 +4092,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Изготовить</translation>
+            <translation>Изготовление</translation>
         </message>
         <message>
             <source>make_step_material</source>
