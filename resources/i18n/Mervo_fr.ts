@@ -904,7 +904,7 @@
         </message>
         <message>
             <source>cut_LoginNow</source>
-            <translation>Se connecter maintenant</translation>
+            <translation>Se connecter</translation>
         </message>
         <message>
             <source>操作成功</source>

@@ -900,7 +900,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Подключить плоттер</translation>
+            <translation>Подключить</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>

@@ -4,6 +4,7 @@
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxDraggableWidget.h"
+#include "ProgramLanguage.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
 
@@ -561,6 +562,46 @@ private slots:
                                                          .arg(textRight)
                                                          .arg(redLeft)
                                                          .arg(tab->width())));
+    }
+
+    // The title bar's home tab, device and login buttons keep the widths the
+    // window gives them: their texts show whole in every shipped language.
+    void titleBarTextsShowWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : testsupport::ProgramLanguage::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void titleBarTextsShowWholeInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        const testsupport::ProgramLanguage language(code);
+        QVERIFY(language.loaded());
+        QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QWidget host;
+        host.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const struct {
+            const char* key;
+            int widest;
+            const char* objectName;
+        } buttons[] = {{"cut_Home", 170, "TAB_BTN"},
+                       {"cut_ConnectedDevice", 180, "TAB_BTN_2"},
+                       {"cut_LoginNow", 170, "TAB_BTN_2"}};
+        for (const auto& entry : buttons) {
+            auto* button = new WindowTabButton(&host);
+            button->setObjectName(QLatin1String(entry.objectName));
+            button->setWidthRange(100, entry.widest);
+            const QString text = QCoreApplication::translate("JxMainWindow", entry.key);
+            QVERIFY2(text != QLatin1String(entry.key), entry.key);
+            button->setTabText(text);
+            host.show();
+            button->ensurePolished();
+            button->setTabText(text);
+            QVERIFY2(button->text() == text,
+                     qPrintable(QStringLiteral("%1: \"%2\" shows as \"%3\"").arg(entry.key, text, button->text())));
+        }
     }
 
     void everyPressIsAnnounced()
