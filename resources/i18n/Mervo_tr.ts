@@ -4044,7 +4044,7 @@
         </message>
         <message>
             <source>box_discard</source>
-            <translation>Vazgeç</translation>
+            <translation>Kaydetme</translation>
         </message>
         <message>
             <source>box_save</source>
