@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QString>
+#include <QTest>
 #include <QTranslator>
 
 namespace testsupport {
@@ -31,6 +32,15 @@ public:
         return {QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("de"), QStringLiteral("fr"),
                 QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ru"),
                 QStringLiteral("tr"), QStringLiteral("ar")};
+    }
+
+    // A data function's rows, one per shipped language, in a text column
+    // of the given name.
+    static void addRows(const char* column = "language")
+    {
+        QTest::addColumn<QString>(column);
+        for (const QString& code : shipped())
+            QTest::newRow(qPrintable(code)) << code;
     }
 
     explicit ProgramLanguage(const QString& code)

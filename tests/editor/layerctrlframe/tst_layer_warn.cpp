@@ -219,12 +219,7 @@ private slots:
     // The cut-type warning names the machine and the operations inside whole
     // sentences of the language, which places them where it says them: the
     // model and each operation stand apart from the words around them.
-    void cutTypeWarningIsOneSentence_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& code : testsupport::ProgramLanguage::shipped())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void cutTypeWarningIsOneSentence_data() { testsupport::ProgramLanguage::addRows(); }
     void cutTypeWarningIsOneSentence()
     {
         QFETCH(QString, language);

@@ -566,12 +566,7 @@ private slots:
 
     // The title bar's home tab, device and login buttons keep the widths the
     // window gives them: their texts show whole in every shipped language.
-    void titleBarTextsShowWholeInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const QString& code : testsupport::ProgramLanguage::shipped())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void titleBarTextsShowWholeInEveryLanguage_data() { testsupport::ProgramLanguage::addRows("code"); }
 
     void titleBarTextsShowWholeInEveryLanguage()
     {

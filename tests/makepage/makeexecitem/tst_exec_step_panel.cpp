@@ -352,12 +352,7 @@ private slots:
 
     // The pen's loading tile says its colour inside one sentence of the
     // language, which places it where it says it.
-    void penTileIsOneSentence_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& code : testsupport::ProgramLanguage::shipped())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void penTileIsOneSentence_data() { testsupport::ProgramLanguage::addRows(); }
     void penTileIsOneSentence()
     {
         QFETCH(QString, language);

@@ -108,12 +108,7 @@ private slots:
 
     // A pen tile says its colour inside one text of the language, which
     // places it; a pen without a colour name is the pen alone.
-    void penCaptionIsOneText_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& code : testsupport::ProgramLanguage::shipped())
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void penCaptionIsOneText_data() { testsupport::ProgramLanguage::addRows(); }
     void penCaptionIsOneText()
     {
         QFETCH(QString, language);

@@ -1192,6 +1192,16 @@ QString shownScript(const char* id)
     return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
 }
 
+const char kShownElementFunction[] =
+    "  function shown(e) {"
+    "    for (var p = e; p; p = p.parentElement) {"
+    "      if (p.hidden) return false;"
+    "      var s = getComputedStyle(p);"
+    "      if (s.display === 'none' || s.visibility === 'hidden' || s.opacity === '0') return false;"
+    "    }"
+    "    var r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;"
+    "  }";
+
 QString textScript(const char* id)
 {
     return QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id));

@@ -441,6 +441,9 @@ QString analyticsStagingFile();
 // "false"), its text.
 QString shownScript(const char* id);
 QString textScript(const char* id);
+// A page script's function shown(e): whether the element and every element
+// round it show and it takes room on the page.
+extern const char kShownElementFunction[];
 
 // A small design in one row: a 30 x 20 mm rectangle at (10, 10) mm, a circle
 // of 25 mm round (62.5, 20), a triangle (85, 32.5) (115, 32.5) (100, 7.5) and

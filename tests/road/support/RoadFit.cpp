@@ -281,40 +281,35 @@ QString quickCut(QQuickItem* item, const QRectF& scene)
 // Elements of the page that hold text of their own and whose text needs
 // more room than their box gives where they clip it (overflow other than
 // visible, an ellipsis), or that run out of the page's view.
-const QString kPageCutScript = QStringLiteral(
-    "(function () {"
-    "  var out = [];"
-    "  if (!document.body) return JSON.stringify(out);"
-    "  function shown(e) {"
-    "    for (var p = e; p; p = p.parentElement) {"
-    "      if (p.hidden) return false;"
-    "      var s = getComputedStyle(p);"
-    "      if (s.display === 'none' || s.visibility === 'hidden' || s.opacity === '0') return false;"
-    "    }"
-    "    var r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;"
-    "  }"
-    "  function ownText(e) {"
-    "    var t = '';"
-    "    for (var n = e.firstChild; n; n = n.nextSibling) if (n.nodeType === 3) t += n.nodeValue;"
-    "    return t.replace(/\\s+/g, ' ').trim();"
-    "  }"
-    "  var all = document.body.querySelectorAll('*');"
-    "  for (var i = 0; i < all.length; ++i) {"
-    "    var e = all[i], text = ownText(e);"
-    "    if (text === '' || !shown(e)) continue;"
-    "    var s = getComputedStyle(e), r = e.getBoundingClientRect();"
-    "    var clips = s.overflowX !== 'visible' || s.textOverflow === 'ellipsis';"
-    "    if (clips && e.scrollWidth > e.clientWidth + 1)"
-    "      out.push(text + ': needs ' + e.scrollWidth + ' px, has ' + e.clientWidth);"
-    "    else if (s.overflowY !== 'visible' && s.overflowY !== 'auto' && s.overflowY !== 'scroll'"
-    "             && e.scrollHeight > e.clientHeight + 1)"
-    "      out.push(text + ': needs ' + e.scrollHeight + ' px of height, has ' + e.clientHeight);"
-    "    else if (r.right > window.innerWidth + 1 || r.left < -1)"
-    "      out.push(text + ': runs out of the page at ' + Math.round(r.left) + '..' + Math.round(r.right)"
-    "               + ' of ' + window.innerWidth);"
-    "  }"
-    "  return JSON.stringify(out);"
-    "})()");
+const QString kPageCutScript =
+    QStringLiteral(
+        "(function () {"
+        "  var out = [];"
+        "  if (!document.body) return JSON.stringify(out);")
+    + QLatin1String(kShownElementFunction)
+    + QStringLiteral(
+        "  function ownText(e) {"
+        "    var t = '';"
+        "    for (var n = e.firstChild; n; n = n.nextSibling) if (n.nodeType === 3) t += n.nodeValue;"
+        "    return t.replace(/\\s+/g, ' ').trim();"
+        "  }"
+        "  var all = document.body.querySelectorAll('*');"
+        "  for (var i = 0; i < all.length; ++i) {"
+        "    var e = all[i], text = ownText(e);"
+        "    if (text === '' || !shown(e)) continue;"
+        "    var s = getComputedStyle(e), r = e.getBoundingClientRect();"
+        "    var clips = s.overflowX !== 'visible' || s.textOverflow === 'ellipsis';"
+        "    if (clips && e.scrollWidth > e.clientWidth + 1)"
+        "      out.push(text + ': needs ' + e.scrollWidth + ' px, has ' + e.clientWidth);"
+        "    else if (s.overflowY !== 'visible' && s.overflowY !== 'auto' && s.overflowY !== 'scroll'"
+        "             && e.scrollHeight > e.clientHeight + 1)"
+        "      out.push(text + ': needs ' + e.scrollHeight + ' px of height, has ' + e.clientHeight);"
+        "    else if (r.right > window.innerWidth + 1 || r.left < -1)"
+        "      out.push(text + ': runs out of the page at ' + Math.round(r.left) + '..' + Math.round(r.right)"
+        "               + ' of ' + window.innerWidth);"
+        "  }"
+        "  return JSON.stringify(out);"
+        "})()");
 
 }  // namespace
 
