@@ -59,6 +59,7 @@
 #include <QListWidget>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QQuickItem>
 #include <QQuickView>
@@ -1190,6 +1191,15 @@ QStringList openToOthers(int* files, QStringList* seenFiles)
 QString shownScript(const char* id)
 {
     return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
+}
+
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 const char kShownElementFunction[] =

@@ -36,15 +36,6 @@ namespace {
 // Rounding of font metrics and layouts: a pixel either way is no cut.
 constexpr int kSlack = 1;
 
-QString plainText(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // The widest line of the text in the font.
 int textWidth(const QFontMetrics& metrics, const QString& text)
 {

@@ -43,16 +43,6 @@ namespace road {
 
 namespace {
 
-// A label's text as it shows: rich text without its tags.
-QString plainText(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // What a widget shows as its name: its text, else its tool tip or its
 // accessible name; mnemonic marks left out.
 QStringList shownNames(const QWidget* widget)
