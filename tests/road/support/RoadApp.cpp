@@ -1193,6 +1193,15 @@ QString shownScript(const char* id)
     return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
 }
 
+void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    items->append(item);
+    for (QQuickItem* child : item->childItems())
+        collectItems(child, items);
+}
+
 QString plainText(const QString& text)
 {
     if (!Qt::mightBeRichText(text))

@@ -441,6 +441,8 @@ QString analyticsStagingFile();
 // "false"), its text.
 QString shownScript(const char* id);
 QString textScript(const char* id);
+// Every visible QML item under the item, depth first.
+void collectItems(QQuickItem* item, QList<QQuickItem*>* items);
 // A label's text as it shows: rich text without its tags.
 QString plainText(const QString& text);
 // A page script's function shown(e): whether the element and every element

@@ -181,15 +181,6 @@ QString widgetCut(const QWidget* widget)
 
 // ---- QML ----
 
-void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
-{
-    if (!item || !item->isVisible() || item->opacity() <= 0)
-        return;
-    items->append(item);
-    for (QQuickItem* child : item->childItems())
-        collectItems(child, items);
-}
-
 QString describe(const QQuickItem* item, const QString& text, const QString& how)
 {
     QString where = QLatin1String(item->metaObject()->className());

@@ -104,16 +104,6 @@ QWindow* windowAt(const QPoint& global)
     return nullptr;
 }
 
-// Every visible QML item under the item, depth first.
-void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
-{
-    if (!item || !item->isVisible() || item->opacity() <= 0)
-        return;
-    items->append(item);
-    for (QQuickItem* child : item->childItems())
-        collectItems(child, items);
-}
-
 struct QuickRoot {
     QQuickItem* root = nullptr;
     // Maps a point of the root's scene to the screen.
