@@ -95,11 +95,13 @@ void View_MainWindow::openSampleProject(const std::function<void(bool)>& done)
     const QString markup = QString::fromUtf8(file.readAll());
     // Its parts (the tag, the heart, the star, in the file's order) by the
     // names the layer panel shows, in the user's language.
+    // The group that holds them is the sample project itself.
     const QStringList names{tr("sample_tag"), tr("sample_heart"), tr("sample_star")};
+    const QString groupName = tr("sample_group");
     QPointer<EditorView> view = m_editorView;
-    mayReplaceTheDesign([view, markup, names, answer](bool replace) {
+    mayReplaceTheDesign([view, markup, names, groupName, answer](bool replace) {
         if (replace && view)
-            view->openMarkup(markup, names);
+            view->openMarkup(markup, names, groupName);
         answer(replace && view);
     });
 }

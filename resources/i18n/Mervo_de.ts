@@ -2146,6 +2146,10 @@
             <source>sample_star</source>
             <translation>Stern</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Beispielprojekt</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>

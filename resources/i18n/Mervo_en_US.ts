@@ -2150,6 +2150,10 @@
         <source>sample_star</source>
         <translation>Star</translation>
     </message>
+    <message>
+        <source>sample_group</source>
+        <translation>Sample project</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>

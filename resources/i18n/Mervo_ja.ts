@@ -2146,6 +2146,10 @@
             <source>sample_star</source>
             <translation>星</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>サンプルプロジェクト</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>

@@ -2146,6 +2146,10 @@
             <source>sample_star</source>
             <translation>Yıldız</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Örnek proje</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>

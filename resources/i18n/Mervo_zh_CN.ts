@@ -2146,6 +2146,10 @@
             <source>sample_star</source>
             <translation>星形</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>示例项目</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>

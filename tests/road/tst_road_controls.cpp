@@ -128,19 +128,23 @@ private slots:
         count(app.designWindow()->getMakeELementData());
         QCOMPARE(shapes, 3);
         // Each has its name in the layer panel, as a shape from the library.
-        QStringList names;
+        QStringList names, groups;
         std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect = [&](const QList<STRUCT_ELEMENT_DATA>& list) {
             for (const STRUCT_ELEMENT_DATA& element : list) {
-                if (element.children.isEmpty())
+                if (element.children.isEmpty()) {
                     names << element.attrs.value(QStringLiteral("name"));
-                else
+                } else {
+                    groups << element.attrs.value(QStringLiteral("name"));
                     collect(element.children);
+                }
             }
         };
         collect(app.designWindow()->getCanvasELementData());
         names.sort();
         QCOMPARE(names, QStringList({"Gift tag", "Heart", "Star"}));
-        for (const QString& name : qAsConst(names))
+        // The group row that holds them is the sample project.
+        QCOMPARE(groups, QStringList{"Sample project"});
+        for (const QString& name : qAsConst(names) + groups)
             QVERIFY2(road::waitForWidget(name, 20000), qPrintable(name));
     }
 

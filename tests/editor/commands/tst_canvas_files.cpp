@@ -524,19 +524,23 @@ private slots:
             QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
         // The sample's parts come with their names, in the user's language.
         if (way == QLatin1String("sample")) {
-            QStringList names;
+            QStringList names, groups;
             std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect =
                 [&](const QList<STRUCT_ELEMENT_DATA>& list) {
                     for (const STRUCT_ELEMENT_DATA& element : list) {
-                        if (element.children.isEmpty())
+                        if (element.children.isEmpty()) {
                             names << element.attrs.value(QStringLiteral("name"));
-                        else
+                        } else {
+                            groups << element.attrs.value(QStringLiteral("name"));
                             collect(element.children);
+                        }
                     }
                 };
             collect(window.getCanvasELementData());
             QCOMPARE(names, QStringList({View_MainWindow::tr("sample_tag"), View_MainWindow::tr("sample_heart"),
                                          View_MainWindow::tr("sample_star")}));
+            // The group that holds them is named too.
+            QCOMPARE(groups, QStringList{View_MainWindow::tr("sample_group")});
         }
     }
 
