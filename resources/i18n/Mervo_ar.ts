@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>هامش الحد الخارجي (mm)</translation>
+            <translation>هامش الحد الخارجي (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

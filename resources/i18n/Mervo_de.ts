@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Konturabstand (mm)</translation>
+            <translation>Konturabstand (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

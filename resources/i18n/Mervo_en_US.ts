@@ -3547,7 +3547,7 @@
     </message>
     <message>
         <source>cut_OutlineMargin</source>
-        <translation>Outline margin (mm)</translation>
+        <translation>Outline margin (cm)</translation>
     </message>
     <message>
         <source>cut_OutlineMarginInch</source>

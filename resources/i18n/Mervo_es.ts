@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margen del contorno (mm)</translation>
+            <translation>Margen del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

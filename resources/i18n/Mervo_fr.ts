@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Marge du contour (mm)</translation>
+            <translation>Marge du contour (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margine del contorno (mm)</translation>
+            <translation>Margine del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>輪郭の余白 (mm)</translation>
+            <translation>輪郭の余白 (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

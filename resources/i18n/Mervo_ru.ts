@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (mm)</translation>
+            <translation>Отступ контура (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Kontur payı (mm)</translation>
+            <translation>Kontur payı (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -3543,7 +3543,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>轮廓边距 (mm)</translation>
+            <translation>轮廓边距 (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
