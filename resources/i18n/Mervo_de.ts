@@ -4797,7 +4797,7 @@
         </message>
         <message>
             <source>cut_DeselectAll</source>
-            <translation>Auswahl aufheben</translation>
+            <translation>Abwählen</translation>
         </message>
         <message>
             <source>cut_Draw</source>
@@ -4945,7 +4945,7 @@
         </message>
         <message>
             <source>cut_Simple_Select_All</source>
-            <translation>Alles auswählen</translation>
+            <translation>Alle</translation>
         </message>
         <message>
             <source>cut_SwitchToLock</source>
@@ -4989,7 +4989,7 @@
         </message>
         <message>
             <source>cut_base</source>
-            <translation>Standardschnitt</translation>
+            <translation>Standard</translation>
         </message>
         <message>
             <source>cut_canvas_tool_align_center</source>
@@ -5001,11 +5001,11 @@
         </message>
         <message>
             <source>cut_curve</source>
-            <translation>Krümmen</translation>
+            <translation>Biegen</translation>
         </message>
         <message>
             <source>cut_elementAlignment</source>
-            <translation>Ausrichtung</translation>
+            <translation>Ausrichten</translation>
         </message>
         <message>
             <source>cut_fontKerning</source>
