@@ -29,6 +29,7 @@
 //       --collect-atstart=no build/bench/design_window_bench 1000   (one line)
 
 #include "bench_shapes.h"
+#include "bench_steps.h"
 #include "bench_support.h"
 #include "bench_window.h"
 
@@ -50,173 +51,15 @@
 #include <functional>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
-#else
-#define BENCH_TOGGLE_COLLECT() ((void)0)
-#endif
-
 namespace {
 
 using namespace bench;
 
-constexpr double kGoalStallMs = 100;
 constexpr double kGoalListMs = 1000;
-
-struct Step {
-    double completeMs = 0;
-    double longestGapMs = 0;
-};
-
-// The application, timing the events it delivers from the event loop (or
-// from the bench itself) while asked to.
-class TimedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    struct Event {
-        qint64 startNs;  // on the gap meter's clock
-        double wallMs;
-        double cpuMs;
-        ThreadSwitches switches;  // during the event
-        int type;
-        QString receiver;
-    };
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (!m_meter || m_depth > 0)
-            return QApplication::notify(receiver, event);
-        const int type = event->type();
-        QString name = QString::fromLatin1(receiver->metaObject()->className());
-        if (QObject* parent = receiver->parent())
-            name += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className());
-        const qint64 start = m_meter->now();
-        const double cpu = threadCpuMs();
-        const ThreadSwitches before = threadSwitches();
-        ++m_depth;
-        const bool handled = QApplication::notify(receiver, event);
-        --m_depth;
-        const double wall = (m_meter->now() - start) / 1e6;
-        if (wall >= 1.0) {
-            const ThreadSwitches after = threadSwitches();
-            m_events.push_back({start,
-                                wall,
-                                threadCpuMs() - cpu,
-                                {after.waited - before.waited, after.preempted - before.preempted},
-                                type,
-                                name});
-        }
-        return handled;
-    }
-
-    // Records the events of a step timed by `meter`, until stopRecording
-    // (the meter stopped).
-    void startRecording(const GapMeter* meter)
-    {
-        m_events.clear();
-        m_recorded = qEnvironmentVariableIsSet("DESIGN_WINDOW_BENCH_EVENTS");
-        m_meter = m_recorded ? meter : nullptr;
-    }
-    void stopRecording()
-    {
-        if (!m_meter)
-            return;
-        m_gapFrom = m_meter->longestFrom();
-        m_gapTo = m_meter->longestTo();
-        m_meter = nullptr;
-    }
-    // Prints the longest events of the step recorded last, then those
-    // within its longest gap in their order: whether the gap is one event
-    // or several in a row, and where its wall time went.
-    void printLongest()
-    {
-        if (!m_recorded)
-            return;
-        m_recorded = false;
-        const qint64 from = m_gapFrom;
-        const qint64 to = m_gapTo;
-        const auto print = [](const char* what, const Event& e) {
-            std::printf("    %-6s %7.2f ms wall %7.2f ms cpu  waited %3ld preempted %3ld  type %4d  %s\n", what,
-                        e.wallMs, e.cpuMs, e.switches.waited, e.switches.preempted, e.type, qPrintable(e.receiver));
-        };
-        std::vector<Event> inGap;
-        for (const Event& e : m_events)
-            if (e.startNs >= from && e.startNs < to)
-                inGap.push_back(e);
-        std::sort(m_events.begin(), m_events.end(), [](const Event& a, const Event& b) { return a.wallMs > b.wallMs; });
-        for (size_t i = 0; i < m_events.size() && i < 6; ++i)
-            print("event", m_events[i]);
-        for (const Event& e : inGap)
-            print("in gap", e);
-    }
-
-private:
-    const GapMeter* m_meter = nullptr;
-    bool m_recorded = false;
-    qint64 m_gapFrom = 0;
-    qint64 m_gapTo = 0;
-    int m_depth = 0;
-    std::vector<Event> m_events;
-};
-
-TimedApplication* timedApp()
-{
-    return static_cast<TimedApplication*>(QCoreApplication::instance());
-}
-
-// Runs `act`, then the event loop until `done` and the pool is quiet.
-Step measure(const std::function<void()>& act, const std::function<bool()>& done)
-{
-    GapMeter meter;
-    timedApp()->startRecording(&meter);
-    QElapsedTimer clock;
-    meter.start();
-    clock.start();
-    act();
-    while (!done() && clock.elapsed() < 300000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!done())
-        std::fprintf(stderr, "a step did not finish within five minutes\n");
-    // Thumbnails rendered on the pool come back to the rows.
-    drainPool();
-    Step step;
-    step.completeMs = clock.nsecsElapsed() / 1e6;
-    step.longestGapMs = meter.stop();
-    timedApp()->stopRecording();
-    return step;
-}
-
-// Whether callgrind is to count the step called `name`.
-bool profiled(const char* name)
-{
-    const QByteArray wanted = qgetenv("DESIGN_WINDOW_BENCH_PROFILE");
-    return !wanted.isEmpty() && QByteArray(name).startsWith(wanted);
-}
-
-// `name`'s step: `act`, then the event loop until `done`.
-Step step(const char* name, const std::function<void()>& act, const std::function<bool()>& done)
-{
-    const bool counted = profiled(name);
-    if (counted)
-        BENCH_TOGGLE_COLLECT();
-    const Step taken = measure(act, done);
-    if (counted)
-        BENCH_TOGGLE_COLLECT();
-    return taken;
-}
 
 void report(const char* name, int n, const Step& step, double completeGoal)
 {
-    std::fflush(stdout);
-    std::printf("%-34s %6d %14.2f %16.2f %8.2f %s\n", name, n, step.completeMs, step.longestGapMs,
-                step.longestGapMs / kGoalStallMs,
-                step.longestGapMs <= kGoalStallMs && (completeGoal <= 0 || step.completeMs <= completeGoal)
-                    ? ""
-                    : "ABOVE GOAL");
-    timedApp()->printLongest();
-    std::fflush(stdout);
+    printStep(name, n, step, completeGoal, 34);
 }
 
 JxPushButton* mergeEntry(LayerCtrlFrame* panel, const char* key)
@@ -232,14 +75,14 @@ JxPushButton* mergeEntry(LayerCtrlFrame* panel, const char* key)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
+    TimedApplication app(argc, argv, "DESIGN_WINDOW_BENCH");
     qInstallMessageHandler(bench::quiet);
     bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({1000});
 
     bench::printLoad();
 
-    std::printf("%-34s %6s %14s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
+    std::printf("%-34s %6s %12s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
     for (int n : counts) {
         View_MainWindow window(nullptr, nullptr);
         window.resize(1440, 900);

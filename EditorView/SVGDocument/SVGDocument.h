@@ -55,6 +55,7 @@
 
 #include <atomic>
 #include <deque>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -1088,7 +1089,18 @@ public:
     void setUnitProvider(std::function<bool()> provider) { m_unitProvider = std::move(provider); }
 
     // ---- Drawing -----------------------------------------------------------------------------
+    // Draws the canvas. The cells whose pictures are out of date are brought
+    // up to date a bounded number of shapes per frame (kShapesPerFrame, at
+    // least one cell): the others show their picture as it was (or nothing,
+    // in sight for the first time) until a later frame, and
+    // needsAnotherFrame() tells the view to ask for one. A frame thus never
+    // holds the window for the whole of a design of ten thousand shapes.
     void Draw(QPainter* painter);
+    static constexpr int kShapesPerFrame = 1000;
+    // Whether the last frame left cells in sight out of date.
+    bool needsAnotherFrame() const { return m_cellsLeft; }
+    // How many shapes one frame brings up to date at most (tests; at least 1).
+    void setShapesPerFrame(int shapes) { m_shapesPerFrame = std::max(1, shapes); }
     void ReDrawBackground();
     void ReDrawForeground();
     void DrawAll(QPainter* painter, const CSVGMatrix& matrix);
@@ -1253,7 +1265,22 @@ private:
     void closeKeyboardStep();
     // The element under a document point for a select-tool press.
     CSVGElement* findPressedElement(float x, float y);
+    // Closes the groups the selection opened; the grid changes only where a
+    // merge closed or a change waits to be filed (refileWhereSelecting).
     void closeSelectedGroups();
+    // The unions, subtractions, intersections and differences of the design
+    // that draw their members now: the grid holds the members of such a
+    // merge, else the merge itself (see resetAreaBelow).
+    std::unordered_set<const CSVGElement*> mergesDrawingMembers() const;
+    // Files again, once each, the top-level shapes where selecting changed
+    // the grid: a merge that opened or closed since `drawingBefore`, or,
+    // among `tops`, one holding a change not filed yet. The cells of the
+    // rest keep their pictures (filing a layer of ten thousand shapes again
+    // has each of its cells checked shape by shape on the next frame).
+    void refileWhereSelecting(const std::unordered_set<const CSVGElement*>& drawingBefore,
+                              const QVector<CSVGElement*>& tops);
+    // Whether a change in the element or below it waits to be filed.
+    bool filingPending(const CSVGElement* element) const;
     // Files again, once each, the top-level shapes that hold the selected
     // shapes, in the order first met; `includeOwnTop` also files a selected
     // shape that is its own top (but never the root), else the root may be
@@ -1422,8 +1449,8 @@ private:
     // The shapes a cell's picture shows, in drawing order.
     std::vector<CSVGElementShape*> cellShapes(AreaManager* cell);
     // Brings a dirty cell's picture up to date; false when it cannot be
-    // painted.
-    bool paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix);
+    // painted. Adds the number of the cell's shapes to `shapesSeen`.
+    bool paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix, int& shapesSeen);
     // The look of `shapes` drawn by `matrix` into a picture of `size`
     // (unknown when one is drawn other than plainly).
     static AreaManager::Look cellLook(const std::vector<CSVGElementShape*>& shapes, const QTransform& matrix,
@@ -1525,6 +1552,8 @@ private:
     bool m_redrawBackground = true;
     bool m_redrawForeground = true;
     bool m_redrawAreas = false;
+    bool m_cellsLeft = false;
+    int m_shapesPerFrame = kShapesPerFrame;
     // Widget points of the mouse gesture: the last left or right press, the
     // previous event, the move being handled and the middle press.
     QPoint m_pressPoint;

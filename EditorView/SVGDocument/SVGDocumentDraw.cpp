@@ -117,12 +117,13 @@ bool CSVGDocument::showCellLook(AreaManager* cell, const AreaManager::Look& look
     return false;
 }
 
-bool CSVGDocument::paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix)
+bool CSVGDocument::paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix, int& shapesSeen)
 {
     // A cell whose shapes look as its picture (or the picture before it)
     // shows them is not painted again.
     const QTransform transform = global.SVGMatrixToQTransform(cellMatrix);
     const std::vector<CSVGElementShape*> shapes = cellShapes(cell);
+    shapesSeen += int(shapes.size());
     if (showCellLook(cell, cellLook(shapes, transform, cell->m_pbitmap.size())))
         return true;
     if (!cell->m_pbitmap.isNull())
@@ -205,6 +206,9 @@ void CSVGDocument::Draw(QPainter* painter)
     }
     const std::vector<AreaManager*> cells = GetAreaManagerByRect(visible);
 
+    // The shapes of the cells brought up to date in this frame.
+    int shapesSeen = 0;
+    m_cellsLeft = false;
     for (AreaManager* cell : cells) {
         const QRectF onCanvas =
             screen.mapRect(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width, cell->m_rect.height));
@@ -238,8 +242,12 @@ void CSVGDocument::Draw(QPainter* painter)
             cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
             cell->m_pbitmap.fill(Qt::transparent);
         }
-        if (cell->m_dirty.exchange(false) && !paintCell(cell, cellMatrix))
+        if (cell->m_dirty && shapesSeen >= m_shapesPerFrame) {
+            // Left for a later frame: it shows its picture as it is.
+            m_cellsLeft = true;
+        } else if (cell->m_dirty.exchange(false) && !paintCell(cell, cellMatrix, shapesSeen)) {
             continue;
+        }
         if (m_layerbottomImage.isNull())
             continue;
         const int px = static_cast<int>(x + 0.5);
@@ -270,6 +278,9 @@ void CSVGDocument::Draw(QPainter* painter)
         qCDebug(lcDorvik) << "m_layertopImage is null!";
     else
         painter->drawImage(0, 0, m_layertopImage);
+    // The next frame brings the cells left up to date.
+    if (m_cellsLeft)
+        m_redrawAreas = true;
 }
 
 void CSVGDocument::ReDrawBackground()

@@ -9,9 +9,11 @@
 
 #include <QPainterPath>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
+#include <unordered_set>
 
 using namespace svgedit;
 
@@ -63,38 +65,84 @@ void writeLineSize(Report& report, const QRectF& r, LINE_TYPE t)
     }
 }
 
+// A list of distinct texts in the order they first came, with a set beside
+// it: a selection of ten thousand leaves has as many fill colours.
+struct DistinctTexts {
+    QStringList list;
+    QSet<QString> seen;
+
+    bool contains(const QString& text) const { return seen.contains(text); }
+    void add(const QString& text)
+    {
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            list.append(text);
+        }
+    }
+};
+
+// The attribute values met so far, as the element holds them: a value met
+// again needs no text of its own.
+struct ValuesMet {
+    std::unordered_set<std::wstring> seen;
+    bool first(const std::wstring& value) { return seen.insert(value).second; }
+};
+
 // Cut types, pen and brush colours and foil styles of the leaves.
 struct LeafLists {
     QStringList cType, penColor, brushColor, ftStyle;
 
     void collect(const QList<CSVGElement*>& leaves, bool oneElement)
     {
+        static const int ctypeAt = global.getIndexByAttrName(L"ctype");
+        static const int strokeAt = global.getIndexByAttrName(L"stroke");
+        static const int fillAt = global.getIndexByAttrName(L"fill");
+        static const int styleAt = global.getIndexByAttrName(L"ft-style");
+        DistinctTexts types, pens, brushes, styles;
+        ValuesMet typesMet, pensMet, fillsMet;
+        // The foil brushes are read once; the styles of a stroke width are
+        // all listed the first time the width comes (the list only grows).
+        QHash<QString, STRUCT_BRUSH_DATA> foils;
+        bool foilsRead = false;
+        QSet<float> widthsListed;
         for (CSVGElement* leaf : leaves) {
             if (!leaf)
                 continue;
-            const QString ctype = attr(leaf, L"ctype");
-            if (!ctype.isEmpty() && !cType.contains(ctype))
-                cType.append(ctype);
-            const QString stroke = attr(leaf, L"stroke").toUpper();
-            if (!penColor.contains(stroke))
-                penColor.append(stroke);
-            QString fill = attr(leaf, L"fill");
-            if (oneElement && leaf->IsShape() && !global.GetColorByWord(fill.toStdWString()).empty())
-                fill = static_cast<CSVGElementShape*>(leaf)->GetBrush().color().name();
-            fill = fill.toUpper();
-            if (!brushColor.contains(fill))
-                brushColor.append(fill);
-            const QString style = attr(leaf, L"ft-style");
-            if (!style.isEmpty() && !ftStyle.contains(style)) {
-                ftStyle.append(style);
+            const std::wstring& ctype = leaf->attributeAt(ctypeAt);
+            if (!ctype.empty() && typesMet.first(ctype))
+                types.add(QString::fromStdWString(ctype));
+            const std::wstring& stroke = leaf->attributeAt(strokeAt);
+            if (pensMet.first(stroke))
+                pens.add(QString::fromStdWString(stroke).toUpper());
+            const std::wstring& fillValue = leaf->attributeAt(fillAt);
+            // A colour word is shown as the colour it names, for one element
+            // its own brush's: such a fill is looked at leaf by leaf.
+            const bool word = oneElement && leaf->IsShape() && !global.GetColorByWord(fillValue).empty();
+            if (word)
+                brushes.add(static_cast<CSVGElementShape*>(leaf)->GetBrush().color().name().toUpper());
+            else if (fillsMet.first(fillValue))
+                brushes.add(QString::fromStdWString(fillValue).toUpper());
+            const QString style = QString::fromStdWString(leaf->attributeAt(styleAt));
+            if (!style.isEmpty() && !styles.contains(style)) {
+                styles.add(style);
                 continue;
             }
             const float width = leaf->getFloatAttribute(L"stroke-width");
-            const QHash<QString, STRUCT_BRUSH_DATA> brushes = Common::Instance()->getBZYBrushData();
-            for (auto it = brushes.cbegin(); it != brushes.cend(); ++it)
-                if (it->thickness == width && !ftStyle.contains(it->brushCode))
-                    ftStyle.append(it->brushCode);
+            if (widthsListed.contains(width))
+                continue;
+            widthsListed.insert(width);
+            if (!foilsRead) {
+                foils = Common::Instance()->getBZYBrushData();
+                foilsRead = true;
+            }
+            for (auto it = foils.cbegin(); it != foils.cend(); ++it)
+                if (it->thickness == width)
+                    styles.add(it->brushCode);
         }
+        cType = types.list;
+        penColor = pens.list;
+        brushColor = brushes.list;
+        ftStyle = styles.list;
     }
 };
 

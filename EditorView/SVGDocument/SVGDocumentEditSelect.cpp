@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace svgedit;
@@ -330,7 +331,11 @@ void CSVGDocument::panAreaIntoView(const QRectF& area, int& offsetX, int& offset
     const bool fits = r.width() <= view.width() && r.height() <= view.height();
     if (fits ? view.contains(r) : view.intersects(r))
         return;
-    auto shiftView = [&](const QPointF& d) {
+    // By whole pixels: the canvas keeps the pictures of its cells, which a
+    // shift by a fraction of a pixel would all paint again (the element
+    // ends centred to within half a pixel).
+    auto shiftView = [&](const QPointF& shift) {
+        const QPointF d(std::round(shift.x()), std::round(shift.y()));
         m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
         offsetX = svgToInt(offsetX + d.x());
         offsetY = svgToInt(offsetY + d.y());

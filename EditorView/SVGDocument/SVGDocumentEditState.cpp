@@ -174,13 +174,72 @@ void CSVGDocument::SelectAll()
     m_redrawForeground = true;
 }
 
+std::unordered_set<const CSVGElement*> CSVGDocument::mergesDrawingMembers() const
+{
+    std::unordered_set<const CSVGElement*> drawing;
+    if (!m_root)
+        return drawing;
+    std::vector<const CSVGElement*> open{m_root};
+    while (!open.empty()) {
+        const CSVGElement* e = open.back();
+        open.pop_back();
+        const bool plainMerge = e->getNodeType() == SVGNode::Merge && e->getMergeType() != MERGE_ATTACH
+                                && e->getMergeType() != MERGE_FLATTEN;
+        if (plainMerge && static_cast<const CSVGElementShape*>(e)->getDrawChild())
+            drawing.insert(e);
+        if (e->getNodeType() == SVGNode::Text)
+            continue;
+        for (CSVGElement* child : e->childList())
+            if (child && child->IsShape())
+                open.push_back(child);
+    }
+    return drawing;
+}
+
+bool CSVGDocument::filingPending(const CSVGElement* element) const
+{
+    if (element->IsAttrChange())
+        return true;
+    for (CSVGElement* child : element->childList())
+        if (child && child->IsShape() && filingPending(child))
+            return true;
+    return false;
+}
+
+void CSVGDocument::refileWhereSelecting(const std::unordered_set<const CSVGElement*>& drawingBefore,
+                                        const QVector<CSVGElement*>& tops)
+{
+    const auto topOf = [this](CSVGElement* e) -> CSVGElement* {
+        CSVGElement* top = e ? e->getTopParentShapeNode() : nullptr;
+        return top && top != m_root ? top : (e && e->getParentNode() == m_root ? e : nullptr);
+    };
+    svgedit::ElementsOnce refile;
+    const std::unordered_set<const CSVGElement*> drawingNow = mergesDrawingMembers();
+    for (const auto* set : {&drawingBefore, &drawingNow}) {
+        const auto& other = set == &drawingBefore ? drawingNow : drawingBefore;
+        for (const CSVGElement* merge : *set)
+            if (!other.count(merge))
+                refile.note(topOf(const_cast<CSVGElement*>(merge)));
+    }
+    // Each top looked at once, however many selected shapes it holds.
+    svgedit::ElementsOnce holding;
+    for (CSVGElement* e : tops)
+        holding.note(topOf(e));
+    for (CSVGElement* top : holding.list())
+        if (filingPending(top))
+            refile.note(top);
+    for (CSVGElement* top : refile.list())
+        ResettoAreaIfChange(top);
+}
+
 void CSVGDocument::closeSelectedGroups()
 {
-    // The groups opened for the selection close, then the tops that hold
-    // them are filed again. Closing only ever closes, so filing each top
-    // once after all of them closed files what filing it after each did.
+    // The groups opened for the selection close. Only what that changes in
+    // the grid is filed again: a merge drawing its members that closes, or
+    // a change waiting to be filed in a top that holds the selection.
     // A chain of groups up to the root closes every group of the document
     // (see setParentDrawChild): that is done once, not once per shape.
+    const std::unordered_set<const CSVGElement*> drawingBefore = mergesDrawingMembers();
     bool closeAll = false;
     for (CSVGElement* selected : m_selection) {
         CSVGElementShape* s = shape(selected);
@@ -192,7 +251,7 @@ void CSVGDocument::closeSelectedGroups()
     }
     if (closeAll)
         setChildDrawChild(m_root, false);
-    fileTopsOfSelectionAgain(false);
+    refileWhereSelecting(drawingBefore, m_selection);
 }
 
 void CSVGDocument::AddToSelects(QStringList ids)
@@ -204,6 +263,7 @@ void CSVGDocument::AddToSelects(QStringList ids)
     ClearAllSelect();
     if (!m_root)
         return;
+    const std::unordered_set<const CSVGElement*> drawingBefore = mergesDrawingMembers();
 
     int offsetX = 0, offsetY = 0;
     {
@@ -225,7 +285,9 @@ void CSVGDocument::AddToSelects(QStringList ids)
     }
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);
-    ResettoAreaIfChange(m_root);
+    // The merges the selection opened, and changes waiting in the tops that
+    // hold it, are filed: the cells of the rest keep their pictures.
+    refileWhereSelecting(drawingBefore, m_selection);
     if (offsetX != 0 || offsetY != 0)
         emit sig_canvasMove(offsetX, offsetY);
     m_redrawBackground = true;

@@ -32,7 +32,12 @@ void CSVGDocument::MoveSelect(int dx, int dy)
 
 void CSVGDocument::MoveOver()
 {
+    // A move by the keys ends as one by the mouse does: the design tells it
+    // changed, so it is marked unsaved and auto-saved.
+    const bool keyboardMove = m_keyboardStep && m_transformComposite;
     EndElementAttrAction();
+    if (keyboardMove)
+        emit sig_saveDoProject();
 }
 
 void CSVGDocument::OptOver()

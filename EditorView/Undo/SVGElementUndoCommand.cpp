@@ -193,7 +193,8 @@ UndoCommandComposite::~UndoCommandComposite()
 {
     if (m_document)
         m_document->compositeDestroyed(this);
-    for (int i = 0; i < m_actions.size(); ++i) {
+    // The newest first.
+    for (int i = m_actions.size() - 1; i >= 0; --i) {
         SVGElementUndoCommand* command = m_actions[i];
         m_actions[i] = nullptr;
         delete command;
@@ -204,7 +205,7 @@ UndoCommandComposite::~UndoCommandComposite()
 void UndoCommandComposite::PushBack(SVGElementUndoCommand* command)
 {
     if (command)
-        m_actions.insert(0, command);
+        m_actions.append(command);
 }
 
 void UndoCommandComposite::undo()
@@ -228,7 +229,7 @@ void UndoCommandComposite::run(bool undoing)
         m_document && !m_document->boxContainersLater() && boxesContainersOnce(undoing, containers, refit);
     if (once)
         m_document->setBoxContainersLater(true);
-    for (int i = m_actions.size() - 1; i >= 0; --i) {
+    for (int i = 0; i < m_actions.size(); ++i) {
         if (!m_actions[i])
             continue;
         if (undoing)
@@ -254,7 +255,10 @@ bool UndoCommandComposite::boxesContainersOnce(bool undoing, std::vector<CSVGEle
     // every command.
     std::unordered_map<CSVGElement*, const UndoCommandTransform*> moved;
     std::vector<CSVGElement*> starts;
-    for (SVGElementUndoCommand* action : m_actions) {
+    // The newest first: a shape moved twice in the step is judged by its
+    // last move.
+    for (auto it = m_actions.crbegin(); it != m_actions.crend(); ++it) {
+        SVGElementUndoCommand* action = *it;
         if (const auto* move = dynamic_cast<const UndoCommandTransform*>(action)) {
             if (!move->element())
                 return false;
@@ -312,7 +316,7 @@ bool UndoCommandComposite::boxesContainersOnce(bool undoing, std::vector<CSVGEle
 
 void UndoCommandComposite::EndValue()
 {
-    for (int i = 0; i < m_actions.size(); ++i)
+    for (int i = m_actions.size() - 1; i >= 0; --i)
         if (m_actions[i])
             m_actions[i]->EndValue();
 }

@@ -87,7 +87,9 @@ public:
     explicit UndoCommandComposite(CSVGDocument* document);
     ~UndoCommandComposite() override;
 
-    // Takes ownership and inserts at the front: the vector is newest first.
+    // Takes ownership and appends: the vector is in push order (oldest
+    // first), so that a step of thousands of commands is built in linear
+    // time.
     void PushBack(SVGElementUndoCommand* command);
     QVector<SVGElementUndoCommand*>& GetActions() { return m_actions; }
     int count() const { return m_actions.size(); }

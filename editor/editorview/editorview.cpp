@@ -168,6 +168,9 @@ void EditorView::paintEvent(QPaintEvent* event)
             m_pDoc->Draw(&painter);
         }
     }
+    // The cells of a large design a frame left are painted in the next.
+    if (m_pDoc && m_pDoc->needsAnotherFrame())
+        update();
     QWidget::paintEvent(event);
 }
 

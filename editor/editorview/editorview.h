@@ -331,7 +331,8 @@ private:
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();
-    // After an undo, redo or select all: the canvas is drawn, the layer
+    // After an undo, redo, select all, a selection by the layer panel's
+    // rows or a move by the arrow keys: the canvas is drawn, the layer
     // panel gets the canvas lists a step left due and the property report
     // (which reads the whole selection) is made, each in a turn of its own
     // (Jxen::TurnQueue), so that the window answers between them; a step

@@ -425,8 +425,10 @@ void EditorView::addSelectElement(QStringList ids)
     if (!m_pDoc)
         return;
     m_pDoc->AddToSelects(ids);
-    repaintIfNeeded();
-    m_pDoc->UpdatePropertyInfo(false);
+    // The frame and the property report (which reads every selected leaf)
+    // follow in turns of their own: a row that selects thousands of shapes
+    // leaves the window answering.
+    refreshAfterStep();
 }
 
 // ---- Locks ----------------------------------------------------------------------------------------------------

@@ -51,9 +51,14 @@ void EditorView::arrowKey(int key)
         caretMoved = m_pDoc->KeyRight();
     else
         caretMoved = m_pDoc->KeyDown();
-    if (caretMoved)
+    if (caretMoved) {
         m_lastInputTime = QDateTime::currentDateTime();
-    refresh();
+        refresh();
+        return;
+    }
+    // A move of the selection: the frame and the property report follow in
+    // turns of their own, once however many keys came meanwhile.
+    refreshAfterStep();
 }
 
 void EditorView::InputText(std::wstring& text)

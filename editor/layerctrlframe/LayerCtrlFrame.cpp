@@ -4,6 +4,7 @@
 
 #include "LayerCtrlFrame.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 
 #include "Dll_Dialog.h"
 #include "EditorHost.h"
@@ -62,29 +63,6 @@ QPushButton* newTab(QWidget* parent, const char* name, int pointSize)
     font.setWeight(75);
     tab->setFont(font);
     return tab;
-}
-
-// The rows of a page that came into view by its scrolling (or a taller
-// view) place what they left for later while out of sight, before they are
-// painted.
-void settleRowsInView(QScrollArea* area)
-{
-    QWidget* page = area->widget();
-    if (!page)
-        return;
-    const QList<LayerCtrlFrameItem*> rows =
-        page->findChildren<LayerCtrlFrameItem*>(QString(), Qt::FindDirectChildrenOnly);
-    for (LayerCtrlFrameItem* row : rows) {
-        if (row->placementPending())
-            row->settleIfInView();
-    }
-}
-
-void settleOnScrolling(QScrollArea* area, QObject* context)
-{
-    QScrollBar* bar = area->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::valueChanged, context, [area] { settleRowsInView(area); });
-    QObject::connect(bar, &QScrollBar::rangeChanged, context, [area] { settleRowsInView(area); });
 }
 
 }  // namespace
@@ -229,6 +207,11 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent) : QFrame(parent), m_ui(new Layer
 
 LayerCtrlFrame::~LayerCtrlFrame()
 {
+    // The pages' views and orders go before the rows they list.
+    delete m_layerView;
+    delete m_colourView;
+    delete m_layerLayout;
+    delete m_colorLayout;
     delete m_ui;
 }
 
@@ -248,7 +231,11 @@ JxPushButton* LayerCtrlFrame::newToolButton(const QString& key, const QString& i
 
 void LayerCtrlFrame::setToolIcon(JxPushButton* button, const QString& iconName)
 {
-    button->setIconPath(layerIcon(iconName));
+    // Every property report sets the icons: a picture read again for each
+    // of them costs more than the rest of the report's tool state.
+    const QString path = layerIcon(iconName);
+    if (button->iconPath() != path)
+        button->setIconPath(path);
 }
 
 void LayerCtrlFrame::emitKey(const QString& key)
@@ -349,14 +336,18 @@ void LayerCtrlFrame::initLayerWin()
     m_layerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_layerArea->setMouseTracking(true);
     m_layerArea->viewport()->setMouseTracking(true);
+    // A click on a row gives the panel the keyboard, whose keys the design
+    // window carries out (the arrows move the selection): a scroll area
+    // taking the focus would scroll by them instead.
+    m_layerArea->setFocusPolicy(Qt::NoFocus);
     auto* layerFrame = new QFrame(this);
     layerFrame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
     layerFrame->setMouseTracking(true);
-    m_layerLayout = new Jxen::JxFlowLayout(layerFrame, 0, 0, 0);
-    m_layerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    // The page's rows in their order; the page's view places them.
+    m_layerLayout = new Jxen::JxFlowLayout(0, 0, 0);
     m_layerArea->setWidget(layerFrame);
     m_ui->vlay_layer->addWidget(m_layerArea);
-    settleOnScrolling(m_layerArea, this);
+    m_layerView = new LayerPageView(m_layerArea, layerFrame, m_layerLayout, this);
     // The rows take the view's width whenever it changes: the panel
     // resized, or a vertical scroll bar shown or hidden.
     m_layerArea->viewport()->installEventFilter(this);
@@ -385,15 +376,15 @@ void LayerCtrlFrame::initColorWin()
     m_colorArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_colorArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_colorArea->setMouseTracking(true);
+    m_colorArea->setFocusPolicy(Qt::NoFocus);
     auto* colorFrame = new QFrame(this);
     colorFrame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
     colorFrame->setMinimumSize(100, 100);
     colorFrame->setMouseTracking(true);
-    m_colorLayout = new Jxen::JxFlowLayout(colorFrame, 0, 0, 0);
-    m_colorLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_colorLayout = new Jxen::JxFlowLayout(0, 0, 0);
     m_colorArea->setWidget(colorFrame);
     m_ui->vlay_color->addWidget(m_colorArea);
-    settleOnScrolling(m_colorArea, this);
+    m_colourView = new LayerPageView(m_colorArea, colorFrame, m_colorLayout, this);
     m_colorArea->viewport()->installEventFilter(this);
 }
 

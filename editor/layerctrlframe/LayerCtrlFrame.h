@@ -74,6 +74,7 @@
 class Dll_Dialog;
 class ItemWarnFrame;
 struct LayerPagePlan;
+class LayerPageView;
 struct PlannedRow;
 class JxPushButton;
 class QButtonGroup;
@@ -198,6 +199,16 @@ public:
     QPixmap drawLabelPixmap(STRUCT_ELEMENT_DATA data, QPainterPath path);
 
     // ---- Building in slices ----------------------------------------------------------------
+    // A report of more records than this (a full rebuild, an addition) is
+    // planned in a turn of its own after the report, not within it: the
+    // document's command that reported it (an undo, a file brought in) and
+    // the plan of ten thousand rows each take a stretch of the event loop.
+    // Until then the pages show what they showed, reports and selections
+    // that follow wait behind it, and anything that acts on the rows plans
+    // it first.
+    static constexpr int kRecordsPlannedAtOnce = 500;
+    // Sets that bound (tests).
+    void setRecordsPlannedAtOnce(int records) { m_recordsPlannedAtOnce = qMax(0, records); }
     static constexpr int kRowsPerSlice = 32;
     // What making a row costs in a slice's budget; setting up a row given
     // back to its element costs one.
@@ -217,6 +228,8 @@ public:
     // Makes every row still to be made now, a hidden colour page's too (the
     // pages are complete after it).
     void completePages();
+    // Plans the reports waiting for a turn of their own now.
+    void settleReports();
     // How many new rows one turn of the event loop makes (tests and the
     // benchmark; at least 1).
     void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
@@ -267,6 +280,10 @@ public:
     Dll_Dialog* warnDialog() const { return m_warnDialog; }
     // Rows in page order (layout order) of a page (0 layers, 1 colours).
     QList<LayerCtrlFrameItem*> pageRows(int page) const;
+    // What places the rows of a page (0 layers, 1 colours) in its view.
+    LayerPageView* pageView(int page) const { return page == 0 ? m_layerView : m_colourView; }
+    // Rows of a page were folded or unfolded (a row opened or closed).
+    void rowsFolded(int page);
     // The delay of the merge menu after a click (injectable for tests).
     void setMenuDelay(int ms) { m_menuDelayMs = ms; }
     // Where the pointer is on screen while a row drag moves (QCursor::pos
@@ -316,6 +333,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct PendingReport {
+        bool rebuild = false;  // else an addition
+        QList<STRUCT_ELEMENT_DATA> elements;
+        std::wstring id;
+        QList<STRUCT_ELEMENT_DATA> selected;
+    };
+    void rebuildNow(const QList<STRUCT_ELEMENT_DATA>& elements, const std::wstring& id,
+                    const QList<STRUCT_ELEMENT_DATA>& selected);
+    // Whether the colour page's plan of that many rows may wait (see m_colourLater).
+    bool colourPlanCanWait(int rows) const;
+    // The colour page's plan of a rebuild from `elements`, and the one made
+    // from the top-level layer rows (ascending id); `failed` when planning
+    // threw, what was planned before is kept.
+    std::unique_ptr<LayerPagePlan> colourPlanOf(const QList<STRUCT_ELEMENT_DATA>& elements, int records);
+    std::unique_ptr<LayerPagePlan> colourPlanOfLayerRows(bool& failed);
+    // Makes the colour page's plan left for later, if there is one.
+    void makeColourPlan();
+    void addElementsNow(const QVector<STRUCT_ELEMENT_DATA>& elements);
     void initLayerWin();
     void initColorWin();
     void createMergeMenu();
@@ -450,6 +485,8 @@ private:
     Jxen::JxFlowLayout* m_layerLayout = nullptr;
     QScrollArea* m_colorArea = nullptr;
     Jxen::JxFlowLayout* m_colorLayout = nullptr;
+    LayerPageView* m_layerView = nullptr;
+    LayerPageView* m_colourView = nullptr;
     JxPushButton* m_newhandButton = nullptr;
     JxPushButton* m_undoButton = nullptr;
     JxPushButton* m_redoButton = nullptr;
@@ -480,6 +517,16 @@ private:
     QHash<QString, bool> m_openStates;
     std::unique_ptr<LayerPagePlan> m_layerPlan;
     std::unique_ptr<LayerPagePlan> m_colourPlan;
+    // Reports of many records waiting to be planned, in the order reported.
+    QList<PendingReport> m_pendingReports;
+    // A colour page that waits to be shown makes the plan of a report of
+    // many rows only when it is needed (the page shown, a change of it):
+    // what that plan is to be made from (the page keeps its rows
+    // meanwhile, and lists none). The plan made then is the one the report
+    // would have made.
+    enum class ColourSource { None, Elements, LayerRows };
+    ColourSource m_colourLater = ColourSource::None;
+    QList<STRUCT_ELEMENT_DATA> m_colourLaterElements;
     // Canvas selections waiting for their row trees, in the order reported:
     // (record, checked).
     QList<QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
@@ -493,9 +540,13 @@ private:
     QPointer<LayerCtrlFrameItem> m_scrollTarget;
     bool m_scrollPending = false;
     int m_rowsPerSlice = kRowsPerSlice;
+    int m_recordsPlannedAtOnce = kRecordsPlannedAtOnce;
     int m_rowsMade = 0;
     int m_rowsReused = 0;
     bool m_building = false;
+    // A row made or given back in this pass of placeRows was folded or
+    // unfolded.
+    bool m_foldsChanged = false;
     mutable CutTypeContext m_cutTypeContext;
     mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;

@@ -3,6 +3,7 @@
 // shortcuts and the warning setters.
 
 #include "LayerCtrlFrameItem.h"
+#include "LayerCtrlFrame.h"
 #include "LayerRecords.h"
 
 #include "ItemLabel.h"
@@ -110,12 +111,10 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setAcceptDrops(true);
     setMouseTracking(true);
     setProperty("checked", m_checked);
-    setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
     installEventFilter(this);
     m_mimeType = QStringLiteral("application/layer-item");
-    m_childNodes.clear();
-    initWin();
+    m_pixmap = groupPicture();
 }
 
 void LayerCtrlFrameItem::registerPictures()
@@ -123,15 +122,30 @@ void LayerCtrlFrameItem::registerPictures()
     initLayerResources();
 }
 
-void LayerCtrlFrameItem::initWin()
+void LayerCtrlFrameItem::setVisible(bool visible)
 {
+    // Made before the row shows, so that its widgets show with it.
+    if (visible)
+        makeInsides();
+    QFrame::setVisible(visible);
+}
+
+void LayerCtrlFrameItem::makeInsides()
+{
+    if (m_rowLayout)
+        return;
+    setCursor(Qt::PointingHandCursor);
     m_rowLayout = new QHBoxLayout(this);
     m_rowLayout->setSpacing(11);
     m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
 
     m_thumbnailLabel = new QLabel(this);
     m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
-    m_thumbnailLabel->setPixmap(groupPicture());
+    if (m_pixmapSource) {
+        m_pixmap = m_pixmapSource();
+        m_pixmapSource = nullptr;
+    }
+    m_thumbnailLabel->setPixmap(m_pixmap);
 
     // Transparent without border through the program's style sheet
     // ("ItemLabel", "LAYER_ROW_BUTTONS"): a sheet of its own on every row
@@ -141,6 +155,10 @@ void LayerCtrlFrameItem::initWin()
     QFont font = m_nameLabel->font();
     font.setPixelSize(16);
     m_nameLabel->setFont(font);
+    m_nameLabel->setText(m_itemName);
+    m_nameLabel->setVisibleState(m_labelVisibleState);
+    m_nameLabel->setEditEnable(m_labelEditEnabled);
+    m_nameLabel->setEnabled(m_labelEnabled);
 
     // The expand arrow's place; the arrow itself comes with the first row
     // kind that has one (makeOpenButton).
@@ -153,19 +171,64 @@ void LayerCtrlFrameItem::initWin()
     connect(m_nameLabel, &ItemLabel::sig_nameChange, this, &LayerCtrlFrameItem::onNameChanged);
     connect(m_nameLabel, &ItemLabel::sig_selectItem, this, &LayerCtrlFrameItem::onNameSelected);
     connect(m_nameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
+    if (m_hasArrow)
+        makeOpenButton();
     // The button frame with the eye and warning buttons comes with the first
     // of them to show (makeButtons).
+    if (m_warnOn)
+        makeButtons();
+    // Made while shown (with its page, without passing through setVisible):
+    // the widgets are shown now.
+    if (isVisible()) {
+        m_thumbnailLabel->show();
+        m_nameLabel->show();
+        if (m_openButton)
+            m_openButton->show();
+    }
+    if (m_renderPending) {
+        m_renderPending = false;
+        updateImage();
+    }
+}
+
+ItemLabel* LayerCtrlFrameItem::nameLabel() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeInsides();
+    return m_nameLabel;
+}
+
+QLabel* LayerCtrlFrameItem::thumbnailLabel() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeInsides();
+    return m_thumbnailLabel;
+}
+
+void LayerCtrlFrameItem::setLabelVisibleState(bool visible)
+{
+    m_labelVisibleState = visible;
+    if (m_nameLabel)
+        m_nameLabel->setVisibleState(visible);
+}
+
+void LayerCtrlFrameItem::setLabelEnabled(bool enabled)
+{
+    m_labelEnabled = enabled;
+    if (m_nameLabel)
+        m_nameLabel->setEnabled(enabled);
 }
 
 void LayerCtrlFrameItem::makeOpenButton()
 {
-    if (m_openButton)
+    m_hasArrow = true;
+    if (m_openButton || !m_rowLayout)
         return;
     m_openButton = new QPushButton(this);
     m_openButton->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
     m_openButton->setFixedSize(kOpenButtonSize, kOpenButtonSize);
-    m_openButton->setEnabled(false);
-    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_openButton->setEnabled(m_arrowEnabled);
+    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !m_arrowEnabled);
+    if (!m_openIcon.isEmpty() && m_openIcon != "-")
+        m_openButton->setIcon(rowIcon(m_openIcon.constData()));
     connect(m_openButton, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
     m_rowLayout->removeItem(m_openSpace);
     delete m_openSpace;
@@ -176,13 +239,15 @@ void LayerCtrlFrameItem::makeOpenButton()
 
 QPushButton* LayerCtrlFrameItem::openButton() const
 {
-    const_cast<LayerCtrlFrameItem*>(this)->makeOpenButton();
+    auto* self = const_cast<LayerCtrlFrameItem*>(this);
+    self->makeInsides();
+    self->makeOpenButton();
     return m_openButton;
 }
 
 void LayerCtrlFrameItem::makeButtons()
 {
-    if (m_buttonFrame)
+    if (m_buttonFrame || !m_rowLayout)
         return;
     m_buttonFrame = new QFrame(this);
     m_buttonFrame->setObjectName(QStringLiteral("LAYER_ROW_BUTTONS"));
@@ -211,7 +276,7 @@ void LayerCtrlFrameItem::makeButtons()
     m_warnButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
     m_warnButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
     m_warnButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
-    m_warnButton->hide();
+    m_warnButton->setVisible(m_warnOn);
     m_warnButton->setIcon(rowIcon("warn.png"));
     m_warnButton->installEventFilter(this);
     updateWarnTip();
@@ -226,19 +291,19 @@ void LayerCtrlFrameItem::makeButtons()
 
 QPushButton* LayerCtrlFrameItem::visibleButton() const
 {
-    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
-    return m_visibleButton;
+    return buttonFrame() ? m_visibleButton : nullptr;
 }
 
 QPushButton* LayerCtrlFrameItem::warnButton() const
 {
-    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
-    return m_warnButton;
+    return buttonFrame() ? m_warnButton : nullptr;
 }
 
 QFrame* LayerCtrlFrameItem::buttonFrame() const
 {
-    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
+    auto* self = const_cast<LayerCtrlFrameItem*>(this);
+    self->makeInsides();
+    self->makeButtons();
     return m_buttonFrame;
 }
 
@@ -302,11 +367,14 @@ void LayerCtrlFrameItem::setItemType(unsigned short type)
     if (m_pageKind == 0 && type == SVGNode::Merge)
         expandable = m_elementData.mergeType != MERGE_WELD && m_elementData.mergeType != MERGE_MERGE;
     // A row that never had an arrow keeps its place empty.
-    if (!expandable && !m_openButton)
+    if (!expandable && !m_hasArrow)
         return;
+    m_arrowEnabled = expandable;
     makeOpenButton();
-    m_openButton->setEnabled(expandable);
-    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
+    if (m_openButton) {
+        m_openButton->setEnabled(expandable);
+        m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
+    }
     setOpenIcon(expandable ? "open.png" : nullptr);
 }
 
@@ -316,28 +384,55 @@ void LayerCtrlFrameItem::setOpenIcon(const char* name)
     if (m_openIcon == wanted)
         return;
     m_openIcon = wanted;
-    if (!name && !m_openButton)
+    if (!name && !m_hasArrow)
         return;
     makeOpenButton();
-    m_openButton->setIcon(name ? rowIcon(name) : QIcon());
+    if (m_openButton)
+        m_openButton->setIcon(name ? rowIcon(name) : QIcon());
 }
 
 void LayerCtrlFrameItem::setItemName(const QString& name)
 {
     m_itemName = name;
-    m_nameLabel->setText(name);
+    if (m_nameLabel)
+        m_nameLabel->setText(name);
 }
 
 void LayerCtrlFrameItem::setPixmap(const QPixmap& pixmap)
 {
     // A picture set from outside is newer than any render still running.
     ++m_renderSerial;
-    m_thumbnailLabel->setPixmap(pixmap);
+    m_renderPending = false;
+    m_pixmapSource = nullptr;
+    showPicture(pixmap);
+}
+
+void LayerCtrlFrameItem::setPixmapSource(std::function<QPixmap()> source)
+{
+    ++m_renderSerial;
+    m_renderPending = false;
+    m_pixmapSource = nullptr;
+    if (m_thumbnailLabel)
+        showPicture(source());
+    else
+        m_pixmapSource = std::move(source);
+}
+
+void LayerCtrlFrameItem::showPicture(const QPixmap& pixmap)
+{
+    m_pixmap = pixmap;
+    if (m_thumbnailLabel)
+        m_thumbnailLabel->setPixmap(pixmap);
 }
 
 QPixmap LayerCtrlFrameItem::pixmap() const
 {
-    return m_thumbnailLabel->pixmap(Qt::ReturnByValue);
+    if (m_pixmapSource) {
+        auto* self = const_cast<LayerCtrlFrameItem*>(this);
+        self->m_pixmap = m_pixmapSource();
+        self->m_pixmapSource = nullptr;
+    }
+    return m_pixmap;
 }
 
 void LayerCtrlFrameItem::setItemLevel(int level)
@@ -346,6 +441,8 @@ void LayerCtrlFrameItem::setItemLevel(int level)
     m_itemLevel = level;
     m_moveItemLevel = level;
     m_indent = level * kIndentStep + 16;
+    if (!m_rowLayout)
+        return;
     m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
     if (moved) {
         // The name moves with the indent while the row keeps its width: it
@@ -562,11 +659,11 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
             m_hover == QLatin1String("true") || state == QLatin1String("true") || state == QLatin1String("child_true");
         if (marked && !m_nameClicked)
             showEye(true);
-        m_nameLabel->setVisibleState(visible);
+        setLabelVisibleState(visible);
         if (isFlatCompanion())
             showEye(false);
     }
-    m_nameLabel->setEnabled(visible);
+    setLabelEnabled(visible);
     placeWhenInView();
 }
 
@@ -580,9 +677,9 @@ void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visib
         applyEyeLook(visible);
         if (isFlatCompanion())
             showEye(false);
-        m_nameLabel->setVisibleState(visible);
+        setLabelVisibleState(visible);
     }
-    m_nameLabel->setEnabled(visible);
+    setLabelEnabled(visible);
     if (item) {
         for (LayerCtrlFrameItem* row : item->getAllChildNodes())
             row->setHideButtonVisible(visible);
@@ -594,15 +691,15 @@ void LayerCtrlFrameItem::setItemVisible(bool visible)
 {
     m_visible = visible;
     updateChildVisible(this, visible);
-    m_nameLabel->setEnabled(visible);
-    m_nameLabel->setVisibleState(visible);
+    setLabelEnabled(visible);
+    setLabelVisibleState(visible);
 }
 
 void LayerCtrlFrameItem::slot_visibleClicked()
 {
     const bool now = !m_visible;
     updateChildVisible(this, now);
-    m_nameLabel->setVisibleState(now);
+    setLabelVisibleState(now);
     setHover(QStringLiteral("true"));
     repolish();
     emit sig_itemVisible(m_itemId, m_visible);
@@ -611,7 +708,18 @@ void LayerCtrlFrameItem::slot_visibleClicked()
 void LayerCtrlFrameItem::setChildHide(bool open)
 {
     for (LayerCtrlFrameItem* row : getAllChildNodes())
-        row->setVisible(open);
+        row->setFolded(!open);
+    if (m_ownerFrame)
+        m_ownerFrame->rowsFolded(m_pageKind);
+}
+
+void LayerCtrlFrameItem::setFolded(bool folded)
+{
+    m_folded = folded;
+    // In a panel the page leaves a folded row out; a row on its own shows
+    // it by hiding.
+    if (!m_ownerFrame)
+        setVisible(!folded);
 }
 
 void LayerCtrlFrameItem::updateOpenStatus()
@@ -702,6 +810,8 @@ void LayerCtrlFrameItem::updatePos()
 
 void LayerCtrlFrameItem::placeButtons()
 {
+    if (!m_rowLayout)
+        return;
     int frameWidth = kButtonsRightMargin;
     if (m_buttonFrame) {
         m_buttonFrame->adjustSize();
@@ -789,12 +899,12 @@ void LayerCtrlFrameItem::onNameChanged(const QString& name)
 
 void LayerCtrlFrameItem::restName()
 {
-    m_nameLabel->restName();
+    nameLabel()->restName();
 }
 
 void LayerCtrlFrameItem::setEditNameEnable(bool enable)
 {
-    m_nameLabel->setEnabled(enable);
+    setLabelEnabled(enable);
 }
 
 // ---- Element record -------------------------------------------------------------------------
@@ -810,7 +920,7 @@ void LayerCtrlFrameItem::takeSVGElementData(const STRUCT_ELEMENT_DATA& record)
     m_elementData = record;
     if (m_pageKind == 0) {
         m_visible = !hidden(record);
-        m_nameLabel->setVisibleState(m_visible);
+        setLabelVisibleState(m_visible);
     }
 }
 
@@ -818,7 +928,7 @@ void LayerCtrlFrameItem::takeSVGElementData(const STRUCT_ELEMENT_DATA& record)
 
 bool LayerCtrlFrameItem::isReusable() const
 {
-    return !m_mousePressed && !m_dragging && !m_nameLabel->isRenaming();
+    return !m_mousePressed && !m_dragging && !(m_nameLabel && m_nameLabel->isRenaming());
 }
 
 void LayerCtrlFrameItem::resetForReuse()
@@ -873,7 +983,9 @@ void LayerCtrlFrameItem::applyNameRule()
     QString name;
     if (isFlatCompanion()) {
         name = tr("cut_PrintThenCut");
-        m_nameLabel->setEditEnable(false);
+        m_labelEditEnabled = false;
+        if (m_nameLabel)
+            m_nameLabel->setEditEnable(false);
     } else if (m_elementData.nodeType == SVGNode::Text) {
         name = m_elementData.attrs.value(QStringLiteral("name"));
         if (name.isEmpty())
@@ -885,7 +997,8 @@ void LayerCtrlFrameItem::applyNameRule()
     if (nul >= 0)
         name.truncate(nul);
     m_itemName = name;
-    m_nameLabel->setText(name);
+    if (m_nameLabel)
+        m_nameLabel->setText(name);
 }
 
 void LayerCtrlFrameItem::resetLayerItem()
@@ -928,6 +1041,7 @@ void LayerCtrlFrameItem::setDrawDragPos(bool draw, const QColor& color)
 
 void LayerCtrlFrameItem::setWarnState(bool on)
 {
+    m_warnOn = on;
     if (on)
         makeButtons();
     if (m_warnButton) {
@@ -951,7 +1065,7 @@ void LayerCtrlFrameItem::updateWarnTip()
 
 bool LayerCtrlFrameItem::warnState() const
 {
-    return m_warnButton && !m_warnButton->isHidden();
+    return m_warnOn;
 }
 
 void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)

@@ -4,15 +4,18 @@
 // editable name and, at the right edge, the eye and warning buttons. On the
 // colour-sync page (page kind 1) a row is a colour group header (no record,
 // its name is the colour) or one element of that colour, with a drag handle
-// instead of the eye. The eye, warning and drag buttons are made when the
-// first of them is to show in view: most rows of a large design never show
-// them, and a row shown out of sight makes them once it comes into view;
-// the expand arrow is made with the first row kind that has one (its place
-// is kept empty until then).
-// Rows form a tree through parent and child links that
-// mirror the element tree; the panel lays all rows of a page out in one
-// vertical flow layout and shows or hides child rows as their parents open
-// and close.
+// instead of the eye.
+//
+// A row makes its widgets (arrow, thumbnail, name, buttons) only when it is
+// first shown, and its picture only then: the panel shows only the rows
+// near the visible part of a page (LayerPageView), so most rows of a large
+// design stay bare frames holding their state. The eye, warning and drag
+// buttons are made when the first of them is to show in view, and the
+// expand arrow with the first row kind that has one (its place is kept
+// empty until then).
+// Rows form a tree through parent and child links that mirror the element
+// tree; the rows below a collapsed row are folded: left out of their page
+// (a row outside a panel is hidden instead).
 //
 // The row keeps a copy of its element record and never reaches the
 // document: selection, visibility, renaming, drag and drop and key input
@@ -84,6 +87,9 @@ public:
     void setItemName(const QString& name);
     QString getItemName() const { return m_itemName; }
     void setPixmap(const QPixmap& pixmap);
+    // The picture is painted by `source` when the row first shows (or now,
+    // when it has shown already).
+    void setPixmapSource(std::function<QPixmap()> source);
     QPixmap pixmap() const;
     void setItemLevel(int level);
     int getItemLevel() const { return m_itemLevel; }
@@ -133,6 +139,9 @@ public:
     void setItemVisible(bool visible);
     void setHideButtonVisible(bool visible);
     void setChildHide(bool open);
+    // Left out of its page because a row above it is collapsed.
+    void setFolded(bool folded);
+    bool isFolded() const { return m_folded; }
     void updateChildVisible(LayerCtrlFrameItem* item, bool visible);
     void updateChildChecked(const QString& state);
     void updateOpenStatus();
@@ -235,9 +244,15 @@ public:
     using DragSourceResolver = std::function<QObject*(const QDropEvent*)>;
     static void setDragSourceResolver(DragSourceResolver resolver);
 
-    // The children, for the panel and tests.
-    ItemLabel* nameLabel() const { return m_nameLabel; }
-    QLabel* thumbnailLabel() const { return m_thumbnailLabel; }
+    // Whether the row's widgets are made (when it is first shown, or asked
+    // for below).
+    bool insidesMade() const { return m_rowLayout != nullptr; }
+    // Whether the row's picture is still to be painted (when it first
+    // shows, or its picture is asked for).
+    bool pictureWaits() const { return m_pixmapSource != nullptr || m_renderPending; }
+    // The children, for the panel and tests (made here if they are not yet).
+    ItemLabel* nameLabel() const;
+    QLabel* thumbnailLabel() const;
     // The expand arrow, made with the first row kind that has one (made
     // here if it is not made yet).
     QPushButton* openButton() const;
@@ -271,6 +286,8 @@ public slots:
     void slot_openClicked();
     void slot_warnClicked();
 
+    void setVisible(bool visible) override;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -290,7 +307,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void initWin();
+    // Makes the row's widgets from its state.
+    void makeInsides();
+    void setLabelVisibleState(bool visible);
+    void setLabelEnabled(bool enabled);
+    // The thumbnail shown (kept while the label is not made).
+    void showPicture(const QPixmap& pixmap);
     // Makes the expand arrow in the place kept for it.
     void makeOpenButton();
     // Makes the button frame with its hidden eye and warning buttons.
@@ -324,6 +346,20 @@ private:
 
     // Compliance helpers (size limits of the current machine).
     QString effectiveCutTypeForSize() const;
+
+    // The state the row's widgets show, kept while they are not made.
+    QPixmap m_pixmap;
+    std::function<QPixmap()> m_pixmapSource;
+    // A render asked for before the widgets were made.
+    bool m_renderPending = false;
+    bool m_labelVisibleState = true;
+    bool m_labelEnabled = true;
+    bool m_labelEditEnabled = true;
+    bool m_warnOn = false;
+    bool m_folded = false;
+    // The row has an expand arrow (made with its widgets), enabled or not.
+    bool m_hasArrow = false;
+    bool m_arrowEnabled = false;
 
     QHBoxLayout* m_rowLayout = nullptr;
     QPushButton* m_openButton = nullptr;

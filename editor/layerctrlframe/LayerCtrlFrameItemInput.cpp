@@ -258,7 +258,7 @@ bool LayerCtrlFrameItem::IsLastElement(const STRUCT_ELEMENT_DATA& record)
         return true;
     const QList<LayerCtrlFrameItem*> rows = top->getAllChildNodes();
     for (int i = rows.size() - 1; i >= 0; --i) {
-        if (rows.at(i)->isVisible())
+        if (!rows.at(i)->isFolded())
             return rows.at(i)->getItemID() == record.attrs.value(QStringLiteral("id"));
     }
     return false;
@@ -308,6 +308,8 @@ void LayerCtrlFrameItem::moveEvent(QMoveEvent* event)
 
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 {
+    // Shown with its parent (setVisible is not called then).
+    makeInsides();
     // A page of a thousand rows shown at once places only the rows in view.
     placeWhenInView();
     QFrame::showEvent(event);

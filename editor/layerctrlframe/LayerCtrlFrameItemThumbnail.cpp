@@ -270,13 +270,19 @@ void LayerCtrlFrameItem::showImagePicture()
 {
     QPixmap picture = QPixmap::fromImage(m_elementData.image);
     if (!picture.isNull())
-        picture = picture.scaled(m_thumbnailLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_thumbnailLabel->setPixmap(picture);
+        picture = picture.scaled(QSize(kThumbnailSize, kThumbnailSize), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    showPicture(picture);
 }
 
 void LayerCtrlFrameItem::updateImage()
 {
     const quint64 serial = ++m_renderSerial;
+    m_pixmapSource = nullptr;
+    // A row not shown yet draws its picture when it first shows.
+    if (!insidesMade()) {
+        m_renderPending = true;
+        return;
+    }
     if (m_elementData.nodeType == SVGNode::Image) {
         showImagePicture();
         return;
@@ -293,7 +299,7 @@ void LayerCtrlFrameItem::updateImage()
             return;
         const QImage picture = watcher->result();
         if (!picture.isNull())
-            row->m_thumbnailLabel->setPixmap(QPixmap::fromImage(picture));
+            row->showPicture(QPixmap::fromImage(picture));
     });
     watcher->setFuture(Jxen::runInBackground([record, id] { return renderThumbnail(record, id); }));
 }

@@ -7,6 +7,7 @@
 
 #include "LayerCtrlFrame.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 #include "LayerRecords.h"
 
 #include "JxFlowLayout.h"
@@ -73,7 +74,7 @@ LayerPagePlan planOfPage(const QList<LayerCtrlFrameItem*>& rows)
         planned.row = row;
         planned.placed = true;
         planned.renew = false;
-        planned.underClosed = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        planned.underClosed = row->isFolded();
         if (planned.kind == PlannedRow::Member)
             planned.record = row->elementData();
         planned.parent = indexOf.value(row->getParentItem(), -1);
@@ -104,6 +105,7 @@ LayerPagePlan& LayerCtrlFrame::layerPlan()
 
 LayerPagePlan& LayerCtrlFrame::colourPlan()
 {
+    makeColourPlan();
     if (!m_colourPlan) {
         m_colourPlan = std::make_unique<LayerPagePlan>(planOfPage(pageRows(1)));
         LayerPagePlan& plan = *m_colourPlan;
@@ -189,6 +191,7 @@ void LayerCtrlFrame::planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DA
         const int last = group.members.isEmpty() ? group.header : group.members.last();
         const int index = plan.add(member);
         plan.order.insert(plan.order.indexOf(last), index);
+        plan.scanFrom = 0;
         const int elementIndex = leaf.index;
         const auto at =
             std::upper_bound(group.members.begin(), group.members.end(), elementIndex,
@@ -212,7 +215,7 @@ void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameIt
         auto found = byKey.find(keyOf(planned));
         if (found == byKey.end() || found.value().isEmpty())
             continue;
-        planned.row = found.value().takeFirst();
+        plan.giveRow(index, found.value().takeFirst());
         planned.reused = true;
         ++m_rowsReused;
     }
@@ -227,7 +230,9 @@ void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameIt
 
 LayerCtrlFrameItem* LayerCtrlFrame::makeLayerRow(const PlannedRow& planned)
 {
-    auto* row = new LayerCtrlFrameItem(m_layerLayout->parentWidget(), nullptr, 0);
+    auto* row = new LayerCtrlFrameItem(m_layerView->page(), nullptr, 0);
+    // Shown by the page's view once in view.
+    row->hide();
     row->setOwnerFrame(this);
     row->setObjectName(QStringLiteral("ITEM_WIDGET"));
     row->setItemID(planned.id);
@@ -238,7 +243,8 @@ LayerCtrlFrameItem* LayerCtrlFrame::makeLayerRow(const PlannedRow& planned)
 
 LayerCtrlFrameItem* LayerCtrlFrame::makeColourRow(const PlannedRow& planned)
 {
-    auto* row = new LayerCtrlFrameItem(m_colorLayout->parentWidget(), nullptr, 1);
+    auto* row = new LayerCtrlFrameItem(m_colourView->page(), nullptr, 1);
+    row->hide();
     row->setOwnerFrame(this);
     row->setObjectName(QStringLiteral("ITEM_WIDGET"));
     if (planned.kind == PlannedRow::Member)
@@ -299,9 +305,10 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     }
     // Rows below a collapsed row are hidden.
     planned.underClosed = parent && (!parent->getOpenState() || plan.rows.at(planned.parent).underClosed);
-    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (fresh ? planned.underClosed : planned.underClosed != hiddenNow)
-        row->setVisible(!planned.underClosed);
+    if (fresh ? planned.underClosed : planned.underClosed != row->isFolded()) {
+        row->setFolded(planned.underClosed);
+        m_foldsChanged = true;
+    }
     if (planned.rebuild && !m_openStates.value(planned.id, true))
         row->updateOpenStatus();
 }
@@ -337,41 +344,54 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     row->installEventFilter(this);
     row->takeSVGElementData(leaf);
     row->setHideButtonVisible(true);
+    // Painted when the row first shows: a page of thousands of colours
+    // draws the pictures of the rows in view only.
     if (!keepPicture)
-        row->setPixmap(drawLabelPixmap(leaf, leaf.path));
+        row->setPixmapSource([this, row] { return drawLabelPixmap(row->elementData(), row->elementData().path); });
     const bool closed = !header->getOpenState();
-    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (planned.reused ? closed != hiddenNow : closed)
-        row->setVisible(!closed);
+    if (planned.reused ? closed != row->isFolded() : closed) {
+        row->setFolded(closed);
+        m_foldsChanged = true;
+    }
 }
 
 QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
 {
     const bool layerPage = &plan == m_layerPlan.get();
     QList<int> placed;
-    for (int index : qAsConst(plan.order)) {
+    m_foldsChanged = false;
+    // The rows before scanFrom are placed; it moves on past those placed now.
+    bool prefixPlaced = true;
+    for (int at = plan.scanFrom; at < plan.order.size() && budget > 0; ++at) {
+        const int index = plan.order.at(at);
         PlannedRow& planned = plan.rows[index];
-        if (planned.placed || (planned.parent >= 0 && !plan.rows.at(planned.parent).placed))
-            continue;
-        if (!planned.row) {
-            if (budget < kNewRowCost)
+        if (!planned.placed) {
+            if (planned.parent >= 0 && !plan.rows.at(planned.parent).placed) {
+                prefixPlaced = false;
                 continue;
-            budget -= kNewRowCost;
-            planned.row = layerPage ? makeLayerRow(planned) : makeColourRow(planned);
-        } else if (planned.renew) {
-            // A row given back to its element is set up anew as well.
-            if (budget <= 0)
-                continue;
-            --budget;
+            }
+            if (!planned.row) {
+                if (budget < kNewRowCost) {
+                    prefixPlaced = false;
+                    continue;
+                }
+                budget -= kNewRowCost;
+                plan.giveRow(index, layerPage ? makeLayerRow(planned) : makeColourRow(planned));
+            } else if (planned.renew) {
+                // A row given back to its element is set up anew as well.
+                --budget;
+            }
+            if (planned.renew) {
+                if (layerPage)
+                    setUpLayerRow(plan, index);
+                else
+                    setUpColourRow(plan, index);
+            }
+            plan.placed(index);
+            placed.append(index);
         }
-        if (planned.renew) {
-            if (layerPage)
-                setUpLayerRow(plan, index);
-            else
-                setUpColourRow(plan, index);
-        }
-        plan.placed(index);
-        placed.append(index);
+        if (prefixPlaced)
+            plan.scanFrom = at + 1;
     }
 
     // Child rows of the parents that got new ones, in plan order.
@@ -404,6 +424,9 @@ QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
         if (LayerCtrlFrameItem* row = plan.rows.at(index).row)
             shown.append(row);
     syncLayout(layerPage ? m_layerLayout : m_colorLayout, shown);
+    // Rows folded or unfolded on the way are left out or listed again.
+    if (m_foldsChanged)
+        pageView(layerPage ? 0 : 1)->place();
     return placed;
 }
 
@@ -426,6 +449,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
 {
     PlannedRow& planned = plan.rows[index];
     plan.order.removeOne(index);
+    plan.scanFrom = 0;
     if (planned.parent >= 0) {
         PlannedRow& parent = plan.rows[planned.parent];
         parent.children.removeOne(index);
@@ -435,7 +459,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
     if (planned.placed)
         plan.indexOfPlaced.remove(planned.row);
     else
-        --plan.unplaced;
+        plan.dropUnplaced(index);
     // Counts as done: nothing is left to make or place for it.
     planned.placed = true;
     if (planned.row)
@@ -445,6 +469,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
 
 bool LayerCtrlFrame::dropPlannedMember(const QString& fill, const QString& id, QList<LayerCtrlFrameItem*>& released)
 {
+    makeColourPlan();
     if (!m_colourPlan)
         return false;
     // As on the finished page: the first member of the element's colour
@@ -480,7 +505,7 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
     // (no item before them moves) and put back in order: one pass, however
     // many rows changed.
     int same = 0;
-    while (same < layout->count() && same < rows.size() && rowAt(layout, same) == rows.at(same))
+    while (same < layout->count() && same < rows.size() && layout->itemAt(same)->widget() == rows.at(same))
         ++same;
     if (same == layout->count() && same == rows.size())
         return;
@@ -496,7 +521,7 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
             layout->addWidget(rows.at(i));
     }
     qDeleteAll(taken);
-    layout->invalidate();
+    (layout == m_layerLayout ? m_layerView : m_colourView)->place(same);
 }
 
 // ---- Turns ----------------------------------------------------------------------------------
@@ -546,15 +571,13 @@ void LayerCtrlFrame::finishPlaced(LayerPagePlan& plan, const QList<int>& placed)
 
 int LayerCtrlFrame::planCost(const LayerPagePlan& plan)
 {
-    int cost = 0;
-    for (const PlannedRow& planned : plan.rows)
-        if (!planned.placed)
-            cost += planned.row ? 1 : kNewRowCost;
-    return cost;
+    return plan.unplacedNew * kNewRowCost + (plan.unplaced - plan.unplacedNew);
 }
 
 bool LayerCtrlFrame::colourPageWaits() const
 {
+    if (m_colourLater != ColourSource::None)
+        return getCurrIndex() != 1;
     return m_colourPlan && !m_colourPlan->done() && getCurrIndex() != 1 && planCost(*m_colourPlan) > sliceBudget();
 }
 
@@ -634,6 +657,13 @@ void LayerCtrlFrame::workTurn()
 {
     // A turn asked for before the pages were done finds nothing to do.
     m_turnPending = false;
+    // Reports waiting to be planned take this turn.
+    if (!m_pendingReports.isEmpty()) {
+        settleReports();
+        if (isBuilding())
+            scheduleWork();
+        return;
+    }
     buildSlice(sliceBudget());
     finishPlans();
     releaseSome();
@@ -662,6 +692,9 @@ void LayerCtrlFrame::completePagesFor(int page)
 
 void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
 {
+    settleReports();
+    if (withHiddenColourPage)
+        makeColourPlan();
     const auto colourLeft = [&] {
         return m_colourPlan && !m_colourPlan->done() && (withHiddenColourPage || !colourPageWaits());
     };
@@ -674,6 +707,7 @@ void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
 
 void LayerCtrlFrame::colourPageShown()
 {
+    makeColourPlan();
     if (!m_colourPlan || m_colourPlan->done())
         return;
     // The first slice before the page is first painted, the rest in turns.
@@ -683,8 +717,9 @@ void LayerCtrlFrame::colourPageShown()
 
 bool LayerCtrlFrame::isBuilding() const
 {
-    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits())
-           || !m_waitingSelections.isEmpty() || !m_released.isEmpty();
+    return !m_pendingReports.isEmpty() || (m_layerPlan && !m_layerPlan->done())
+           || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits()) || !m_waitingSelections.isEmpty()
+           || !m_released.isEmpty();
 }
 
 void LayerCtrlFrame::finishPlans()
@@ -720,7 +755,8 @@ bool LayerCtrlFrame::waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& 
     // Acting at once on a row whose tree is whole ends as on a page built
     // at once; so does acting later, once the tree is whole and the
     // selections reported before have acted.
-    if (m_waitingSelections.isEmpty() && rowTreeComplete(data.attrs.value(QStringLiteral("id"))))
+    if (m_waitingSelections.isEmpty() && m_pendingReports.isEmpty()
+        && rowTreeComplete(data.attrs.value(QStringLiteral("id"))))
         return false;
     m_waitingSelections.append(qMakePair(data, checked));
     scheduleWork();
@@ -744,13 +780,11 @@ bool LayerCtrlFrame::rowTreeComplete(const QString& id) const
 void LayerCtrlFrame::applyWaitingSelections()
 {
     QList<QPair<STRUCT_ELEMENT_DATA, QString>> ready;
-    while (!m_waitingSelections.isEmpty()
+    while (m_pendingReports.isEmpty() && !m_waitingSelections.isEmpty()
            && rowTreeComplete(m_waitingSelections.first().first.attrs.value(QStringLiteral("id"))))
         ready.append(m_waitingSelections.takeFirst());
     if (ready.isEmpty())
         return;
-    // Rows placed since the last turn have their place in the page now.
-    m_layerLayout->activate();
     selectRows(ready);
 }
 

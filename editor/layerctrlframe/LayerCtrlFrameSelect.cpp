@@ -10,6 +10,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -20,12 +21,29 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 void appendOnce(QList<LayerCtrlFrameItem*>& list, LayerCtrlFrameItem* row)
 {
     if (!list.contains(row))
         list.append(row);
+}
+
+// The ids of the rows below a row (what IsContainsChild looks for), found
+// in one walk: the selection rules ask it of every row of a page.
+QSet<QString> idsBelow(const LayerCtrlFrameItem* row)
+{
+    QSet<QString> ids;
+    QList<const LayerCtrlFrameItem*> open{row};
+    while (!open.isEmpty()) {
+        for (const LayerCtrlFrameItem* child : open.takeLast()->getChildNodes()) {
+            ids.insert(child->getItemID());
+            open.append(child);
+        }
+    }
+    return ids;
 }
 
 // The width a page's rows have without scrolling sideways: its scroll
@@ -98,9 +116,10 @@ void LayerCtrlFrame::selectRows(const QList<QPair<STRUCT_ELEMENT_DATA, QString>>
         if (chosen.contains(row))
             continue;
         // A row with rows below it takes the place of those selected.
-        if (row->getChildNodeCount() > 0) {
+        if (row->getChildNodeCount() > 0 && !m_selectItems.isEmpty()) {
+            const QSet<QString> below = idsBelow(row);
             for (int i = m_selectItems.size() - 1; i >= 0; --i) {
-                if (row->IsContainsChild(m_selectItems.at(i))) {
+                if (below.contains(m_selectItems.at(i)->getItemID())) {
                     chosen.remove(m_selectItems.at(i));
                     m_selectItems.removeAt(i);
                 }
@@ -131,7 +150,6 @@ void LayerCtrlFrame::scrollIntoView(LayerCtrlFrameItem* row)
         m_scrollTarget = nullptr;
         if (!target || m_layerLayout->indexOf(target) < 0)
             return;
-        m_layerLayout->activate();
         m_layerArea->ensureWidgetVisible(target, 50, 50);
     });
 }
@@ -202,9 +220,10 @@ QRect LayerCtrlFrame::getNewhandRect() const
 
 void LayerCtrlFrame::clickColourRow(LayerCtrlFrameItem* row, const QString& id)
 {
+    const QSet<QString> below = idsBelow(row);
     for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
         for (LayerCtrlFrameItem* other : group)
-            if (other != row && !row->IsContainsChild(other))
+            if (other != row && !below.contains(other->getItemID()))
                 other->setChecked(QStringLiteral("false"));
     if (!id.isEmpty()) {
         emit sig_selectElement({id});
@@ -230,25 +249,38 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
     const bool plain = !bCtrl && !bShift;
     if (plain)
         m_selectItems.clear();
+    // What IsContainsChild of the clicked row would find, and whether a row
+    // with its id lies below another one (through the rows' parents).
+    const QSet<QString> below = idsBelow(clickItem);
+    const QList<LayerCtrlFrameItem*> sameId = m_layerItems.values(clickItem->getItemID());
+    const auto holdsClicked = [&sameId, clickItem](const LayerCtrlFrameItem* row) {
+        for (const LayerCtrlFrameItem* one : sameId.isEmpty() ? QList<LayerCtrlFrameItem*>{clickItem} : sameId)
+            for (const LayerCtrlFrameItem* up = one->getParentItem(); up; up = up->getParentItem())
+                if (up == row)
+                    return true;
+        return false;
+    };
     if (checked == QLatin1String("false")) {
         m_selectItems.removeAll(clickItem);
     } else if (!clickItem->IsVisible()) {
         appendOnce(m_selectItems, clickItem);
     } else {
         bool related = false;
-        for (LayerCtrlFrameItem* selected : m_selectItems) {
-            if (clickItem->IsContainsChild(selected)) {
-                for (LayerCtrlFrameItem* below : clickItem->getAllChildNodes())
-                    m_selectItems.removeAll(below);
+        for (int i = 0; i < m_selectItems.size() && !related; ++i) {
+            LayerCtrlFrameItem* selected = m_selectItems.at(i);
+            if (below.contains(selected->getItemID())) {
+                const QList<LayerCtrlFrameItem*> rows = clickItem->getAllChildNodes();
+                const QSet<LayerCtrlFrameItem*> rowsBelow(rows.cbegin(), rows.cend());
+                m_selectItems.erase(
+                    std::remove_if(m_selectItems.begin(), m_selectItems.end(),
+                                   [&rowsBelow](LayerCtrlFrameItem* r) { return rowsBelow.contains(r); }),
+                    m_selectItems.end());
                 appendOnce(m_selectItems, clickItem);
                 related = true;
-                break;
-            }
-            if (selected->IsContainsChild(clickItem)) {
+            } else if (holdsClicked(selected)) {
                 clickItem->setChecked(QStringLiteral("child_true"));
                 clickItem->updateChildChecked(QStringLiteral("child_true"));
                 related = true;
-                break;
             }
         }
         if (!related)
@@ -256,13 +288,16 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
     }
 
     QStringList ids;
+    QSet<QString> listed;
     for (LayerCtrlFrameItem* row : m_selectItems)
-        if (!ids.contains(row->getItemID()))
+        if (!listed.contains(row->getItemID())) {
+            listed.insert(row->getItemID());
             ids.append(row->getItemID());
+        }
 
     if (plain) {
-        for (LayerCtrlFrameItem* row : m_layerItems)
-            if (row != clickItem && !clickItem->IsContainsChild(row))
+        for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
+            if (row != clickItem && !below.contains(row->getItemID()))
                 row->setChecked(QStringLiteral("false"));
     }
 
@@ -305,9 +340,14 @@ void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
         }
     }
     ids.append(row->getItemID().toStdWString());
+    QSet<QString> listed;
+    for (const std::wstring& id : qAsConst(ids))
+        listed.insert(QString::fromStdWString(id));
     for (const QString& below : row->getAllChildId())
-        if (!ids.contains(below.toStdWString()))
+        if (!listed.contains(below)) {
+            listed.insert(below);
             ids.append(below.toStdWString());
+        }
     emit sig_elementVisible(ids, visible ? L"visible" : L"hidden");
 }
 
@@ -315,6 +355,7 @@ void LayerCtrlFrame::slot_updateLayerName(QString id)
 {
     // The colour page's rows, and those it is still to make, keep records
     // of their own: they take the layer row's new name, then show it.
+    makeColourPlan();
     const LayerCtrlFrameItem* renamed = m_layerItems.value(id);
     const bool named = renamed && renamed->elementData().attrs.contains(QStringLiteral("name"));
     const QString name = named ? renamed->elementData().attrs.value(QStringLiteral("name")) : QString();
@@ -361,12 +402,14 @@ bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
                 row->setFixedWidth(m_rowWidth);
                 row->updateItemOptPos(offset);
             }
+            m_layerView->place();
         }
     } else if (event->type() == QEvent::Resize && watched == m_colorArea->viewport()) {
         m_colourRowWidth = rowRoom(m_colorArea);
         for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
             for (LayerCtrlFrameItem* row : group)
                 row->setFixedWidth(m_colourRowWidth);
+        m_colourView->place();
     }
     // Rows of the colour page pass their own keys on as words already.
     if (watched == this && event->type() == QEvent::KeyPress) {

@@ -9,6 +9,7 @@
 
 #include "LayerCtrlFrame.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 #include "LayerRecords.h"
 
 #include "AppConstants.h"
@@ -35,6 +36,23 @@ using layerrecords::colourKey;
 using layerrecords::hidden;
 using layerrecords::isEmptyText;
 using layerrecords::isMerge;
+
+// How many records the list holds, the members at any depth included: the
+// room a plan of them takes (a plan of ten thousand rows grown a row at a
+// time copies its records over and over).
+int recordsIn(const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    int count = 0;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        count += 1 + recordsIn(record.children);
+    return count;
+}
+
+void makeRoom(LayerPagePlan& plan, int rows)
+{
+    plan.rows.reserve(plan.rows.size() + rows);
+    plan.order.reserve(plan.order.size() + rows);
+}
 
 }  // namespace
 
@@ -64,6 +82,7 @@ bool LayerCtrlFrame::isColourListed(const STRUCT_ELEMENT_DATA& leaf)
 
 QList<LayerCtrlFrameItem*> LayerCtrlFrame::colourPageRows() const
 {
+    // (The rows of a plan left for later are those of the page as it was.)
     if (!m_colourPlan)
         return pageRows(1);
     QList<LayerCtrlFrameItem*> rows;
@@ -120,6 +139,37 @@ void LayerCtrlFrame::wireLayerRow(LayerCtrlFrameItem* row, bool withVisibility)
 void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring id,
                                        QList<STRUCT_ELEMENT_DATA> selected)
 {
+    // A rebuild replaces every report before it, and the canvas selections
+    // still waiting (those reported after it wait for its rows).
+    m_pendingReports.clear();
+    m_waitingSelections.clear();
+    if (recordsIn(elements) > m_recordsPlannedAtOnce) {
+        PendingReport report;
+        report.rebuild = true;
+        report.elements = std::move(elements);
+        report.id = std::move(id);
+        report.selected = std::move(selected);
+        m_pendingReports.append(report);
+        scheduleWork();
+        return;
+    }
+    rebuildNow(elements, id, selected);
+}
+
+void LayerCtrlFrame::settleReports()
+{
+    while (!m_pendingReports.isEmpty()) {
+        const PendingReport report = m_pendingReports.takeFirst();
+        if (report.rebuild)
+            rebuildNow(report.elements, report.id, report.selected);
+        else
+            addElementsNow(QVector<STRUCT_ELEMENT_DATA>(report.elements.cbegin(), report.elements.cend()));
+    }
+}
+
+void LayerCtrlFrame::rebuildNow(const QList<STRUCT_ELEMENT_DATA>& elements, const std::wstring& id,
+                                const QList<STRUCT_ELEMENT_DATA>& selected)
+{
     QScrollBar* sideways = m_layerArea->horizontalScrollBar();
     disconnect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
 
@@ -138,7 +188,6 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     }
     m_layerItems.clear();
     m_selectItems.clear();
-    m_waitingSelections.clear();
     m_currId = id;
     closeWarn();
     m_colorItems.clear();
@@ -149,25 +198,26 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
 
     // Both pages as they are to be: the topmost element first on the layer
     // page, colour groups in the order their first leaves come.
+    const int records = recordsIn(elements);
     auto layer = std::make_unique<LayerPagePlan>();
+    makeRoom(*layer, records);
     for (int i = elements.size() - 1; i >= 0; --i)
         if (!isEmptyText(elements.at(i)))
             planLayerRecord(*layer, elements.at(i), 0, -1);
-    auto colour = std::make_unique<LayerPagePlan>();
-    for (const STRUCT_ELEMENT_DATA& record : qAsConst(elements)) {
-        if (isEmptyText(record))
-            continue;
-        for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record))
-            if (isColourEligible(leaf))
-                planColourItem(*colour, leaf);
-    }
-    for (LayerPagePlan* plan : {layer.get(), colour.get()})
-        for (PlannedRow& planned : plan->rows)
-            planned.rebuild = true;
+    for (PlannedRow& planned : layer->rows)
+        planned.rebuild = true;
     reuseRows(*layer, layerRows);
-    reuseRows(*colour, colourRows);
     m_layerPlan = std::move(layer);
-    m_colourPlan = std::move(colour);
+    m_colourLater = ColourSource::None;
+    if (colourPlanCanWait(records)) {
+        // Its plan waits with the page; the page keeps its rows meanwhile.
+        m_colourLater = ColourSource::Elements;
+        m_colourLaterElements = elements;
+    } else {
+        std::unique_ptr<LayerPagePlan> colour = colourPlanOf(elements, records);
+        reuseRows(*colour, colourRows);
+        m_colourPlan = std::move(colour);
+    }
     // Every layer row gets the width of the deepest planned row; the rows
     // are refreshed and widened slice by slice as they are placed.
     m_rowLevel = m_layerPlan->maxLevel;
@@ -176,7 +226,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     // A design that fits one slice is shown before the report returns; a
     // larger one starts on the next turn, so the report (often the end of a
     // long command) does not carry a slice of its own.
-    if (planCost(*m_layerPlan) + planCost(*m_colourPlan) <= sliceBudget())
+    if (planCost(*m_layerPlan) + (m_colourPlan ? planCost(*m_colourPlan) : 0) <= sliceBudget())
         buildSlice(sliceBudget());
     connect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
     afterFirstSlice();
@@ -195,6 +245,7 @@ void LayerCtrlFrame::addColourLeaves(const STRUCT_ELEMENT_DATA& record)
 LayerCtrlFrameItem* LayerCtrlFrame::addLayerElement(STRUCT_ELEMENT_DATA data, int&, int level,
                                                     LayerCtrlFrameItem* parent)
 {
+    settleReports();
     LayerPagePlan& plan = layerPlan();
     int parentIndex = -1;
     for (int i = 0; parent && i < plan.rows.size(); ++i)
@@ -205,6 +256,7 @@ LayerCtrlFrameItem* LayerCtrlFrame::addLayerElement(STRUCT_ELEMENT_DATA data, in
     const int first = plan.rows.size();
     planLayerRecord(plan, data, level, parentIndex);
     plan.order = plan.order.mid(before) + plan.order.mid(0, before);
+    plan.scanFrom = 0;
     while (!plan.rows.at(first).placed)
         buildSlice(std::numeric_limits<int>::max());
     LayerCtrlFrameItem* row = plan.rows.at(first).row;
@@ -221,6 +273,7 @@ void LayerCtrlFrame::addChildElement(STRUCT_ELEMENT_DATA data, int& index, int l
 
 void LayerCtrlFrame::addColorItem(STRUCT_ELEMENT_DATA data)
 {
+    settleReports();
     planColourItem(colourPlan(), data);
     placeColourSlice();
     afterFirstSlice();
@@ -229,6 +282,8 @@ void LayerCtrlFrame::addColorItem(STRUCT_ELEMENT_DATA data)
 void LayerCtrlFrame::updateColorArea()
 {
     completeShownPages();
+    m_colourLater = ColourSource::None;
+    m_colourLaterElements.clear();
     auto colour = std::make_unique<LayerPagePlan>();
     for (const STRUCT_ELEMENT_DATA& record : qAsConst(m_elementList))
         planColourItem(*colour, record);
@@ -255,6 +310,20 @@ void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
 
 void LayerCtrlFrame::addElement(QVector<STRUCT_ELEMENT_DATA> elements)
 {
+    // Planned after the reports before it, in a turn of its own when large.
+    const QList<STRUCT_ELEMENT_DATA> records(elements.cbegin(), elements.cend());
+    if (!m_pendingReports.isEmpty() || recordsIn(records) > m_recordsPlannedAtOnce) {
+        PendingReport report;
+        report.elements = records;
+        m_pendingReports.append(report);
+        scheduleWork();
+        return;
+    }
+    addElementsNow(elements);
+}
+
+void LayerCtrlFrame::addElementsNow(const QVector<STRUCT_ELEMENT_DATA>& elements)
+{
     QList<const STRUCT_ELEMENT_DATA*> added;
     for (const STRUCT_ELEMENT_DATA& record : qAsConst(elements)) {
         if (isEmptyText(record))
@@ -265,10 +334,14 @@ void LayerCtrlFrame::addElement(QVector<STRUCT_ELEMENT_DATA> elements)
     elementListChanged();
     // Each element's rows go to the top of the page: the last one ends topmost.
     LayerPagePlan& layer = layerPlan();
+    const int records = recordsIn(QList<STRUCT_ELEMENT_DATA>(elements.cbegin(), elements.cend()));
+    makeRoom(layer, records);
+    makeRoom(colourPlan(), 2 * records);
     const int before = layer.order.size();
     for (int i = added.size() - 1; i >= 0; --i)
         planLayerRecord(layer, *added.at(i), 0, -1);
     layer.order = layer.order.mid(before) + layer.order.mid(0, before);
+    layer.scanFrom = 0;
     for (const STRUCT_ELEMENT_DATA* record : qAsConst(added))
         addColourLeaves(*record);
     placeFirstSlice();
@@ -390,9 +463,54 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
     }
     elementListChanged();
     // The colour page anew, its rows given back to their elements: groups
-    // in the order the top-level rows come by ascending id.
-    auto colour = std::make_unique<LayerPagePlan>();
+    // in the order the top-level rows come by ascending id. A page that
+    // waits to be shown makes that plan when it is needed.
+    m_colourLater = ColourSource::None;
+    m_colourLaterElements.clear();
+    if (colourPlanCanWait(m_layerItems.size())) {
+        m_colourLater = ColourSource::LayerRows;
+        m_colorItems.clear();
+        resetLayerItem();
+        afterFirstSlice();
+        return;
+    }
     bool failed = false;
+    std::unique_ptr<LayerPagePlan> colour = colourPlanOfLayerRows(failed);
+    // What was planned before a failure is shown.
+    reuseRows(*colour, colourPageRows());
+    m_colorItems.clear();
+    m_colourPlan = std::move(colour);
+    placeColourSlice();
+    if (!failed)
+        resetLayerItem();
+    afterFirstSlice();
+}
+
+bool LayerCtrlFrame::colourPlanCanWait(int rows) const
+{
+    return getCurrIndex() != 1 && rows > m_recordsPlannedAtOnce;
+}
+
+std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOf(const QList<STRUCT_ELEMENT_DATA>& elements, int records)
+{
+    auto colour = std::make_unique<LayerPagePlan>();
+    makeRoom(*colour, 2 * records);
+    for (const STRUCT_ELEMENT_DATA& record : elements) {
+        if (isEmptyText(record))
+            continue;
+        for (const STRUCT_ELEMENT_DATA& leaf : getElementDataByAttach(record))
+            if (isColourEligible(leaf))
+                planColourItem(*colour, leaf);
+    }
+    for (PlannedRow& planned : colour->rows)
+        planned.rebuild = true;
+    return colour;
+}
+
+std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOfLayerRows(bool& failed)
+{
+    auto colour = std::make_unique<LayerPagePlan>();
+    failed = false;
     try {
         for (auto it = m_layerItems.constBegin(); it != m_layerItems.constEnd(); ++it) {
             const LayerCtrlFrameItem* row = it.value();
@@ -412,14 +530,23 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
         qCWarning(lcDorvik) << "Unknown exception in color item create!";
         failed = true;
     }
-    // What was planned before a failure is shown.
+    return colour;
+}
+
+void LayerCtrlFrame::makeColourPlan()
+{
+    if (m_colourLater == ColourSource::None)
+        return;
+    const ColourSource source = m_colourLater;
+    m_colourLater = ColourSource::None;
+    const QList<STRUCT_ELEMENT_DATA> elements = std::move(m_colourLaterElements);
+    m_colourLaterElements.clear();
+    bool failed = false;
+    std::unique_ptr<LayerPagePlan> colour =
+        source == ColourSource::Elements ? colourPlanOf(elements, recordsIn(elements)) : colourPlanOfLayerRows(failed);
     reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
     m_colourPlan = std::move(colour);
-    placeColourSlice();
-    if (!failed)
-        resetLayerItem();
-    afterFirstSlice();
 }
 
 // ---- Record walks ---------------------------------------------------------------------------
@@ -456,6 +583,7 @@ QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::getAllElementData(STRUCT_ELEMENT_DATA
 
 void LayerCtrlFrame::resetLayerItem()
 {
+    settleReports();
     closeWarn();
     for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
         for (LayerCtrlFrameItem* row : group)
@@ -528,6 +656,8 @@ void LayerCtrlFrame::resetLayerItemWidth()
     const int offset = sideways->isVisible() ? sideways->value() : 0;
     for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         row->updateItemOptPos(offset);
+    m_layerView->place();
+    m_colourView->place();
 }
 
 void LayerCtrlFrame::resetOpenItem()
@@ -576,6 +706,7 @@ QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
         if (QLayoutItem* own = m_layerLayout->takeAt(m_layerLayout->indexOf(children.at(i))))
             taken.append(own);
     }
+    m_layerView->place();
     return taken;
 }
 
@@ -592,6 +723,12 @@ void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
         m_layerLayout->removeWidget(child);
         child->deleteLater();
     }
+    m_layerView->place();
+}
+
+void LayerCtrlFrame::rowsFolded(int page)
+{
+    pageView(page)->place();
 }
 
 void LayerCtrlFrame::slot_image(std::wstring id, QPixmap pixmap)

@@ -60,6 +60,11 @@ struct LayerPagePlan {
     QMap<QString, PlannedGroup> groups;  // colour page: by colour
     int maxLevel = 0;
     int unplaced = 0;
+    // Of those, the rows still to be made (no row given to them yet).
+    int unplacedNew = 0;
+    // Where in `order` the first row not placed yet may be (the rows before
+    // it are placed); back to 0 whenever `order` changes but at its end.
+    int scanFrom = 0;
     // Element ids of rows not placed yet, with how many are to come.
     QHash<QString, int> coming;
     // Plan indices of the placed rows.
@@ -77,6 +82,8 @@ struct LayerPagePlan {
             rows[row.parent].children.append(index);
         maxLevel = qMax(maxLevel, row.level);
         ++unplaced;
+        if (!row.row)
+            ++unplacedNew;
         if (row.kind == PlannedRow::Element)
             ++coming[row.id];
         return index;
@@ -90,6 +97,21 @@ struct LayerPagePlan {
             if (!treePlaced(child))
                 return false;
         return true;
+    }
+    // Gives a planned row not placed yet its row (made or given back).
+    void giveRow(int index, LayerCtrlFrameItem* row)
+    {
+        PlannedRow& planned = rows[index];
+        if (!planned.placed && !planned.row && row)
+            --unplacedNew;
+        planned.row = row;
+    }
+    // A planned row leaves the plan before it was placed.
+    void dropUnplaced(int index)
+    {
+        --unplaced;
+        if (!rows.at(index).row)
+            --unplacedNew;
     }
     // A row of the plan is placed.
     void placed(int index)

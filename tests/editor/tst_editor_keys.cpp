@@ -232,10 +232,18 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // The released key ends the move and tells the design changed (so it is
+    // marked unsaved and auto-saved), once; a key that moved nothing does not.
     void heldArrowMovesOnceAndLeavesOneUndoStep()
     {
         Window w;
         CSVGElementShape* box = addShape(w.doc(), L"path", QRectF(100, 100, 100, 50), L"box");
+        QSignalSpy changed(&w.doc(), &CSVGDocument::sig_saveDoProject);
+        QKeyEvent idlePress(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &idlePress);
+        QKeyEvent idleRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &idleRelease);
+        QCOMPARE(changed.count(), 0);
         w.doc().AddToSelect(box);
         const QRectF start = box->GetPainterPath().boundingRect();
         for (int i = 0; i < 3; ++i) {
@@ -246,14 +254,48 @@ private slots:
                 QApplication::sendEvent(w.view(), &release);
             }
         }
+        QCOMPARE(changed.count(), 0);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), false);
         QApplication::sendEvent(w.view(), &release);
+        QCOMPARE(changed.count(), 1);
+        QApplication::sendEvent(w.view(), &release);
+        QCOMPARE(changed.count(), 1);
         const QRectF moved = box->GetPainterPath().boundingRect();
         QVERIFY(moved.x() > start.x());
         QVERIFY(w.doc().CanUndo());
         w.view()->OnUndo();
         QCOMPARE(box->GetPainterPath().boundingRect(), start);
         QVERIFY(!w.doc().CanUndo());
+    }
+
+    // The arrow key moves the selection in its handler; the tool bar's
+    // report of the moved shape (which reads every selected leaf) follows
+    // in a turn of its own, after the handler has returned.
+    void arrowMovesAtOnceAndReportsTheMoveInALaterTurn()
+    {
+        Window w;
+        CSVGElementShape* box = addShape(w.doc(), L"path", QRectF(100, 100, 100, 50), L"box");
+        w.doc().AddToSelect(box);
+        QTRY_VERIFY(!w.doc().isBusy());
+        QCoreApplication::processEvents();
+        const QRectF start = box->GetPainterPath().boundingRect();
+        QSignalSpy reports(&w.doc(), &CSVGDocument::sig_toolBarChange);
+        const auto reportedX = [&reports] {
+            return qvariant_cast<QHash<QString, QVariant>>(reports.last().at(0)).value(QStringLiteral("pos_x"));
+        };
+        w.doc().UpdatePropertyInfo(false);
+        QCOMPARE(reports.count(), 1);
+        const double before = reportedX().toDouble();
+        reports.clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &press);
+        QVERIFY(box->GetPainterPath().boundingRect().x() > start.x());
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        QVERIFY(reportedX().toDouble() > before);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &release);
+        QVERIFY(w.doc().CanUndo());
     }
 
     // ---- Typing ---------------------------------------------------------------------------

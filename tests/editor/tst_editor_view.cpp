@@ -203,6 +203,24 @@ private slots:
         QCOMPARE(v.doc().IsShowGrid(), grid);
     }
 
+    // A design whose cells take more than one frame's share of shapes is
+    // painted over several frames that the canvas asks for itself: it ends
+    // up to date without anything else happening.
+    void theCanvasAsksForTheFramesALargeDesignTakes()
+    {
+        View v;
+        v.doc().setShapesPerFrame(1);
+        for (int i = 0; i < 6; ++i)
+            addShape(v.doc(), L"path", QRectF(10 + 290 * (i % 3), 10 + 290 * (i / 3), 40, 40),
+                     L"s" + std::to_wstring(i));
+        v.doc().ResettoAreaIfChange(v.doc().GetRootSVGElement());
+        PaintCounter counter;
+        v.view.installEventFilter(&counter);
+        v.view.update();
+        QTRY_VERIFY(counter.paints > 0 && !v.doc().needsAnotherFrame() && !v.doc().IsNeedRepaint());
+        QVERIFY(counter.paints >= 2);
+    }
+
     void takesDropsOnlyInTheDesignToolMode()
     {
         Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();

@@ -20,6 +20,20 @@ QWidget* makeItem(QWidget* parent, const QString& name, QSize size = QSize(50, 2
     return w;
 }
 
+// A host with a flow layout of the items A, B and C, in that order.
+struct ThreeItems {
+    ThreeItems(int margin, int hSpacing, int vSpacing) : layout(new JxFlowLayout(&host, margin, hSpacing, vSpacing))
+    {
+        for (QWidget* w : {a, b, c})
+            layout->addWidget(w);
+    }
+    QWidget host;
+    JxFlowLayout* layout;
+    QWidget* a = makeItem(&host, "A");
+    QWidget* b = makeItem(&host, "B");
+    QWidget* c = makeItem(&host, "C");
+};
+
 QString order(const JxFlowLayout& layout)
 {
     QStringList names;
@@ -68,13 +82,9 @@ private slots:
 
     void hiddenWidgetTakesNoRoomAndNoGap()
     {
-        QWidget host;
-        auto* layout = new JxFlowLayout(&host, 0, 10, 10);
-        QWidget* a = makeItem(&host, "A");
-        QWidget* b = makeItem(&host, "B");
-        QWidget* c = makeItem(&host, "C");
-        for (QWidget* w : {a, b, c})
-            layout->addWidget(w);
+        ThreeItems items(0, 10, 10);
+        JxFlowLayout* layout = items.layout;
+        QWidget *b = items.b, *c = items.c;
         b->hide();
         layout->setGeometry(QRect(0, 0, 500, 100));
         QCOMPARE(c->pos(), QPoint(60, 0));
@@ -228,25 +238,50 @@ private slots:
 
     void removeWidgetHidesAndRenumbers()
     {
-        QWidget host;
-        auto* layout = new JxFlowLayout(&host, 0, 0, 0);
-        QWidget* a = makeItem(&host, "A");
-        QWidget* b = makeItem(&host, "B");
-        QWidget* c = makeItem(&host, "C");
-        for (QWidget* w : {a, b, c})
-            layout->addWidget(w);
-        host.show();
+        ThreeItems items(0, 0, 0);
+        JxFlowLayout* layout = items.layout;
+        QWidget* b = items.b;
+        items.host.show();
 
         layout->removeWidget(b);
         QCOMPARE(order(*layout), QString("A,C"));
         QCOMPARE(indexes(*layout), (QList<int>{0, 1}));
         QCOMPARE(b->property("INDEX").toInt(), 1);
         QVERIFY(b->isHidden());
-        QCOMPARE(b->parentWidget(), &host);
+        QCOMPARE(b->parentWidget(), &items.host);
         QCOMPARE(layout->indexOf(b), -1);
 
         layout->removeWidget(b);  // not in the layout any more: ignored
         QCOMPARE(layout->count(), 2);
+    }
+
+    // indexOf finds a widget by the place it carries, and by a search when
+    // that place is out of date: after insertLayout, which numbers only the
+    // item it inserts, and for a widget another layout holds at a place
+    // this one has too.
+    void indexOfWithPlacesOutOfDate()
+    {
+        ThreeItems items(0, 0, 0);
+        JxFlowLayout* layout = items.layout;
+        QWidget *a = items.a, *b = items.b, *c = items.c;
+        QWidget* inserted = makeItem(&items.host, "D");
+        layout->insertLayout(0, new QWidgetItem(inserted));
+        QCOMPARE(order(*layout), QString("D,A,B,C"));
+        QCOMPARE(a->property("INDEX").toInt(), 0);  // not renumbered
+        QCOMPARE(layout->indexOf(inserted), 0);
+        QCOMPARE(layout->indexOf(a), 1);
+        QCOMPARE(layout->indexOf(b), 2);
+        QCOMPARE(layout->indexOf(c), 3);
+
+        QWidget elsewhere;
+        auto* other = new JxFlowLayout(&elsewhere, 0, 0, 0);
+        QWidget* stranger = makeItem(&elsewhere, "E");
+        other->addWidget(makeItem(&elsewhere, "F"));
+        other->addWidget(stranger);
+        QCOMPARE(stranger->property("INDEX").toInt(), 1);
+        QCOMPARE(layout->indexOf(stranger), -1);
+        QCOMPARE(other->indexOf(stranger), 1);
+        QCOMPARE(layout->indexOf(makeItem(&items.host, "never held")), -1);
     }
 
     void takeAtBounds()

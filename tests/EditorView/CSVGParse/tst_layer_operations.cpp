@@ -88,8 +88,7 @@ QStringList kinds(UndoCommandComposite* composite)
 {
     QStringList out;
     QVector<SVGElementUndoCommand*> actions = composite->GetActions();
-    for (int i = actions.size() - 1; i >= 0; --i) {
-        SVGElementUndoCommand* c = actions[i];
+    for (SVGElementUndoCommand* c : actions) {
         if (dynamic_cast<UndoCommandDelete*>(c))
             out << "Delete";
         else if (dynamic_cast<UndoCommandAdd*>(c))

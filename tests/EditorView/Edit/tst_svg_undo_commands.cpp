@@ -125,8 +125,8 @@ struct SameStepTwice {
     void climbOneByOne(bool undoing)
     {
         QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
-        for (int i = actions.size() - 1; i >= 0; --i)
-            undoing ? actions[i]->undo() : actions[i]->redo();
+        for (SVGElementUndoCommand* action : actions)
+            undoing ? action->undo() : action->redo();
     }
 };
 

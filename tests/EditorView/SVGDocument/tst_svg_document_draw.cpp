@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 
 using namespace fixtures;
 
@@ -413,6 +414,70 @@ private slots:
         QVERIFY(near(295, 140, QColor(0x30, 0x80, 0xC0)));
         QVERIFY(near(200, 80, QColor(227, 156, 156)));
         QVERIFY(near(280, 90, QColor(116, 88, 124)));
+    }
+
+    // A frame brings at most its share of shapes up to date (at least one
+    // cell): the cells left show their pictures as they were, or nothing
+    // yet, and the document asks for another frame until every cell in
+    // sight is up to date; the frames end with the picture a frame without
+    // a bound paints, each shape drawn once.
+    void framesBringCellsUpToDateABoundedNumberOfShapesEach()
+    {
+        const auto design = [](CSVGDocument& doc, std::vector<TestRect*>& shapes) {
+            doc.Resize(700, 400);
+            CSVGElement* root = doc.GetRootSVGElement();
+            // Eight shapes in each of six cells (cells are 284 units wide).
+            for (int cell = 0; cell < 6; ++cell)
+                for (int i = 0; i < 8; ++i) {
+                    const float x = 10 + (cell % 3) * 284 + i * 20;
+                    const float y = 10 + (cell / 3) * 284 + i * 15;
+                    const std::wstring id = L"s" + std::to_wstring(cell) + L"_" + std::to_wstring(i);
+                    TestRect* r = filled(doc, x, y, 30, 30, id, i % 2 ? L"#FF0000" : L"#0000FF");
+                    root->addChild(r, true, false);
+                    shapes.push_back(r);
+                }
+            doc.ResettoAreaIfChange(root);
+            doc.ReSetAllElementIndex();
+        };
+        const auto frame = [](CSVGDocument& doc, QImage& canvas) {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        };
+
+        CSVGDocument whole;
+        std::vector<TestRect*> wholeShapes;
+        design(whole, wholeShapes);
+        whole.setShapesPerFrame(1000);
+        QImage expected = blank(700, 400);
+        frame(whole, expected);
+        QVERIFY(!whole.needsAnotherFrame());
+
+        CSVGDocument bounded;
+        std::vector<TestRect*> shapes;
+        design(bounded, shapes);
+        bounded.setShapesPerFrame(10);
+        QImage canvas = blank(700, 400);
+        int frames = 0;
+        std::vector<int> drawnPerFrame;
+        do {
+            const int before = std::accumulate(shapes.begin(), shapes.end(), 0,
+                                               [](int n, const TestRect* r) { return n + r->drawCount; });
+            frame(bounded, canvas);
+            const int after = std::accumulate(shapes.begin(), shapes.end(), 0,
+                                              [](int n, const TestRect* r) { return n + r->drawCount; });
+            drawnPerFrame.push_back(after - before);
+            QVERIFY(++frames < 20);
+            if (bounded.needsAnotherFrame()) {
+                QVERIFY(bounded.needRedrawAreas());
+                QVERIFY(canvas != expected);
+            }
+        } while (bounded.needsAnotherFrame());
+        // Two cells a frame: the first reaches the bound, the second is let be.
+        QCOMPARE(drawnPerFrame, (std::vector<int>{16, 16, 16}));
+        QCOMPARE(canvas, expected);
+        for (const TestRect* r : shapes)
+            QCOMPARE(r->drawCount, 1);
+        QVERIFY(!bounded.needRedrawAreas());
     }
 
     // A step taken back shows the cell's picture from before the step

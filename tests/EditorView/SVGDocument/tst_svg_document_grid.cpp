@@ -482,6 +482,63 @@ private slots:
         QCOMPARE(ids, QStringList({"still", "moved", "weld"}));
     }
 
+    // Selecting by ids (the layer panel's clicks) files again only what
+    // selecting changes: a merge opened for a part it holds brings its parts
+    // into the grid and closing it takes them out, a change pending in a top
+    // that holds the selection is filed (with that top); the cells of a
+    // layer's shapes keep their pictures when one of them is selected,
+    // however many shapes the layer holds.
+    void selectingByIdsFilesOnlyWhatItChanges()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        auto* layer = new TestGroup(&doc, L"g", SVGNode::G);
+        layer->setAttribute(L"id", L"layer", false);
+        TestRect* a = rect(&doc, 300, 0, 10, 10, L"a");
+        TestRect* b = rect(&doc, 300, 300, 10, 10, L"b");
+        layer->addChild(a, false, false);
+        layer->addChild(b, false, false);
+        TestGroup* weld = merge(&doc, 1);
+        weld->setAttribute(L"id", L"weld", false);
+        weld->addChild(rect(&doc, 600, 600, 10, 10, L"part"), false, false);
+        for (CSVGElement* e : std::initializer_list<CSVGElement*>{layer, weld})
+            root->addChild(e, true, false);
+        doc.ResettoAreaIfChange(root);
+        QVERIFY(!filedIn(doc, 568, 568, L"part"));
+        const auto clean = [&doc] {
+            for (AreaManager* cell : doc.areaList())
+                cell->m_dirty = false;
+        };
+        const auto anyDirty = [&doc] {
+            for (AreaManager* cell : doc.areaList())
+                if (cell->m_dirty)
+                    return true;
+            return false;
+        };
+
+        clean();
+        doc.AddToSelects({QStringLiteral("a")});
+        QCOMPARE(doc.GetSelectElements().size(), 1);
+        QVERIFY(!anyDirty());
+
+        doc.AddToSelects({QStringLiteral("part")});
+        QVERIFY(weld->getDrawChild());
+        QVERIFY(filedIn(doc, 568, 568, L"part"));
+
+        clean();
+        doc.AddToSelects({QStringLiteral("b")});
+        QVERIFY(!weld->getDrawChild());
+        QVERIFY(!filedIn(doc, 568, 568, L"part"));
+        QVERIFY(!doc.areaByKey(CSVGDocument::MakeWord(284, 0))->m_dirty);
+        QVERIFY(!doc.areaByKey(CSVGDocument::MakeWord(284, 284))->m_dirty);
+
+        a->setAttribute(L"x", L"1200", true);
+        clean();
+        doc.AddToSelects({QStringLiteral("b")});
+        QCOMPARE(cellsOfShape(a), CellList({{1136, 0}}));
+        QVERIFY(!a->IsAttrChange());
+    }
+
     void textBounds()
     {
         CSVGDocument doc;

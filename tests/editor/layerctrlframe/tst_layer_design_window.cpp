@@ -14,6 +14,7 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ QStringList pageLook(LayerCtrlFrame& panel)
 {
     QStringList look;
     for (LayerCtrlFrameItem* row : panel.pageRows(0)) {
-        if (row->isHidden()) {
+        if (row->isFolded()) {
             look << idOf(row) + QStringLiteral(" under a closed row");
             continue;
         }
@@ -99,6 +100,59 @@ QStringList pageLook(LayerCtrlFrame& panel)
                     .arg(row->property("checked").toString());
     }
     return look;
+}
+
+// An SVG file of `paths` paths in one layer, as an editor writes one: groups
+// of ten, moved or turned by their transforms, each path with a fill of its
+// own in its style text.
+QByteArray layerOfPaths(int paths)
+{
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n<g id=\"layer1\">\n";
+    for (int i = 0; i < paths; ++i) {
+        if (i % 10 == 0) {
+            if (i > 0)
+                text += "</g>\n";
+            text +=
+                ((i / 10) % 2 ? QStringLiteral("<g id=\"g%1\" transform=\"rotate(%2 500 500)\">\n").arg(i).arg(i % 30)
+                              : QStringLiteral("<g id=\"g%1\" transform=\"translate(%2,3)\">\n").arg(i).arg(i % 7))
+                    .toUtf8();
+        }
+        text += QStringLiteral(
+                    "<path id=\"p%1\" style=\"fill:#%2;stroke:#1a1a1a;stroke-width:0.5\" "
+                    "d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 z\"/>\n")
+                    .arg(i)
+                    .arg((i * 2654435761u) & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg((i * 37) % 900)
+                    .arg((i * 91) % 900)
+                    .toUtf8();
+    }
+    return text + "</g>\n</g>\n</svg>\n";
+}
+
+// Presses and releases the mouse where `row` shows in its window (with
+// `modifiers` held), on whatever widget is there, as a person clicks.
+bool clickWhereShown(LayerCtrlFrameItem* row, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* window = row->window();
+    const QPoint centre = row->mapTo(window, QPoint(row->width() / 2, row->height() / 2));
+    QWidget* target = window->childAt(centre);
+    if (!target || (target != row && !row->isAncestorOf(target)))
+        return false;
+    QTest::mouseClick(target, Qt::LeftButton, modifiers, target->mapFrom(window, centre));
+    return true;
+}
+
+// The rows of the layer page whose centre shows in its view, top to bottom.
+QList<LayerCtrlFrameItem*> rowsInView(LayerCtrlFrame* panel)
+{
+    QList<LayerCtrlFrameItem*> shown;
+    QWidget* view = panel->layerArea()->viewport();
+    for (LayerCtrlFrameItem* row : panel->pageRows(0)) {
+        const QRect place(row->mapTo(view, QPoint(0, 0)), row->size());
+        if (row->isVisible() && view->rect().contains(place.center()))
+            shown.append(row);
+    }
+    return shown;
 }
 
 }  // namespace
@@ -273,18 +327,136 @@ private slots:
             QCOMPARE(look.at(i), expected.at(i));
     }
 
+    // A file of 10,000 paths in one layer, brought in as the upload page's
+    // Confirm hands it to the design window: a click on a path's row, then
+    // Ctrl-clicks on the rows of four groups where they show (the page
+    // scrolled to each with its scroll bar) select those four groups, on
+    // the panel and on the canvas; also when the clicks come while the
+    // panel is still making its rows. The arrow key then moves them and
+    // Ctrl+Z takes the move back.
+    void ctrlClicksOnGroupRowsOfALargeFileSelectTheGroups_data()
+    {
+        QTest::addColumn<bool>("whileBuilding");
+        QTest::newRow("rows all made") << false;
+        QTest::newRow("rows still being made") << true;
+    }
+
+    void ctrlClicksOnGroupRowsOfALargeFileSelectTheGroups()
+    {
+        QFETCH(bool, whileBuilding);
+        const ProgramStyle style(true);
+        Window w;
+        w.window.resize(1440, 858);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window._addSVGShapeData(layerOfPaths(10000), QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                  QStringLiteral("layer"), -1, true);
+        const auto listed = [&w] { return !w.doc->isBusy() && rowsInView(w.panel).size() >= 3; };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), 120000);
+        if (!whileBuilding)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding(), 120000);
+        else
+            QVERIFY(w.panel->isBuilding());
+
+        const auto firstInView = [&w](unsigned short type, const QStringList& except) -> LayerCtrlFrameItem* {
+            for (LayerCtrlFrameItem* row : rowsInView(w.panel))
+                if (row->getItemType() == type && row->getItemLevel() > 0 && !except.contains(row->getItemID()))
+                    return row;
+            return nullptr;
+        };
+        LayerCtrlFrameItem* path = firstInView(SVGNode::Path, {});
+        QVERIFY(path);
+        QVERIFY(clickWhereShown(path, Qt::NoModifier));
+        QCOMPARE(w.doc->GetSelectElements().size(), 1);
+
+        QStringList groups;
+        QScrollBar* bar = w.panel->layerArea()->verticalScrollBar();
+        while (groups.size() < 4) {
+            LayerCtrlFrameItem* group = firstInView(SVGNode::G, groups);
+            if (!group) {
+                QVERIFY(bar->value() < bar->maximum());
+                bar->setValue(bar->value() + bar->pageStep() / 2);
+                continue;
+            }
+            QVERIFY(clickWhereShown(group, Qt::ControlModifier));
+            groups.append(group->getItemID());
+            QCOMPARE(group->checked(), QStringLiteral("true"));
+        }
+        QStringList onPanel;
+        for (LayerCtrlFrameItem* row : w.panel->selectedRows())
+            onPanel.append(row->getItemID());
+        QStringList onCanvas;
+        for (CSVGElement* element : w.doc->GetSelectElements())
+            onCanvas.append(QString::fromStdWString(element->getAttribute(L"id")));
+        onPanel.sort();
+        onCanvas.sort();
+        groups.sort();
+        QCOMPARE(onPanel, groups);
+        QCOMPARE(onCanvas, groups);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding(), 120000);
+        QCOMPARE(w.doc->GetSelectElements().size(), 4);
+        for (const QString& id : groups) {
+            LayerCtrlFrameItem* group = w.panel->layerRow(id);
+            QCOMPARE(group->checked(), QStringLiteral("true"));
+            for (LayerCtrlFrameItem* member : group->getChildNodes())
+                QCOMPARE(member->checked(), QStringLiteral("child_true"));
+        }
+        QCOMPARE(
+            w.panel->layerRow(path->getItemID())->getParentItem()->checked(),
+            groups.contains(path->getParentItem()->getItemID()) ? QStringLiteral("true") : QStringLiteral("false"));
+
+        // The arrow key moves the four groups (the clicks gave the panel the
+        // keyboard), Ctrl+Z takes the move back: the keys go where a
+        // person's keyboard sends them.
+        QCOMPARE(QApplication::focusWidget(), w.panel);
+        const auto boxes = [&w, &groups] {
+            QList<QRectF> out;
+            for (const QString& id : groups)
+                out << static_cast<CSVGElementShape*>(w.doc->getElementById(id.toStdWString()))->getRect();
+            return out;
+        };
+        const QList<QRectF> before = boxes();
+        // A group that was not clicked stays where it is.
+        CSVGElementShape* other = nullptr;
+        for (LayerCtrlFrameItem* row : w.panel->layerRow(groups.first())->getParentItem()->getChildNodes())
+            if (row->getItemType() == SVGNode::G && !groups.contains(row->getItemID())) {
+                other = static_cast<CSVGElementShape*>(w.doc->getElementById(row->getItemID().toStdWString()));
+                break;
+            }
+        QVERIFY(other);
+        const QRectF untouched = other->getRect();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding() && !w.doc->isBusy(), 120000);
+        const QList<QRectF> moved = boxes();
+        for (int i = 0; i < moved.size(); ++i) {
+            QVERIFY(moved.at(i).x() > before.at(i).x());
+            QCOMPARE(moved.at(i).y(), before.at(i).y());
+        }
+        QCOMPARE(other->getRect(), untouched);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes() == before, 120000);
+    }
+
     void rowsDriveTheCanvas()
     {
         Window w;
         QVERIFY(w.load());
         QTRY_VERIFY(w.panel->layerRow(QStringLiteral("b")));
 
-        // A click selects the element on the canvas.
+        // A click selects the element on the canvas; the tool bar's report
+        // of it follows in a turn after the click.
+        QTRY_VERIFY(!w.panel->isBuilding() && !w.doc->isBusy());
+        QSignalSpy reports(w.doc, &CSVGDocument::sig_toolBarChange);
         LayerCtrlFrameItem* b = w.panel->layerRow(QStringLiteral("b"));
         QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(w.doc->GetSelectElements().size(), 1);
         QCOMPARE(QString::fromStdWString(w.doc->GetSelectElements().first()->getAttribute(L"id")), QStringLiteral("b"));
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        const QHash<QString, QVariant> report = qvariant_cast<QHash<QString, QVariant>>(reports.last().at(0));
+        const QPointF at = static_cast<CSVGElementShape*>(w.doc->GetSelectElements().first())->getShapePos();
+        QCOMPARE(report.value(QStringLiteral("pos_x")).toDouble(), at.x());
+        QCOMPARE(report.value(QStringLiteral("pos_y")).toDouble(), at.y());
 
         // The eye hides it.
         w.panel->layerRow(QStringLiteral("a"))->slot_visibleClicked();

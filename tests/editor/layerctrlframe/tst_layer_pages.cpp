@@ -150,7 +150,7 @@ private slots:
         panel.addColorItem(r("late", "#0000FF", 9));
         LayerCtrlFrameItem* late = panel.colourGroups().value(QStringLiteral("#0000FF")).last();
         QCOMPARE(late->getItemID(), QStringLiteral("late"));
-        QVERIFY(late->isHidden());
+        QVERIFY(late->isFolded());
         QVERIFY(!late->pixmap().isNull());
     }
 
@@ -234,7 +234,7 @@ private slots:
 
         panel.addSvgRootElement(design, L"root", {});
         QVERIFY(!panel.layerRow(QStringLiteral("g"))->getOpenState());
-        QVERIFY(panel.layerRow(QStringLiteral("x"))->isHidden());
+        QVERIFY(panel.layerRow(QStringLiteral("x"))->isFolded());
         QVERIFY(panel.layerRow(QStringLiteral("h"))->getOpenState());
 
         panel.layerRow(QStringLiteral("g"))->slot_openClicked();  // opened again: forgotten

@@ -338,10 +338,10 @@ private slots:
         QVERIFY(topHidden && topShown && farHidden && farShown);
         QVERIFY(topHidden->inView() && topShown->inView());
         QVERIFY(!farHidden->inView() && !farShown->inView());
-        // The rows of the last turn are shown and laid out by the event loop
-        // after it.
-        QTRY_VERIFY(farHidden->isVisible()
-                    && panel.layerArea()->widget()->height() >= many.size() * LayerCtrlFrameItem::kRowHeight);
+        // The page is as tall as its rows; rows far out of sight are not
+        // shown at all, nor made whole.
+        QTRY_VERIFY(panel.layerArea()->widget()->height() >= many.size() * LayerCtrlFrameItem::kRowHeight);
+        QVERIFY(farHidden->isHidden() && !farHidden->insidesMade());
         QTRY_VERIFY(topHidden->buttonsMade());
         QVERIFY(!topHidden->visibleButton()->isHidden());
         // The pointer passes over a shown row: its eye shows and hides again.
@@ -380,11 +380,19 @@ private slots:
         QTRY_VERIFY(nearMember->buttonsMade());
         QVERIFY(!nearMember->visibleButton()->isHidden());
         QVERIFY(!farMember->inView());
-        QTRY_VERIFY(farMember->isVisible()
-                    && panel.colorArea()->widget()->height() >= colourRows.size() * LayerCtrlFrameItem::kRowHeight);
+        QTRY_VERIFY(panel.colorArea()->widget()->height() >= colourRows.size() * LayerCtrlFrameItem::kRowHeight);
+        QVERIFY(farMember->isHidden() && !farMember->insidesMade());
+        // Only the rows in view have painted their pictures.
+        QVERIFY(!nearMember->pictureWaits());
+        QVERIFY(farMember->pictureWaits());
         panel.colorArea()->ensureWidgetVisible(farMember);
         QTRY_VERIFY(farMember->inView());
         QTRY_VERIFY(farMember->buttonsMade());
+        QVERIFY(!farMember->pictureWaits());
+        QCOMPARE(farMember->thumbnailLabel()->pixmap(Qt::ReturnByValue).toImage(),
+                 panel.drawLabelPixmap(farMember->elementData(), farMember->elementData().path).toImage());
+        QVERIFY(farMember->thumbnailLabel()->pixmap(Qt::ReturnByValue).toImage()
+                != LayerCtrlFrameItem(nullptr, nullptr, 1).pixmap().toImage());
         QVERIFY(!farMember->visibleButton()->isHidden());
         QCOMPARE(farMember->visibleButton()->toolTip(), nearMember->visibleButton()->toolTip());
         QCOMPARE(farMember->buttonFrame()->geometry(), nearMember->buttonFrame()->geometry());

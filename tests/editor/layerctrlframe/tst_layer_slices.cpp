@@ -64,9 +64,7 @@ QStringList describe(const LayerCtrlFrame& panel, int page)
                      .arg(id)
                      .arg(row->getItemLevel())
                      .arg(row->getParentItem() ? idOf(row->getParentItem()) : QStringLiteral("-"))
-                     .arg(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)
-                              ? QStringLiteral("hidden")
-                              : QStringLiteral("shown"))
+                     .arg(row->isFolded() ? QStringLiteral("folded") : QStringLiteral("listed"))
                      .arg(row->width() - pageWidth)
                      .arg(row->checked())
                      .arg(row->getChildNodeCount());
@@ -301,7 +299,7 @@ private slots:
         panel.panel.addSvgRootElement(design, L"root", {});
         panel.settle();
         panel.panel.layerRow(QStringLiteral("g"))->slot_openClicked();
-        QVERIFY(panel.panel.layerRow(QStringLiteral("p0"))->isHidden());
+        QVERIFY(panel.panel.layerRow(QStringLiteral("p0"))->isFolded());
 
         const QList<STRUCT_ELEMENT_DATA> more = design + shapes(8, 200);
         panel.panel.addSvgRootElement(more, L"root", {});
@@ -309,9 +307,9 @@ private slots:
         panel.settle();
         QVERIFY(!panel.panel.layerRow(QStringLiteral("g"))->getOpenState());
         for (const STRUCT_ELEMENT_DATA& member : design.first().children)
-            QVERIFY(panel.panel.layerRow(recordId(member))->isHidden());
+            QVERIFY(panel.panel.layerRow(recordId(member))->isFolded());
         for (const STRUCT_ELEMENT_DATA& member : design.last().children)
-            QVERIFY(!panel.panel.layerRow(recordId(member))->isHidden());
+            QVERIFY(!panel.panel.layerRow(recordId(member))->isFolded());
         QCOMPARE(pageIds(panel.panel, 0).size(), 2 + 12 + 6 + 8);
     }
 
@@ -351,14 +349,19 @@ private slots:
     void selectionsActInTheOrderReported_data()
     {
         QTest::addColumn<int>("turnsBeforeReports");
-        QTest::newRow("before the first turn") << 0;
-        QTest::newRow("group and one member made") << 2;
-        QTest::newRow("after the last turn") << -1;
+        QTest::addColumn<int>("plannedAtOnce");
+        QTest::newRow("before the first turn") << 0 << int(LayerCtrlFrame::kRecordsPlannedAtOnce);
+        QTest::newRow("group and one member made") << 2 << int(LayerCtrlFrame::kRecordsPlannedAtOnce);
+        QTest::newRow("after the last turn") << -1 << int(LayerCtrlFrame::kRecordsPlannedAtOnce);
+        // The rebuild waits to be planned in a turn of its own.
+        QTest::newRow("before the rebuild is planned") << 0 << 3;
+        QTest::newRow("planned in a turn of its own, after the last turn") << -1 << 3;
     }
 
     void selectionsActInTheOrderReported()
     {
         QFETCH(int, turnsBeforeReports);
+        QFETCH(int, plannedAtOnce);
         const STRUCT_ELEMENT_DATA shape = r(0);
         const STRUCT_ELEMENT_DATA group = groupRecord(QStringLiteral("g"), shapes(6, 10));
         // The group's rows come first, its last member first below it.
@@ -371,7 +374,13 @@ private slots:
         };
 
         Panel panel(1, true);
+        panel.panel.setRecordsPlannedAtOnce(plannedAtOnce);
         panel.panel.addSvgRootElement(design, L"root", {});
+        if (plannedAtOnce < 8) {
+            // Nothing planned yet: the page shows nothing, the panel builds.
+            QVERIFY(panel.panel.isBuilding());
+            QVERIFY(!panel.panel.layerRow(QStringLiteral("g")));
+        }
         panel.runTurns(turnsBeforeReports);
         if (turnsBeforeReports > 0) {
             QVERIFY(panel.panel.layerRow(recordId(member)));
@@ -462,25 +471,37 @@ private slots:
     // pages at once after the same reports (groups, rows in order, names,
     // pictures, collapsed groups, selection). Rows given back to their
     // elements while it waited and then removed are deleted.
+    // Also with reports of more than a few records planned in turns of
+    // their own, and the plans of the waiting colour page made only when
+    // the page is shown or changed.
     void hiddenColourPageMadeWhenShown_data()
     {
         QTest::addColumn<QString>("reports");
-        QTest::newRow("rebuild") << "rebuild";
-        QTest::newRow("added elements") << "rebuild add";
-        QTest::newRow("removed elements, a whole group") << "rebuild remove";
-        QTest::newRow("changed elements") << "rebuild change";
-        QTest::newRow("a rebuild over the waiting one") << "rebuild rebuild2";
-        QTest::newRow("everything while waiting") << "rebuild add change remove colour";
-        QTest::newRow("page made, then reports") << "rebuild made add remove";
-        QTest::newRow("page made, then a rebuild and removals") << "rebuild made rebuild2 remove";
-        QTest::newRow("page made, then a rebuild and a change") << "rebuild made rebuild2 change add";
-        QTest::newRow("a layer row renamed while waiting") << "rebuild rename";
-        QTest::newRow("page made, then a layer row renamed") << "rebuild made rename add";
+        QTest::addColumn<int>("plannedAtOnce");
+        const QList<QPair<const char*, const char*>> rows = {
+            {"rebuild", "rebuild"},
+            {"added elements", "rebuild add"},
+            {"removed elements, a whole group", "rebuild remove"},
+            {"changed elements", "rebuild change"},
+            {"a rebuild over the waiting one", "rebuild rebuild2"},
+            {"everything while waiting", "rebuild add change remove colour"},
+            {"page made, then reports", "rebuild made add remove"},
+            {"page made, then a rebuild and removals", "rebuild made rebuild2 remove"},
+            {"page made, then a rebuild and a change", "rebuild made rebuild2 change add"},
+            {"a layer row renamed while waiting", "rebuild rename"},
+            {"page made, then a layer row renamed", "rebuild made rename add"},
+        };
+        for (int atOnce : {LayerCtrlFrame::kRecordsPlannedAtOnce, 5})
+            for (const auto& row : rows)
+                QTest::newRow(qPrintable(QString::fromLatin1(row.first)
+                                         + (atOnce == 5 ? QStringLiteral(", planned later") : QString())))
+                    << QString::fromLatin1(row.second) << atOnce;
     }
 
     void hiddenColourPageMadeWhenShown()
     {
         QFETCH(QString, reports);
+        QFETCH(int, plannedAtOnce);
         const STRUCT_ELEMENT_DATA blue = r(70, QStringLiteral("#0000FF"));
         const STRUCT_ELEMENT_DATA group = groupRecord(QStringLiteral("g"), shapes(5, 100));
         const QList<STRUCT_ELEMENT_DATA> design = shapes(24) + QList<STRUCT_ELEMENT_DATA>{blue, group};
@@ -535,6 +556,7 @@ private slots:
         send(reference);
         QVERIFY(!reference.panel.colourPageWaits());
         Panel panel(1);
+        panel.panel.setRecordsPlannedAtOnce(plannedAtOnce);
         QSignalSpy complete(&panel.panel, &LayerCtrlFrame::pagesComplete);
         send(panel);
         // The layer page is done; the colour page waits without holding it up.

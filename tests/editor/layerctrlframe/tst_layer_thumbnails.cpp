@@ -179,17 +179,30 @@ private slots:
         QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
     }
 
-    void rowRendersOnThePool()
+    // A row renders its picture on the pool once it shows: a row that never
+    // shows (far down a page of thousands) paints nothing, and keeps the
+    // group picture it was made with until then.
+    void rowRendersOnThePoolOnceShown()
     {
         QWidget page;
+        page.show();
         LayerCtrlFrameItem row(&page, nullptr, 0);
+        const QImage before = row.pixmap().toImage();
         const STRUCT_ELEMENT_DATA record = rectRecord("r", QRectF(0, 0, 100, 50), QStringLiteral("#00FF00"));
         row.setItemID(QStringLiteral("r"));
         row.setSVGElementData(record);
+        QCOMPARE(Jxen::backgroundPool()->activeThreadCount(), 0);
         settleThumbnails();
-        QCOMPARE(
-            row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-            LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(!row.insidesMade());
+        QCOMPARE(row.pixmap().toImage(), before);
+        row.show();
+        QVERIFY(row.insidesMade());
+        settleThumbnails();
+        const QImage expected =
+            LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(row.thumbnailLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected);
     }
 
     // The row renders from a record of its own: while the pool renders it,
@@ -220,6 +233,7 @@ private slots:
 
         QWidget page;
         LayerCtrlFrameItem row(&page, nullptr, 0);
+        page.show();
         row.setItemID(QStringLiteral("r"));
         for (int round = 0; round < 20; ++round) {
             STRUCT_ELEMENT_DATA record = alone;
@@ -237,6 +251,7 @@ private slots:
     {
         QWidget page;
         LayerCtrlFrameItem row(&page, nullptr, 0);
+        page.show();
         row.setSVGElementData(rectRecord("r", QRectF(0, 0, 100, 50)));  // a render starts
         QPixmap newer(28, 28);
         newer.fill(Qt::blue);
@@ -249,6 +264,7 @@ private slots:
     {
         QWidget page;
         QPointer<LayerCtrlFrameItem> row(new LayerCtrlFrameItem(&page, nullptr, 0));
+        page.show();
         for (int i = 0; i < 20; ++i)
             row->setSVGElementData(rectRecord("r", QRectF(0, 0, 100 + i, 50)));
         delete row.data();
@@ -261,6 +277,7 @@ private slots:
     {
         QWidget page;
         LayerCtrlFrameItem row(&page, nullptr, 0);
+        page.show();
         STRUCT_ELEMENT_DATA record;
         record.nodeType = SVGNode::Image;
         record.image = QImage(100, 50, QImage::Format_ARGB32);

@@ -1,0 +1,262 @@
+// Times what a user does with a large file in the real design window
+// (View_MainWindow with its canvas, property tool bar and layer panel, shown
+// with the program's style sheet): an SVG of N paths in one layer, as an
+// editor writes them (groups of ten, moved or turned by their transforms,
+// each path's paint in its style text), is opened as the upload page's
+// Confirm hands a file to the design window; then the layer panel's rows
+// are clicked where they show on screen: a plain click on a path's row,
+// Ctrl-clicks on the rows of four groups (the list scrolled to each, as with
+// the scroll bar), the arrow key Right on the canvas, which moves what is
+// selected, Ctrl+Z, a click on the layer's own row (all N paths selected)
+// and Right and Ctrl+Z once more; last the colour page is shown by its tab.
+//
+// For each step it prints the time until the window has caught up (the
+// document idle, no turn of the window's parts waiting, the panel's rows
+// made, thumbnails drawn) and the longest gap between two ticks of a 1 ms
+// timer on the GUI thread: the longest the window did not answer, against
+// the goal of 100 ms; opening the file and the colour page have the goal
+// of 5 s to complete.
+// After the Ctrl-clicks it checks that the four groups are what the panel
+// and the document have selected.
+//
+//   large_file_bench [--colours K] [N ...]   (default: 10000 paths, each with a fill
+//                                             of its own; K: the paths share K fills)
+//
+// LARGE_FILE_BENCH_EVENTS and LARGE_FILE_BENCH_PROFILE=<step> list a step's
+// longest events and count one step under callgrind (see bench_steps.h).
+
+#include "bench_designs.h"
+#include "bench_steps.h"
+#include "bench_support.h"
+#include "bench_window.h"
+
+#include "LayerCtrlFrame.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
+#include "TurnQueue.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace bench;
+
+constexpr double kGoalOpenMs = 5000;
+
+bool g_failed = false;
+
+void report(const char* name, int n, const Step& step, double completeGoal)
+{
+    g_failed = !printStep(name, n, step, completeGoal, 40) || g_failed;
+}
+
+// Counts the paints of a widget.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// The widget a press at the centre of `row` reaches, and where in it.
+QWidget* widgetAtCentre(QWidget* row, QPoint& local)
+{
+    const QPoint global = row->mapToGlobal(QPoint(row->width() / 2, row->height() / 2));
+    QWidget* window = row->window();
+    QWidget* target = window->childAt(window->mapFromGlobal(global));
+    if (!target)
+        return nullptr;
+    local = target->mapFromGlobal(global);
+    return target;
+}
+
+// The rows of the layer page that show in its view, top to bottom.
+QList<LayerCtrlFrameItem*> rowsInView(LayerCtrlFrame* panel)
+{
+    QList<LayerCtrlFrameItem*> shown;
+    QWidget* view = panel->layerArea()->viewport();
+    const QRect room = view->rect();
+    for (LayerCtrlFrameItem* row : view->findChildren<LayerCtrlFrameItem*>()) {
+        if (!row->isVisible())
+            continue;
+        const QRect place(row->mapTo(view, QPoint(0, 0)), row->size());
+        if (room.contains(place.center()))
+            shown.append(row);
+    }
+    std::sort(shown.begin(), shown.end(), [view](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
+        return a->mapTo(view, QPoint(0, 0)).y() < b->mapTo(view, QPoint(0, 0)).y();
+    });
+    return shown;
+}
+
+// The first row in view whose element is of `type` (and level, when not -1).
+LayerCtrlFrameItem* rowInView(LayerCtrlFrame* panel, unsigned short type, int level = -1)
+{
+    for (LayerCtrlFrameItem* row : rowsInView(panel))
+        if (row->getItemType() == type && (level < 0 || row->getItemLevel() == level))
+            return row;
+    return nullptr;
+}
+
+// Scrolls the layer page down, a view at a time as a user drags the scroll
+// bar, until a row of a group other than `except` shows.
+LayerCtrlFrameItem* scrollToGroupRow(LayerCtrlFrame* panel, const QStringList& except)
+{
+    QScrollBar* bar = panel->layerArea()->verticalScrollBar();
+    for (int tries = 0; tries < 100; ++tries) {
+        for (LayerCtrlFrameItem* row : rowsInView(panel))
+            if (row->getItemType() == SVGNode::G && row->getItemLevel() == 1 && !except.contains(row->getItemID()))
+                return row;
+        bar->setValue(bar->value() + bar->pageStep() / 2);
+        QCoreApplication::processEvents();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimedApplication app(argc, argv, "LARGE_FILE_BENCH");
+    qInstallMessageHandler(bench::quiet);
+    bench::useProgramStyle(app);
+    // "--colours K": the paths take K fills between them (else each its own).
+    QStringList arguments = QCoreApplication::arguments();
+    int colours = 0;
+    const int at = arguments.indexOf(QStringLiteral("--colours"));
+    if (at >= 0 && at + 1 < arguments.size()) {
+        colours = arguments.at(at + 1).toInt();
+        arguments.removeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    const QList<int> counts = bench::sizesFromArguments(arguments, {10000});
+
+    bench::printLoad();
+    std::printf("%-40s %6s %12s %16s %8s\n", "large file in the design window", "N", "complete ms", "longest gap ms",
+                "ratio");
+    for (int n : counts) {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(1440, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+            std::fprintf(stderr, "the design window was not shown\n");
+        CSVGDocument* doc = window.document();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        EditorView* canvas = window.editorView();
+        // The window has caught up: the document idle, no turn of the
+        // window's parts waiting, the panel's rows made and the canvas
+        // painted.
+        const auto idle = [&] {
+            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding()
+                   && !doc->IsNeedRepaint();
+        };
+        const QByteArray svg = editorDesign(n, false, colours);
+        // The window's own notice that the file is in (the canvas is
+        // painted once more after it).
+        bool loaded = false;
+        PaintCount painted(canvas);
+        int paintsWhenLoaded = 0;
+        QObject::connect(canvas, &EditorView::sig_loadElementSuccess, &window, [&] {
+            loaded = true;
+            paintsWhenLoaded = painted.count;
+        });
+
+        // The upload page's Confirm hands the file to the design window.
+        report("open the file (upload's Confirm)", n,
+               step(
+                   "open the file",
+                   [&] {
+                       window._addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                               QStringLiteral("design"), -1, true);
+                   },
+                   [&] { return loaded && painted.count > paintsWhenLoaded && idle(); }),
+               kGoalOpenMs);
+
+        const auto click = [&](const char* name, LayerCtrlFrameItem* row, Qt::KeyboardModifiers modifiers) {
+            if (!row) {
+                std::fprintf(stderr, "no row to click for \"%s\"\n", name);
+                g_failed = true;
+                return;
+            }
+            QPoint local;
+            QWidget* target = widgetAtCentre(row, local);
+            if (qEnvironmentVariableIsSet("LARGE_FILE_BENCH_DEBUG"))
+                std::fprintf(stderr, "%s: row %s at %d,%d -> %s\n", name, qPrintable(row->getItemID()),
+                             row->mapToGlobal(QPoint()).x(), row->mapToGlobal(QPoint()).y(),
+                             target ? target->metaObject()->className() : "none");
+            report(name, n,
+                   step(
+                       name,
+                       [&] {
+                           if (target)
+                               QTest::mouseClick(target, Qt::LeftButton, modifiers, local);
+                       },
+                       idle),
+                   0);
+        };
+        const auto key = [&](const char* name, int keyCode, Qt::KeyboardModifiers modifiers) {
+            QApplication::setActiveWindow(&window);
+            canvas->setFocus();
+            QCoreApplication::processEvents();
+            report(name, n,
+                   step(
+                       name, [&] { QTest::keyClick(canvas, Qt::Key(keyCode), modifiers); }, idle),
+                   0);
+        };
+
+        click("click a path's row", rowInView(panel, SVGNode::Path), Qt::NoModifier);
+
+        QStringList groups;
+        for (int i = 0; i < 4; ++i) {
+            LayerCtrlFrameItem* row = scrollToGroupRow(panel, groups);
+            if (row)
+                groups.append(row->getItemID());
+            const QByteArray name = QByteArray("Ctrl-click a group's row (") + QByteArray::number(i + 1) + " of 4)";
+            click(name.constData(), row, Qt::ControlModifier);
+        }
+        QStringList selectedRows;
+        for (LayerCtrlFrameItem* row : panel->selectedRows())
+            selectedRows.append(row->getItemID());
+        QStringList selectedElements;
+        for (CSVGElement* element : doc->GetSelectElements())
+            selectedElements.append(QString::fromStdWString(element->getAttribute(L"id")));
+        selectedRows.sort();
+        selectedElements.sort();
+        groups.sort();
+        const bool right = selectedRows == groups && selectedElements == groups;
+        g_failed = g_failed || !right;
+        std::printf("%-40s %6d rows %d, elements %d of the 4 groups clicked %s\n", "selected after the Ctrl-clicks", n,
+                    int(selectedRows.size()), int(selectedElements.size()), right ? "(the four groups)" : "WRONG");
+
+        key("move the groups (Right)", Qt::Key_Right, Qt::NoModifier);
+        key("undo the move (Ctrl+Z)", Qt::Key_Z, Qt::ControlModifier);
+
+        panel->layerArea()->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        click("click the layer's row (all paths)", rowInView(panel, SVGNode::G, 0), Qt::NoModifier);
+        key("move the layer (Right)", Qt::Key_Right, Qt::NoModifier);
+        key("undo the move (Ctrl+Z) ", Qt::Key_Z, Qt::ControlModifier);
+        // The colour page, made once it is first shown.
+        report("show the colour page (its tab)", n,
+               step(
+                   "show the colour page", [&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); }, idle),
+               kGoalOpenMs);
+        std::fflush(stdout);
+    }
+    return g_failed ? 1 : 0;
+}
