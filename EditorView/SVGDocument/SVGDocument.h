@@ -400,6 +400,11 @@ public:
     void requestLayerDistort(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
                              QMap<QString, QVariant> options);
     void requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature);
+    // How long after material content has joined the design
+    // sig_loadSVGSuccess(true) follows, and after a project has loaded the
+    // main window's unsaved mark is cleared (ms).
+    static constexpr int kMaterialLoadedReportDelayMs = 200;
+    static constexpr int kProjectClearDirtyDelayMs = 100;
 
     // ---- Adding parsed content (SVGDocumentAddContent.cpp) -----------------------
     // Size limits of the material kinds, in document units.

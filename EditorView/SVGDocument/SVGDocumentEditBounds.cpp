@@ -117,6 +117,121 @@ bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& bo
     return true;
 }
 
+// What is left after an empty container has left the tree with the
+// containers it leaves empty, up to the root: the container the climb goes
+// on with (null for none), and whether the climb reached the selection box.
+struct AfterEmpty {
+    CSVGElement* next = nullptr;
+    bool reachedBox = false;
+};
+
+AfterEmpty dropEmptyContainers(CSVGElement* empty, bool climb, const CSVGElement* root, const CSVGElement* box)
+{
+    AfterEmpty after;
+    CSVGElement* p = empty->getParentNode();
+    empty->remove(true);
+    if (!climb)
+        return after;
+    while (p) {
+        if (p == box) {
+            after.reachedBox = true;
+            break;
+        }
+        if (p == root || !p->IsShape())
+            break;
+        if (!isGroupLike(p) || p->getChildCount() > 0) {
+            after.next = p;
+            break;
+        }
+        CSVGElement* up = p->getParentNode();
+        p->remove(true);
+        p = up;
+    }
+    return after;
+}
+
+// The box of a shape's outlines where turning the shape back by `back`
+// leaves them (`turnsBack`: it moves them), before the box is turned again.
+// A line gets its outline in `line`, which it turns itself.
+QRectF boxTurnedBack(CSVGElementShape* s, const QTransform& back, bool turnsBack, QPainterPath& line)
+{
+    CSVGElement* e = s;
+    const unsigned short type = e->getNodeType();
+    QRectF r;
+    if (type == SVGNode::Merge) {
+        s->setPathHasChanged(true);
+        QPainterPath u;
+        u.addRect(back.map(s->GetPainterPath()).boundingRect());
+        return u.boundingRect();
+    }
+    if (!boxesItsLeaves(e) && type != SVGNode::Line) {
+        // A leaf itself: its own outline (none when hidden), as the leaves
+        // of a group are taken below.
+        const QPainterPath* part = isHidden(e) ? nullptr : &s->GetPainterPath();
+        QPainterPath mapped;
+        if (part && turnsBack) {
+            mapped = back.map(*part);
+            part = &mapped;
+        }
+        boxOfJoinedParts(&part, part ? 1 : 0, r);
+        return r;
+    }
+    // The leaves' outlines as they are where the turn back leaves them (a
+    // shape that is not turned: a group of a file read), else mapped
+    // copies. Mapped copies stay where they are made: the parts point at
+    // them.
+    std::forward_list<QPainterPath> mapped;
+    std::vector<const QPainterPath*> parts;
+    parts.reserve(e->getChildCount());
+    auto take = [&](CSVGElement* leaf) {
+        if (isHidden(leaf))
+            return;
+        const QPainterPath* part = &static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
+        if (turnsBack) {
+            mapped.push_front(back.map(*part));
+            part = &mapped.front();
+        }
+        if (leaf->getNodeType() == SVGNode::Line && part->elementCount() < 1)
+            return;
+        parts.push_back(part);
+    };
+    if (type == SVGNode::Line)
+        take(e);
+    else
+        forEachLeaf(e, take);
+    // A line turns its own outline: that one is made.
+    if (type == SVGNode::Line || !boxOfJoinedParts(parts.data(), parts.size(), r)) {
+        for (const QPainterPath* part : parts)
+            line.addPath(*part);
+        r = line.boundingRect();
+    }
+    return r;
+}
+
+// The rectangle a shape's outlines take, turned as the shape is: the box of
+// its outlines turned back, centred where the turn puts its centre (a line:
+// the box of its outline turned about the box's centre).
+QRectF turnedRectOf(CSVGElementShape* s)
+{
+    const QPointF c = s->getCenter();
+    const qreal theta = s->getRotate();
+    // No turn about a centre of numbers maps nothing (the shapes of a file
+    // read): neither the outlines nor the box are mapped.
+    const bool upright = theta == 0 && std::isfinite(c.x()) && std::isfinite(c.y());
+    const QTransform back = upright ? QTransform() : rotationAbout(c, -theta);
+    const bool turnsBack = !upright && back.type() != QTransform::TxNone;
+    QPainterPath line;
+    QRectF r = boxTurnedBack(s, back, turnsBack, line);
+    if (s->getNodeType() == SVGNode::Line) {
+        if (theta != 0)
+            r = rotationAbout(r.center(), theta).map(line).boundingRect();
+    } else {
+        const QPointF q = upright ? r.center() : rotationAbout(c, theta).map(r.center());
+        r.translate(q - r.center());
+    }
+    return r;
+}
+
 }  // namespace
 
 void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CActionComposite*)
@@ -130,100 +245,17 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
             return;
         DepthGuard guard;
         CSVGElement* e = element;
-        // Empty containers leave the tree, and so do the containers they
-        // leave empty, up to the root.
         if (isGroupLike(e) && e->getChildCount() == 0) {
-            CSVGElement* p = e->getParentNode();
-            e->remove(true);
-            if (!p || !climb)
+            const AfterEmpty after = dropEmptyContainers(e, climb, m_root, m_focusPointInfo);
+            if (!after.next && !after.reachedBox)
                 return;
-            e = nullptr;
-            while (p) {
-                if (p == m_focusPointInfo) {
-                    refreshBox = true;
-                    break;
-                }
-                if (p == m_root || !p->IsShape())
-                    break;
-                if (!isGroupLike(p) || p->getChildCount() > 0) {
-                    e = p;
-                    climb = true;
-                    break;
-                }
-                CSVGElement* up = p->getParentNode();
-                p->remove(true);
-                p = up;
-            }
-            if (!e && !refreshBox)
-                return;
+            e = after.next;
+            refreshBox = after.reachedBox;
+            climb = true;
         }
         if (e) {
-            CSVGElementShape* s = static_cast<CSVGElementShape*>(e);
-            const QPointF c = s->getCenter();
-            const qreal theta = s->getRotate();
-            // No turn about a centre of numbers maps nothing (the shapes of
-            // a file read): neither the outlines nor the box are mapped.
-            const bool upright = theta == 0 && std::isfinite(c.x()) && std::isfinite(c.y());
-            const QTransform back = upright ? QTransform() : rotationAbout(c, -theta);
-            const unsigned short type = e->getNodeType();
-            QPainterPath u;
-            QRectF r;
-            if (type == SVGNode::Merge) {
-                s->setPathHasChanged(true);
-                u.addRect(back.map(s->GetPainterPath()).boundingRect());
-                r = u.boundingRect();
-            } else if (!boxesItsLeaves(e) && type != SVGNode::Line) {
-                // A leaf itself: its own outline (none when hidden), as
-                // the leaves of a group are taken below.
-                const QPainterPath* part = isHidden(e) ? nullptr : &s->GetPainterPath();
-                QPainterPath mapped;
-                if (part && !upright && back.type() != QTransform::TxNone) {
-                    mapped = back.map(*part);
-                    part = &mapped;
-                }
-                boxOfJoinedParts(&part, part ? 1 : 0, r);
-            } else {
-                // The leaves' outlines as they are where the turn back
-                // leaves them (a shape that is not turned: a group of a
-                // file read), else mapped copies.
-                const bool turnsBack = !upright && back.type() != QTransform::TxNone;
-                // Mapped copies stay where they are made: the parts point
-                // at them.
-                std::forward_list<QPainterPath> mapped;
-                std::vector<const QPainterPath*> parts;
-                parts.reserve(e->getChildCount());
-                auto take = [&](CSVGElement* leaf) {
-                    if (isHidden(leaf))
-                        return;
-                    const QPainterPath* part = &static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
-                    if (turnsBack) {
-                        mapped.push_front(back.map(*part));
-                        part = &mapped.front();
-                    }
-                    if (leaf->getNodeType() == SVGNode::Line && part->elementCount() < 1)
-                        return;
-                    parts.push_back(part);
-                };
-                if (type == SVGNode::Line)
-                    take(e);
-                else
-                    forEachLeaf(e, take);
-                // A line turns its own outline below: that one is made.
-                if (type == SVGNode::Line || !boxOfJoinedParts(parts.data(), parts.size(), r)) {
-                    for (const QPainterPath* part : parts)
-                        u.addPath(*part);
-                    r = u.boundingRect();
-                }
-            }
-            if (type == SVGNode::Line) {
-                if (theta != 0) {
-                    u = rotationAbout(r.center(), theta).map(u);
-                    r = u.boundingRect();
-                }
-            } else {
-                const QPointF q = upright ? r.center() : rotationAbout(c, theta).map(r.center());
-                r.translate(q - r.center());
-            }
+            auto* s = static_cast<CSVGElementShape*>(e);
+            const QRectF r = turnedRectOf(s);
             s->setRect(r);
             // A load writes the rectangle attributes once, where the shape
             // ends up (see LoadFromBuff).
@@ -235,16 +267,12 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
 
             CSVGElement* parent = e->getParentNode();
             const bool groupLike = isGroupLike(e);
-            if (r.width() == 0 && r.height() == 0 && groupLike && e->getChildCount() == 0) {
+            if (r.width() == 0 && r.height() == 0 && groupLike && e->getChildCount() == 0)
                 e->remove(true);
-                if (climb && parent)
-                    updateParentElementRect(parent, true, nullptr);
-            } else {
-                if (groupLike)
-                    e->setAttribute(L"visibility", e->isAllHidden() ? L"hidden" : L"visible", true);
-                if (climb && parent)
-                    updateParentElementRect(parent, true, nullptr);
-            }
+            else if (groupLike)
+                e->setAttribute(L"visibility", e->isAllHidden() ? L"hidden" : L"visible", true);
+            if (climb && parent)
+                updateParentElementRect(parent, true, nullptr);
             if (rectDepth > 1)
                 return;
             refreshBox = true;

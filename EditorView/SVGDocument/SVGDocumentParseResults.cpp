@@ -373,7 +373,7 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     emit sig_loadSVGSuccess(true);
     // The main window's modified mark, reached through the hooks the
     // application frame installs (no context: it outlives this document).
-    QTimer::singleShot(100, []() { SVGDocumentHost::callClearDirty(); });
+    QTimer::singleShot(kProjectClearDirtyDelayMs, []() { SVGDocumentHost::callClearDirty(); });
     if (!noMake)
         emit sig_makeProject(info);
 }
@@ -603,7 +603,7 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
         ResettoAreaIfChange(m_root);
         m_focusManager.ResetFocus(m_focusPointInfo, -1);
         emit sig_addElement(list);
-        QTimer::singleShot(200, this, [this]() { emit sig_loadSVGSuccess(true); });
+        QTimer::singleShot(kMaterialLoadedReportDelayMs, this, [this]() { emit sig_loadSVGSuccess(true); });
         emit sig_saveDoProject();
         for (const ELEMENT_DATA& d : list)
             emit sig_addSelectElement(d, true);

@@ -1496,6 +1496,339 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
     out += L"/>\n";
 }
 
+// The steps of the quick reading of a text the writer wrote, in their
+// order (CSVGDocument::readBackQuickly runs them and lays the texts out);
+// each step is false where the quick reading does not follow the text.
+class QuickReading {
+public:
+    explicit QuickReading(const std::wstring& written)
+        : m_written(written),
+          m_p(written.data()),
+          m_end(written.data() + written.size()),
+          // Most texts hold no reference at all: their values are then not
+          // looked through for one.
+          m_references(std::wmemchr(m_p, L'&', written.size()) != nullptr)
+    {}
+    QuickReading(const QuickReading&) = delete;
+    QuickReading& operator=(const QuickReading&) = delete;
+
+    // The page: its namespaces and version, a size that keeps its drawing,
+    // and a style text with nothing a path draws with.
+    bool readPage()
+    {
+        bool closed = false;
+        if (!take(m_p, m_end, L"<svg") || !readAttributes(m_p, m_end, rootSlots(), m_root, closed, m_references)
+            || closed)
+            return false;
+        if (!m_root[kRootXmlns].is(kSvgNamespace) || !m_root[kRootXlink].is(kXlinkNamespace)
+            || !m_root[kRootVersion].is(L"1.1"))
+            return false;
+        // A page sized in physical units scales what it holds, unless it
+        // holds it in points already.
+        if (!pageKeepsItsDrawing(m_root))
+            return false;
+        // The page's style text is handed on to all it holds: only what no
+        // path draws with (the background a drawing program keeps there).
+        if (m_root[kRootStyle].given) {
+            static const int background = global.getIndexByAttrName(L"enable-background");
+            SVGAttributeMap declared;
+            CSVGElementStyleable::ParseStyle(declared, m_root[kRootStyle].text());
+            for (const auto& declaration : declared)
+                if (declaration.first != background || background < 0)
+                    return false;
+        }
+        return true;
+    }
+
+    // The page's style sheet, written as it was read, and its definitions.
+    bool readStyleSheetAndDefinitions()
+    {
+        m_sheet = m_p;
+        if (take(m_p, m_end, L" <style><![CDATA[\r\n")
+            || take(m_p, m_end, L" <style type=\"text/css\"><![CDATA[\r\n")) {
+            const wchar_t* const rulesStart = m_p;
+            const wchar_t* const closing = L"]]>\r\n </style>\n";
+            const wchar_t* const rulesEnd = std::search(m_p, m_end, closing, closing + std::wcslen(closing));
+            if (rulesEnd == m_end || !m_rules.read(rulesStart, rulesEnd))
+                return false;
+            m_p = rulesEnd + std::wcslen(closing);
+        }
+        if (!m_definitions.read(m_p, m_end))
+            return false;
+        m_sheetEnd = m_p;
+        return true;
+    }
+
+    // The elements up to the page's end, which ends the text.
+    bool readElements()
+    {
+        // Room for all of them at once: each starts with a "<", which values
+        // never hold as they stand.
+        size_t tags = 0;
+        for (const wchar_t* at = m_p; (at = std::wmemchr(at, L'<', static_cast<size_t>(m_end - at))); ++at)
+            ++tags;
+        m_nodes.reserve(tags);
+        return readTree(m_p, m_end, m_nodes, m_references) && take(m_p, m_end, L"</svg>\n") && m_p == m_end;
+    }
+
+    // What the import makes of each group, picture and path (the texts are
+    // laid out apart), and the definitions they refer to written.
+    bool importElements()
+    {
+        for (size_t at = 0; at < m_nodes.size(); ++at) {
+            Node& node = m_nodes[at];
+            if (node.text)
+                m_texts.push_back(at);
+            else if (!(node.group   ? importGroup(node, m_definitions.servers)
+                       : node.image ? importImage(node)
+                                    : importPath(node, m_nodes, m_rules, m_definitions.servers, m_definitions.filters)))
+                return false;
+        }
+        if (!m_definitions.serversWritten(m_nodes))
+            return false;
+        m_pageIds = m_definitions.ids;
+        if (m_root[kRootId].given)
+            m_pageIds.insert(m_pageIds.begin(), m_root[kRootId].text());
+        return true;
+    }
+
+    bool holdsTexts() const { return !m_texts.empty(); }
+
+    // A text that holds the texts alone, in the groups they are in, beside
+    // the page's style sheet and definitions, whose import places them
+    // where the design's does.
+    std::wstring textsAlone()
+    {
+        m_withTexts.assign(m_nodes.size(), 0);
+        for (size_t at = m_nodes.size(); at-- > 0;)
+            if (m_nodes[at].text || m_withTexts[at])
+                m_withTexts[at] = m_withTexts[m_nodes[at].parent] = 1;
+        std::wstring alone(m_written.data(), m_sheetEnd);
+        std::vector<int> open;
+        const auto closeGroups = [&](int depth) {
+            while (!open.empty() && open.back() >= depth) {
+                alone.append(static_cast<size_t>(open.back()), L' ');
+                alone += L"</g>\n";
+                open.pop_back();
+            }
+        };
+        for (size_t at = 0; at < m_nodes.size(); ++at) {
+            const Node& node = m_nodes[at];
+            if (!m_withTexts[at])
+                continue;
+            closeGroups(node.depth);
+            if (node.group)
+                open.push_back(node.depth);
+            alone.append(node.begin, node.end);
+        }
+        closeGroups(0);
+        alone += L"</svg>\n";
+        return alone;
+    }
+
+    // The texts as the load of textsAlone() laid them out, in their order:
+    // their outlines and runs, and the ids that load made them, which must
+    // be the ones the numbering of the whole design gives them.
+    bool takeLaidOutTexts(const std::vector<CSVGElement*>& laidOut)
+    {
+        if (laidOut.size() != m_texts.size())
+            return false;
+        for (size_t k = 0; k < m_texts.size(); ++k) {
+            Node& text = m_nodes[m_texts[k]];
+            if (laidOut[k]->getAttribute(L"layer-id") != text.id)
+                return false;
+            text.outline = static_cast<CSVGElementShape*>(laidOut[k])->GetPainterPath();
+            text.runs = runsIn(laidOut[k]);
+        }
+        // The ids the load of that text made its texts are the ones the
+        // numbering below gives them: it follows the parse's runs.
+        std::vector<int> numbers;
+        if (!numberIds(m_pageIds, m_nodes, &m_withTexts, numbers))
+            return false;
+        std::wstring id;
+        for (size_t k = 0; k < m_texts.size(); ++k) {
+            Ids::write(L"text", numbers[m_texts[k]], id);
+            if (laidOut[k]->getAttribute(L"id") != id)
+                return false;
+        }
+        return true;
+    }
+
+    // New ids, and each group's bounds: those of its leaves' outlines put
+    // together (what a group holds follows it in the nodes).
+    bool numberAndBound()
+    {
+        std::vector<int> numbers;
+        if (!numberIds(m_pageIds, m_nodes, nullptr, numbers))
+            return false;
+        // Where no leaf's outline ends in a move, the bounds of the leaves'
+        // outlines put together are those of their bounds.
+        const bool endsInMove = std::any_of(m_nodes.begin(), m_nodes.end(), [](const Node& node) {
+            const int count = node.outline.elementCount();
+            return !node.group && count > 1 && node.outline.elementAt(count - 1).isMoveTo();
+        });
+        for (size_t at = m_nodes.size(); at-- > 0;) {
+            Node& node = m_nodes[at];
+            node.number = numbers[at];
+            if (node.group)
+                boundGroup(node, endsInMove);
+        }
+        return true;
+    }
+
+    // The move to the origin.
+    QTransform moveToOrigin() const
+    {
+        const QRectF box = m_nodes.front().extent.rect();
+        QTransform move;
+        move.translate(-box.x(), -box.y());
+        return move;
+    }
+
+    // The text read back, the design moved by `move`; the texts are written
+    // by their elements in `laidOut`.
+    void write(std::wstring& result, const QTransform& move, const std::vector<CSVGElement*>& laidOut)
+    {
+        const bool moved = move.type() != QTransform::TxNone;
+        size_t writtenTexts = 0;
+        // Room for the text read back at once: each element gains its
+        // bounds, its cut type and its former id; room left unused is never
+        // touched.
+        result.reserve(result.size() + m_written.size() + m_nodes.size() * 192);
+        writeElement(result, L"<svg", rootSlots(), m_root);
+        result += L'>';
+        result.append(m_sheet, m_sheetEnd);
+        std::vector<size_t> open;
+        const auto closeGroups = [&](int depth) {
+            while (!open.empty() && m_nodes[open.back()].depth >= depth) {
+                result.append(static_cast<size_t>(m_nodes[open.back()].depth), L' ');
+                result += L"</g>\n";
+                open.pop_back();
+            }
+        };
+        for (size_t at = 0; at < m_nodes.size(); ++at) {
+            Node& node = m_nodes[at];
+            closeGroups(node.depth);
+            if (node.text) {
+                // The element writes its own blanks.
+                Ids::write(L"text", node.number, m_id);
+                CSVGElement* text = laidOut[writtenTexts++];
+                text->setAttribute(L"id", m_id, true);
+                text->Toxml(result, node.depth);
+                continue;
+            }
+            result.append(static_cast<size_t>(node.depth), L' ');
+            if (node.group) {
+                writeGroup(result, node, move);
+                open.push_back(at);
+            } else if (node.image) {
+                writeImage(result, node, move, m_id);
+            } else {
+                writePath(result, node, move, moved);
+            }
+        }
+        closeGroups(0);
+        result += L"</svg>\n";
+    }
+
+private:
+    void boundGroup(Node& group, bool endsInMove)
+    {
+        if (!endsInMove) {
+            for (size_t child : group.children) {
+                const Node& inside = m_nodes[child];
+                if (inside.group)
+                    group.extent.add(inside.extent);
+                else
+                    group.extent.add(inside.outline);
+            }
+            return;
+        }
+        int elements = 0;
+        for (size_t child : group.children)
+            elements += m_nodes[child].outline.elementCount();
+        group.outline.reserve(elements);
+        for (size_t child : group.children)
+            group.outline.addPath(m_nodes[child].outline);
+        group.extent.add(group.outline);
+    }
+
+    // A group's start tag, with its new id and its bounds after the move.
+    void writeGroup(std::wstring& result, Node& group, const QTransform& move)
+    {
+        Values<kGroupSlots>& v = *group.groupValues;
+        Ids::write(L"g", group.number, m_id);
+        v[kGroupId].set(m_id);
+        setRect(m_rect, move.mapRect(group.extent.rect()));
+        for (size_t i = 0; i < 4; ++i)
+            v[kGroupRectX + i].set(m_rect[i].c_str());
+        writeElement(result, L"<g", groupSlots(), v);
+        result += L'>';
+    }
+
+    void writePath(std::wstring& result, Node& path, const QTransform& move, bool moved)
+    {
+        Values<kPathSlots>& v = path.values;
+        Ids::write(L"path", path.number, m_id);
+        v[kId].set(m_id.c_str());
+        setRect(m_rect, move.mapRect(path.mappedBox ? *path.mappedBox : path.outline.boundingRect()));
+        for (size_t k = 0; k < 4; ++k)
+            v[kRectX + k].set(m_rect[k].c_str());
+        // The "d" written: that of an outline that did not move is its own
+        // (";" written as blanks); under the stroke's transform, that
+        // outline in the transform's coordinates.
+        if (!path.strokeTransform.empty()) {
+            QPainterPath shown = path.outline;
+            CSVGElementShape::moveOutline(shown, move);
+            CSVGMatrix m;
+            m.setText(path.strokeTransform);
+            m_d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
+            v[kD].set(m_d.c_str());
+            v[kTransform].set(path.strokeTransform);
+        } else {
+            // A move of a hair (the bounds of data written in rounded
+            // numbers seldom start at 0 exactly) mostly leaves every number
+            // of the data as it was written: the data is then written again
+            // as it was, as where nothing moved.
+            bool same = !moved;
+            if (moved) {
+                QPainterPath shown = path.outline;
+                CSVGElementShape::moveOutline(shown, move);
+                same = svgPathDataIs(shown, path.d);
+                if (!same) {
+                    m_d = CSVGElementPath::writtenPathData(path.d, shown, path.outline);
+                    v[kD].set(m_d.c_str());
+                }
+            }
+            if (same && path.d.find(L';') != std::wstring::npos) {
+                m_d = CSVGGlobal::standardPathData(path.d);
+                v[kD].set(m_d.c_str());
+            }
+        }
+        writeElement(result, L"<path", pathSlots(), v);
+        result += L"/>\n";
+    }
+
+    const std::wstring& m_written;
+    const wchar_t* m_p;
+    const wchar_t* const m_end;
+    const bool m_references;
+    Values<kRootSlots> m_root;
+    ClassRules m_rules;
+    const wchar_t* m_sheet = nullptr;
+    const wchar_t* m_sheetEnd = nullptr;
+    Definitions m_definitions;
+    KeptNodes m_room;
+    std::vector<Node>& m_nodes = m_room.nodes;
+    std::vector<size_t> m_texts;
+    std::vector<char> m_withTexts;
+    std::vector<std::wstring> m_pageIds;
+    // Room the writing of one element after another takes again.
+    std::wstring m_id;
+    std::wstring m_d;
+    RectTexts m_rect;
+};
+
 }  // namespace
 
 std::wstring writeroom::takeText()
@@ -1531,175 +1864,30 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     if (written.size() >= UINT32_MAX)
         return false;
     OwnTexts ownTexts;
-    const wchar_t* p = written.data();
-    const wchar_t* const end = p + written.size();
-    bool closed = false;
-    // Most texts hold no reference at all: their values are then not
-    // looked through for one.
-    const bool references = std::wmemchr(p, L'&', written.size()) != nullptr;
-
-    Values<kRootSlots> root;
-    if (!take(p, end, L"<svg") || !readAttributes(p, end, rootSlots(), root, closed, references) || closed)
+    QuickReading reading(written);
+    if (!reading.readPage() || !reading.readStyleSheetAndDefinitions() || !reading.readElements()
+        || !reading.importElements())
         return false;
-    if (!root[kRootXmlns].is(kSvgNamespace) || !root[kRootXlink].is(kXlinkNamespace) || !root[kRootVersion].is(L"1.1"))
-        return false;
-    // A page sized in physical units scales what it holds, unless it holds
-    // it in points already.
-    if (!pageKeepsItsDrawing(root))
-        return false;
-    // The page's style text is handed on to all it holds: only what no path
-    // draws with (the background a drawing program keeps there).
-    if (root[kRootStyle].given) {
-        static const int background = global.getIndexByAttrName(L"enable-background");
-        SVGAttributeMap declared;
-        CSVGElementStyleable::ParseStyle(declared, root[kRootStyle].text());
-        for (const auto& declaration : declared)
-            if (declaration.first != background || background < 0)
-                return false;
-    }
-
-    // The page's style sheet, written as it was read.
-    ClassRules rules;
-    const wchar_t* const sheet = p;
-    if (take(p, end, L" <style><![CDATA[\r\n") || take(p, end, L" <style type=\"text/css\"><![CDATA[\r\n")) {
-        const wchar_t* const rulesStart = p;
-        const wchar_t* const closing = L"]]>\r\n </style>\n";
-        const wchar_t* const rulesEnd = std::search(p, end, closing, closing + std::wcslen(closing));
-        if (rulesEnd == end || !rules.read(rulesStart, rulesEnd))
-            return false;
-        p = rulesEnd + std::wcslen(closing);
-    }
-    Definitions definitions;
-    if (!definitions.read(p, end))
-        return false;
-    const wchar_t* const sheetEnd = p;
-
-    KeptNodes room;
-    std::vector<Node>& nodes = room.nodes;
-    // Room for all of them at once: each starts with a "<", which values
-    // never hold as they stand.
-    size_t tags = 0;
-    for (const wchar_t* at = p; (at = std::wmemchr(at, L'<', static_cast<size_t>(end - at))); ++at)
-        ++tags;
-    nodes.reserve(tags);
-    if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
-        return false;
-    std::vector<size_t> texts;
-    for (size_t at = 0; at < nodes.size(); ++at) {
-        Node& node = nodes[at];
-        if (node.text)
-            texts.push_back(at);
-        else if (!(node.group   ? importGroup(node, definitions.servers)
-                   : node.image ? importImage(node)
-                                : importPath(node, nodes, rules, definitions.servers, definitions.filters)))
-            return false;
-    }
-    if (!definitions.serversWritten(nodes))
-        return false;
-
-    std::vector<std::wstring> pageIds = definitions.ids;
-    if (root[kRootId].given)
-        pageIds.insert(pageIds.begin(), root[kRootId].text());
 
     // The texts are laid out again as the load lays them out: by a load of
-    // a text that holds them alone, in the groups they are in, beside the
-    // page's style sheet and definitions, whose import places them where
-    // the design's does (the move to the origin follows below).
+    // a text that holds them alone (the move to the origin follows below).
     std::unique_ptr<CSVGDocument> layout;
     std::vector<CSVGElement*> laidOut;
-    if (!texts.empty()) {
-        std::vector<char> withTexts(nodes.size(), 0);
-        for (size_t at = nodes.size(); at-- > 0;)
-            if (nodes[at].text || withTexts[at])
-                withTexts[at] = withTexts[nodes[at].parent] = 1;
-        std::wstring alone(written.data(), sheetEnd);
-        std::vector<int> open;
-        const auto closeGroups = [&](int depth) {
-            while (!open.empty() && open.back() >= depth) {
-                alone.append(static_cast<size_t>(open.back()), L' ');
-                alone += L"</g>\n";
-                open.pop_back();
-            }
-        };
-        for (size_t at = 0; at < nodes.size(); ++at) {
-            const Node& node = nodes[at];
-            if (!withTexts[at])
-                continue;
-            closeGroups(node.depth);
-            if (node.group)
-                open.push_back(node.depth);
-            alone.append(node.begin, node.end);
-        }
-        closeGroups(0);
-        alone += L"</svg>\n";
+    if (reading.holdsTexts()) {
         layout = std::make_unique<CSVGDocument>();
-        layout->importText(alone, QString());
+        layout->importText(reading.textsAlone(), QString());
         std::vector<CSVGElement*> all;
         layout->GetRootSVGElement()->GetAllElementFlat(all, true);
         for (CSVGElement* e : all)
             if (e && e->getNodeType() == SVGNode::Text)
                 laidOut.push_back(e);
-        if (laidOut.size() != texts.size())
+        if (!reading.takeLaidOutTexts(laidOut))
             return false;
-        for (size_t k = 0; k < texts.size(); ++k) {
-            if (laidOut[k]->getAttribute(L"layer-id") != nodes[texts[k]].id)
-                return false;
-            nodes[texts[k]].outline = static_cast<CSVGElementShape*>(laidOut[k])->GetPainterPath();
-            nodes[texts[k]].runs = runsIn(laidOut[k]);
-        }
-        // The ids the load of that text made its texts are the ones the
-        // numbering below gives them: it follows the parse's runs.
-        std::vector<int> numbers;
-        if (!numberIds(pageIds, nodes, &withTexts, numbers))
-            return false;
-        std::wstring id;
-        for (size_t k = 0; k < texts.size(); ++k) {
-            Ids::write(L"text", numbers[texts[k]], id);
-            if (laidOut[k]->getAttribute(L"id") != id)
-                return false;
-        }
     }
-
-    // New ids, and each group's bounds: those of its leaves' outlines put
-    // together (what a group holds follows it in `nodes`).
-    std::vector<int> numbers;
-    if (!numberIds(pageIds, nodes, nullptr, numbers))
+    if (!reading.numberAndBound())
         return false;
-    // Where no leaf's outline ends in a move, the bounds of the leaves'
-    // outlines put together are those of their bounds.
-    const bool endsInMove = std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
-        const int count = node.outline.elementCount();
-        return !node.group && count > 1 && node.outline.elementAt(count - 1).isMoveTo();
-    });
-    for (size_t at = nodes.size(); at-- > 0;) {
-        Node& node = nodes[at];
-        node.number = numbers[at];
-        if (!node.group)
-            continue;
-        if (!endsInMove) {
-            for (size_t child : node.children) {
-                const Node& inside = nodes[child];
-                if (inside.group)
-                    node.extent.add(inside.extent);
-                else
-                    node.extent.add(inside.outline);
-            }
-            continue;
-        }
-        int elements = 0;
-        for (size_t child : node.children)
-            elements += nodes[child].outline.elementCount();
-        node.outline.reserve(elements);
-        for (size_t child : node.children)
-            node.outline.addPath(nodes[child].outline);
-        node.extent.add(node.outline);
-    }
 
-    // The move to the origin.
-    const QRectF box = nodes.front().extent.rect();
-    QTransform move;
-    move.translate(-box.x(), -box.y());
-    const bool moved = move.type() != QTransform::TxNone;
+    const QTransform move = reading.moveToOrigin();
     if (layout) {
         // As the load moves them, and writes them.
         for (CSVGElement* text : laidOut)
@@ -1712,95 +1900,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
                 child->resetUseMatrix(nullptr);
         layout->m_writingFile = true;
     }
-    size_t writtenTexts = 0;
-
-    // Room for the text read back at once: each element gains its bounds,
-    // its cut type and its former id; room left unused is never touched.
-    result.reserve(result.size() + written.size() + nodes.size() * 192);
-    writeElement(result, L"<svg", rootSlots(), root);
-    result += L'>';
-    result.append(sheet, sheetEnd);
-    std::vector<size_t> open;
-    std::wstring id;
-    std::wstring d;
-    RectTexts rect;
-    const auto closeGroups = [&](int depth) {
-        while (!open.empty() && nodes[open.back()].depth >= depth) {
-            result.append(static_cast<size_t>(nodes[open.back()].depth), L' ');
-            result += L"</g>\n";
-            open.pop_back();
-        }
-    };
-    for (size_t at = 0; at < nodes.size(); ++at) {
-        Node& node = nodes[at];
-        closeGroups(node.depth);
-        if (node.text) {
-            // The element writes its own blanks.
-            Ids::write(L"text", node.number, id);
-            CSVGElement* text = laidOut[writtenTexts++];
-            text->setAttribute(L"id", id, true);
-            text->Toxml(result, node.depth);
-            continue;
-        }
-        result.append(static_cast<size_t>(node.depth), L' ');
-        if (node.group) {
-            Values<kGroupSlots>& v = *node.groupValues;
-            Ids::write(L"g", node.number, id);
-            v[kGroupId].set(id);
-            setRect(rect, move.mapRect(node.extent.rect()));
-            for (size_t i = 0; i < 4; ++i)
-                v[kGroupRectX + i].set(rect[i].c_str());
-            writeElement(result, L"<g", groupSlots(), v);
-            result += L'>';
-            open.push_back(at);
-            continue;
-        }
-        if (node.image) {
-            writeImage(result, node, move, id);
-            continue;
-        }
-        Values<kPathSlots>& v = node.values;
-        Ids::write(L"path", node.number, id);
-        v[kId].set(id.c_str());
-        setRect(rect, move.mapRect(node.mappedBox ? *node.mappedBox : node.outline.boundingRect()));
-        for (size_t k = 0; k < 4; ++k)
-            v[kRectX + k].set(rect[k].c_str());
-        // The "d" written: that of an outline that did not move is its own
-        // (";" written as blanks); under the stroke's transform, that
-        // outline in the transform's coordinates.
-        if (!node.strokeTransform.empty()) {
-            QPainterPath shown = node.outline;
-            CSVGElementShape::moveOutline(shown, move);
-            CSVGMatrix m;
-            m.setText(node.strokeTransform);
-            d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
-            v[kD].set(d.c_str());
-            v[kTransform].set(node.strokeTransform);
-        } else {
-            // A move of a hair (the bounds of data written in rounded
-            // numbers seldom start at 0 exactly) mostly leaves every number
-            // of the data as it was written: the data is then written again
-            // as it was, as where nothing moved.
-            bool same = !moved;
-            if (moved) {
-                QPainterPath shown = node.outline;
-                CSVGElementShape::moveOutline(shown, move);
-                same = svgPathDataIs(shown, node.d);
-                if (!same) {
-                    d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
-                    v[kD].set(d.c_str());
-                }
-            }
-            if (same && node.d.find(L';') != std::wstring::npos) {
-                d = CSVGGlobal::standardPathData(node.d);
-                v[kD].set(d.c_str());
-            }
-        }
-        writeElement(result, L"<path", pathSlots(), v);
-        result += L"/>\n";
-    }
-    closeGroups(0);
-    result += L"</svg>\n";
+    reading.write(result, move, laidOut);
     return true;
 }
 

@@ -121,7 +121,7 @@ void JxMainFrameDeviceHost::showWithMask(QWidget* widget, bool layout)
     if (JxMainWindow* window = mainFrameWindow())
         window->showWithMask(widget, layout);
     else
-        JxDeviceWindowHost::showWithMask(widget, layout);
+        JxDevicePanelHost::showWithMask(widget, layout);
 }
 
 void JxMainFrameDeviceHost::showShadowMask2(bool raiseTitleBar, const QString& styleSheet)

@@ -3,9 +3,10 @@
 // thread goes on using the originals. A copied QPainterPath or QFont shares
 // its data, and Qt fills the shared data's caches inside const calls without
 // a lock (a path's bounds and the vector form a painter draws, a font's
-// engine): two threads using one shared value race on them, and one can
-// free a cache the other is walking. The copies returned here share nothing
-// a reader writes.
+// engine data and its small-caps font): two threads using one shared value
+// race on them, and one can free a cache the other is walking. The copies
+// returned here share nothing a reader writes unlocked, apart from what each
+// function below names.
 //
 // `unshared` does the same for a path or a font, for the lists and maps of
 // them, and for a record type that declares an `unshared` of its own beside
@@ -34,14 +35,20 @@ inline QPainterPath unsharedPath(const QPainterPath& path)
 }
 
 // A font equal to `font` (its resolved properties included) with data of
-// its own: a setter that changes a value detaches, the second one puts the
-// value back.
+// its own and no cache in it: no engine data, no small-caps font. A change
+// of a shared font takes data of its own without the engine data; a change
+// of the font's own data (Qt 5) lets go of the engine data and of the
+// small-caps font it still shares with `font`. So the style is changed away
+// and back, and the resolved properties put back. The first use on the worker
+// loads engine data into the worker's own font cache (Qt keeps one per
+// thread), under the font database's lock. What stays shared is read only:
+// the family and style names (implicitly shared strings).
 inline QFont unsharedFont(const QFont& font)
 {
     QFont copy = font;
     const uint resolved = copy.resolve();
-    copy.setKerning(!font.kerning());
-    copy.setKerning(font.kerning());
+    copy.setStyle(font.style() == QFont::StyleNormal ? QFont::StyleItalic : QFont::StyleNormal);
+    copy.setStyle(font.style());
     copy.resolve(resolved);
     return copy;
 }
@@ -50,10 +57,14 @@ inline QFont unsharedFont(const QFont& font)
 // font from a layout holds the engine every layout and painter of this
 // thread uses for that font, and a painter drawing glyphs fills the
 // engine's glyph caches unlocked; a copy of the font shares the engine. A
-// change of size clones the engine (sharing only the font file's face, which
-// Qt locks), so the font is resized away and back. An engine that cannot be
-// cloned (a box font standing in for a missing one) leaves the font as it
-// is.
+// change of size clones the engine, so the font is resized away and back.
+// The clone has glyph caches of its own and shares the font file's face
+// with the original: Qt locks the face while it loads a glyph's outline or
+// image, and fills the face's small table of character codes to glyph
+// numbers unlocked, each entry only ever with the same number. Qt 5.15
+// clones the engines it draws with here (FreeType's and the box font's);
+// an engine that cannot be cloned leaves the font as it is, sharing its
+// engine with this thread.
 inline QRawFont unsharedRawFont(const QRawFont& font)
 {
     if (!font.isValid())

@@ -24,6 +24,12 @@
 # targets, neither directly nor through the targets it links. A named target
 # may be one of the project's or a Qt module ("Qt5::PrintSupport"), which a
 # target's line lists among its links.
+#
+# WITHOUT (optional) keeps folders free of Qt modules the layers below them
+# may use: rules separated by "|", each "<folder>:<Qt module>,...". No target
+# of the folder (or of a folder below it) links one of the modules itself,
+# and no file there includes one of their headers, which are the files of
+# QT_INCLUDE_DIR/Qt<Module> ("<QWidget>", "<QtWidgets/QWidget>").
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required SOURCE_DIR LAYERS TARGETS)
@@ -93,21 +99,37 @@ foreach(name IN LISTS targets)
   endforeach()
 endforeach()
 
+# Reads a rule "<folder>:<item>,...", each item matching `item_regex`
+# (`what` names them in the error): the folder and the list of items.
+function(_read_rule rule item_regex what folder_var items_var)
+  if(NOT rule MATCHES "^([^:]+):(${item_regex}(,${item_regex})*)$")
+    message(FATAL_ERROR "the rule '${rule}' is not <folder>:<${what}>,...")
+  endif()
+  set(${folder_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  string(REPLACE "," ";" items "${CMAKE_MATCH_2}")
+  set(${items_var} "${items}" PARENT_SCOPE)
+endfunction()
+
+# The targets of `folder` and of the folders below it.
+function(_targets_in_folder folder out_var)
+  set(found "")
+  foreach(name IN LISTS targets)
+    if(dir_${name} STREQUAL folder OR dir_${name} MATCHES "^${folder}/")
+      list(APPEND found ${name})
+    endif()
+  endforeach()
+  set(${out_var} "${found}" PARENT_SCOPE)
+endfunction()
+
 # ---- targets kept apart
 set(apart_count 0)
 if(DEFINED APART AND NOT APART STREQUAL "")
   string(REPLACE "|" ";" rules "${APART}")
   foreach(rule IN LISTS rules)
-    if(NOT rule MATCHES "^([^:]+):(.+)$")
-      message(FATAL_ERROR "the rule '${rule}' is not <folder>:<target>,...")
-    endif()
-    set(apart_folder "${CMAKE_MATCH_1}")
-    string(REPLACE "," ";" kept "${CMAKE_MATCH_2}")
-    foreach(name IN LISTS targets)
+    _read_rule("${rule}" "[^,]+" "target" apart_folder kept)
+    _targets_in_folder("${apart_folder}" inside)
+    foreach(name IN LISTS inside)
       set(dir "${dir_${name}}")
-      if(NOT (dir STREQUAL apart_folder OR dir MATCHES "^${apart_folder}/"))
-        continue()
-      endif()
       math(EXPR apart_count "${apart_count} + 1")
       # Breadth-first over the links, remembering through which target each
       # one was reached.
@@ -149,6 +171,44 @@ if(DEFINED APART AND NOT APART STREQUAL "")
       foreach(each IN LISTS seen)
         string(MAKE_C_IDENTIFIER "${each}" key)
         unset(via_${key})
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
+
+# ---- folders without a Qt module
+set(without_count 0)
+if(DEFINED WITHOUT AND NOT WITHOUT STREQUAL "")
+  if(NOT DEFINED QT_INCLUDE_DIR)
+    message(FATAL_ERROR "QT_INCLUDE_DIR is not set")
+  endif()
+  string(REPLACE "|" ";" rules "${WITHOUT}")
+  foreach(rule IN LISTS rules)
+    _read_rule("${rule}" "Qt5::[A-Za-z]+" "Qt module" bare_folder modules)
+    _targets_in_folder("${bare_folder}" inside)
+    foreach(name IN LISTS inside)
+      set(dir "${dir_${name}}")
+      math(EXPR without_count "${without_count} + 1")
+      foreach(module IN LISTS modules)
+        if(module IN_LIST links_${name})
+          list(APPEND problems "${name} (${dir}/) links ${module}, which ${bare_folder}/ goes without")
+        endif()
+      endforeach()
+    endforeach()
+    file(GLOB_RECURSE bare_files RELATIVE "${SOURCE_DIR}"
+         "${SOURCE_DIR}/${bare_folder}/*.h" "${SOURCE_DIR}/${bare_folder}/*.hpp" "${SOURCE_DIR}/${bare_folder}/*.cpp")
+    foreach(file IN LISTS bare_files)
+      file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+        foreach(module IN LISTS modules)
+          string(REGEX REPLACE "^Qt5::" "Qt" header_folder "${module}")
+          string(REGEX REPLACE "^${header_folder}/" "" header "${included}")
+          if(EXISTS "${QT_INCLUDE_DIR}/${header_folder}/${header}"
+             AND NOT IS_DIRECTORY "${QT_INCLUDE_DIR}/${header_folder}/${header}")
+            list(APPEND problems "${file} includes <${included}> of ${module}, which ${bare_folder}/ goes without")
+          endif()
+        endforeach()
       endforeach()
     endforeach()
   endforeach()
@@ -221,9 +281,13 @@ if(problems)
   if(DEFINED APART AND NOT APART STREQUAL "")
     string(APPEND hint " Kept apart: ${APART}.")
   endif()
+  if(DEFINED WITHOUT AND NOT WITHOUT STREQUAL "")
+    string(APPEND hint " Without: ${WITHOUT}.")
+  endif()
   message(FATAL_ERROR "${count} place(s) break the layers or a link kept apart:\n  ${text}\n${hint}")
 endif()
 list(LENGTH files file_count)
 message(STATUS "${link_count} links between the project's targets and ${include_count} includes of "
                "${file_count} files, none upwards; ${apart_count} target(s) under a rule, none linking "
-               "what the rule keeps apart")
+               "what the rule keeps apart; ${without_count} target(s) in folders without a Qt module, "
+               "none using it")

@@ -78,6 +78,7 @@
 #include <QWebEngineView>
 
 #include <csignal>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -618,11 +619,13 @@ private slots:
         // in its font.
         QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 3, kStepMs);
         QTRY_COMPARE_WITH_TIMEOUT(autoSavedFontIds(), QStringList{QStringLiteral("system:DejaVu Sans")}, kStepMs);
+        // The test kills the program as soon as it sees this file: a healthy
+        // step's time at most, and no longer than the test itself is there.
+        const pid_t test = ::getppid();
         QFile ready(testFile(QStringLiteral("drawn")));
         QVERIFY(ready.open(QIODevice::WriteOnly));
         ready.close();
-        // Waits for the kill.
-        QTest::qWait(kRunMs);
+        testsupport::waitUntil([test] { return ::getppid() != test; }, kStepMs);
         QFAIL("the program was not killed");
     }
 

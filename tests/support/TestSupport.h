@@ -17,6 +17,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -101,6 +102,29 @@ inline bool letTimersFire(int longestMs, int timeoutMs = 30000)
     QTimer::singleShot(longestMs + longestMs / 10 + 2, Qt::PreciseTimer, &context, [&fired] { fired = true; });
     return waitUntil([&fired] { return fired; }, timeoutMs);
 }
+
+// Reads a value just before a delay of `delayMs` runs out that the code
+// under test starts after this object is made: a precise timer of a
+// millisecond less starts here, and Qt fires due timers in the order they
+// fall due, so it fires first however loaded the machine is (the delay
+// being precise too, as QTimer::singleShot makes those under 2 s). Checks
+// that something does NOT happen before its delay read seen() once it has:
+// what `read` gave then, -1 before.
+class EarlierTimer {
+public:
+    EarlierTimer(int delayMs, std::function<int()> read)
+    {
+        QTimer::singleShot(std::max(0, delayMs - 1), Qt::PreciseTimer, &m_context,
+                           [this, read = std::move(read)] { m_seen = read(); });
+    }
+    EarlierTimer(const EarlierTimer&) = delete;
+    EarlierTimer& operator=(const EarlierTimer&) = delete;
+    int seen() const { return m_seen; }
+
+private:
+    QObject m_context;
+    int m_seen = -1;
+};
 
 // For a test that holds a worker busy while the GUI thread lets go of what
 // the worker works for: should the GUI thread wait for the worker instead,

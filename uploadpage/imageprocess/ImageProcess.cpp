@@ -644,7 +644,7 @@ void ImageProcess::queryAutoCutOutData(const QString& taskId)
         connect(autoCutTimer, &QTimer::timeout, this, &ImageProcess::onAutoCutDeadline);
     }
     if (!autoCutTimer->isActive()) {
-        autoCutTimer->setInterval(m_deadlineMs);
+        autoCutTimer->setInterval(m_deadlineMs.load());
         autoCutTimer->start();
     }
     if (autoCutTimedOut)
@@ -681,7 +681,7 @@ void ImageProcess::scheduleStatusQuery(const QString& taskId)
         autoCutPollTimer->setSingleShot(true);
         connect(autoCutPollTimer, &QTimer::timeout, this, [this] { queryAutoCutOutData(m_pendingTaskId); });
     }
-    autoCutPollTimer->start(std::max(0, m_pollMs));
+    autoCutPollTimer->start(std::max(0, m_pollMs.load()));
 }
 
 void ImageProcess::finishAutoCut(const QString& error)

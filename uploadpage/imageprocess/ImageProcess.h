@@ -90,12 +90,15 @@ public:
     void getAutoCutOutImageData() {}
     void getChoseCutOutImageData() {}
 
-    // Background-removal settings of this worker (defaults from config);
-    // set before the first request, from the thread that owns the worker.
+    // Background-removal settings of this worker (defaults from config).
+    // The service's address is set before the first request, from the thread
+    // that owns the worker; the poll interval and the deadline may be
+    // changed from any thread at any time (the next poll or request takes
+    // them).
     void setCutOutServiceBase(const QString& base) { m_serviceBase = base; }
     QString cutOutServiceBase() const { return m_serviceBase; }
-    void setStatusPollInterval(int ms) { m_pollMs = ms; }
-    void setCutOutDeadline(int ms) { m_deadlineMs = ms; }
+    void setStatusPollInterval(int ms) { m_pollMs.store(ms); }
+    void setCutOutDeadline(int ms) { m_deadlineMs.store(ms); }
 
 signals:
     void sig_updateImageData(QImage image, QString filePath);
@@ -146,8 +149,8 @@ private:
     std::atomic<quint64> m_stoppedUpTo{0};
     QString m_pendingTaskId;
     QString m_serviceBase;
-    int m_pollMs = 500;
-    int m_deadlineMs = 30000;
+    std::atomic<int> m_pollMs{500};
+    std::atomic<int> m_deadlineMs{30000};
 };
 
 // Steps 1-3 of the set-up above: a new worker on a new thread (parented to

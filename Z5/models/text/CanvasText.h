@@ -220,6 +220,9 @@ public:
     bool glyphStyleTransition() const { return m_glyphStyleTransition; }
     bool styleGestureActive() const { return m_styleGestureActive; }
     bool compositionActive() const { return m_compositionActive; }
+    // A committed composition whose text the item is still taking over (the
+    // commit's deferred steps have not all run).
+    bool compositionCommitPending() const { return m_compositionCommitPending; }
     QString lastRoute() const { return m_lastRoute; }
     // Throttle interval of style and outline previews (16 / 33 / 40 ms).
     int throttleIntervalMs(bool outlineWidthTimer) const;

@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -119,14 +118,14 @@ void JxDeviceMgr::setWindowHost(JxDeviceWindowHost* host)
     m_host = host;
 }
 
-QWidget* JxDeviceMgr::hostMainWindow() const
+bool JxDeviceMgr::mainWindowVisible() const
 {
-    return m_host ? m_host->mainWindow() : nullptr;
+    return m_host && m_host->mainWindowVisible();
 }
 
-QWidget* JxDeviceMgr::hostMakePage() const
+bool JxDeviceMgr::hostHasMakePage() const
 {
-    return m_host ? m_host->makePage() : nullptr;
+    return m_host && m_host->hasMakePage();
 }
 
 bool JxDeviceMgr::connectionViewVisible() const
@@ -186,16 +185,16 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     recordConnectionChange(device, connected, passive, newSeries);
 
     // 11-17
-    QWidget* makePage = hostMakePage();
+    const bool hasMakePage = hostHasMakePage();
     const QString toastText =
-        connected ? onMachineConnected(device, makePage) : onMachineDisconnected(passive, failedAttempt);
+        connected ? onMachineConnected(device, hasMakePage) : onMachineDisconnected(passive, failedAttempt);
 
     // 18-22
-    updateViewsAfterConnectionChange(device, connected, passive, isAutoConnect, toastText, makePage);
+    updateViewsAfterConnectionChange(device, connected, passive, isAutoConnect, toastText, hasMakePage);
 
     // 23-25
     if (connected)
-        finishConnection(device, seriesToMake, newSeries, makePage);
+        finishConnection(device, seriesToMake, newSeries, hasMakePage);
 }
 
 void JxDeviceMgr::reportConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool upload)
@@ -228,7 +227,7 @@ void JxDeviceMgr::recordConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bo
     Jxen::JxTrack::registerCommonProperties(status);
 }
 
-QString JxDeviceMgr::onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, QWidget* makePage)
+QString JxDeviceMgr::onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, bool hasMakePage)
 {
     // A dialog hidden by this connection is not closed by the user: a
     // pending cancel of the make page no longer applies.
@@ -239,7 +238,7 @@ QString JxDeviceMgr::onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, QWi
     _setCurrentConnectDeviceData(local);
     emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
     Jxen::DeviceManager::instance().getSNNumber(device.isUsb || device.isHid);
-    if (Common::Instance()->isGuide() && makePage && makePage->isVisible() && !m_host->makePageIsCutting())
+    if (Common::Instance()->isGuide() && hasMakePage && makePageVisible() && !m_host->makePageIsCutting())
         m_host->focusBeginnerGuide(m_host->makePageNextStepRect(), tr("cut_confirmmat_click"));
     emit sig_deviceDataForUserCentre(local);
     return tr("cut_DeviceConnected");
@@ -259,8 +258,7 @@ QString JxDeviceMgr::onMachineDisconnected(bool passive, bool failedAttempt)
     current.clearConnectionFields();
     qCInfo(lcDorvik) << "++++++++++++++++++++重置未连接设备数据";
     _setCurrentConnectDeviceData(current);
-    QWidget* window = hostMainWindow();
-    if (window && window->isVisible() && !passive && connectionViewVisible())
+    if (mainWindowVisible() && !passive && connectionViewVisible())
         m_host->clearConnectionPanelSelection();
     if (m_host) {
         m_host->closeFirmwarePrompt();
@@ -271,10 +269,10 @@ QString JxDeviceMgr::onMachineDisconnected(bool passive, bool failedAttempt)
 }
 
 void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
-                                                   bool isAutoConnect, const QString& toastText, QWidget* makePage)
+                                                   bool isAutoConnect, const QString& toastText, bool hasMakePage)
 {
     // 18
-    if (!passive && makePage && makePage->isVisible() && connected) {
+    if (!passive && hasMakePage && makePageVisible() && connected) {
         m_host->makePageInitMachineConnect();
         m_host->hideConnectionPanel();
     }
@@ -295,7 +293,7 @@ void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& 
         const bool forMake = m_host->connectionPanelForMake();
         qCInfo(lcDorvik).noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
                                    << forMake;
-        if (m_host->connectionPanelVisible() && forMake && connected && !(makePage && makePage->isVisible())) {
+        if (m_host->connectionPanelVisible() && forMake && connected && !(hasMakePage && makePageVisible())) {
             QTimer::singleShot(timing().makeEntryMs, this, [this] {
                 if (m_firmwareChecked)
                     return;
@@ -311,14 +309,14 @@ void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& 
     emit sig_connectStateChanged(device, connected, passive, device.isUsb);
 
     // 22
-    if (m_hideAfterConnect && makePage && makePage->isVisible() && connectionViewVisible()) {
+    if (m_hideAfterConnect && hasMakePage && makePageVisible() && connectionViewVisible()) {
         m_host->hideConnectionPanel();
         m_host->hideShadowMask();
     }
 }
 
 void JxDeviceMgr::finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QString& seriesToMake,
-                                   const QString& newSeries, QWidget* makePage)
+                                   const QString& newSeries, bool hasMakePage)
 {
     Common* common = Common::Instance();
     // 23
@@ -327,7 +325,7 @@ void JxDeviceMgr::finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QS
         m_host->hideCalibrationConnectionPanel();
 
     // 24: a machine of another series while a make step shows.
-    if (!m_statusTipsConfirmed && makePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
+    if (!m_statusTipsConfirmed && hasMakePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
         && !calibration) {
         showDeviceStatusTipsView(device, true);
         return;

@@ -64,7 +64,6 @@
 class FirmwareUpgradeViewModel;
 class JxDeviceWindowHost;
 class QTimer;
-class QWidget;
 
 class JxDeviceMgr : public QObject {
     Q_OBJECT
@@ -119,7 +118,7 @@ public:
     // next connection change while the make page shows.
     void showDeviceConnectionView(bool forMake, bool reconnectInCut, bool hideAfterConnect);
     // The connection dialog of a calibration window (deleted when it closes).
-    void showDeviceConnectionView(QWidget* parent, bool calibrationForMake, bool padSetting);
+    void showDeviceConnectionView(QObject* parent, bool calibrationForMake, bool padSetting);
     void hideDeviceConnectionView();
     bool isDeviceConnectionVisible() const;
     void showDeviceConnectionFailed(bool failed);
@@ -225,16 +224,16 @@ private:
     void reportConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool upload);
     void recordConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
                                 const QString& newSeries);
-    QString onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, QWidget* makePage);
+    QString onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, bool hasMakePage);
     QString onMachineDisconnected(bool passive, bool failedAttempt);
     void updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
-                                          bool isAutoConnect, const QString& toastText, QWidget* makePage);
+                                          bool isAutoConnect, const QString& toastText, bool hasMakePage);
     void finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QString& seriesToMake, const QString& newSeries,
-                          QWidget* makePage);
+                          bool hasMakePage);
     void reportFailedConnection();
     bool connectionViewVisible() const;
-    QWidget* hostMainWindow() const;
-    QWidget* hostMakePage() const;
+    bool mainWindowVisible() const;
+    bool hostHasMakePage() const;
     bool makePageVisible() const;
 
     // device views

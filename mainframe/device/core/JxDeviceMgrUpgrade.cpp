@@ -109,7 +109,7 @@ void JxDeviceMgr::runMakeStep()
     m_host->hideConnectionPanel();
     m_host->hideShadowMask();
     m_host->canvasMake();
-    if (hostMakePage() && m_host->makePageIsCutting() && Common::Instance()->isGuide() && makePageVisible())
+    if (hostHasMakePage() && m_host->makePageIsCutting() && Common::Instance()->isGuide() && makePageVisible())
         m_host->coverMakePageWithGuide();
 }
 

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -30,8 +29,7 @@ const char* boolText(bool value)
 
 bool JxDeviceMgr::makePageVisible() const
 {
-    QWidget* page = hostMakePage();
-    return page && page->isVisible();
+    return m_host && m_host->makePageVisible();
 }
 
 void JxDeviceMgr::stopReconnectLoop()
@@ -70,7 +68,7 @@ void JxDeviceMgr::onConnectionViewClosed()
     if (m_host && m_host->connectionPanelExists()) {
         if (m_cancelMake && !common->isGuide()) {
             m_cancelMake = false;
-            if (hostMakePage())
+            if (hostHasMakePage())
                 m_host->cancelMakePage();
         }
         m_host->hideConnectionPanel();
@@ -92,7 +90,7 @@ void JxDeviceMgr::onSearchStatus(bool found, const QString& text)
     m_deviceReport.m_bleStatus = text.toUtf8().toStdString();
 }
 
-void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForMake, bool padSetting)
+void JxDeviceMgr::showDeviceConnectionView(QObject* parent, bool calibrationForMake, bool padSetting)
 {
     m_calibrationForMake = calibrationForMake;
     m_padSetting = padSetting;
@@ -113,7 +111,7 @@ void JxDeviceMgr::onCalibrationConnectionViewClosed()
     else if (m_host)
         m_host->hidePressCalibration();
     m_cancelMake = false;
-    if (m_host && hostMakePage())
+    if (m_host && hostHasMakePage())
         m_host->cancelMakePage();
 }
 
@@ -202,7 +200,7 @@ void JxDeviceMgr::onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device)
 {
     m_statusTipsConfirmed = true;
     Common* common = Common::Instance();
-    if (m_host && hostMakePage()) {
+    if (m_host && hostHasMakePage()) {
         if (common->isGuide()) {
             // The button read "exit the tutorial": the beginner guide ends.
             // The guide is over before the canvas is looked at: what the user

@@ -7,13 +7,16 @@
 // without one (the QML editor) every one of these steps is skipped.
 //
 // The operations below the first block have defaults, so a host offers only
-// what its window has: a panel is shown plainly (no mask), nothing else
-// happens, and the questions answer "no".
+// what its window has: nothing happens, and the questions answer "no".
 //
 // The manager opens, updates and asks about its panels only through the
 // last block. The panels library's JxDevicePanelHost fills it: it makes the
 // panels (children of the central frame or the main window), keeps them and
 // wires their answers back to the manager. A host without it opens no panel.
+//
+// The device core knows no widget: windows are asked about (shown or not)
+// and handed on as opaque objects; the panels library gives the panels
+// their widgets.
 
 #include "JxDeviceData.h"
 
@@ -21,19 +24,21 @@
 #include <QPageSize>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
+class QObject;
 class JxDeviceMgr;
 
 class JxDeviceWindowHost {
 public:
     virtual ~JxDeviceWindowHost() = default;
 
-    // The main window (parent and anchor of the connection toast); null when
-    // there is none.
-    virtual QWidget* mainWindow() const = 0;
-    // The make page; null while it does not exist.
-    virtual QWidget* makePage() const = 0;
+    // Whether there is a main window, and whether it shows.
+    virtual bool hasMainWindow() const = 0;
+    virtual bool mainWindowVisible() const = 0;
+    // Whether the make page exists (from the first make step on), and
+    // whether it shows.
+    virtual bool hasMakePage() const = 0;
+    virtual bool makePageVisible() const = 0;
     // True while the canvas tab shows a make step.
     virtual bool makeViewIsVisible() const = 0;
     // True while the make page runs a cut job.
@@ -43,8 +48,6 @@ public:
     virtual QRect makePageNextStepRect() const = 0;
     // Resets the make page after a (re)connect.
     virtual void makePageInitMachineConnect() = 0;
-    // Hides a panel shown with a mask, together with its mask.
-    virtual void hideWithMask(QWidget* widget) = 0;
     virtual void hideShadowMask() = 0;
     // Rebuilds the beginner-guide overlay on the main window and highlights
     // the rectangle (corner radius 25, click-through, bubble with the text of
@@ -52,19 +55,6 @@ public:
     virtual void focusBeginnerGuide(const QRect& area, const QString& text) = 0;
 
     // ---- main window
-    // The frame widget ("windowFrame") that hosts the pages; most panels are
-    // its children.
-    virtual QWidget* centralFrame() const { return mainWindow(); }
-    // Shows a panel over the central frame behind a mask bound to it (layout:
-    // the panel centred in a layout on the mask).
-    virtual void showWithMask(QWidget* widget, bool layout)
-    {
-        Q_UNUSED(layout)
-        if (widget) {
-            widget->show();
-            widget->raise();
-        }
-    }
     // The first and the second shadow mask of the central frame; the flag
     // raises the draggable title bar above the mask.
     virtual void showShadowMask(bool raiseTitleBar, const QString& styleSheet)
@@ -171,8 +161,8 @@ public:
     virtual void showDisconnectedInConnectionPanel(const Jxen::_Jx_DEVICE_DATA& device) { Q_UNUSED(device) }
 
     // The connection dialog of a calibration window, a child of its parent
-    // (also without a main window), deleted when it closes.
-    virtual void openCalibrationConnectionPanel(JxDeviceMgr* manager, QWidget* parent)
+    // (that window; also without a main window), deleted when it closes.
+    virtual void openCalibrationConnectionPanel(JxDeviceMgr* manager, QObject* parent)
     {
         Q_UNUSED(manager)
         Q_UNUSED(parent)

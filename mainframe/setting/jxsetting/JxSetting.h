@@ -404,6 +404,18 @@ signals:
     void sig_uploadSetChange(int index);
 
 private:
+    // Where an edited material is stored: its index in the custom list or
+    // in the modified defaults (-1: in neither).
+    struct EditedMaterial {
+        int custom = -1;
+        int modifiedDefault = -1;
+        bool unstored() const { return custom < 0 && modifiedDefault < 0; }
+    };
+    EditedMaterial storedEntryOf(const QJsonObject& object, const QString& name, int docId) const;
+    // Takes the edit into the current material and stores it in its list;
+    // false when there is nothing to write (no name, or a new material of a
+    // name taken, which the pages hear as "onSaveMater" "1").
+    bool takeMaterialEdit(QJsonDocument& doc, bool isNew);
     bool qmlEditorRuns() const;
     void sendMsg(const QString& page, const QString& method, const QString& payload);
     JxHttp* newRequest();

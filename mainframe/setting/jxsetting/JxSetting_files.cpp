@@ -20,6 +20,8 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 int intOf(const QJsonObject& object, const char* key, int fallback = 0)
@@ -495,146 +497,179 @@ MATER_INFO JxSetting::getMemoryInfo(QString name)
 
 // ---- saving one material locally ----
 
+namespace {
+
+int indexOfId(const QList<MATER_INFO>& list, int id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+// The pens of an edited material: its list, or its single pen.
+QList<MATER_PAINTBRUSHCONFIG_INFO> editedPens(const QJsonObject& object)
+{
+    QJsonArray penArray;
+    if (object.contains(QStringLiteral("supportPaintingBrushConfigList")))
+        penArray = object.value(QStringLiteral("supportPaintingBrushConfigList")).toArray();
+    else if (object.contains(QStringLiteral("supportPaintingBrushConfig")))
+        penArray.append(object.value(QStringLiteral("supportPaintingBrushConfig")));
+    QList<MATER_PAINTBRUSHCONFIG_INFO> pens;
+    for (const QJsonValue& value : penArray) {
+        const QJsonObject p = value.toObject();
+        MATER_PAINTBRUSHCONFIG_INFO pen;
+        pen.defaultCutPressure = intOf(p, "defaultCutPressure");
+        pen.maxCutPressure = intOf(p, "maxCutPressure");
+        pen.minCutPressure = intOf(p, "minCutPressure");
+        pen.cutPressureOffset = intOf(p, "cutPressureOffset");
+        pen.id = intOf(p, "id");
+        pen.defaultSpeed = intOf(p, "defaultSpeed");
+        pen.minSpeed = intOf(p, "minSpeed");
+        pen.maxSpeed = intOf(p, "maxSpeed");
+        pen.speedOffset = intOf(p, "speedOffset");
+        pen.knifeCode = QStringLiteral("Pen");
+        pen.defaultCutTimes = 1;
+        pens << pen;
+    }
+    return pens;
+}
+
+QList<MATER_KNIFECONFIG_INFO> editedKnives(const QJsonObject& object)
+{
+    QList<MATER_KNIFECONFIG_INFO> knives;
+    for (const QJsonValue& value : object.value(QStringLiteral("supportKnifeConfigList")).toArray()) {
+        const QJsonObject k = value.toObject();
+        MATER_KNIFECONFIG_INFO knife;
+        knife.knifeCode = k.value(QStringLiteral("knifeCode")).toString();
+        knife.knifeName = k.value(QStringLiteral("knifeName")).toString();
+        knife.defaultCutPressure = intOf(k, "defaultCutPressure");
+        knife.maxCutPressure = intOf(k, "maxCutPressure");
+        knife.minCutPressure = intOf(k, "minCutPressure");
+        knife.defaultCutTimes = intOf(k, "defaultCutTimes");
+        knife.cutPressureOffset = intOf(k, "cutPressureOffset");
+        knife.id = intOf(k, "id");
+        knife.defaultSpeed = intOf(k, "defaultSpeed");
+        knife.minSpeed = intOf(k, "minSpeed");
+        knife.maxSpeed = intOf(k, "maxSpeed");
+        knife.speedOffset = intOf(k, "speedOffset");
+        // The local copy keeps the compensations the server receives.
+        auto compensation = [&k](const char* key, const char* fileKey) {
+            return static_cast<float>(k.contains(QLatin1String(key)) ? k.value(QLatin1String(key)).toDouble()
+                                                                     : k.value(QLatin1String(fileKey)).toDouble());
+        };
+        knife.closureCompensation = compensation("closeCompensation", "closureCompensation");
+        knife.shapeAngleCompensation = compensation("sharpAngleCompensation", "shapeAngleCompensation");
+        knife.toolRadius = 20.0;
+        knives << knife;
+    }
+    return knives;
+}
+
+// The new id of a custom material, when it needs one: a new material after
+// the first takes the largest id + 1 (always free); an unstored edit keeps
+// its id unless another entry has it.
+std::optional<int> renumberedCustomId(const QList<MATER_INFO>& customs, int docId, bool isNew)
+{
+    if (customs.isEmpty())
+        return std::nullopt;
+    int largest = customs.first().id;
+    bool taken = false;
+    for (const MATER_INFO& info : customs) {
+        largest = qMax(largest, info.id);
+        taken = taken || info.id == docId;
+    }
+    if (!isNew && !taken)
+        return std::nullopt;
+    return largest + 1;
+}
+
+}  // namespace
+
+JxSetting::EditedMaterial JxSetting::storedEntryOf(const QJsonObject& object, const QString& name, int docId) const
+{
+    // The entry of the document's id in the custom list, else in the
+    // modified defaults, else (a document without id) the default of the
+    // same name.
+    EditedMaterial at;
+    at.custom = indexOfId(customMaterials, docId);
+    if (at.custom < 0)
+        at.modifiedDefault = indexOfId(modifiedDefaults, docId);
+    if (at.unstored() && !object.contains(QStringLiteral("id")))
+        at.modifiedDefault = indexOfName(modifiedDefaults, name);
+    return at;
+}
+
+bool JxSetting::takeMaterialEdit(QJsonDocument& doc, bool isNew)
+{
+    QJsonObject object = doc.object();
+    const QString name = object.value(QStringLiteral("localizedName")).toString();
+    const int docId = intOf(object, "id");
+    if (name.isEmpty())
+        return false;
+
+    EditedMaterial at;
+    if (!isNew) {
+        at = storedEntryOf(object, name, docId);
+        if (at.custom >= 0)
+            currentMaterInfo = customMaterials.at(at.custom);
+        else if (at.modifiedDefault >= 0)
+            currentMaterInfo = modifiedDefaults.at(at.modifiedDefault);
+        else if (currentMaterInfo.id != docId)
+            currentMaterInfo = freshRecord();
+    }
+
+    if (object.contains(QStringLiteral("materialTypeId")))
+        currentMaterInfo.materialTypeId = intOf(object, "materialTypeId");
+    currentMaterInfo.localizedMaterialType = object.value(QStringLiteral("localizedMaterialType")).toString();
+    currentMaterInfo.localizedName = name;
+    currentMaterInfo.penIndex = intOf(object, "penIndex");
+    currentMaterInfo.curMachineType = object.value(QStringLiteral("curMachineType")).toString();
+
+    bool addAsCustom = false;
+    if (isNew || (at.unstored() && currentMaterInfo.materialTypeId == kCustomTypeId)) {
+        if (isNew && indexOfName(customMaterials, name) >= 0) {
+            sendMsg(QStringLiteral("SettingPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
+            sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
+            return false;
+        }
+        const std::optional<int> renumbered = renumberedCustomId(customMaterials, docId, isNew);
+        if (renumbered) {
+            object.insert(QStringLiteral("id"), *renumbered);
+            doc.setObject(object);
+        }
+        currentMaterInfo.id = renumbered.value_or(docId);
+        currentMaterInfo.materialTypeId = kCustomTypeId;
+        currentMaterInfo.isCompatible = true;
+        currentMaterInfo.supportSubplateCodeList = QStringList{
+            QStringLiteral("NoneBasePlate"), QStringLiteral("GeneralBasePlate"), QStringLiteral("CardBasePlate")};
+        addAsCustom = true;
+    } else if (at.unstored()) {
+        currentMaterInfo.id = docId;
+    }
+    currentMaterInfo.supportPaintingBrushConfigList = editedPens(object);
+    currentMaterInfo.supportKnifeConfigList = editedKnives(object);
+
+    if (addAsCustom)
+        customMaterials.prepend(currentMaterInfo);
+    else if (at.custom >= 0)
+        customMaterials[at.custom] = currentMaterInfo;
+    else if (at.modifiedDefault >= 0)
+        modifiedDefaults[at.modifiedDefault] = currentMaterInfo;
+    else
+        modifiedDefaults.append(currentMaterInfo);
+    return true;
+}
+
 bool JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
 {
     if (isNew)
         currentMaterInfo = freshRecord();
-    if (doc.isObject()) {
-        QJsonObject object = doc.object();
-        const QString name = object.value(QStringLiteral("localizedName")).toString();
-        const QString machine = object.value(QStringLiteral("curMachineType")).toString();
-        const QString typeName = object.value(QStringLiteral("localizedMaterialType")).toString();
-        const int penIndex = intOf(object, "penIndex");
-        const int docId = intOf(object, "id");
-        if (name.isEmpty())
-            return true;
-
-        // Where an edit goes: the entry of the document's id in the custom
-        // list, else in the modified defaults, else (a document without id)
-        // the default of the same name.
-        int customAt = -1;
-        int defaultAt = -1;
-        if (!isNew) {
-            for (int i = 0; i < customMaterials.size() && customAt < 0; ++i) {
-                if (customMaterials.at(i).id == docId)
-                    customAt = i;
-            }
-            for (int i = 0; customAt < 0 && i < modifiedDefaults.size() && defaultAt < 0; ++i) {
-                if (modifiedDefaults.at(i).id == docId)
-                    defaultAt = i;
-            }
-            if (customAt < 0 && defaultAt < 0 && !object.contains(QStringLiteral("id"))) {
-                const int at = indexOfName(modifiedDefaults, name);
-                if (at >= 0)
-                    defaultAt = at;
-            }
-            if (customAt >= 0)
-                currentMaterInfo = customMaterials.at(customAt);
-            else if (defaultAt >= 0)
-                currentMaterInfo = modifiedDefaults.at(defaultAt);
-            else if (currentMaterInfo.id != docId)
-                currentMaterInfo = freshRecord();
-        }
-
-        if (object.contains(QStringLiteral("materialTypeId")))
-            currentMaterInfo.materialTypeId = intOf(object, "materialTypeId");
-        currentMaterInfo.localizedMaterialType = typeName;
-        currentMaterInfo.localizedName = name;
-        currentMaterInfo.penIndex = penIndex;
-        currentMaterInfo.curMachineType = machine;
-
-        const bool unstored = customAt < 0 && defaultAt < 0;
-        bool addAsCustom = false;
-        if (isNew || (unstored && currentMaterInfo.materialTypeId == kCustomTypeId)) {
-            if (isNew && indexOfName(customMaterials, name) >= 0) {
-                sendMsg(QStringLiteral("SettingPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
-                sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
-                return true;
-            }
-            // A new material after the first takes the largest id + 1 (always
-            // free); an unstored edit keeps its id unless another entry has it.
-            int id = docId;
-            if (!customMaterials.isEmpty()) {
-                int largest = customMaterials.first().id;
-                bool taken = false;
-                for (const MATER_INFO& info : qAsConst(customMaterials)) {
-                    largest = qMax(largest, info.id);
-                    taken = taken || info.id == docId;
-                }
-                if (isNew || taken) {
-                    id = largest + 1;
-                    object.insert(QStringLiteral("id"), id);
-                    doc.setObject(object);
-                }
-            }
-            currentMaterInfo.id = id;
-            currentMaterInfo.materialTypeId = kCustomTypeId;
-            currentMaterInfo.isCompatible = true;
-            currentMaterInfo.supportSubplateCodeList = QStringList{
-                QStringLiteral("NoneBasePlate"), QStringLiteral("GeneralBasePlate"), QStringLiteral("CardBasePlate")};
-            addAsCustom = true;
-        } else if (unstored) {
-            currentMaterInfo.id = docId;
-        }
-
-        QJsonArray penArray;
-        if (object.contains(QStringLiteral("supportPaintingBrushConfigList")))
-            penArray = object.value(QStringLiteral("supportPaintingBrushConfigList")).toArray();
-        else if (object.contains(QStringLiteral("supportPaintingBrushConfig")))
-            penArray.append(object.value(QStringLiteral("supportPaintingBrushConfig")));
-        currentMaterInfo.supportPaintingBrushConfigList.clear();
-        for (const QJsonValue& value : penArray) {
-            const QJsonObject p = value.toObject();
-            MATER_PAINTBRUSHCONFIG_INFO pen;
-            pen.defaultCutPressure = intOf(p, "defaultCutPressure");
-            pen.maxCutPressure = intOf(p, "maxCutPressure");
-            pen.minCutPressure = intOf(p, "minCutPressure");
-            pen.cutPressureOffset = intOf(p, "cutPressureOffset");
-            pen.id = intOf(p, "id");
-            pen.defaultSpeed = intOf(p, "defaultSpeed");
-            pen.minSpeed = intOf(p, "minSpeed");
-            pen.maxSpeed = intOf(p, "maxSpeed");
-            pen.speedOffset = intOf(p, "speedOffset");
-            pen.knifeCode = QStringLiteral("Pen");
-            pen.defaultCutTimes = 1;
-            currentMaterInfo.supportPaintingBrushConfigList << pen;
-        }
-        currentMaterInfo.supportKnifeConfigList.clear();
-        for (const QJsonValue& value : object.value(QStringLiteral("supportKnifeConfigList")).toArray()) {
-            const QJsonObject k = value.toObject();
-            MATER_KNIFECONFIG_INFO knife;
-            knife.knifeCode = k.value(QStringLiteral("knifeCode")).toString();
-            knife.knifeName = k.value(QStringLiteral("knifeName")).toString();
-            knife.defaultCutPressure = intOf(k, "defaultCutPressure");
-            knife.maxCutPressure = intOf(k, "maxCutPressure");
-            knife.minCutPressure = intOf(k, "minCutPressure");
-            knife.defaultCutTimes = intOf(k, "defaultCutTimes");
-            knife.cutPressureOffset = intOf(k, "cutPressureOffset");
-            knife.id = intOf(k, "id");
-            knife.defaultSpeed = intOf(k, "defaultSpeed");
-            knife.minSpeed = intOf(k, "minSpeed");
-            knife.maxSpeed = intOf(k, "maxSpeed");
-            knife.speedOffset = intOf(k, "speedOffset");
-            // The local copy keeps the compensations the server receives.
-            auto compensation = [&k](const char* key, const char* fileKey) {
-                return static_cast<float>(k.contains(QLatin1String(key)) ? k.value(QLatin1String(key)).toDouble()
-                                                                         : k.value(QLatin1String(fileKey)).toDouble());
-            };
-            knife.closureCompensation = compensation("closeCompensation", "closureCompensation");
-            knife.shapeAngleCompensation = compensation("sharpAngleCompensation", "shapeAngleCompensation");
-            knife.toolRadius = 20.0;
-            currentMaterInfo.supportKnifeConfigList << knife;
-        }
-
-        if (addAsCustom)
-            customMaterials.prepend(currentMaterInfo);
-        else if (customAt >= 0)
-            customMaterials[customAt] = currentMaterInfo;
-        else if (defaultAt >= 0)
-            modifiedDefaults[defaultAt] = currentMaterInfo;
-        else
-            modifiedDefaults.append(currentMaterInfo);
-    }
+    // A document without a name, or a new material of a name taken, leaves
+    // the file as it is.
+    if (doc.isObject() && !takeMaterialEdit(doc, isNew))
+        return true;
     if (!updateJsonData()) {
         // The lists hold the material, the file does not: the page is told.
         sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("2"));

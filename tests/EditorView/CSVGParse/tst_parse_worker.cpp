@@ -12,6 +12,7 @@
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -586,26 +587,39 @@ private slots:
         for (int i = 0; i < 120; ++i)
             live << addLive(*doc, QStringLiteral("<rect x=\"%1\" width=\"5\" height=\"5\"/>").arg(i * 10));
         const std::shared_ptr<DocumentLink> link = doc->svgParse()->documentLink();
-        std::atomic<int> checks{0};
-        QSemaphore halfWay;
         // At its 60th check the worker holds its lease and 59 new copies; it
-        // waits there until the document asks it to stop.
-        link->setCheckHook([&] {
-            if (++checks != 60)
+        // waits there until the document asks it to stop. A document that
+        // never asks leaves it waiting no longer than a healthy step gets;
+        // what the worker touches then outlives this test.
+        struct Pause {
+            std::atomic<int> checks{0};
+            std::atomic<bool> askedToStop{false};
+            std::atomic<bool> over{false};
+            QSemaphore halfWay;
+        };
+        const auto pause = std::make_shared<Pause>();
+        DocumentLink* const worksFor = link.get();  // holds the hook
+        link->setCheckHook([pause, worksFor] {
+            if (++pause->checks != 60)
                 return;
-            halfWay.release();
-            while (!link->cancelled())
+            pause->halfWay.release();
+            const QDeadlineTimer deadline(testsupport::kDefaultWaitMs);
+            while (!worksFor->cancelled() && !deadline.hasExpired())
                 QThread::msleep(1);
+            pause->askedToStop = worksFor->cancelled();
+            pause->over = true;
         });
         QSignalSpy added(doc.get(), &CSVGDocument::sig_addElement);
         doc->requestPaste(live);
-        QVERIFY(halfWay.tryAcquire(1, 60000));
+        QVERIFY(pause->halfWay.tryAcquire(1, 60000));
         QPointer<QThread> thread = doc->parseThread();
         doc.reset();
         QCOMPARE(added.count(), 0);
         QCOMPARE(svgElementLife::liveCount(), before);
+        QTRY_VERIFY(pause->over);
+        QVERIFY(pause->askedToStop);
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 60000);
-        QCOMPARE(checks.load(), 60);
+        QCOMPARE(pause->checks.load(), 60);
         QCOMPARE(svgElementLife::liveCount(), before);
     }
 

@@ -14,7 +14,6 @@
 #include "SVGElementTextContent.h"
 #include "Undo/SVGElementLife.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -242,8 +241,8 @@ private slots:
         QSignalSpy saved(&doc, &CSVGDocument::sig_saveDoProject);
         QSignalSpy select(&doc, &CSVGDocument::sig_addSelectElement);
         QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
-        QElapsedTimer clock;
-        clock.start();
+        const testsupport::EarlierTimer earlier(CSVGDocument::kMaterialLoadedReportDelayMs,
+                                                [&loaded] { return loaded.count(); });
         emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
         QCOMPARE(added.count(), 1);
         QCOMPARE(saved.count(), 1);
@@ -251,7 +250,7 @@ private slots:
         QCOMPARE(select.at(0).at(1).toBool(), true);
         QCOMPARE(loaded.count(), 0);  // follows on a timer
         QVERIFY(testsupport::waitForSignal(loaded));
-        QVERIFY(clock.elapsed() >= 150);
+        QCOMPARE(earlier.seen(), 0);  // not before its delay
         QCOMPARE(loaded.at(0).at(0).toBool(), true);
 
         // The unwrapped rectangle lives on in the design with its own id;
@@ -359,12 +358,12 @@ private slots:
         int cleared = 0;
         SVGDocumentHost::instance().clearDirty = [&cleared]() { ++cleared; };
         CSVGDocument doc;
-        QElapsedTimer clock;
-        clock.start();
+        const testsupport::EarlierTimer earlier(CSVGDocument::kProjectClearDirtyDelayMs,
+                                                [&cleared] { return cleared; });
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
         QCOMPARE(cleared, 0);
         QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }));
-        QVERIFY(clock.elapsed() >= 80);
+        QCOMPARE(earlier.seen(), 0);  // not before its delay
         // Without hooks nothing happens and nothing fails.
         SVGDocumentHost::instance().clearDirty = nullptr;
         SVGDocumentHost::callClearDirty();

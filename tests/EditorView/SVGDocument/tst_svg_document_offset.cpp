@@ -74,6 +74,23 @@ struct SlowOffsetGate {
 };
 SlowOffsetGate slowGate;
 
+// The global pool with one thread while it lives. It gives the pool its
+// threads back when it goes, also when a failed check ends the test early,
+// so that the tests after it do not queue their tasks behind a held one.
+class OnePoolThread {
+public:
+    OnePoolThread() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OnePoolThread() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    OnePoolThread(const OnePoolThread&) = delete;
+    OnePoolThread& operator=(const OnePoolThread&) = delete;
+
+private:
+    const int m_threads;
+};
+
 std::vector<CNCContourList> slowOffset(const std::vector<CNCOutline>& outlines, float distance, bool rounded,
                                        bool outer)
 {
@@ -207,8 +224,22 @@ QByteArray firstDifference(const QString& actual, const QString& expected)
 class TestSvgDocumentOffset : public QObject {
     Q_OBJECT
 
+    int m_poolThreads = 0;
+
 private slots:
-    void cleanup() { CSVGDocument::setOffsetFunction(nullptr); }
+    void initTestCase() { m_poolThreads = QThreadPool::globalInstance()->maxThreadCount(); }
+    // Each test starts with the pool's threads and no offset held.
+    void init()
+    {
+        QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), m_poolThreads);
+        QVERIFY(!slowGate.isHeld());
+    }
+    // A test that failed while it held an offset lets it go.
+    void cleanup()
+    {
+        slowGate.set(false);
+        CSVGDocument::setOffsetFunction(nullptr);
+    }
 
     void previewsShowTheOffsetOutlinesOutsideTheTree()
     {
@@ -519,9 +550,8 @@ private slots:
     void aStoppedRequestOffsetsNoMoreOutlines()
     {
         QThreadPool* pool = QThreadPool::globalInstance();
-        const int threads = pool->maxThreadCount();
         QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
-        pool->setMaxThreadCount(1);
+        const OnePoolThread onePoolThread;
         {
             OffsetFixture fx;
             slowCalls = 0;
@@ -545,7 +575,6 @@ private slots:
             QCOMPARE(slowCalls.load(), 1);
             QVERIFY(near(outlineRect(fx.previewOf("m49")), QRectF(586, 38, 14, 14)));
         }
-        pool->setMaxThreadCount(threads);
     }
 
     // Apply while the preview task runs never blocks: it waits (framed by

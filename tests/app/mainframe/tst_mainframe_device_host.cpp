@@ -26,7 +26,7 @@ class TestMainFrameDeviceHost : public QObject {
     JxMainFrame* frame = nullptr;
     JxMainWindow* window = nullptr;
 
-    JxDeviceWindowHost* host() const { return frame->m_deviceHost; }
+    JxDevicePanelHost* host() const { return frame->m_deviceHost; }
 
 private slots:
     void initTestCase()

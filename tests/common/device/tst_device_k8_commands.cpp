@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,12 @@ std::unique_ptr<DeviceAdapterText> makeAdapter(Family family, RecordingTransport
     if (family == K8)
         return std::make_unique<DeviceAdapterK8>(&transport);
     return std::make_unique<DeviceAdapterK9>(&transport);
+}
+
+// The latest a query getSNNumber() delays can be written.
+int longestQueryDelay(const DeviceAdapterText::Timings& t)
+{
+    return std::max({t.serialQueryDelayMs, t.macQueryDelayMs, t.shortSerialQueryDelayMs});
 }
 
 using Operation = std::function<bool(DeviceAdapterText&)>;
@@ -285,7 +292,7 @@ void TestDeviceK8Commands::serialNumberQueryIsDelayed()
     QCoreApplication::sendPostedEvents();
     QVERIFY2(transport.writes.isEmpty(), "the query waits for its delay");
     QVERIFY(testsupport::waitUntil([&] { return transport.writes.size() >= wire.size(); }));
-    QVERIFY(testsupport::letTimersFire(200));
+    QVERIFY(testsupport::letTimersFire(longestQueryDelay(t)));
     QCOMPARE(transport.writes, wire);
 }
 
@@ -303,7 +310,7 @@ void TestDeviceK8Commands::serialNumberQueryWhileDisconnected()
         QVERIFY(adapter->getSNNumber(false));
         // The machine goes away before the timers fire.
         fixture::setCurrentMachine(family == K8 ? fixture::kModelK8 : fixture::kModelK9, false);
-        QVERIFY(testsupport::letTimersFire(200));
+        QVERIFY(testsupport::letTimersFire(longestQueryDelay(t)));
         QVERIFY(transport.writes.isEmpty());
     }
 }
@@ -377,7 +384,7 @@ void TestDeviceK8Commands::commandsNeverArmTheWatchdog()
         adapter->checkedPlate(10, 10);
         adapter->execCommand(CMD_UNLOAD);
         QVERIFY(!adapter->isReplyWatchdogActive());
-        QVERIFY(testsupport::letTimersFire(200));
+        QVERIFY(testsupport::letTimersFire(t.replyTimeoutMs));
         QCOMPARE(status.count(), 0);
     }
 }

@@ -299,11 +299,16 @@ private slots:
     {
         QVERIFY(loadText("Saved"));
         QSignalSpy snapshots(mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject);
+        QTimer* countdown = mgr->autoSaveTimer();
+        QSignalSpy countdownsEnded(countdown, &QTimer::timeout);
         for (int i = 0; i < 5; ++i)
             mgr->saveCurrCanvasProject();
-        QVERIFY(mgr->autoSaveTimer()->isActive());
+        QVERIFY(countdown->isActive());
         QVERIFY(testsupport::waitForSignal(snapshots, 1, 10000));
-        QVERIFY(testsupport::letTimersFire(600));
+        // Five requests, one countdown, and none left to run.
+        QVERIFY(!countdown->isActive());
+        QVERIFY(testsupport::letTimersFire(countdown->interval()));
+        QCOMPARE(countdownsEnded.count(), 1);
         QCOMPARE(snapshots.count(), 1);
         QCOMPARE(snapshots.first().at(2).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
 
@@ -311,7 +316,7 @@ private slots:
         mgr->saveCurrCanvasProject();
         Common::Instance()->setGuide(true);
         mgr->saveCurrCanvasProject();
-        QVERIFY(testsupport::letTimersFire(600));
+        QVERIFY(testsupport::waitForSignal(countdownsEnded, 2));
         QCOMPARE(snapshots.count(), 1);
         Common::Instance()->setGuide(false);
 

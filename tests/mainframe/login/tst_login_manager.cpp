@@ -602,11 +602,15 @@ private slots:
         emit cos->getCosTempSecret();
         manager->_onLoginBtnClick(QStringLiteral("ann@example.com"), QStringLiteral("pw-plain"), false);
         const bool refused = testsupport::waitUntil([this] { return !messages.isEmpty(); });
-        testsupport::letTimersFire(20);
+        // Every request the manager made has ended (each client goes with its
+        // answer or its refusal): one that left reached the server before.
+        const bool ended = testsupport::waitUntil(
+            [manager] { return manager->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); });
         config->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
         QVERIFY(held);
         QVERIFY(posted);
         QVERIFY(refused);
+        QVERIFY(ended);
         QCOMPARE(messages.first(), (QStringList{kLoginPage, "LoginError", ""}));
         for (const testsupport::RecordedRequest& request : server.requests()) {
             if (request.path == QLatin1String("/app/cos/tempCredentials") || request.path == QLatin1String("/login"))

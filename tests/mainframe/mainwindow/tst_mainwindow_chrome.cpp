@@ -377,18 +377,23 @@ private slots:
         window->popFrameResizeBlock();
         QVERIFY(free());
 
-        // A full-screen window is never locked; going back to normal locks again.
-        window->pushFrameResizeBlock();
-        window->showFullScreen();
-        QTRY_VERIFY(window->isFullScreen());
-        window->syncFrameResizeConstraint();
-        QVERIFY(free());
-        window->showNormal();
-        QTRY_VERIFY(!window->isFullScreen());
-        window->syncFrameResizeConstraint();
-        QVERIFY(locked());
-        window->popFrameResizeBlock();
-        QVERIFY(free());
+        // A window made full screen or maximised while locked is let go, so
+        // that the window manager may make it fill the screen; going back
+        // to normal locks it again, at the size it goes back to.
+        for (const auto large : {&QWidget::showFullScreen, &QWidget::showMaximized}) {
+            window->pushFrameResizeBlock();
+            QVERIFY(locked());
+            (window.get()->*large)();
+            QTRY_VERIFY(window->isFullScreen() || window->isMaximized());
+            QVERIFY(free());
+            window->showNormal();
+            QTRY_VERIFY(!window->isFullScreen() && !window->isMaximized());
+            QTRY_COMPARE(window->size(), QSize(900, 600));
+            QCOMPARE(window->minimumSize(), QSize(900, 600));
+            QCOMPARE(window->maximumSize(), QSize(900, 600));
+            window->popFrameResizeBlock();
+            QVERIFY(free());
+        }
     }
 
     void resizeEventsAndNormalSize()

@@ -1,12 +1,14 @@
 // The copies a worker thread gets of a path or a font: equal to the original
-// in everything a drawing or a layout reads, sharing no data with it, and
-// drawn on a worker while this thread draws the original, the same picture.
+// in everything a drawing or a layout reads, sharing no data with it (the
+// font's caches looked at through Qt's own records of them), and drawn on a
+// worker while this thread draws the original, the same picture.
 
 #include "TestSupport.h"
 
 #include "SharedPaths.h"
 #include "ThreadCopy.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -14,6 +16,10 @@
 #include <QPainter>
 #include <QtConcurrent>
 #include <QtTest>
+
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
+#include <private/qrawfont_p.h>
 
 namespace {
 
@@ -25,6 +31,27 @@ QFont testFont()
     font.setKerning(false);
     font.setItalic(true);
     return font;
+}
+
+// The raw font of the glyph run of `text`, laid out in `font`, that draws
+// `character` (a fallback font's when `font` has no glyph for it).
+QRawFont rawFontFor(const QFont& font, const QString& text, QChar character)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QVector<quint32> glyph = run.rawFont().glyphIndexesForString(QString(character));
+        if (glyph.value(0) != 0 && run.glyphIndexes().contains(glyph.value(0)))
+            return run.rawFont();
+    }
+    return QRawFont();
+}
+
+QFontEngine* engineOf(const QRawFont& font)
+{
+    return QRawFontPrivate::get(font)->fontEngine;
 }
 
 QImage draw(const QPainterPath& path)
@@ -42,6 +69,7 @@ QImage draw(const QPainterPath& path)
 }  // namespace
 
 Q_DECLARE_METATYPE(QPainterPath)
+Q_DECLARE_METATYPE(QRawFont)
 
 class TestAppbaseThreadCopies : public QObject {
     Q_OBJECT
@@ -97,6 +125,57 @@ private slots:
         // still takes the kerning of the font it is resolved against.
         const QFont plain(QStringLiteral("DejaVu Sans"));
         QCOMPARE(unsharedFont(plain).resolve(), plain.resolve());
+    }
+
+    // The copy holds none of the caches Qt fills in a font while it is used:
+    // the original, used here, holds engine data of this thread's font cache
+    // and a small-caps font; the copy holds neither and leaves the
+    // original's as they were. Its first use on a worker takes engine data of
+    // that thread's cache and a small-caps font of its own.
+    void fontCopyHoldsNoCacheOfTheOriginal()
+    {
+        QFont font = testFont();
+        font.setCapitalization(QFont::SmallCaps);
+        const QString text = QStringLiteral("Small Caps AVA");
+        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+        const QFontPrivate* original = QFontPrivate::get(font);
+        QFontEngineData* engineData = original->engineData;
+        const QFontPrivate* smallCaps = original->scFont;
+        QVERIFY(engineData);
+        QVERIFY(smallCaps);
+        const int engineDataUsers = engineData->ref.loadRelaxed();
+        const int smallCapsUsers = smallCaps->ref.loadRelaxed();
+
+        const QFont copy = unsharedFont(font);
+        const QFontPrivate* own = QFontPrivate::get(copy);
+        QVERIFY(own != original);
+        QVERIFY(!own->engineData);
+        QVERIFY(!own->scFont);
+        QCOMPARE(engineData->ref.loadRelaxed(), engineDataUsers);
+        QCOMPARE(smallCaps->ref.loadRelaxed(), smallCapsUsers);
+
+        struct Use {
+            qreal width = 0;
+            const QFontEngineData* engineData = nullptr;
+            int fontCacheId = -1;
+            const QFontPrivate* smallCaps = nullptr;
+        };
+        const Use used = QtConcurrent::run([copy, text] {
+                             Use use;
+                             use.width = QFontMetricsF(copy).horizontalAdvance(text);
+                             const QFontPrivate* d = QFontPrivate::get(copy);
+                             use.engineData = d->engineData;
+                             use.fontCacheId = d->engineData ? d->engineData->fontCacheId : -1;
+                             use.smallCaps = d->scFont;
+                             return use;
+                         }).result();
+        QCOMPARE(used.width, width);
+        QVERIFY(used.engineData && used.engineData != engineData);
+        QVERIFY(used.fontCacheId != engineData->fontCacheId);
+        QVERIFY(used.smallCaps && used.smallCaps != smallCaps);
+        QCOMPARE(original->engineData, engineData);
+        QCOMPARE(engineData->ref.loadRelaxed(), engineDataUsers);
+        QCOMPARE(original->scFont, smallCaps);
     }
 
     // Lists and maps of paths and fonts, nested too: every value equal and
@@ -160,6 +239,41 @@ private slots:
         other.setPixelSize(30);
         const QRawFont serif = QRawFont::fromFont(other);
         QVERIFY(own(serif) != first && own(serif) != serif);
+    }
+
+    // What a copy of each kind of raw font a layout gives here shares with
+    // the original: not the engine (whose glyph caches a painter fills), only
+    // the font file's face; the original's engine is left as it was.
+    void rawFontCopySharesOnlyTheFace_data()
+    {
+        QTest::addColumn<QRawFont>("font");
+        QTest::newRow("a font of the system") << rawFontFor(testFont(), QStringLiteral("Ag"), QLatin1Char('A'));
+        QTest::newRow("the fallback font of a character the font lacks")
+            << rawFontFor(testFont(), QStringLiteral("A\u6f22"), QChar(0x6f22));
+        QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow("a font read from its file's data") << QRawFont(file.readAll(), 24);
+    }
+    void rawFontCopySharesOnlyTheFace()
+    {
+        QFETCH(QRawFont, font);
+        QVERIFY(font.isValid());
+        QFontEngine* engine = engineOf(font);
+        QCOMPARE(engine->type(), QFontEngine::Freetype);
+        const int users = engine->ref.loadRelaxed();
+        const QRawFont copy = unsharedRawFont(font);
+        QVERIFY(copy.isValid());
+        QFontEngine* own = engineOf(copy);
+        QVERIFY(own != engine);
+        QCOMPARE(own->type(), engine->type());
+        QCOMPARE(own->handle(), engine->handle());  // the FreeType face
+        QCOMPARE(own->fontDef.pixelSize, engine->fontDef.pixelSize);
+        QCOMPARE(engine->ref.loadRelaxed(), users);
+        const QVector<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("Ag\u6f22"));
+        QCOMPARE(copy.glyphIndexesForString(QStringLiteral("Ag\u6f22")), glyphs);
+        for (const quint32 glyph : glyphs)
+            QCOMPARE(copy.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing),
+                     font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing));
     }
 
     // A worker drawing its copy while this thread draws the original, again

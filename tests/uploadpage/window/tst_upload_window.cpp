@@ -869,9 +869,15 @@ private slots:
         UploadPageWindow window;
         QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
         window.conversionWorker()->stopConverSVG();
-        QMetaObject::invokeMethod(window.conversionWorker(),
-                                  [&window] { emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA()); });
-        QVERIFY(testsupport::letTimersFire(50));
+        // The result goes out on the worker's thread, and a notice queued to
+        // the window right after it arrives after it.
+        bool arrived = false;
+        QMetaObject::invokeMethod(window.conversionWorker(), [&window, &arrived] {
+            emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA());
+            QMetaObject::invokeMethod(
+                &window, [&arrived] { arrived = true; }, Qt::QueuedConnection);
+        });
+        QVERIFY(testsupport::waitUntil([&arrived] { return arrived; }));
         QCOMPARE(forwarded.count(), 0);
     }
 
@@ -1153,8 +1159,11 @@ private slots:
         QVERIFY(testsupport::waitForSignal(added));
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
         QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
+        // A second login starts nothing: an upload would show the loading
+        // as it begins.
+        QSignalSpy shown(&window, &UploadPageWindow::sig_showLoading);
         emit UploadPageHost::instance()->accountLoggedIn();
-        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(shown.count(), 0);
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
 
         // This computer, logged out, several layers: saved at once, no

@@ -243,16 +243,22 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(item->text().size(), 500);
         QCOMPARE(item->text().left(450), QString(450, QLatin1Char('x')));
-        // Full: typing changes nothing.
+        // Full: typing changes nothing. The editor takes no key (its text is
+        // the same as the keys are handled), so nothing follows for the item.
+        QSignalSpy told(item->textAreaRoot(), SIGNAL(textEditedByUser(QString)));
+        const QString full = item->text();
         typeKeys(m_window, QStringLiteral("zz"));
-        QVERIFY(testsupport::letTimersFire(50));
-        QCOMPARE(item->text().size(), 500);
-        QVERIFY(!item->text().contains(QLatin1Char('z')));
+        QCOMPARE(item->textAreaRoot()->property("text").toString(), full);
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(item->text(), full);
         // 40 over 10 selected: growth 30, rejected.
         clipboard->setText(QString(40, QLatin1Char('q')));
         QMetaObject::invokeMethod(item->textAreaRoot(), "select", Q_ARG(QVariant, 0), Q_ARG(QVariant, 10));
+        // The editor's limit step puts its text back and tells the item; the
+        // passes it and the item queue after that run too.
         QTest::keyClick(m_window, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForSignal(told));
+        QVERIFY(testsupport::letTimersFire(0));
         QCOMPARE(item->text().size(), 500);
         QVERIFY(!item->text().contains(QLatin1Char('q')));
         // 40 over 5 selected: growth 35, the first 500 are kept.
@@ -284,7 +290,9 @@ private slots:
         QCoreApplication::sendEvent(editorOf(item), &commit);
         QTRY_COMPARE(item->text(), QStringLiteral("abWWW"));
         QVERIFY(!item->compositionActive());
-        QVERIFY(testsupport::letTimersFire(50));
+        // Nothing more comes of the commit once its deferred steps have run.
+        QTRY_VERIFY(!item->compositionCommitPending());
+        QVERIFY(testsupport::letTimersFire(0));
         QCOMPARE(changes.count(), 1);
         item->finishEdit();
         delete item;

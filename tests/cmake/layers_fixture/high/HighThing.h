@@ -1,3 +1,5 @@
 #pragma once
 #include "LowThing.h"
 #include "sub/deep.h"
+#include <QObject>
+#include <QPrinter>

@@ -9,11 +9,14 @@
 // to the manager that opened them, bound to that manager's lifetime.
 //
 // The program's host derives from this class and fills the main-window
-// operations (masks, beginner guide, make page) that the panels use.
+// operations (masks, beginner guide, make page) that the panels use, with
+// the main window's widgets, which the device core only asks about.
 
 #include "JxDeviceWindowHost.h"
 
 #include <QPointer>
+
+class QWidget;
 
 class DeviceConnectionView;
 class DeviceStatusTipsView;
@@ -30,6 +33,31 @@ class JxDevicePanelHost : public JxDeviceWindowHost {
     friend struct JxDevicePanelHostTestAccess;
 
 public:
+    // The panel host of the manager's window host (null when it has none or
+    // another kind).
+    static JxDevicePanelHost* of(const JxDeviceMgr* manager);
+
+    // ---- the main window's widgets
+    // The main window (parent and anchor of the connection toast); null when
+    // there is none.
+    virtual QWidget* mainWindow() const = 0;
+    // The make page; null while it does not exist.
+    virtual QWidget* makePage() const = 0;
+    // The frame widget ("windowFrame") that hosts the pages; most panels are
+    // its children.
+    virtual QWidget* centralFrame() const { return mainWindow(); }
+    // Shows a panel over the central frame behind a mask bound to it (layout:
+    // the panel centred in a layout on the mask); by default plainly, raised.
+    virtual void showWithMask(QWidget* widget, bool layout);
+    // Hides a panel shown with a mask, together with its mask.
+    virtual void hideWithMask(QWidget* widget) = 0;
+
+    // What the device core asks about them.
+    bool hasMainWindow() const override;
+    bool mainWindowVisible() const override;
+    bool hasMakePage() const override;
+    bool makePageVisible() const override;
+
     void openConnectionPanel(JxDeviceMgr* manager, bool forMake) override;
     void hideConnectionPanel() override;
     bool connectionPanelExists() const override;
@@ -44,7 +72,8 @@ public:
     void showConnectedAddress(const QString& address) override;
     void showDisconnectedInConnectionPanel(const Jxen::_Jx_DEVICE_DATA& device) override;
 
-    void openCalibrationConnectionPanel(JxDeviceMgr* manager, QWidget* parent) override;
+    // `parent` is the calibration window's widget.
+    void openCalibrationConnectionPanel(JxDeviceMgr* manager, QObject* parent) override;
     bool calibrationConnectionPanelVisible() const override;
     void hideCalibrationConnectionPanel() override;
 

@@ -10,7 +10,7 @@
 
 #include "Common.h"
 #include "JxDeviceMgr.h"
-#include "JxDeviceWindowHost.h"
+#include "JxDevicePanelHost.h"
 #include "JxLogManager.h"
 #include "JxTrack.h"
 #include "device_manager.h"
@@ -39,7 +39,7 @@ void hideShadowMask2()
 void showShadowMask2()
 {
     JxDeviceWindowHost* host = windowHost();
-    if (host && host->mainWindow())
+    if (host && host->hasMainWindow())
         host->showShadowMask2(true, kMaskStyle);
 }
 
@@ -308,7 +308,7 @@ void DeviceConnectionView::showChangeDeviceTips(Jxen::_Jx_DEVICE_DATA data)
 {
     if (m_statusTipsView)
         delete m_statusTipsView.data();
-    JxDeviceWindowHost* host = windowHost();
+    JxDevicePanelHost* host = JxDevicePanelHost::of(JxDeviceMgr::programManager());
     auto* tips = new DeviceStatusTipsView(host ? host->centralFrame() : nullptr);
     m_statusTipsView = tips;
     connect(tips, &QObject::destroyed, this, [this] {

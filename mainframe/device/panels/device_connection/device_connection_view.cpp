@@ -13,7 +13,7 @@
 #include "DeviceResources.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
-#include "JxDeviceWindowHost.h"
+#include "JxDevicePanelHost.h"
 #include "JxLogManager.h"
 #include "JxToastEx.h"
 #include "JxTrack.h"
@@ -121,15 +121,13 @@ DeviceStatusTipsView* DeviceConnectionView::statusTipsView() const
 
 QWidget* DeviceConnectionView::mainWindow() const
 {
-    JxDeviceMgr* manager = JxDeviceMgr::programManager();
-    JxDeviceWindowHost* host = manager ? manager->windowHost() : nullptr;
+    JxDevicePanelHost* host = JxDevicePanelHost::of(JxDeviceMgr::programManager());
     return host ? host->mainWindow() : nullptr;
 }
 
 QWidget* DeviceConnectionView::makePage() const
 {
-    JxDeviceMgr* manager = JxDeviceMgr::programManager();
-    JxDeviceWindowHost* host = manager ? manager->windowHost() : nullptr;
+    JxDevicePanelHost* host = JxDevicePanelHost::of(JxDeviceMgr::programManager());
     return host ? host->makePage() : nullptr;
 }
 

@@ -13,6 +13,44 @@
 
 #include <QWidget>
 
+JxDevicePanelHost* JxDevicePanelHost::of(const JxDeviceMgr* manager)
+{
+    return manager ? dynamic_cast<JxDevicePanelHost*>(manager->windowHost()) : nullptr;
+}
+
+// ---- the main window's widgets
+
+void JxDevicePanelHost::showWithMask(QWidget* widget, bool layout)
+{
+    Q_UNUSED(layout)
+    if (widget) {
+        widget->show();
+        widget->raise();
+    }
+}
+
+bool JxDevicePanelHost::hasMainWindow() const
+{
+    return mainWindow() != nullptr;
+}
+
+bool JxDevicePanelHost::mainWindowVisible() const
+{
+    QWidget* window = mainWindow();
+    return window && window->isVisible();
+}
+
+bool JxDevicePanelHost::hasMakePage() const
+{
+    return makePage() != nullptr;
+}
+
+bool JxDevicePanelHost::makePageVisible() const
+{
+    QWidget* page = makePage();
+    return page && page->isVisible();
+}
+
 DeviceConnectionView* JxDevicePanelHost::connectionView() const
 {
     return m_connectionView;
@@ -44,7 +82,7 @@ void JxDevicePanelHost::openConnectionPanel(JxDeviceMgr* manager, bool forMake)
         m_connectionView = dialog;
         QObject::connect(dialog, &DeviceConnectionView::closeWindow, manager, &JxDeviceMgr::onConnectionViewClosed);
         QObject::connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, manager, [this, manager] {
-            JxDeviceWindowHost* host = manager->windowHost();
+            JxDevicePanelHost* host = of(manager);
             if (m_connectionView && host)
                 host->hideWithMask(m_connectionView);
         });
@@ -147,10 +185,10 @@ void JxDevicePanelHost::showDisconnectedInConnectionPanel(const Jxen::_Jx_DEVICE
 
 // ---- the connection dialog of a calibration window
 
-void JxDevicePanelHost::openCalibrationConnectionPanel(JxDeviceMgr* manager, QWidget* parent)
+void JxDevicePanelHost::openCalibrationConnectionPanel(JxDeviceMgr* manager, QObject* parent)
 {
     if (!m_calibrationConnectionView) {
-        auto* dialog = new DeviceConnectionView(parent);
+        auto* dialog = new DeviceConnectionView(qobject_cast<QWidget*>(parent));
         m_calibrationConnectionView = dialog;
         dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         QObject::connect(dialog, &DeviceConnectionView::closeWindow, manager, [this, manager] {
@@ -202,7 +240,7 @@ void JxDevicePanelHost::openNewDevicePanel(JxDeviceMgr* manager, const QString& 
         m_newDeviceTipsView = tip;
         QObject::connect(tip, &NewDeviceTipsView::sig_close, manager, [this, manager] {
             JxDeviceWindowHost* host = manager->windowHost();
-            if (host && host->mainWindow())
+            if (host && host->hasMainWindow())
                 host->hideShadowMask();
             if (m_newDeviceTipsView)
                 m_newDeviceTipsView->close();
@@ -221,7 +259,7 @@ namespace {
 void hideTipMask(JxDeviceMgr* manager)
 {
     JxDeviceWindowHost* host = manager->windowHost();
-    if (host && host->mainWindow())
+    if (host && host->hasMainWindow())
         host->hideShadowMask2();
 }
 

@@ -19,7 +19,7 @@ namespace {
 void hideMask(JxDeviceMgr* manager)
 {
     JxDeviceWindowHost* host = manager->windowHost();
-    if (host && host->mainWindow())
+    if (host && host->hasMainWindow())
         host->hideShadowMask();
 }
 
@@ -57,7 +57,7 @@ void JxDevicePanelHost::openFirmwarePrompt(JxDeviceMgr* manager, const QString& 
     m_firmwareUpgradeView = prompt;
     QObject::connect(prompt, &QObject::destroyed, manager, [this, manager] {
         JxDeviceWindowHost* host = manager->windowHost();
-        if (host && host->mainWindow() && m_upgradeProcessView && m_upgradeProcessView->isHidden()) {
+        if (host && host->hasMainWindow() && m_upgradeProcessView && m_upgradeProcessView->isHidden()) {
             host->hideShadowMask();
             delete m_upgradeProcessView.data();
         }
@@ -89,7 +89,7 @@ void JxDevicePanelHost::onUpgradeNow(JxDeviceMgr* manager, bool forced, const QS
         manager->showDeviceConnectionView(false, false, true);
     });
     JxDeviceWindowHost* host = manager->windowHost();
-    if (host && host->mainWindow())
+    if (host && host->hasMainWindow())
         host->showShadowMask(true, JxDeviceMgr::maskStyle());
     if (forced)
         progress->setForcedUpgradeMode();
@@ -136,7 +136,7 @@ void JxDevicePanelHost::openPrintPanel(JxDeviceMgr* manager)
         emit manager->sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("getPrintStatus"),
                                           QStringLiteral("1"));
         JxDeviceWindowHost* host = manager->windowHost();
-        if (host && host->mainWindow()) {
+        if (host && host->hasMainWindow()) {
             host->hideShadowMask();
             host->finishPrint();
         }

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Draws the pictures of the device panels (connection dialog, device list,
-status tips, upgrade prompt) into mainframe/device/images/, where the
+status tips, upgrade prompt) into mainframe/device/panels/images/, where the
 resource path of each file is ":/" followed by its path below the folder.
 Run once after changing a drawing; the results are committed.
 
-    python3 mainframe/device/tools/make_device_images.py
+    python3 mainframe/device/panels/tools/make_device_images.py
 """
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(HERE))))
 OUT = os.path.join(os.path.dirname(HERE), "images")
 sys.path.insert(0, os.path.join(ROOT, "libuiparts", "tools"))
 
