@@ -42,8 +42,11 @@
 // changed canvas), no widget, QML item or
 // web page shows a word made of a key's parts ("cut_pen",
 // "foil_transfer_big", "cut_CustomMater"). Run in another language
-// (tst_road_shown_texts_zh: Chinese), the same walk finds each text in that
+// (tst_road_shown_texts_zh: Chinese; tst_road_shown_texts_de: German in the
+// window of the first start), the same walk finds each text in that
 // language and no text left in English where the language has its own.
+// Every text shows whole where it shows: none is wider than its room, cut
+// by what holds it or elided (road::textsCutOff).
 // Afterwards the data folder holds nothing that others may read.
 namespace {
 
@@ -109,7 +112,9 @@ bool clickInCalibration(const QString& objectName)
 // Waits until the screen holds the text (a page, a card; an English text
 // shows in the program's language), then checks that no key shows, nor a
 // text left in English where the program's language has its own.
-void checkNoKeys(const QString& where, const QString& englishFirst)
+void checkNoKeys(const QString& where, const QString& englishFirst,
+                 road::FitParts fitted = road::FitParts(road::FitPart::Widgets) | road::FitPart::Quick
+                                         | road::FitPart::Pages)
 {
     const QString shownFirst = road::shown(englishFirst);
     if (!shownFirst.isEmpty()) {
@@ -126,6 +131,9 @@ void checkNoKeys(const QString& where, const QString& englishFirst)
     const QStringList keys = keysShown();
     QVERIFY2(keys.isEmpty(),
              qPrintable(where + QStringLiteral(" shows keys:\n  ") + keys.join(QStringLiteral("\n  "))));
+    const QStringList cut = road::textsCutOff(fitted);
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(where + QStringLiteral(" does not show whole:\n  ") + cut.join(QStringLiteral("\n  "))));
     const QStringList english = road::textsLeftInEnglish(road::shownTexts());
     QVERIFY2(english.isEmpty(),
              qPrintable(where + QStringLiteral(" shows English where ") + road::roadLanguage()
@@ -299,7 +307,10 @@ private slots:
     void aiCreation()
     {
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("AI Creation"))));
-        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"));
+        // The panel's own texts (beside it the design window is left a
+        // narrow strip of a small window).
+        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"),
+                    road::FitParts(road::FitPart::Quick) | road::FitPart::Pages);
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Close AI Creation"))));
     }
 

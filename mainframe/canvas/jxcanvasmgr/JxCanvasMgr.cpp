@@ -3,6 +3,7 @@
 #include "DeleteLater.h"
 #include "FileUtil.h"
 #include "Common.h"
+#include "GuideMaterial.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasParseThread.h"
@@ -370,19 +371,11 @@ void JxCanvasMgr::nameTheDesign(const QString& name)
 
 void JxCanvasMgr::getOfflineGuideMaterial()
 {
-    QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcDorvik) << "cannot open the guide material" << file.fileName();
+    const QJsonObject material = guidematerial::bundledMaterial(Common::Instance()->currentMachineType());
+    if (material.isEmpty())
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
-        return;
-    }
     emit sig_sendMsg(kMainPage, QStringLiteral("getOfflineGuideMaterial"),
-                     QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+                     QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Indented)));
 }
 
 void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)

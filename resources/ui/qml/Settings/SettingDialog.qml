@@ -597,7 +597,12 @@ Item {
                                         : root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin"))
                         font.pixelSize: 14
                     }
-                    Row {
+                    // The check box goes below the margin where the page is
+                    // too narrow for both side by side.
+                    Flow {
+                        objectName: "outlineRow"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         spacing: 8
                         // One field per unit (a field keeps the text it
                         // made for its value until the value changes).
@@ -774,14 +779,14 @@ Item {
                         delegate: Row {
                             spacing: 8
                             Text {
-                                // Long names (the foil tools, in German) take
-                                // two lines rather than losing what tells
-                                // them apart.
+                                // Long names (the foil tools, in German,
+                                // Spanish or Italian) take up to three lines
+                                // rather than losing what tells them apart.
                                 width: 160
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(modelData.knifeName)
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
+                                maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
                             Text {
