@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Stern</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Beispielprojekt</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Konturabstand (mm)</translation>
+            <translation>Konturabstand (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4765,7 +4769,7 @@
         </message>
         <message>
             <source>cut_DeselectAll</source>
-            <translation>Auswahl aufheben</translation>
+            <translation>Abwählen</translation>
         </message>
         <message>
             <source>cut_Draw</source>
@@ -4913,7 +4917,7 @@
         </message>
         <message>
             <source>cut_Simple_Select_All</source>
-            <translation>Alles auswählen</translation>
+            <translation>Alle</translation>
         </message>
         <message>
             <source>cut_SwitchToLock</source>
@@ -4957,7 +4961,7 @@
         </message>
         <message>
             <source>cut_base</source>
-            <translation>Standardschnitt</translation>
+            <translation>Standard</translation>
         </message>
         <message>
             <source>cut_canvas_tool_align_center</source>
@@ -4969,11 +4973,11 @@
         </message>
         <message>
             <source>cut_curve</source>
-            <translation>Krümmen</translation>
+            <translation>Biegen</translation>
         </message>
         <message>
             <source>cut_elementAlignment</source>
-            <translation>Ausrichtung</translation>
+            <translation>Ausrichten</translation>
         </message>
         <message>
             <source>cut_fontKerning</source>

@@ -2122,6 +2122,10 @@
         <source>sample_star</source>
         <translation>Star</translation>
     </message>
+    <message>
+        <source>sample_group</source>
+        <translation>Sample project</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>
@@ -3515,7 +3519,7 @@
     </message>
     <message>
         <source>cut_OutlineMargin</source>
-        <translation>Outline margin (mm)</translation>
+        <translation>Outline margin (cm)</translation>
     </message>
     <message>
         <source>cut_OutlineMarginInch</source>

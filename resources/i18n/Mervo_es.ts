@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Estrella</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Proyecto de ejemplo</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margen del contorno (mm)</translation>
+            <translation>Margen del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Étoile</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Projet d'exemple</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Marge du contour (mm)</translation>
+            <translation>Marge du contour (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Stella</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Progetto di esempio</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margine del contorno (mm)</translation>
+            <translation>Margine del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

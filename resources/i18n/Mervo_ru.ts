@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Звезда</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Пример проекта</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (mm)</translation>
+            <translation>Отступ контура (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

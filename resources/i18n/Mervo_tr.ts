@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>Yıldız</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Örnek proje</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Kontur payı (mm)</translation>
+            <translation>Kontur payı (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

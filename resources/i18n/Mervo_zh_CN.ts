@@ -2118,6 +2118,10 @@
             <source>sample_star</source>
             <translation>星形</translation>
         </message>
+        <message>
+            <source>sample_group</source>
+            <translation>示例项目</translation>
+        </message>
     </context>
     <context>
         <name>View_Menu_Frame</name>
@@ -3511,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>轮廓边距 (mm)</translation>
+            <translation>轮廓边距 (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>

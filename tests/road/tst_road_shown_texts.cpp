@@ -10,11 +10,16 @@
 #include "JxConfigManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxMsgBox.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadPageWindow.h"
+#include "WindowControls.h"
+#include "WindowTabButton.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
+#include "jxmainwindow.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -32,7 +37,9 @@
 // tool calibration is not for this machine, About, the sample project on the canvas with its
 // right-click menu, AI Creation and the font panel offline, a picture
 // through the upload wizard's pages, Make with its mat chooser and the make
-// page's materials with the saved material's card), no widget, QML item or
+// page's materials with the saved material's card, and the questions
+// about unsaved work: closing the window and the sample project over a
+// changed canvas), no widget, QML item or
 // web page shows a word made of a key's parts ("cut_pen",
 // "foil_transfer_big", "cut_CustomMater"). Run in another language
 // (tst_road_shown_texts_zh: Chinese; tst_road_shown_texts_de: German in the
@@ -260,6 +267,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 20000);
         checkNoKeys(QStringLiteral("the canvas's right-click menu"), QStringLiteral("Copy"));
         menu->hide();
+    }
+
+    // With a heart added to the sample, the questions about unsaved work:
+    // the window's close button asks before closing (Cancel keeps it), and
+    // the sample project asked for again asks before it replaces the canvas
+    // (Don't save puts the sample back, nothing unsaved).
+    void questionsAboutUnsavedWork()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Heart"))));
+        QVERIFY(testsupport::waitUntil([] { return app().window()->tabButton(BAR_CANVAS_TAB)->isDirty(); }, 60000));
+        QVERIFY(road::clickWidget(app().window()->windowControls()->closeButton()));
+        QWidget* box = app().window()->msgBoxContainer();
+        QVERIFY(testsupport::waitUntil([box] { return box && box->isVisible(); }, 60000));
+        checkNoKeys(QStringLiteral("the close question"), QStringLiteral("Close Dorvik?"));
+        road::RoadApp::evalIn(app().window()->msgBoxView(),
+                              QStringLiteral("document.querySelector('#boxButtons [data-value=cancel]').click()"));
+        QVERIFY(testsupport::waitUntil([box] { return !box->isVisible(); }, 60000));
+        QVERIFY(app().window()->isVisible());
+
+        QVERIFY(road::clickWidget(app().window()->tabButton(BAR_HOME_TAB)));
+        QVERIFY(app().clickMainPage(QStringLiteral("#sampleBtn")));
+        Jxen::JxMsgBox* question = nullptr;
+        QVERIFY(testsupport::waitUntil(
+            [&question] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<Jxen::JxMsgBox*>(top); shown && shown->isVisible())
+                        question = shown;
+                return question != nullptr;
+            },
+            60000));
+        checkNoKeys(QStringLiteral("the save question"), QStringLiteral("Don't save"));
+        QVERIFY(road::clickWidget(question->confirmButton()));
+        QVERIFY(testsupport::waitUntil([] { return !app().window()->tabButton(BAR_CANVAS_TAB)->isDirty(); }, 60000));
+        QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 1; }, 60000));
     }
 
     // AI Creation beside the canvas, without the server.

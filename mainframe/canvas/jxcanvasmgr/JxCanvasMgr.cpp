@@ -85,6 +85,7 @@ void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
     if (Common::Instance()->isGuide())
         emit sig_makePressedInGuide();
     m_cutProcessId = QUuid::createUuid().toString();
+    dismissMakeTip();
     slot_showLoading();
     if (m_design)
         m_design->resetTextFocus();
@@ -318,6 +319,15 @@ void JxCanvasMgr::showMakeTip(bool show, int delayMs)
         if (m_makeTip && !m_tipClosing)
             m_makeTip->show();
     });
+}
+
+void JxCanvasMgr::dismissMakeTip()
+{
+    m_tipClosing = true;
+    if (!m_makeTip)
+        return;
+    m_makeTip->hide();
+    Jxen::deleteLaterAndForget(m_makeTip);
 }
 
 void JxCanvasMgr::loadDefaultCanvasProject()
