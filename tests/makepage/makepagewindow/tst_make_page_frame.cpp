@@ -1400,6 +1400,10 @@ void TestMakePageFrame::selectToolsListsTheJobsTool()
 {
     QFETCH(QStringList, penColours);
     QFETCH(int, type);
+    // The pen's caption is one text with the colour in it, as English says it.
+    testsupport::CatalogueTranslator english;
+    QVERIFY(english.loadShipped(QStringLiteral("en_US")));
+    QCoreApplication::installTranslator(&english);
     FramePage page;
     page.resize(1200, 800);
     for (const QString& colour : penColours)
@@ -1409,7 +1413,7 @@ void TestMakePageFrame::selectToolsListsTheJobsTool()
     QVERIFY(dialog);
     QCOMPARE(dialog->size(), QSize(826, 420));
     QCOMPARE(dialog->pos(), QPoint(600 - 413, 400 - 210));
-    QCOMPARE(dialog->title(), QStringLiteral("Select Tools"));
+    QCOMPARE(dialog->title(), QStringLiteral("Select tools"));
     auto* tools = page.findChild<MakeToolItem*>();
     QVERIFY(tools);
     const QList<LoadItem*> tiles = tools->rowTiles();
