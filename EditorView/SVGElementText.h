@@ -150,6 +150,12 @@ public:
     void updateTextMat(QTransform t) override;
     void updateMatForRect(QTransform t) override;
     bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
+    // A text holding tspans, straight, flat and written from left to right:
+    // each run that draws as a text of its own, in the run's paint, font,
+    // size, face and spacing, with the matrix that puts a text of those
+    // characters alone (laid out from its own origin, placed by the box of
+    // its glyphs as every text is) where the run's glyphs are now.
+    bool runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& runs) override;
 
     // ---- Text on a path --------------------------------------------------------------------
     // The child "textPath" whose characters follow a path, or null.
@@ -245,6 +251,9 @@ private:
     void collapseWhiteSpaceByRun(const std::vector<std::pair<CSVGElement*, bool>>& runs);
     // Whether a run is hidden in a text that is not (a hidden tspan).
     bool hiddenRun(CSVGElementTextContent* run);
+    // The map from the layout's coordinates (the runs' base glyphs) to the
+    // canvas, where the text's glyphs are now; false when no glyph tells.
+    bool layoutToCanvas(QTransform& map);
     // The element the textPath names, when it is a shape to follow.
     CSVGElement* onPathTarget() const;
     // The copy, told whether the original's "font-size" was its own.

@@ -6,6 +6,8 @@
 
 #include "SVGDocument/SVGDocument.h"
 
+#include "CSVGParse/ProjectNodes.h"
+#include "SVGElement/SVGElementData.h"
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
@@ -603,6 +605,104 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
             out.append({map.map(glyphs), run});
     }
     return !out.isEmpty();
+}
+
+bool CSVGElementText::layoutToCanvas(QTransform& map)
+{
+    // As in runOutlines, a glyph of an index is that of the last run
+    // drawing it; any glyph that spans an area tells the map.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    for (auto shown = textPaths.constBegin(); shown != textPaths.constEnd(); ++shown) {
+        if (shown.key() < 1)
+            continue;
+        CSVGElementTextContent* holder = nullptr;
+        for (CSVGElementTextContent* run : runs)
+            if (!hiddenRun(run) && run->basePaths.contains(shown.key()))
+                holder = run;
+        if (holder && movedOutline(holder->basePaths.value(shown.key()), shown.value(), map))
+            return true;
+    }
+    return false;
+}
+
+bool CSVGElementText::runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& out)
+{
+    if (!HasChildTSpan() || textPathChild() || curvature != 0.0f || !m_distortPath.isEmpty()
+        || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+        return false;
+    QTransform toCanvas;
+    if (!layoutToCanvas(toCanvas))
+        return false;
+    static const int familyIndex = svgtext::attrIndex(L"font-family");
+    const std::wstring textFamily = getUseStyle(familyIndex);
+    const bool svgFont = isSvgFont();
+    QList<STRUCT_ELEMENT_DATA> records;
+    for (CSVGElementTextContent* run : GetTextContentArray()) {
+        const QString characters = QString::fromStdWString(run->getNodeValue());
+        if (hiddenRun(run) || characters.trimmed().isEmpty() || run->basePaths.isEmpty())
+            continue;
+        // The outline a text of these characters alone is placed by: its
+        // glyphs joined as resetPath joins them.
+        QPainterPath laidOut;
+        if (svgFont) {
+            for (const QPainterPath& glyph : run->basePaths)
+                laidOut.addPath(glyph);
+        } else {
+            laidOut = unitedOutlines(run->basePaths.values());
+        }
+        if (laidOut.isEmpty())
+            continue;
+        const QRectF box = laidOut.boundingRect();
+        const QTransform placement = QTransform::fromTranslate(box.x(), box.y()) * toCanvas;
+
+        STRUCT_ELEMENT_DATA record = text;
+        record.children.clear();
+        record.runs.clear();
+        record.text = characters;
+        record.editNameEnable = true;
+        record.brush = run->GetSingleBrush();
+        record.path = toCanvas.map(laidOut);
+        record.originalPath = record.path;
+        record.center = record.path.boundingRect().center();
+        RecordAttributes& attrs = record.attrs;
+        auto used = [run](const wchar_t* name) {
+            return QString::fromStdWString(run->getUseStyle(svgtext::attrIndex(name)));
+        };
+        attrs[QStringLiteral("fill")] = record.brush.color().name();
+        const QString opacity = used(L"fill-opacity");
+        attrs[QStringLiteral("fill-opacity")] = record.brush.style() == Qt::NoBrush ? QStringLiteral("0")
+                                                : opacity.isEmpty()                 ? QStringLiteral("1")
+                                                                                    : opacity;
+        attrs[QStringLiteral("font-size")] = QString::number(static_cast<double>(run->getFontPixelSizeF()));
+        attrs[QStringLiteral("font-style")] = used(L"font-style");
+        attrs[QStringLiteral("letter-spacing")] = QString::number(static_cast<double>(run->getLetterSpacing()));
+        attrs[QStringLiteral("leading")] = QString::number(static_cast<double>(run->getLeading()));
+        attrs[QStringLiteral("text-anchor")] = used(L"text-anchor");
+        attrs.remove(QStringLiteral("text-curvature"));
+        // A tspan in a family of its own is kept in that family, by the
+        // name the import gives a family of the computer.
+        const std::wstring family = run->getFontFamily();
+        QString fontName = QString::fromStdWString(run->getAttribute(L"font-name"));
+        QString fontId = QString::fromStdWString(run->getAttribute(L"json-font-id"));
+        if (family != textFamily) {
+            fontName = QString::fromStdWString(family);
+            fontId = family == L"Source Han Sans" ? QStringLiteral("-1") : ProjectJson::systemFontId(fontName);
+        }
+        attrs[QStringLiteral("font-name")] = fontName;
+        attrs[QStringLiteral("json-font-id")] = fontId;
+        attrs[QStringLiteral("transform")] = QStringLiteral("matrix(%1,%2,%3,%4,%5,%6)")
+                                                 .arg(placement.m11(), 0, 'g', 9)
+                                                 .arg(placement.m12(), 0, 'g', 9)
+                                                 .arg(placement.m21(), 0, 'g', 9)
+                                                 .arg(placement.m22(), 0, 'g', 9)
+                                                 .arg(placement.dx(), 0, 'g', 9)
+                                                 .arg(placement.dy(), 0, 'g', 9);
+        records.append(record);
+    }
+    if (records.isEmpty())
+        return false;
+    out = records;
+    return true;
 }
 
 void CSVGElementText::updateMatForRect(QTransform t)

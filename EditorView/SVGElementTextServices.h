@@ -14,6 +14,7 @@
 
 class CSVGElementShape;
 class QPainter;
+struct STRUCT_ELEMENT_DATA;
 
 class CSVGTextServices {
 public:
@@ -58,4 +59,9 @@ public:
     // carries the paint of its tspan); false when they cannot be told apart
     // from the text's outline (a single run, a bent or distorted text).
     virtual bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
+    // The runs of a text that one text of the project cannot hold (its
+    // tspans), each as a text record of its own made from `text`, the
+    // text's whole record (see STRUCT_ELEMENT_DATA::runs); false, with
+    // `runs` left as it is, for any other text.
+    virtual bool runRecords(const STRUCT_ELEMENT_DATA& /*text*/, QList<STRUCT_ELEMENT_DATA>& /*runs*/) { return false; }
 };

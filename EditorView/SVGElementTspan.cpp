@@ -162,9 +162,10 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
         if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex)
             continue;
         if (name == L"style") {
-            // The inner style text comes last, so its properties win.
+            // The inner style text comes first: of a property declared
+            // twice the first declaration is read, so its own win.
             const std::wstring own = inner->CSVGElement::getAttribute(L"style");
-            inner->setAttribute(L"style", own.empty() ? attribute.second : attribute.second + L";" + own, false);
+            inner->setAttribute(L"style", own.empty() ? attribute.second : own + L";" + attribute.second, false);
         } else if (!inner->storedAttributes().count(attribute.first)) {
             inner->setAttribute(name, attribute.second, false);
         }
@@ -197,6 +198,45 @@ CSVGElementTspan* CSVGElementTspan::continuation()
     passStylesTo(next);
     next->noteElementBefore();
     return next;
+}
+
+CSVGElementTspan* CSVGElementTspan::ofText(CSVGElement* e)
+{
+    if (!e || e->getNodeType() != SVGNode::Tspan || !e->getParentNode())
+        return nullptr;
+    CSVGElement* holder = e->getParentNode();
+    return holder->getNodeType() == SVGNode::Text || holder->getTagName() == L"text"
+               ? dynamic_cast<CSVGElementTspan*>(e)
+               : nullptr;
+}
+
+CSVGElement* CSVGElementTspan::holderOfCharacters(CSVGElement* e)
+{
+    // A tspan it held was read into the text after it: its characters go on
+    // in a run of their own after that one.
+    CSVGElementTspan* tspan = ofText(e);
+    if (!tspan || tspan->getParentNode()->childList().empty() || tspan->getParentNode()->childList().back() == e)
+        return e;
+    CSVGElementTspan* next = tspan->continuation();
+    return next ? next : e;
+}
+
+bool CSVGElementTspan::readsBlanks(CSVGElement* e)
+{
+    if (ofText(e))
+        return true;
+    auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+    return text && text->readsAfterTspan();
+}
+
+CSVGElementTspan* CSVGElementTspan::lift(CSVGElement* e, CSVGElement* inner)
+{
+    CSVGElementTspan* outer = inner && inner->getNodeType() == SVGNode::Tspan ? ofText(e) : nullptr;
+    if (!outer)
+        return nullptr;
+    outer->noteElementAfter();
+    outer->getParentNode()->addChild(inner, false, false);
+    return outer;
 }
 
 std::wstring CSVGElementTspan::getNodeValue()

@@ -86,6 +86,20 @@ public:
     // position.
     CSVGElementTspan* continuation();
 
+    // ---- Reading a file: what the readers of SVG text share ----
+    // `e` when it is a tspan straight inside a text, else null.
+    static CSVGElementTspan* ofText(CSVGElement* e);
+    // Where the characters read next inside `e` go: `e`, or, when `e` is a
+    // tspan of a text that held a tspan before them, its continuation.
+    static CSVGElement* holderOfCharacters(CSVGElement* e);
+    // Whether blanks read inside `e` are characters: in a tspan of a text,
+    // and in a text after a tspan (the text collapses them after reading).
+    static bool readsBlanks(CSVGElement* e);
+    // A tspan `inner` read inside `e`: when `e` is a tspan of a text, it is
+    // put in the text after `e` and takes `e`'s styles (call with `inner`'s
+    // attributes read), and `e` is returned; null when `inner` goes into `e`.
+    static CSVGElementTspan* lift(CSVGElement* e, CSVGElement* inner);
+
     // Where the file put other elements beside the tspan's characters in
     // the element holding them: before (a tspan it held came before this
     // run of them) and after (one followed them). White space is trimmed

@@ -73,8 +73,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     while (true) {
         if (stopping())
             return false;
-        auto* currentText = current->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(current) : nullptr;
-        if (!preserve && !(currentText && currentText->readsAfterTspan()))
+        if (!preserve && !CSVGElementTspan::readsBlanks(current))
             while (i < n && isBlank(text[i]))
                 ++i;
         if (i >= n)
@@ -85,6 +84,12 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             const size_t end = text.find(L'<', i);
             if (end == npos)
                 return true;
+            // Characters of a tspan after a tspan it held go on in a run of
+            // their own after that one, which stands for it until its end tag.
+            if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(current); holder != current) {
+                stack.back() = holder;
+                current = holder;
+            }
             CSVGElementText::takeCharacters(current, SVGEscape::decode(text.substr(i, end - i)));
             i = end;
             continue;
@@ -163,7 +168,12 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             ++nameEnd;
         if (nameEnd >= n || stack.size() > kMaxDepth)
             return true;
-        CSVGElement* e = create(text.substr(i + 1, nameEnd - i - 1));
+        // A tspan inside a tspan becomes a run of the text after the outer
+        // one, with its styles.
+        CSVGElement* e = doc->createElement(text.substr(i + 1, nameEnd - i - 1));
+        CSVGElementTspan* outerTspan = CSVGElementTspan::lift(current, e);
+        if (e && !outerTspan)
+            current->addChild(e, false, false);
         i = nameEnd;
         while (true) {
             while (i < n && isBlank(text[i]))
@@ -172,10 +182,14 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
                 return true;
             if (startsWith(text, i, L"/>")) {
                 i += 2;
+                if (outerTspan)
+                    outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
                 break;
             }
             if (text[i] == L'>') {
                 ++i;
+                if (outerTspan)
+                    outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
                 if (e) {
                     stack.push_back(e);
                     current = e;

@@ -294,6 +294,21 @@ QSharedPointer<Node_JSON> convert(const STRUCT_ELEMENT_DATA& element, const QTra
         return node;
     }
     case kText: {
+        // A text of runs that one text node cannot hold is kept as its runs,
+        // one text node each where the run is, grouped as the text was
+        // placed and named.
+        if (element.runs.size() == 1)
+            return convert(element.runs.first(), transform, parentAngle, preCutType);
+        if (!element.runs.isEmpty()) {
+            STRUCT_ELEMENT_DATA group = element;
+            group.nodeType = kGroup;
+            group.children = element.runs;
+            group.runs.clear();
+            if (attr(group, "name").isEmpty())
+                group.attrs[QStringLiteral("name")] =
+                    QString(element.text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();
+            return convert(group, transform, parentAngle, preCutType);
+        }
         // A text with glyphs but no characters of its own (a text on a
         // path) is kept as the outline of its glyphs: a text node holds
         // runs only, and one without characters would be dropped.

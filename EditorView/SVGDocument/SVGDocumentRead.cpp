@@ -74,31 +74,6 @@ bool isTextElement(CSVGElement* e)
     return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
 }
 
-CSVGElementTspan* tspanOfText(CSVGElement* e)
-{
-    return e && e->getNodeType() == SVGNode::Tspan && isTextElement(e->getParentNode())
-               ? dynamic_cast<CSVGElementTspan*>(e)
-               : nullptr;
-}
-
-// A tspan of a text that holds a run after it: a tspan it held was read
-// into the text after it.
-bool heldATspan(CSVGElement* e)
-{
-    CSVGElementTspan* tspan = tspanOfText(e);
-    return tspan && !tspan->getParentNode()->childList().empty() && tspan->getParentNode()->childList().back() != e;
-}
-
-// Blanks after a tspan are characters of the text (they part the runs), and
-// so are those that open a tspan; the text collapses them after reading.
-bool readsAfterTspan(CSVGElement* e)
-{
-    if (tspanOfText(e))
-        return true;
-    auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
-    return text && text->readsAfterTspan();
-}
-
 }  // namespace
 
 void CSVGDocument::setMaxFileSize(qint64 bytes)
@@ -172,7 +147,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     s.stack = {parent};
     s.current = parent;
     while (*s.p) {
-        if (!s.preserve && !readsAfterTspan(s.current))
+        if (!s.preserve && !CSVGElementTspan::readsBlanks(s.current))
             while (isSpace(*s.p))
                 ++s.p;
         if (!*s.p)
@@ -201,11 +176,9 @@ bool CSVGDocument::parseCharacters(ParserBufferState& s)
         return false;
     // Characters of a tspan after a tspan it held go on in a run of
     // their own after that one, which stands for it until its end tag.
-    if (heldATspan(s.current)) {
-        if (CSVGElementTspan* next = tspanOfText(s.current)->continuation()) {
-            s.stack.back() = next;
-            s.current = next;
-        }
+    if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(s.current); holder != s.current) {
+        s.stack.back() = holder;
+        s.current = holder;
     }
     CSVGElementText::takeCharacters(s.current, SVGEscape::decode(std::wstring(s.p, end)));
     s.p = end;
@@ -320,15 +293,12 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     }
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
-    CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(s.current) : nullptr;
-    if (outerTspan && e) {
-        outerTspan->noteElementAfter();
-        outerTspan->getParentNode()->addChild(e, false, false);
-    } else
+    CSVGElementTspan* outerTspan = CSVGElementTspan::lift(s.current, e);
+    if (!outerTspan)
         s.attach(e);
     s.p = nameEnd;
     const bool goOn = parseTagAttributes(s, e, linkInText);
-    if (outerTspan && e)
+    if (outerTspan)
         outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
     return goOn;
 }

@@ -56,6 +56,12 @@ struct STRUCT_ELEMENT_DATA {
     bool svgFont = false;
     RecordAttributes attrs;
     QList<STRUCT_ELEMENT_DATA> children;
+    // A text whose runs differ in what one text holds (a tspan with a
+    // paint, a font or a place of its own): one text record per run that
+    // draws, in reading order, each with the run's characters, paint and
+    // font and the "transform" that shows a text of them alone where the
+    // run is. Empty for every other element.
+    QList<STRUCT_ELEMENT_DATA> runs;
     QVector<GoodsInfo> goodsInfo;
     QVector<ParentInfo> parentInfo;
     QVector<QString> topicInfo;

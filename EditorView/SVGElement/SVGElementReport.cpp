@@ -196,6 +196,7 @@ STRUCT_ELEMENT_DATA unshared(const STRUCT_ELEMENT_DATA& record)
     copy.path = unsharedPath(record.path);
     copy.originalPath = unsharedPath(record.originalPath);
     copy.children = unshared(record.children);
+    copy.runs = unshared(record.runs);
     return copy;
 }
 
@@ -304,4 +305,8 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     }
     if (sizeVerdict.isGroup())
         data.sizeCompliance = sizeVerdict.groupVerdict();
+    // Last, from the text's whole record: what its runs are as texts.
+    if (m_nodeType == SVGNode::Text)
+        if (auto* text = dynamic_cast<CSVGTextServices*>(this))
+            text->runRecords(data, data.runs);
 }

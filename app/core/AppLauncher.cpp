@@ -11,6 +11,7 @@
 #include "JxStartupPage.h"
 #include "JxWindowHost.h"
 #include "JxUserInfoViewMgr.h"
+#include "QuickWholeRepaint.h"
 #include "UploadDBManager.h"
 #include "WorkerThreadEnd.h"
 #include "Z5EditorEngine.h"
@@ -102,6 +103,7 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
             editorEngineState = nullptr;
             return false;
         }
+        QuickWholeRepaint::install(editorEngineState->mainWindow());
         return true;
     }
 

@@ -15,6 +15,7 @@
 #include "JxDeviceMgr.h"
 #include "JxDeviceNotifier.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxHelper.h"
 #include "JxHttp.h"
 #include "JxBeginner.h"
 #include "JxWarningWidget.h"
@@ -275,23 +276,24 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     showMainWindow(show);
 }
 
-QSize JxMainFrame::minimumWindowSizeFor(const QSize& screen)
+QSize JxMainFrame::minimumWindowSizeFor(const QSize& screen, const QSize& available)
 {
     const float sx = float(screen.width()) / 1920.0f;
     const float sy = float(screen.height()) / 1080.0f;
     const int minWidth = sx < 1.0f ? kDefaultWidth : qRound(kDefaultWidth * sx);
     const int minHeight = sy < 1.0f ? kDefaultHeight : qRound(kDefaultHeight * sy);
-    return QSize(minWidth, minHeight);
+    return QSize(minWidth, minHeight).boundedTo(available.isValid() ? available : screen);
 }
 
-QSize JxMainFrame::windowSizeFor(const QSize& screen, const QSize& saved)
+QSize JxMainFrame::windowSizeFor(const QSize& screen, const QSize& saved, const QSize& available)
 {
-    const QSize minimum = minimumWindowSizeFor(screen);
+    const QSize minimum = minimumWindowSizeFor(screen, available);
     int width = qMax(saved.width(), minimum.width());
     int height = qMax(saved.height(), minimum.height());
     if (width >= screen.width() || height >= screen.height())
         return minimum;
-    return QSize(width, height);
+    // Smaller than the screen, it may still reach under a panel.
+    return QSize(width, height).boundedTo(available.isValid() ? available : screen);
 }
 
 void JxMainFrame::showMainWindow(bool show)
@@ -305,17 +307,19 @@ void JxMainFrame::showMainWindow(bool show)
     }
 
     QSize screenSize(kDefaultWidth, kDefaultHeight);
+    QSize available;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         screenSize = screen->size();
-        qCInfo(lcDorvik) << "主屏幕缩放比例:" << screenSize << screen->devicePixelRatio();
+        available = Jxen::JxHelper::fittingWindowSize(screen);
+        qCInfo(lcDorvik) << "主屏幕缩放比例:" << screenSize << screen->devicePixelRatio() << available;
     }
-    const QSize minimum = minimumWindowSizeFor(screenSize);
+    const QSize minimum = minimumWindowSizeFor(screenSize, available);
     m_mainWindow->setMinimumSize(minimum);
 
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     _deseralizeLastUsedWindowSize(width, height);
-    const QSize size = windowSizeFor(screenSize, QSize(width, height));
+    const QSize size = windowSizeFor(screenSize, QSize(width, height), available);
     qCInfo(lcDorvik) << "设置窗口大小:" << size;
     m_mainWindow->resize(size);
     qCInfo(lcDorvik) << "====showMainWindow====" << minimum;

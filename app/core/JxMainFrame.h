@@ -162,9 +162,12 @@ public:
 
     // --- Rules kept apart so they can be checked on their own ---
     // The main window's minimum size and size for a screen of W x H and the
-    // saved size (900 x 600 when nothing was saved).
-    static QSize minimumWindowSizeFor(const QSize& screen);
-    static QSize windowSizeFor(const QSize& screen, const QSize& saved);
+    // saved size (900 x 600 when nothing was saved), both within the size
+    // that fits the screen's available area (the whole screen when not
+    // given): at a scale of 2 a 1920 x 1080 screen is 960 x 540, less than
+    // the 900 x 600 the rules ask for.
+    static QSize minimumWindowSizeFor(const QSize& screen, const QSize& available = QSize());
+    static QSize windowSizeFor(const QSize& screen, const QSize& saved, const QSize& available = QSize());
     // The web locale ("zh-CN" ... "en-US") and the analytics language label
     // of an interface locale name.
     static QString webLocaleFor(const QString& name);

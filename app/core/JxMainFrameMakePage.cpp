@@ -104,7 +104,8 @@ void JxMainFrame::restartGuideAtMake()
     Jxen::JxBeginner::destroyInstance();
     m_mainWindow->initBeginner();
     Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
-    guide->setFocusArea(QRect(), 16, true, true, Jxen::JxBubbleWidget::ArrowDirection(0), QString(), tr("2"), true);
+    guide->setFocusArea(QRect(), 16, true, true, Jxen::JxBubbleWidget::ArrowDirection(0), QString(),
+                        QStringLiteral("2"), true);
     guide->setStep(Jxen::SkipMakePressed);
     m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
 }

@@ -90,7 +90,7 @@ void ColorSetWidget::initWin()
     m_hexField->setObjectName(QStringLiteral("COLOR_LINEEDIT"));
     m_hexField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_hexField->setStyleSheet(kFieldStyle);
-    m_hexField->setToolTip(tr("HEX"), QString(), QString());
+    m_hexField->setToolTip(QStringLiteral("HEX"), QString(), QString());
     m_hexField->setLineEdit(true);
     inner->addWidget(m_hexField);
     bottom->addWidget(frame);

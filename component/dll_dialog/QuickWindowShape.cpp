@@ -3,9 +3,14 @@
 #include "JxHelper.h"
 
 #include <QPainterPath>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRegion>
+#include <QScreen>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
 
 namespace QuickWindowShape {
 
@@ -13,19 +18,58 @@ namespace {
 
 const char kFollowed[] = "quickWindowShapeFollowed";
 
+// The part of the window its software renderer draws on: the whole logical
+// pixels within its device pixels. At a scale that is no whole number the
+// last device column or row can lie past them and keep the clear colour.
+QSize drawnSize(const QQuickWindow* window)
+{
+    const qreal ratio = window->devicePixelRatio();
+    const QPlatformWindow* platform = window->handle();
+    if (!platform || std::abs(ratio - std::round(ratio)) < 1e-6)
+        return window->size();
+    const QSize native = platform->geometry().size();
+    // As the renderer counts them.
+    return QSize(int(native.width() / ratio), int(native.height() / ratio)).boundedTo(window->size());
+}
+
 void fit(QQuickWindow* window, int margin, int radius)
 {
     if (Jxen::JxHelper::screenComposites()) {
         window->setMask(QRegion());
         return;
     }
-    const QRect card = QRect(QPoint(0, 0), window->size()).adjusted(margin, margin, -margin, -margin);
+    const QRect card = QRect(QPoint(0, 0), drawnSize(window)).adjusted(margin, margin, -margin, -margin);
     if (card.isEmpty())
         return;
     QPainterPath path;
     path.addRoundedRect(card, radius, radius);
     window->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
+
+// Fits the window again once it has its device pixels (a window is told it
+// is shown before it gets them).
+class SurfaceWatch : public QObject {
+public:
+    SurfaceWatch(QQuickWindow* window, int margin, int radius)
+        : QObject(window), m_window(window), m_margin(margin), m_radius(radius)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PlatformSurface
+            && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+            fit(m_window, m_margin, m_radius);
+        return false;
+    }
+
+private:
+    QQuickWindow* m_window;
+    int m_margin;
+    int m_radius;
+};
 
 }  // namespace
 
@@ -42,6 +86,8 @@ void keepShaped(QQuickWindow* window, int margin, int radius)
     QObject::connect(window, &QWindow::visibleChanged, window, follow);
     QObject::connect(window, &QWindow::widthChanged, window, follow);
     QObject::connect(window, &QWindow::heightChanged, window, follow);
+    QObject::connect(window, &QWindow::screenChanged, window, follow);
+    new SurfaceWatch(window, margin, radius);
     fit(window, margin, radius);
 }
 

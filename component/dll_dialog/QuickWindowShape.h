@@ -5,6 +5,9 @@
 // compositing manager), the clear parts come out black; there the window is
 // masked to its card, at every size it takes, so it keeps its own shape. On
 // a screen that composites it stays as it is (a shadow may use the margin).
+// At a scale that is no whole number the mask leaves out the last device
+// column or row that the window's software renderer does not reach, which
+// would show as a black line along its edge.
 //
 // GUI thread only.
 

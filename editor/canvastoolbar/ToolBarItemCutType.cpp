@@ -99,7 +99,8 @@ void ToolBarItem::createOptMenu()
         connect(entry, &JxPushButton::clicked, this, &ToolBarItem::slot_OptMenu);
     };
 
-    heading(tr("cut_Cut"));
+    // The heading of the cutting operations (the clipboard's Cut is "cut_Cut").
+    heading(tr("cut_CutHeading"));
     row("base", CTYPE_JC, tr("cut_base"));
     if (k7) {
         row("corrugation", CTYPE_BW, tr("cut_ripple"));

@@ -1,7 +1,6 @@
 #include "EditorFileDialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace {
@@ -39,9 +38,8 @@ EditorFileDialogs::PickFiles defaultOpenFiles()
 
 EditorFileDialogs::AskMessageBox defaultRunMessageBox()
 {
-    return [](QMessageBox* box, const EditorFileDialogs::Answered& answered) {
-        QObject::connect(box, &QDialog::finished, box,
-                         [box, answered] { answered(int(box->standardButton(box->clickedButton()))); });
+    return [](QDialog* box, const EditorFileDialogs::Answered& answered) {
+        QObject::connect(box, &QDialog::finished, box, [answered](int result) { answered(result); });
         box->open();
     };
 }
@@ -80,9 +78,9 @@ void EditorFileDialogs::chooseFileToSave(QWidget* parent, const QString& caption
     saveFile()(parent, caption, dir, filter, whileAlive<QString>(parent, std::move(chosen)));
 }
 
-void EditorFileDialogs::ask(QMessageBox* box, Answered answered)
+void EditorFileDialogs::ask(QDialog* box, Answered answered)
 {
-    QPointer<QMessageBox> guard(box);
+    QPointer<QDialog> guard(box);
     runMessageBox()(box, [guard, answered](int button) {
         if (!guard)
             return;

@@ -14,23 +14,25 @@
 
 #include <functional>
 
-class QMessageBox;
+class QDialog;
 class QWidget;
 
 struct EditorFileDialogs {
     // Empty when cancelled.
     using FilesChosen = std::function<void(const QStringList& files)>;
     using FileChosen = std::function<void(const QString& file)>;
-    // The button pressed (QMessageBox::StandardButton).
+    // The answer of a question: the QMessageBox::StandardButton its dialog
+    // ended with (QDialog::done), 0 when it was closed without one.
     using Answered = std::function<void(int button)>;
 
     using PickFiles = std::function<void(QWidget* parent, const QString& caption, const QString& dir,
                                          const QString& filter, const FilesChosen& chosen)>;
     using PickFile = std::function<void(QWidget* parent, const QString& caption, const QString& dir,
                                         const QString& filter, const FileChosen& chosen)>;
-    // Shows a prepared message box; `answered` once it closed. The box is
-    // deleted after the answer (it must not be deleted by the function).
-    using AskMessageBox = std::function<void(QMessageBox* box, const Answered& answered)>;
+    // Shows a prepared question dialog; `answered` once it closed. The
+    // dialog is deleted after the answer (it must not be deleted by the
+    // function).
+    using AskMessageBox = std::function<void(QDialog* box, const Answered& answered)>;
 
     // ---- what the design window calls
     // Several existing files (a file dialog in open mode).
@@ -44,7 +46,7 @@ struct EditorFileDialogs {
                                  FileChosen chosen);
     // Shows `box` (made on the heap, with a parent); nothing is answered when
     // the box goes with its parent first.
-    static void ask(QMessageBox* box, Answered answered);
+    static void ask(QDialog* box, Answered answered);
 
     // ---- the replaceable dialogs
     static PickFiles& openFiles();

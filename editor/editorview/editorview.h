@@ -393,11 +393,13 @@ public:
     void open(std::wstring path);
     // The same for SVG markup that has no file (the sample project); its
     // shapes, in the markup's order, take the names given (the layer
-    // panel's), as many as there are.
-    void openMarkup(const QString& text, const QStringList& shapeNames = {});
-    // Names the document's shapes (not its groups) in their order; false
-    // when none was named.
-    bool nameShapes(const QStringList& names);
+    // panel's), as many as there are, and the groups at its top the group
+    // name.
+    void openMarkup(const QString& text, const QStringList& shapeNames = {}, const QString& groupName = {});
+    // Names the document's shapes (not its groups) in their order and, with
+    // a group name, the groups at the top of the document; false when
+    // nothing was named.
+    bool nameShapes(const QStringList& names, const QString& groupName = {});
     // The SVG file the canvas is saved to (empty until saved under a name).
     QString filePath() const { return m_filePath; }
     // Writes the design to its file (asking for one when it has none);

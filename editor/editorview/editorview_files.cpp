@@ -157,11 +157,11 @@ void EditorView::open(std::wstring path)
     update();
 }
 
-void EditorView::openMarkup(const QString& text, const QStringList& shapeNames)
+void EditorView::openMarkup(const QString& text, const QStringList& shapeNames, const QString& groupName)
 {
     if (m_pDoc) {
         if (m_pDoc->LoadFromBuff(text.toStdWString(), QString())) {
-            if (nameShapes(shapeNames)) {
+            if (nameShapes(shapeNames, groupName)) {
                 // The layer panel lists the design anew, with the names, and
                 // none of its rows selected (nothing is, on opening).
                 emit m_pDoc->sig_svgRootElement(m_pDoc->getCanvasELementData(),
@@ -175,21 +175,26 @@ void EditorView::openMarkup(const QString& text, const QStringList& shapeNames)
     update();
 }
 
-bool EditorView::nameShapes(const QStringList& names)
+bool EditorView::nameShapes(const QStringList& names, const QString& groupName)
 {
     CSVGElement* root = m_pDoc ? m_pDoc->GetRootSVGElement() : nullptr;
-    if (!root || names.isEmpty())
+    if (!root || (names.isEmpty() && groupName.isEmpty()))
         return false;
     std::vector<CSVGElement*> elements;
     root->GetAllElementFlat(elements, false);
     int next = 0;
+    bool named = false;
     for (CSVGElement* element : elements) {
-        if (next >= names.size())
-            break;
-        if (element->IsShape() && element->getNodeType() != SVGNode::G)
+        if (element->getNodeType() == SVGNode::G) {
+            if (!groupName.isEmpty() && element->getParentNode() == root) {
+                element->setAttribute(L"name", groupName.toStdWString(), true);
+                named = true;
+            }
+        } else if (element->IsShape() && next < names.size()) {
             element->setAttribute(L"name", names.at(next++).toStdWString(), true);
+        }
     }
-    return next > 0;
+    return named || next > 0;
 }
 
 void EditorView::OnReplaceImage()

@@ -318,8 +318,10 @@ LayerCtrlFrameItem::WarnMessage LayerCtrlFrameItem::warnMessage() const
         for (const QString& code : m_warnCutTypeList)
             if (const char* key = cutTypeNameKey(code))
                 names.append(tr(key));
-        message.title = model + tr("cut_NoSupported");
-        message.content = model + tr("cut_And") + names.join(QStringLiteral("、")) + tr("cut_NotMatch");
+        // Whole sentences with the model and the operations in them, so that
+        // each language places them where it says them.
+        message.title = tr("cut_NotAvailableOn").arg(model);
+        message.content = tr("cut_CutTypesMismatch").arg(model, names.join(tr("cut_ListSeparator")));
         message.type = 0;
         return message;
     }

@@ -10,6 +10,7 @@
 #include "editorview.h"
 
 #include "Common.h"
+#include "JxMsgBox.h"
 #include "JxToast.h"
 
 #include <QAction>
@@ -94,11 +95,13 @@ void View_MainWindow::openSampleProject(const std::function<void(bool)>& done)
     const QString markup = QString::fromUtf8(file.readAll());
     // Its parts (the tag, the heart, the star, in the file's order) by the
     // names the layer panel shows, in the user's language.
+    // The group that holds them is the sample project itself.
     const QStringList names{tr("sample_tag"), tr("sample_heart"), tr("sample_star")};
+    const QString groupName = tr("sample_group");
     QPointer<EditorView> view = m_editorView;
-    mayReplaceTheDesign([view, markup, names, answer](bool replace) {
+    mayReplaceTheDesign([view, markup, names, groupName, answer](bool replace) {
         if (replace && view)
-            view->openMarkup(markup, names);
+            view->openMarkup(markup, names, groupName);
         answer(replace && view);
     });
 }
@@ -158,12 +161,26 @@ void View_MainWindow::ShowSaveMessage(QWidget* widget, const std::function<void(
     // Over the main window, which centres it (this window when there is
     // none); the answer is dropped when the view is gone meanwhile.
     QWidget* over = EditorHost::instance()->mainWindow();
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
-                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, over ? over : window(),
-                                Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box->button(QMessageBox::Save)->setText(tr("保存"));
-    box->button(QMessageBox::Discard)->setText(tr("不保存"));
-    box->button(QMessageBox::Cancel)->setText(tr("取消"));
+    auto* box = new Jxen::JxMsgBox(over ? over : window());
+    box->setTexts(tr("警告"), file + tr("文件已经修改,是否保存?"));
+    box->setButtonText(tr("取消"), tr("保存"), tr("不保存"));
+    // Each button ends the question with its own answer; the close button
+    // and Escape are Cancel.
+    const std::pair<QPushButton*, QMessageBox::StandardButton> answers[] = {
+        {box->okButton(), QMessageBox::Save},
+        {box->confirmButton(), QMessageBox::Discard},
+        {box->cancelButton(), QMessageBox::Cancel},
+        {box->closeButton(), QMessageBox::Cancel}};
+    for (const auto& [button, answer] : answers) {
+        QObject::disconnect(button, &QPushButton::clicked, box, nullptr);
+        connect(button, &QPushButton::clicked, box, [box, answer = answer] { box->done(answer); });
+    }
+    // The answer buttons hold their texts in every language, with room
+    // around them.
+    for (QPushButton* button : {box->okButton(), box->confirmButton(), box->cancelButton()}) {
+        button->ensurePolished();
+        button->setMinimumSize(button->fontMetrics().horizontalAdvance(button->text()) + 40, 36);
+    }
     // Centred on the window it stands over, at its final size.
     box->adjustSize();
     QWidget* owner = box->parentWidget()->window();

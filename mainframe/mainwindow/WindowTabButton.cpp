@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 
 WindowTabButton::WindowTabButton(QWidget* parent) : QPushButton(parent)
 {
@@ -81,6 +82,12 @@ void WindowTabButton::setIconPath(const QString& path, int radius)
 void WindowTabButton::setCloseBtnVisible(bool visible)
 {
     m_closeBtnVisible = visible;
+    // The centred text keeps clear of the slot on the right where the close
+    // button and the unsaved-changes dot show (the style sheet's rule for a
+    // closable tab pads that side as the icon's side is padded).
+    setProperty("closable", visible);
+    style()->unpolish(this);
+    style()->polish(this);
 }
 
 void WindowTabButton::setDirtyState(bool dirty)

@@ -344,7 +344,9 @@ void JxMainWindow::syncFrameResizeConstraint()
         m_savedMaxSize = maximumSize();
         m_sizeConstraintSaved = true;
     }
-    const QSize current = size();
+    // The size the window has, or, coming back from maximised or full
+    // screen, the one it goes back to.
+    const QSize current = m_normalSize.isValid() ? m_normalSize : size();
     setMinimumSize(current);
     setMaximumSize(current);
 }
@@ -411,6 +413,10 @@ void JxMainWindow::changeEvent(QEvent* e)
         updateShadowForState();
         if (m_windowControls)
             m_windowControls->updateMaximizeButton();
+        // Maximised or full screen while an overlay locks the size, the
+        // window fills the screen only once the lock is lifted; back to
+        // normal, it is locked again.
+        syncFrameResizeConstraint();
     }
     QMainWindow::changeEvent(e);
 }

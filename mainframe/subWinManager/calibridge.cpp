@@ -4,6 +4,7 @@
 #include "CNCTool.h"
 #include "Common.h"
 #include "FileUtil.h"
+#include "GuideMaterial.h"
 #include "JxCommonDialog.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -831,18 +832,13 @@ void CaliBridge::cutStop()
 QVariant CaliBridge::getBundledMaterials()
 {
     QJsonArray groups;
-    const QString family = Common::Instance()->currentMachineType();
-    QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(family));
-    if (!family.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        const QJsonObject material = QJsonDocument::fromJson(file.readAll()).object();
-        if (!material.isEmpty()) {
-            QJsonObject group;
-            group.insert(QStringLiteral("materialTypeId"), material.value(QStringLiteral("materialTypeId")));
-            group.insert(QStringLiteral("localizedMaterialType"),
-                         material.value(QStringLiteral("localizedMaterialType")));
-            group.insert(QStringLiteral("sourceMaterialVOList"), QJsonArray{material});
-            groups.append(group);
-        }
+    const QJsonObject material = guidematerial::bundledMaterial(Common::Instance()->currentMachineType());
+    if (!material.isEmpty()) {
+        QJsonObject group;
+        group.insert(QStringLiteral("materialTypeId"), material.value(QStringLiteral("materialTypeId")));
+        group.insert(QStringLiteral("localizedMaterialType"), material.value(QStringLiteral("localizedMaterialType")));
+        group.insert(QStringLiteral("sourceMaterialVOList"), QJsonArray{material});
+        groups.append(group);
     }
     QJsonObject result;
     result.insert(QStringLiteral("data"), groups);

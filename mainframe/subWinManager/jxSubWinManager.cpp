@@ -11,6 +11,7 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 #include "SubBridge.h"
 #include "WindowOwner.h"
@@ -131,6 +132,7 @@ void jxSubWinManager::initialize()
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         // AccountWindow.qml's card: the whole window, corners of 16.
         QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
+        QuickWholeRepaint::install(m_accountWindow.data());
         m_accountWindow->hide();
     }
 
@@ -145,6 +147,7 @@ void jxSubWinManager::initialize()
     m_userView->setClearBeforeRendering(true);
     // UserInfo.qml: one card of the window's size, corners of 16.
     QuickWindowShape::keepShaped(m_userView.data(), 0, 16);
+    QuickWholeRepaint::install(m_userView.data());
     m_userView->setSource(kUserUrl);
     QQuickView* view = m_userView;
     connect(m_userView, &QWindow::screenChanged, this, [view](QScreen* screen) {

@@ -14,6 +14,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxWindowHost.h"
+#include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 #include "StrUtil.h"
 #include "WebComSettings.h"
@@ -287,6 +288,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
         // The card of AboutDialog.qml: 8 inside the window, corners of 24.
         QuickWindowShape::keepShaped(view, 8, 24);
+        QuickWholeRepaint::install(view);
         Jxen::centreOverOwner(view, window);
     }
     Jxen::keepAboveOwner(m_aboutView.data(), window);

@@ -315,7 +315,7 @@ void MakeExecItem::setCutType(int cutType, const QString& color)
     const QString shown = color.isEmpty() ? tr("black") : color;
     if (cutType == 0) {
         tile->setPixmap(QPixmap(QStringLiteral(":/images/Make_icon/pen.png")));
-        tile->setText(tr("Load ") + shown + tr(" brush in folder"));
+        tile->setText(tr("cut_LoadPenInClamp").arg(shown));
     } else if (cutType == 1) {
         tile->setPixmap(QPixmap(QStringLiteral(":/images/Make_icon/tool.png")));
         tile->setText(bladeLoadingText());

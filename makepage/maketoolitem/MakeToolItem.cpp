@@ -58,6 +58,11 @@ MakeToolItem::MakeToolItem(QWidget* parent) : QWidget(parent)
     connect(m_okButton, &QPushButton::clicked, this, [this] { emit sig_itemPress(m_type, m_index, m_color); });
 }
 
+QString MakeToolItem::penCaption(const QString& colour)
+{
+    return colour.isEmpty() ? tr("cut_Pen") : tr("cut_ColourPen").arg(colour);
+}
+
 LoadItem* MakeToolItem::addTile(int type, int index, const QString& caption, const QString& picture)
 {
     auto* tile = new LoadItem(this);
@@ -77,7 +82,7 @@ void MakeToolItem::setToolData(int type, const QString& color)
     if (type != 0)
         addTile(type, 0, tr("cut_Base"), QStringLiteral(":/images/Make_icon/tool.png"));
     else
-        addTile(type, 0, color + tr("cut_Pen"), QStringLiteral(":/images/Make_icon/pen.png"));
+        addTile(type, 0, penCaption(color), QStringLiteral(":/images/Make_icon/pen.png"));
 }
 
 void MakeToolItem::setToolDatas(const QMap<int, QList<PATH_INFO>>& tools)
@@ -89,7 +94,7 @@ void MakeToolItem::setToolDatas(const QMap<int, QList<PATH_INFO>>& tools)
             for (int i = 0; i < it.value().size(); ++i) {
                 const PATH_INFO& path = it.value().at(i);
                 const QString name = path.elementData.attrs.value(QStringLiteral("color-name"));
-                addTile(0, i, name + tr("cut_Pen"), QStringLiteral(":/images/Make_icon/pen.png"));
+                addTile(0, i, penCaption(name), QStringLiteral(":/images/Make_icon/pen.png"));
             }
         }
     }

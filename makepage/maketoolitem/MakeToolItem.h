@@ -79,6 +79,9 @@ signals:
 
 private:
     LoadItem* addTile(int type, int index, const QString& caption, const QString& picture);
+    // A pen tile's caption: the pen of that colour, in one sentence of the
+    // language ("Red Pen"); the pen alone without a colour name.
+    static QString penCaption(const QString& colour);
 
     QHBoxLayout* m_row = nullptr;
     QPushButton* m_okButton = nullptr;

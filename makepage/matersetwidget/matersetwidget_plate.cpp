@@ -261,7 +261,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
     const double ew = roundTo2(maxRect.width() / U);
     const double eh = roundTo2(maxRect.height() / U);
     const STRUCT_EDGE_DATA& c = m_plateData.contentOffset;
-    const QString cm = tr("cm");
+    const QString cm = QStringLiteral("cm");
     Common* common = Common::Instance();
 
     // The first listed size at least as large as the chosen one.

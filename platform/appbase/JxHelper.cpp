@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QUuid>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformscreen.h>
 
 namespace Jxen {
 
@@ -109,6 +110,26 @@ QRect JxHelper::getAvailableScreenRect()
         return QRect();
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize JxHelper::fittingWindowSize(const QScreen* screen)
+{
+    if (!screen)
+        return QSize();
+    const QSize logical = screen->availableGeometry().size();
+    const QPlatformScreen* platform = screen->handle();
+    const qreal ratio = screen->devicePixelRatio();
+    if (!platform || ratio <= 0)
+        return logical;
+    // Qt gives a window of w device-independent pixels qRound(w * ratio)
+    // device pixels.
+    const QSize native = platform->availableGeometry().size();
+    const auto fit = [ratio](int side, int nativeSide) {
+        while (side > 0 && qRound(side * ratio) > nativeSide)
+            --side;
+        return side;
+    };
+    return QSize(fit(logical.width(), native.width()), fit(logical.height(), native.height()));
 }
 
 namespace {

@@ -3,10 +3,13 @@
 // offset and screen helpers.
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
 #include <optional>
+
+class QScreen;
 
 namespace Jxen {
 
@@ -42,6 +45,12 @@ public:
     // Available geometry of the primary screen; an empty rectangle without a
     // screen or a GUI application.
     static QRect getAvailableScreenRect();
+    // The largest window size, in device-independent pixels, that lies
+    // within the available area of the screen: at a scale that is no whole
+    // number a side is one pixel shorter where rounding would take the
+    // window a device pixel beyond the area. An invalid size without a
+    // screen.
+    static QSize fittingWindowSize(const QScreen* screen);
     // Whether the screen composites its windows, so that the translucent
     // parts of a window show what lies beneath it (on X11 only while a
     // compositing manager runs); true where the platform does not tell.

@@ -30,10 +30,6 @@
             <translation>تسجيل الدخول غير متاح في هذا الإصدار بعد. تبقى مشاريعك وخاماتك على هذا الكمبيوتر.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>تعذّر التحقق من البرنامج الثابت.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>على اللوح الطويل</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1357,26 +1349,6 @@
             <translation>حر</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>إزالة الخلفية</translation>
         </message>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> قلم</translation>
+            <translation>قلم</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>قلم %1</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>الأسود</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>ركّب القلم </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> في الحامل</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>الخامة المحددة: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>جاهز: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>ركّب القلم %1 في الحامل</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>نجمة</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>مشروع نموذجي</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>هامش الحد الخارجي (mm)</translation>
+            <translation>هامش الحد الخارجي (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>تحزيز</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>: غير متاح</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>: العمليات (</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>) غير متوافقة. اضبط الآلة أو نوع العملية.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>حجم زائد</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>غير متاح على %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 و%2 غير متوافقين. اضبط الآلة أو نوع العملية.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>، </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>العرض</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>قص</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>العتامة (منتقي الألوان)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>وصلت إلى النهاية</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>الأشكال الأساسية</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>فينيل</translation>
         </message>
     </context>
 </TS>

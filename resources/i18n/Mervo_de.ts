@@ -30,10 +30,6 @@
             <translation>Die Anmeldung ist in dieser Version noch nicht verfügbar. Ihre Projekte und Materialien bleiben auf diesem Computer.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Die Firmware konnte nicht geprüft werden.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>Auf langer Matte</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1350,31 +1342,11 @@
         </message>
         <message>
             <source>cut_Restore</source>
-            <translation>Wiederherstellen</translation>
+            <translation>Wieder­herstellen</translation>
         </message>
         <message>
             <source>cut_Freestyle</source>
             <translation>Frei</translation>
-        </message>
-        <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
         </message>
         <message>
             <source>cut_out</source>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (Stift)</translation>
+            <translation>Stift</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (Stift)</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>Schwarz</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Stift in Farbe </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> in die Halterung einsetzen</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Material eingestellt auf: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Bereit: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Stift in Farbe %1 in die Halterung einsetzen</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Stern</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Beispielprojekt</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Konturabstand (mm)</translation>
+            <translation>Konturabstand (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>​Rillen</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Nicht verfügbar</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>und</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Keine Übereinstimmung: Maschine oder Vorgang anpassen.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Übergröße</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Auf %1 nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 und %2 passen nicht zusammen. Passen Sie die Maschine oder den Vorgang an.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4793,7 +4769,7 @@
         </message>
         <message>
             <source>cut_DeselectAll</source>
-            <translation>Auswahl aufheben</translation>
+            <translation>Abwählen</translation>
         </message>
         <message>
             <source>cut_Draw</source>
@@ -4941,7 +4917,7 @@
         </message>
         <message>
             <source>cut_Simple_Select_All</source>
-            <translation>Alles auswählen</translation>
+            <translation>Alle</translation>
         </message>
         <message>
             <source>cut_SwitchToLock</source>
@@ -4985,7 +4961,7 @@
         </message>
         <message>
             <source>cut_base</source>
-            <translation>Standardschnitt</translation>
+            <translation>Standard</translation>
         </message>
         <message>
             <source>cut_canvas_tool_align_center</source>
@@ -4997,11 +4973,11 @@
         </message>
         <message>
             <source>cut_curve</source>
-            <translation>Krümmen</translation>
+            <translation>Biegen</translation>
         </message>
         <message>
             <source>cut_elementAlignment</source>
-            <translation>Ausrichtung</translation>
+            <translation>Ausrichten</translation>
         </message>
         <message>
             <source>cut_fontKerning</source>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Breite</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Schneiden</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Deckkraft (Farbauswahl)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Sie haben das Ende erreicht</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Grundformen</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinylfolie</translation>
         </message>
     </context>
 </TS>

@@ -34,10 +34,6 @@
         <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
         <source>cut_FirmwareCheckFailed</source>
         <translation>The firmware could not be checked.</translation>
     </message>
@@ -733,10 +729,6 @@
         <translation>On long mat</translation>
     </message>
     <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>cut_cm</source>
         <translation>cm</translation>
     </message>
@@ -1361,26 +1353,6 @@
         <translation>Free</translation>
     </message>
     <message>
-        <source>1:1</source>
-        <translation>1:1</translation>
-    </message>
-    <message>
-        <source>2:3</source>
-        <translation>2:3</translation>
-    </message>
-    <message>
-        <source>3:2</source>
-        <translation>3:2</translation>
-    </message>
-    <message>
-        <source>3:4</source>
-        <translation>3:4</translation>
-    </message>
-    <message>
-        <source>4:3</source>
-        <translation>4:3</translation>
-    </message>
-    <message>
         <source>cut_out</source>
         <translation>Cut out</translation>
     </message>
@@ -1651,7 +1623,11 @@
     </message>
     <message>
         <source>cut_Pen</source>
-        <translation> Pen</translation>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_ColourPen</source>
+        <translation>%1 Pen</translation>
     </message>
 </context>
 <context>
@@ -1725,14 +1701,6 @@
         <translation>black</translation>
     </message>
     <message>
-        <source>Load </source>
-        <translation>Load </translation>
-    </message>
-    <message>
-        <source> brush in folder</source>
-        <translation> brush in folder</translation>
-    </message>
-    <message>
         <source>Material set to: </source>
         <translation>Material set to: </translation>
     </message>
@@ -1747,6 +1715,10 @@
     <message>
         <source>cut_PreparedTool</source>
         <translation>Prepared: %1</translation>
+    </message>
+    <message>
+        <source>cut_LoadPenInClamp</source>
+        <translation>Load %1 brush in folder</translation>
     </message>
 </context>
 <context>
@@ -2149,6 +2121,10 @@
     <message>
         <source>sample_star</source>
         <translation>Star</translation>
+    </message>
+    <message>
+        <source>sample_group</source>
+        <translation>Sample project</translation>
     </message>
 </context>
 <context>
@@ -3543,7 +3519,7 @@
     </message>
     <message>
         <source>cut_OutlineMargin</source>
-        <translation>Outline margin (mm)</translation>
+        <translation>Outline margin (cm)</translation>
     </message>
     <message>
         <source>cut_OutlineMarginInch</source>
@@ -4695,18 +4671,6 @@
         <translation>​Scoring</translation>
     </message>
     <message>
-        <source>cut_NoSupported</source>
-        <translation>Not available</translation>
-    </message>
-    <message>
-        <source>cut_And</source>
-        <translation>and</translation>
-    </message>
-    <message>
-        <source>cut_NotMatch</source>
-        <translation>Mismatch, adjust machine or operation type.</translation>
-    </message>
-    <message>
         <source>cut_SizeLarge</source>
         <translation>Oversize</translation>
     </message>
@@ -4721,6 +4685,18 @@
     <message>
         <source>cut_Cm</source>
         <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_NotAvailableOn</source>
+        <translation>Not available on %1</translation>
+    </message>
+    <message>
+        <source>cut_CutTypesMismatch</source>
+        <translation>%1 and %2 do not match. Change the machine or the operation type.</translation>
+    </message>
+    <message>
+        <source>cut_ListSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -5063,6 +5039,10 @@
         <source>cut_width</source>
         <translation>Width</translation>
     </message>
+    <message>
+        <source>cut_CutHeading</source>
+        <translation>Cut</translation>
+    </message>
 </context>
 <context>
     <name>offestoolWidget</name>
@@ -5089,10 +5069,6 @@
 </context>
 <context>
     <name>ColorSetWidget</name>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
     <message>
         <source>cut_Opacity</source>
         <translation>Opacity (Color picker function)</translation>
@@ -6027,10 +6003,6 @@
 <context>
     <name>AssetList</name>
     <message>
-        <source>— %1 —</source>
-        <translation>— %1 —</translation>
-    </message>
-    <message>
         <source>到底了</source>
         <translation>You have reached the end</translation>
     </message>
@@ -6400,6 +6372,13 @@
     <message>
         <source>基础形状</source>
         <translation>Basic shapes</translation>
+    </message>
+</context>
+<context>
+    <name>GuideMaterial</name>
+    <message>
+        <source>cut_GuideMaterialVinyl</source>
+        <translation>Vinyl</translation>
     </message>
 </context>
 </TS>

@@ -30,10 +30,6 @@
             <translation>El inicio de sesión aún no está disponible en esta versión. Sus proyectos y materiales se quedan en este equipo.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>No se pudo comprobar el firmware.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>En tapete largo</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1357,26 +1349,6 @@
             <translation>Libre</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>Recortar fondo</translation>
         </message>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (bolígrafo)</translation>
+            <translation>Bolígrafo</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (bolígrafo)</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>negro</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Coloque el bolígrafo de color </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> en la abrazadera</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Material elegido: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Preparado: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Coloque el bolígrafo de color %1 en la abrazadera</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Estrella</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Proyecto de ejemplo</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margen del contorno (mm)</translation>
+            <translation>Margen del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>​Marcado</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>No disponible</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>y</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>No coinciden; ajuste la máquina o el tipo de operación.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Demasiado grande</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>No disponible en %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 y %2 no coinciden. Ajuste la máquina o el tipo de operación.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Ancho</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Cortar</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Opacidad (selector de color)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Ha llegado al final</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Formas básicas</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinilo</translation>
         </message>
     </context>
 </TS>

@@ -30,10 +30,6 @@
             <translation>La connexion à un compte n'est pas encore disponible dans cette version. Vos projets et matériaux restent sur cet ordinateur.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Impossible de vérifier le micrologiciel.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>Sur tapis long</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -912,7 +904,7 @@
         </message>
         <message>
             <source>cut_LoginNow</source>
-            <translation>Se connecter maintenant</translation>
+            <translation>Se connecter</translation>
         </message>
         <message>
             <source>操作成功</source>
@@ -928,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -969,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
     </context>
     <context>
@@ -987,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
     </context>
     <context>
@@ -998,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Une fois la modification terminée, cliquez sur [Fabriquer].</translation>
+            <translation>Une fois la modification terminée, cliquez sur [Réaliser].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -1357,26 +1349,6 @@
             <translation>Libre</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>Détourer</translation>
         </message>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (stylo)</translation>
+            <translation>Stylo</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (stylo)</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>noir</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Insérez le stylo de couleur </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> dans la pince</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Matériau défini : </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Prêt : %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Insérez le stylo de couleur %1 dans la pince</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Étoile</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Projet d'exemple</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Marge du contour (mm)</translation>
+            <translation>Marge du contour (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -3828,7 +3804,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Quand votre design est prêt, cliquez sur Fabriquer pour le découper.</translation>
+            <translation>Quand votre design est prêt, cliquez sur Réaliser pour le découper.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3932,7 +3908,7 @@
         </message>
         <message>
             <source>project_make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>project_delete</source>
@@ -3960,7 +3936,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Créez votre design sur le canevas, puis appuyez sur Fabriquer pour le découper.</translation>
+            <translation>Créez votre design sur le canevas, puis appuyez sur Réaliser pour le découper.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4024,7 +4000,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4120,7 +4096,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>make_step_material</source>
@@ -4236,7 +4212,7 @@
         </message>
         <message>
             <source>make_again</source>
-            <translation>Fabriquer à nouveau</translation>
+            <translation>Réaliser à nouveau</translation>
         </message>
         <message>
             <source>make_finish</source>
@@ -4691,18 +4667,6 @@
             <translation>​Rainage</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Non disponible</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>et</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Incompatibilité : ajustez la machine ou le type d'opération.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Trop grand</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Non disponible sur %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 et %2 sont incompatibles. Ajustez la machine ou le type d'opération.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Largeur</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Découper</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Opacité (pipette de couleur)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Vous avez atteint la fin</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Formes de base</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinyle</translation>
         </message>
     </context>
 </TS>

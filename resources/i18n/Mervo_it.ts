@@ -30,10 +30,6 @@
             <translation>L'accesso non è ancora disponibile in questa versione. I tuoi progetti e materiali restano su questo computer.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Impossibile verificare il firmware.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>Su tappetino lungo</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1357,26 +1349,6 @@
             <translation>Libero</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>Scontorna</translation>
         </message>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (penna)</translation>
+            <translation>Penna</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (penna)</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>nero</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Inserisci la penna di colore </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> nel morsetto</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Materiale impostato: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Pronto: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Inserisci la penna di colore %1 nel morsetto</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Stella</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Progetto di esempio</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Margine del contorno (mm)</translation>
+            <translation>Margine del contorno (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>​Cordonatura</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Non disponibile</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>e</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Non corrispondono: regola la macchina o il tipo di operazione.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Troppo grande</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Non disponibile su %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 e %2 non corrispondono. Regola la macchina o il tipo di operazione.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Larghezza</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Taglia</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Opacità (selettore colore)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Hai raggiunto la fine</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Forme di base</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinile</translation>
         </message>
     </context>
 </TS>

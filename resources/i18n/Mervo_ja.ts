@@ -30,10 +30,6 @@
             <translation>このバージョンではまだサインインできません。プロジェクトと素材はこのコンピューターに保存されます。</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>ファームウェアを確認できませんでした。</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>ロングマットを使用</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1037,11 +1029,11 @@
         </message>
         <message>
             <source>cut_btFwVersion</source>
-            <translation>Bluetooth バージョン</translation>
+            <translation>Bluetooth Ver.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineFirmwareVer</source>
-            <translation>ファームウェアバージョン</translation>
+            <translation>ファームウェア Ver.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineSN</source>
@@ -1357,26 +1349,6 @@
             <translation>自由</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>切り抜き</translation>
         </message>
@@ -1440,7 +1412,7 @@
         <name>ConverItem</name>
         <message>
             <source>cut_SingleMulti</source>
-            <translation>単一または複数のレイヤー</translation>
+            <translation>単一／複数のレイヤー</translation>
         </message>
         <message>
             <source>cut_Separate</source>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> ペン</translation>
+            <translation>ペン</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 ペン</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>黒</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>ホルダーに </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> のペンをセット</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>素材の設定： </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>準備済み：%1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>ホルダーに%1のペンをセット</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>星</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>サンプルプロジェクト</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>輪郭の余白 (mm)</translation>
+            <translation>輪郭の余白 (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>スコアリング</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>では使用できません</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>と</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>が一致しません。マシンまたは加工タイプを調整してください。</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>サイズ超過</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1では使用できません</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1と%2が一致しません。マシンまたは加工タイプを調整してください。</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>、</translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>幅</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>カット</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>不透明度（カラーピッカー）</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>これ以上ありません</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>基本図形</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>ビニール</translation>
         </message>
     </context>
 </TS>

@@ -30,10 +30,6 @@
             <translation>Вход в аккаунт пока недоступен в этой версии. Ваши проекты и материалы хранятся на этом компьютере.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Не удалось проверить прошивку.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>На длинном коврике</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -908,7 +900,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Подключить плоттер</translation>
+            <translation>Подключить</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -928,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -969,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
     </context>
     <context>
@@ -987,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
     </context>
     <context>
@@ -998,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Закончив редактирование, нажмите [Изготовить].</translation>
+            <translation>Закончив редактирование, нажмите [Создать].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -1350,31 +1342,11 @@
         </message>
         <message>
             <source>cut_Restore</source>
-            <translation>Восстановить</translation>
+            <translation>Восста­новить</translation>
         </message>
         <message>
             <source>cut_Freestyle</source>
             <translation>Свободно</translation>
-        </message>
-        <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
         </message>
         <message>
             <source>cut_out</source>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> Ручка</translation>
+            <translation>Ручка</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>Ручка (%1)</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>чёрного цвета</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Установите ручку </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> в держатель</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Выбран материал: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Подготовлено: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Установите ручку цвета «%1» в держатель</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Звезда</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Пример проекта</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (mm)</translation>
+            <translation>Отступ контура (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -3828,7 +3804,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Когда дизайн будет готов, нажмите «Изготовить», чтобы вырезать его.</translation>
+            <translation>Когда дизайн будет готов, нажмите «Создать», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3960,7 +3936,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Создайте дизайн на холсте, затем нажмите «Изготовить», чтобы вырезать его.</translation>
+            <translation>Создайте дизайн на холсте, затем нажмите «Создать», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4024,7 +4000,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Изготовить</translation>
+            <translation>Создать</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4120,7 +4096,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Изготовить</translation>
+            <translation>Изготовление</translation>
         </message>
         <message>
             <source>make_step_material</source>
@@ -4691,18 +4667,6 @@
             <translation>​Биговка</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Недоступно</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>и</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Не совпадает: измените плоттер или тип операции.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Слишком большой</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Недоступно для %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 и %2 не совпадают. Измените плоттер или тип операции.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Ширина</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Резка</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Непрозрачность (пипетка)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Больше ничего нет</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Базовые фигуры</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Винил</translation>
         </message>
     </context>
 </TS>

@@ -30,10 +30,6 @@
             <translation>Giriş yapma bu sürümde henüz kullanılamıyor. Projeleriniz ve malzemeleriniz bu bilgisayarda kalır.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Donanım yazılımı denetlenemedi.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>Uzun matta</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1338,7 +1330,7 @@
         <name>ClipItem</name>
         <message>
             <source>cut_Auto</source>
-            <translation>Otomatik kesip çıkarma</translation>
+            <translation>Otomatik kesip çıkar</translation>
         </message>
         <message>
             <source>cut_EditPick</source>
@@ -1355,26 +1347,6 @@
         <message>
             <source>cut_Freestyle</source>
             <translation>Serbest</translation>
-        </message>
-        <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
         </message>
         <message>
             <source>cut_out</source>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> Kalem</translation>
+            <translation>Kalem</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 Kalem</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>siyah</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Tutucuya </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> kalemi takın</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Malzeme ayarlandı: </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Hazır: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Tutucuya %1 kalemi takın</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>Yıldız</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>Örnek proje</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Kontur payı (mm)</translation>
+            <translation>Kontur payı (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4072,7 +4048,7 @@
         </message>
         <message>
             <source>box_discard</source>
-            <translation>Vazgeç</translation>
+            <translation>Kaydetme</translation>
         </message>
         <message>
             <source>box_save</source>
@@ -4691,18 +4667,6 @@
             <translation>​Kırım</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Kullanılamıyor</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>ve</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Uyuşmuyor; makineyi veya işlem türünü değiştirin.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Boyut aşımı</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1 üzerinde kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 ve %2 uyuşmuyor. Makineyi veya işlem türünü değiştirin.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>Genişlik</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Kesim</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>Opaklık (Renk seçici işlevi)</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>Sona ulaştınız</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>Temel şekiller</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinil</translation>
         </message>
     </context>
 </TS>

@@ -30,10 +30,6 @@
             <translation>此版本暂不支持登录。您的项目和材料会保存在这台电脑上。</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>无法检查固件。</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>使用长垫板</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1357,26 +1349,6 @@
             <translation>自由</translation>
         </message>
         <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
-        </message>
-        <message>
             <source>cut_out</source>
             <translation>抠图</translation>
         </message>
@@ -1647,7 +1619,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> 画笔</translation>
+            <translation>画笔</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1画笔</translation>
         </message>
     </context>
     <context>
@@ -1721,14 +1697,6 @@
             <translation>黑色</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>将 </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> 画笔装入笔夹</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>材料已设为： </translation>
         </message>
@@ -1743,6 +1711,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>已准备：%1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>将%1画笔装入笔夹</translation>
         </message>
     </context>
     <context>
@@ -2145,6 +2117,10 @@
         <message>
             <source>sample_star</source>
             <translation>星形</translation>
+        </message>
+        <message>
+            <source>sample_group</source>
+            <translation>示例项目</translation>
         </message>
     </context>
     <context>
@@ -3539,7 +3515,7 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>轮廓边距 (mm)</translation>
+            <translation>轮廓边距 (cm)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
@@ -4691,18 +4667,6 @@
             <translation>压痕</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>不可用</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>和</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>不匹配，请调整机器或操作类型。</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>尺寸过大</translation>
         </message>
@@ -4717,6 +4681,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1 不可用</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 与%2不匹配，请调整机器或操作类型。</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>、</translation>
         </message>
     </context>
     <context>
@@ -5059,6 +5035,10 @@
             <source>cut_width</source>
             <translation>宽度</translation>
         </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>切割</translation>
+        </message>
     </context>
     <context>
         <name>offestoolWidget</name>
@@ -5085,10 +5065,6 @@
     </context>
     <context>
         <name>ColorSetWidget</name>
-        <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
         <message>
             <source>cut_Opacity</source>
             <translation>不透明度（取色器）</translation>
@@ -6023,10 +5999,6 @@
     <context>
         <name>AssetList</name>
         <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
-        <message>
             <source>到底了</source>
             <translation>到底了</translation>
         </message>
@@ -6396,6 +6368,13 @@
         <message>
             <source>基础形状</source>
             <translation>基础形状</translation>
+        </message>
+    </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>乙烯基</translation>
         </message>
     </context>
 </TS>

@@ -15,10 +15,16 @@ Window {
     id: win
     objectName: "accountWindow"
 
-    width: 450
-    height: 600
-    minimumWidth: 450
-    minimumHeight: 600
+    // Drawn at 450 x 600; where the screen has less room (at a scale of 2 a
+    // 1080p screen is 519 high) the window shows it whole, smaller, with a
+    // pixel to spare for the rounding of a scale that is no whole number.
+    readonly property int spare: Screen.devicePixelRatio % 1 === 0 ? 0 : 1
+    readonly property real fit: Math.min(1, (Screen.desktopAvailableWidth - spare) / 450,
+                                         (Screen.desktopAvailableHeight - spare) / 600)
+    width: Math.floor(450 * fit)
+    height: Math.floor(600 * fit)
+    minimumWidth: width
+    minimumHeight: height
     flags: Qt.Window | Qt.FramelessWindowHint
     color: "transparent"
     visible: false
@@ -160,7 +166,11 @@ Window {
 
     Rectangle {
         id: frame
-        anchors.fill: parent
+        objectName: "accountFrame"
+        width: 450
+        height: 600
+        scale: win.fit
+        transformOrigin: Item.TopLeft
         radius: 16
         border.color: "#EAEAEA"
         gradient: Gradient {
@@ -174,8 +184,8 @@ Window {
             anchors.fill: parent
             onPressed: pressedAt = Qt.point(mouse.x, mouse.y)
             onPositionChanged: {
-                win.x += mouse.x - pressedAt.x
-                win.y += mouse.y - pressedAt.y
+                win.x += (mouse.x - pressedAt.x) * win.fit
+                win.y += (mouse.y - pressedAt.y) * win.fit
             }
         }
 

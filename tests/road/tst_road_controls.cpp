@@ -10,6 +10,7 @@
 #include "RoadApp.h"
 
 #include "JxMainFrame.h"
+#include "JxMakeToolTips.h"
 #include "JxQuickWidget.h"
 #include "JxUserInfoViewMgr.h"
 #include "WindowTabButton.h"
@@ -127,19 +128,23 @@ private slots:
         count(app.designWindow()->getMakeELementData());
         QCOMPARE(shapes, 3);
         // Each has its name in the layer panel, as a shape from the library.
-        QStringList names;
+        QStringList names, groups;
         std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect = [&](const QList<STRUCT_ELEMENT_DATA>& list) {
             for (const STRUCT_ELEMENT_DATA& element : list) {
-                if (element.children.isEmpty())
+                if (element.children.isEmpty()) {
                     names << element.attrs.value(QStringLiteral("name"));
-                else
+                } else {
+                    groups << element.attrs.value(QStringLiteral("name"));
                     collect(element.children);
+                }
             }
         };
         collect(app.designWindow()->getCanvasELementData());
         names.sort();
         QCOMPARE(names, QStringList({"Gift tag", "Heart", "Star"}));
-        for (const QString& name : qAsConst(names))
+        // The group row that holds them is the sample project.
+        QCOMPARE(groups, QStringList{"Sample project"});
+        for (const QString& name : qAsConst(names) + groups)
             QVERIFY2(road::waitForWidget(name, 20000), qPrintable(name));
     }
 
@@ -185,6 +190,41 @@ private slots:
         QVERIFY(app.waitMainPage(road::shownScript("makeView"), "false"));
         QVERIFY(app.designWindow()->isVisible());
         app.unplugMachine();
+    }
+
+    // The pointer on Make shows its tip; pressing Make without a machine
+    // opens the connection dialog, and the tip is gone from over it.
+    void theMakeTipGoesWhenMakeOpensTheConnectionDialog()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        QVERIFY(app.clickMainPage("#sampleBtn"));
+        QVERIFY(testsupport::waitUntil([&app] { return app.canvasElementCount() > 0; }, 20000));
+        QVERIFY(app.openCanvas());
+        QVERIFY(app.waitMainPage("String(!document.getElementById('canvasMakeBtn').disabled)", "true"));
+        const QStringList box = app.evalMainPage(
+                                       "(function () { var r = document.getElementById('canvasMakeBtn')"
+                                       ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                                       " r.top + r.height / 2].join(' '); })()")
+                                    .toString()
+                                    .split(' ');
+        QCOMPARE(box.size(), 2);
+        const QPoint centre =
+            app.mainPage()->mapToGlobal(QPoint(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble())));
+        QWindow* window = app.window()->windowHandle();
+        // From below the button onto it, as the pointer comes.
+        for (int step = 4; step >= 0; --step)
+            QTest::mouseMove(window, window->mapFromGlobal(centre + QPoint(0, 30 * step)));
+        const auto tipShown = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<JxMakeToolTips*>(top) && top->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(testsupport::waitUntil(tipShown, 60000));
+        QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Make")));
+        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
+        QVERIFY(!tipShown());
+        QVERIFY(app.closeConnectionDialog());
     }
 };
 

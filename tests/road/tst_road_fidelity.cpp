@@ -619,7 +619,7 @@ private slots:
         QVERIFY(folder.isValid());
         QVERIFY(road::RoadApp::instance().isRunning());
         // The canvas is replaced without keeping the last design's changes.
-        EditorFileDialogs::runMessageBox() = [](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+        EditorFileDialogs::runMessageBox() = [](QDialog*, const EditorFileDialogs::Answered& answered) {
             answered(int(QMessageBox::Discard));
         };
     }

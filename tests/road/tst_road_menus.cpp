@@ -73,16 +73,19 @@ QStringList shownTexts(QWidget* window)
     return texts;
 }
 
-// A window shown with every text whole, holding the texts given.
-void checkWhole(QWidget* window, const QStringList& expected)
+// A window shown with every text whole, holding the texts of the keys given
+// (of that class's translations) in the program's language.
+void checkWhole(QWidget* window, const char* context, const QStringList& expected)
 {
     QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
     // The menu's size settles once its layout has run.
     QCoreApplication::processEvents();
     const QStringList shown = shownTexts(window);
-    for (const QString& text : expected)
+    for (const QString& key : expected) {
+        const QString text = QCoreApplication::translate(context, key.toUtf8().constData());
         QVERIFY2(shown.contains(text), qPrintable(QStringLiteral("%1 not in: %2").arg(text, shown.join(", "))));
+    }
     const QStringList cut = cutTexts(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
@@ -142,7 +145,8 @@ private slots:
         QVERIFY(merge);
         QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
         QTest::mouseClick(merge, Qt::LeftButton);
-        checkWhole(layers->mergeMenu(), {"Weld", "Unify", "Subtract", "Intersect", "Difference set"});
+        checkWhole(layers->mergeMenu(), "LayerCtrlFrame",
+                   {"cut_weld", "cut_unify", "cut_subtract", "cut_intersect", "cut_differenceSet"});
         closeMenu(layers->mergeMenu());
     }
 
@@ -158,7 +162,8 @@ private slots:
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
         QCoreApplication::sendEvent(canvas, &rightClick);
         Jxen::JxToolMenu* menu = design()->toolMenu();
-        checkWhole(menu, {"Cut", "Copy", "Move it to the top", "Move upward", "Move downward", "Merge"});
+        checkWhole(menu, "View_MainWindow",
+                   {"cut_Cut", "cut_Copy", "cut_MoveToFront", "cut_MoveUp", "cut_MoveDown", "cut_merge"});
         JxPushButton* mergeRow = nullptr;
         for (QWidget* row : menu->actions())
             if (row->property("key").toString() == QLatin1String("merge"))
@@ -166,7 +171,7 @@ private slots:
         QVERIFY(mergeRow && mergeRow->isVisible());
         // The pointer comes onto the row.
         emit mergeRow->hover();
-        checkWhole(design()->mergeMenu(), {"Subtract", "Intersect", "Difference set"});
+        checkWhole(design()->mergeMenu(), "View_MainWindow", {"cut_subtract", "cut_intersect", "cut_differenceSet"});
         design()->mergeMenu()->hide();
         closeMenu(menu);
     }
@@ -201,7 +206,7 @@ private slots:
         }
         QVERIFY(moveUp->isEnabled());
         QTest::mouseClick(moveUp, Qt::LeftButton);
-        checkWhole(bar->item(BarItem_Layout)->moveUpMenu(), {"Move up", "Move it to the top"});
+        checkWhole(bar->item(BarItem_Layout)->moveUpMenu(), "ToolBarItem", {"cut_MoveUpOne", "cut_MoveToFront"});
         closeMenu(bar->item(BarItem_Layout)->moveUpMenu());
     }
 
@@ -240,8 +245,9 @@ private slots:
                            .arg(card->width());
         }
         QVERIFY2(!reasons.isEmpty(), "no mat card told why it cannot take the design");
-        QVERIFY2(reasons.contains(QStringLiteral("The design is longer than the cutting area of this mat")),
-                 qPrintable(reasons.join(QStringLiteral(", "))));
+        QVERIFY2(
+            reasons.contains(road::shown(QStringLiteral("The design is longer than the cutting area of this mat"))),
+            qPrintable(reasons.join(QStringLiteral(", "))));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 };

@@ -10,11 +10,16 @@
 #include "JxConfigManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxMsgBox.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadPageWindow.h"
+#include "WindowControls.h"
+#include "WindowTabButton.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
+#include "jxmainwindow.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -32,11 +37,16 @@
 // tool calibration is not for this machine, About, the sample project on the canvas with its
 // right-click menu, AI Creation and the font panel offline, a picture
 // through the upload wizard's pages, Make with its mat chooser and the make
-// page's materials with the saved material's card), no widget, QML item or
+// page's materials with the saved material's card, and the questions
+// about unsaved work: closing the window and the sample project over a
+// changed canvas), no widget, QML item or
 // web page shows a word made of a key's parts ("cut_pen",
 // "foil_transfer_big", "cut_CustomMater"). Run in another language
-// (tst_road_shown_texts_zh: Chinese), the same walk finds each text in that
+// (tst_road_shown_texts_zh: Chinese; tst_road_shown_texts_de: German in the
+// window of the first start), the same walk finds each text in that
 // language and no text left in English where the language has its own.
+// Every text shows whole where it shows: none is wider than its room, cut
+// by what holds it or elided (road::textsCutOff).
 // Afterwards the data folder holds nothing that others may read.
 namespace {
 
@@ -102,7 +112,9 @@ bool clickInCalibration(const QString& objectName)
 // Waits until the screen holds the text (a page, a card; an English text
 // shows in the program's language), then checks that no key shows, nor a
 // text left in English where the program's language has its own.
-void checkNoKeys(const QString& where, const QString& englishFirst)
+void checkNoKeys(const QString& where, const QString& englishFirst,
+                 road::FitParts fitted = road::FitParts(road::FitPart::Widgets) | road::FitPart::Quick
+                                         | road::FitPart::Pages)
 {
     const QString shownFirst = road::shown(englishFirst);
     if (!shownFirst.isEmpty()) {
@@ -119,6 +131,9 @@ void checkNoKeys(const QString& where, const QString& englishFirst)
     const QStringList keys = keysShown();
     QVERIFY2(keys.isEmpty(),
              qPrintable(where + QStringLiteral(" shows keys:\n  ") + keys.join(QStringLiteral("\n  "))));
+    const QStringList cut = road::textsCutOff(fitted);
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(where + QStringLiteral(" does not show whole:\n  ") + cut.join(QStringLiteral("\n  "))));
     const QStringList english = road::textsLeftInEnglish(road::shownTexts());
     QVERIFY2(english.isEmpty(),
              qPrintable(where + QStringLiteral(" shows English where ") + road::roadLanguage()
@@ -254,11 +269,48 @@ private slots:
         menu->hide();
     }
 
+    // With a heart added to the sample, the questions about unsaved work:
+    // the window's close button asks before closing (Cancel keeps it), and
+    // the sample project asked for again asks before it replaces the canvas
+    // (Don't save puts the sample back, nothing unsaved).
+    void questionsAboutUnsavedWork()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Heart"))));
+        QVERIFY(testsupport::waitUntil([] { return app().window()->tabButton(BAR_CANVAS_TAB)->isDirty(); }, 60000));
+        QVERIFY(road::clickWidget(app().window()->windowControls()->closeButton()));
+        QWidget* box = app().window()->msgBoxContainer();
+        QVERIFY(testsupport::waitUntil([box] { return box && box->isVisible(); }, 60000));
+        checkNoKeys(QStringLiteral("the close question"), QStringLiteral("Close Dorvik?"));
+        road::RoadApp::evalIn(app().window()->msgBoxView(),
+                              QStringLiteral("document.querySelector('#boxButtons [data-value=cancel]').click()"));
+        QVERIFY(testsupport::waitUntil([box] { return !box->isVisible(); }, 60000));
+        QVERIFY(app().window()->isVisible());
+
+        QVERIFY(road::clickWidget(app().window()->tabButton(BAR_HOME_TAB)));
+        QVERIFY(app().clickMainPage(QStringLiteral("#sampleBtn")));
+        Jxen::JxMsgBox* question = nullptr;
+        QVERIFY(testsupport::waitUntil(
+            [&question] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<Jxen::JxMsgBox*>(top); shown && shown->isVisible())
+                        question = shown;
+                return question != nullptr;
+            },
+            60000));
+        checkNoKeys(QStringLiteral("the save question"), QStringLiteral("Don't save"));
+        QVERIFY(road::clickWidget(question->confirmButton()));
+        QVERIFY(testsupport::waitUntil([] { return !app().window()->tabButton(BAR_CANVAS_TAB)->isDirty(); }, 60000));
+        QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 1; }, 60000));
+    }
+
     // AI Creation beside the canvas, without the server.
     void aiCreation()
     {
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("AI Creation"))));
-        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"));
+        // The panel's own texts (beside it the design window is left a
+        // narrow strip of a small window).
+        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"),
+                    road::FitParts(road::FitPart::Quick) | road::FitPart::Pages);
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Close AI Creation"))));
     }
 

@@ -2,6 +2,8 @@
 
 #include "RoadApp.h"
 
+#include "../EditorView/painted_design.h"
+
 #include "ImageDetailItem.h"
 #include "ImageEditPageView.h"
 #include "ImageFilterPageView.h"
@@ -10,6 +12,7 @@
 #include "LayerCtrlFrameItem.h"
 #include "UploadLayerPageView.h"
 #include "UploadPageWindow.h"
+#include "WindowTabButton.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -30,8 +33,9 @@
 // where uploads are kept (Settings keeps a guest's on this computer); the
 // library's "+" puts it on the canvas again and shows the canvas; the
 // coloured lines of a drawing program's SVG text keep their colours on the
-// canvas and in the project saved and opened again; a picture too large to
-// print then cut says so on its layer row.
+// canvas and in the project saved and opened again, and so do the runs of
+// one line in colours, sizes and places of their own; a picture too large
+// to print then cut says so on its layer row.
 namespace {
 
 road::RoadApp& app()
@@ -67,15 +71,20 @@ QString writeStar(const QTemporaryDir& dir, int side)
     return picture.save(path) ? path : QString();
 }
 
+// The file `name` in `dir` holding `content`; empty when it cannot be written.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? path : QString();
+}
+
 // Two lines in colours of their own, each a tspan placing itself, the text
 // in a layer group, as Inkscape writes them.
 QString writeColouredLines(const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("lines.svg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(
+    return writeFile(
+        dir, QStringLiteral("lines.svg"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"120mm\" height=\"60mm\" "
@@ -84,7 +93,25 @@ QString writeColouredLines(const QTemporaryDir& dir)
         "y=\"25\" id=\"text1\"><tspan sodipodi:role=\"line\" id=\"tspan1\" x=\"10\" y=\"25\" "
         "style=\"fill:#0000ff\">Blue</tspan><tspan sodipodi:role=\"line\" x=\"10\" y=\"45\" style=\"fill:#ff0000\" "
         "id=\"tspan2\">Red</tspan></text></g></svg>");
-    return path;
+}
+
+// One text of runs: two colours in its first line, a larger run and a
+// raised one, and a second line of runs.
+QString writeRuns(const QTemporaryDir& dir)
+{
+    return writeFile(dir, QStringLiteral("runs.svg"),
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120mm\" height=\"60mm\" viewBox=\"0 0 120 60\">"
+                     "<text x=\"10\" y=\"25\" style=\"font-size:12px;font-family:sans-serif;fill:#202020\"><tspan "
+                     "style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan> <tspan "
+                     "style=\"font-size:18px;fill:#008000\">Big</tspan><tspan baseline-shift=\"super\" "
+                     "style=\"font-size:7px\">2</tspan><tspan x=\"10\" y=\"45\">Second </tspan><tspan "
+                     "style=\"fill:#800080\">line</tspan></text></svg>");
+}
+
+// The canvas as it paints, in its design's frame.
+QImage canvasPicture(const QRectF& frame)
+{
+    return painted::picture(painted::fills(*app().designWindow()->document()), frame);
 }
 
 UploadPageWindow* uploadPage()
@@ -230,6 +257,33 @@ private slots:
         QVERIFY(app().waitForPageMessage(QStringLiteral("ProjectLoadingCompleted")));
         QVERIFY(testsupport::waitUntil(canvasPageShown));
         QTRY_COMPARE_WITH_TIMEOUT(canvasTexts(), expected, 30000);
+    }
+
+    // Upload, an SVG text of runs on a new canvas: saved on this computer
+    // and opened again from the home page, it paints as it came in, colour
+    // by colour, each run where it was.
+    void runsOfATextKeepTheirColoursAndPlaces()
+    {
+        const QString svg = writeRuns(m_files);
+        QVERIFY(!svg.isEmpty());
+        QVERIFY(app().openDesign(svg));
+        const QList<painted::Fill> drawn = painted::fills(*app().designWindow()->document());
+        const QRectF frame = painted::frameOf(drawn);
+        const QImage original = painted::picture(drawn, frame);
+        QCOMPARE(painted::colours(original).size(), 5);
+
+        QVERIFY(app().saveOnThisComputer(QStringLiteral("Runs")));
+        QVERIFY(app().newCanvas());
+        QVERIFY(road::clickText(QStringLiteral("Home")));
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Runs")));
+        app().clearPageMessages();
+        // The newest project's card comes first.
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        QVERIFY(app().waitForPageMessage(QStringLiteral("ProjectLoadingCompleted")));
+        QVERIFY(testsupport::waitUntil(canvasPageShown));
+        QTRY_COMPARE_WITH_TIMEOUT(app().window()->tabButton(BAR_CANVAS_TAB)->tabText(), QStringLiteral("Runs"), 30000);
+        QString why;
+        QVERIFY(testsupport::waitUntil([&] { return painted::samePicture(original, canvasPicture(frame), why); }));
     }
 
     // A picture of 2,001 pixels as a flat image (printed, then cut): larger

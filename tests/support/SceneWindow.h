@@ -17,6 +17,21 @@
 
 namespace testsupport {
 
+// The item of that object name in the tree below the item (the item itself
+// included), searched depth first; null when there is none.
+inline QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // A white window of the given size, shown, once its first frame is swapped;
 // null (and the window gone) when no frame comes. The caller owns it.
 inline QQuickWindow* showSceneWindow(const QSize& size)

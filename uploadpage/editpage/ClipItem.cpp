@@ -11,22 +11,24 @@
 
 namespace {
 
+// A caption is a text key, or (the crop ratios) shown as it is.
 struct ToolInfo {
     const char* caption;
     const char* icon;
+    bool translated;
 };
 
 const ToolInfo kTools[] = {
-    {QT_TRANSLATE_NOOP("ClipItem", "cut_Auto"), ":/images/upload_page/auto.svg"},
-    {QT_TRANSLATE_NOOP("ClipItem", "cut_EditPick"), ":/images/upload_page/chose.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "cut_Erase"), ":/images/upload_page/erase.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "cut_Restore"), ":/images/upload_page/restore.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "cut_Freestyle"), ":/images/upload_page/freeCrop.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "1:1"), ":/images/upload_page/crop1x1.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "2:3"), ":/images/upload_page/crop2x3.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "3:2"), ":/images/upload_page/crop3x2.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "3:4"), ":/images/upload_page/crop3x4.png"},
-    {QT_TRANSLATE_NOOP("ClipItem", "4:3"), ":/images/upload_page/crop4x3.png"},
+    {QT_TRANSLATE_NOOP("ClipItem", "cut_Auto"), ":/images/upload_page/auto.svg", true},
+    {QT_TRANSLATE_NOOP("ClipItem", "cut_EditPick"), ":/images/upload_page/chose.png", true},
+    {QT_TRANSLATE_NOOP("ClipItem", "cut_Erase"), ":/images/upload_page/erase.png", true},
+    {QT_TRANSLATE_NOOP("ClipItem", "cut_Restore"), ":/images/upload_page/restore.png", true},
+    {QT_TRANSLATE_NOOP("ClipItem", "cut_Freestyle"), ":/images/upload_page/freeCrop.png", true},
+    {"1:1", ":/images/upload_page/crop1x1.png", false},
+    {"2:3", ":/images/upload_page/crop2x3.png", false},
+    {"3:2", ":/images/upload_page/crop3x2.png", false},
+    {"3:4", ":/images/upload_page/crop3x4.png", false},
+    {"4:3", ":/images/upload_page/crop4x3.png", false},
 };
 
 }  // namespace
@@ -47,7 +49,7 @@ void ClipItem::initWin()
     for (int i = 0; i < 10; ++i) {
         auto* button = new UploadStyleButton(this, Manual_Type(i));
         button->setPixmap(QPixmap(QString::fromLatin1(kTools[i].icon)));
-        button->setText(tr(kTools[i].caption));
+        button->setText(kTools[i].translated ? tr(kTools[i].caption) : QString::fromLatin1(kTools[i].caption));
         button->setFont(captionFont);
         connect(button, &QPushButton::clicked, this, &ClipItem::slot_OptBtnClicked);
         m_buttons << button;
@@ -114,7 +116,8 @@ void ClipItem::initWin()
     auto* cutGrid = new QGridLayout();
     cutGrid->setHorizontalSpacing(8);
     cutGrid->setVerticalSpacing(10);
-    cutGrid->addWidget(cutTitle, 0, 0);
+    // The group titles span the three columns of tools below them.
+    cutGrid->addWidget(cutTitle, 0, 0, 1, 3);
     cutGrid->addWidget(m_buttons[MANUAL_AUTO], 1, 0);
     cutGrid->addWidget(m_buttons[MANUAL_PICK], 1, 1);
     cutGrid->addWidget(m_buttons[MANUAL_ERASE], 1, 2);
@@ -137,7 +140,7 @@ void ClipItem::initWin()
     auto* cropGrid = new QGridLayout();
     cropGrid->setHorizontalSpacing(8);
     cropGrid->setVerticalSpacing(10);
-    cropGrid->addWidget(cropTitle, 0, 0);
+    cropGrid->addWidget(cropTitle, 0, 0, 1, 3);
     for (int i = MANUAL_CROP_FREE; i <= MANUAL_CROP_4_3; ++i)
         cropGrid->addWidget(m_buttons[i], 1 + (i - MANUAL_CROP_FREE) / 3, (i - MANUAL_CROP_FREE) % 3);
     auto* cropRow = new QHBoxLayout();

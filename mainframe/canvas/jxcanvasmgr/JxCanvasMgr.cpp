@@ -3,6 +3,7 @@
 #include "DeleteLater.h"
 #include "FileUtil.h"
 #include "Common.h"
+#include "GuideMaterial.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasParseThread.h"
@@ -84,6 +85,7 @@ void JxCanvasMgr::makeBtnClicked(const ProjectJsonInfo& header)
     if (Common::Instance()->isGuide())
         emit sig_makePressedInGuide();
     m_cutProcessId = QUuid::createUuid().toString();
+    dismissMakeTip();
     slot_showLoading();
     if (m_design)
         m_design->resetTextFocus();
@@ -319,6 +321,15 @@ void JxCanvasMgr::showMakeTip(bool show, int delayMs)
     });
 }
 
+void JxCanvasMgr::dismissMakeTip()
+{
+    m_tipClosing = true;
+    if (!m_makeTip)
+        return;
+    m_makeTip->hide();
+    Jxen::deleteLaterAndForget(m_makeTip);
+}
+
 void JxCanvasMgr::loadDefaultCanvasProject()
 {
     if (!m_design)
@@ -360,19 +371,11 @@ void JxCanvasMgr::nameTheDesign(const QString& name)
 
 void JxCanvasMgr::getOfflineGuideMaterial()
 {
-    QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcDorvik) << "cannot open the guide material" << file.fileName();
+    const QJsonObject material = guidematerial::bundledMaterial(Common::Instance()->currentMachineType());
+    if (material.isEmpty())
         return;
-    }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
-        return;
-    }
     emit sig_sendMsg(kMainPage, QStringLiteral("getOfflineGuideMaterial"),
-                     QString::fromUtf8(doc.toJson(QJsonDocument::Indented)));
+                     QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Indented)));
 }
 
 void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)

@@ -129,6 +129,9 @@ public:
     void JumpProductionPage(QList<STRUCT_ELEMENT_DATA> elements);
     void showMakeError(const QString& text);
     void showMakeTip(bool show, int delayMs);
+    // Make was pressed: the hover tip goes at once (it would stand over the
+    // boxes and dialogs Make opens) and a tip still waiting never shows.
+    void dismissMakeTip();
     void loadDefaultCanvasProject();
     void openSampleProject();
     void getOfflineGuideMaterial();

@@ -1,3 +1,4 @@
+#include "SceneWindow.h"
 #include "TestSupport.h"
 
 #include "FakeHttpServer.h"
@@ -38,25 +39,14 @@ QVariant call(QObject* object, const char* function, const QVariant& a = QVarian
 
 // An item by object name, through the item tree (delegates of repeaters
 // have no object parent).
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* below : item->childItems()) {
-        if (QQuickItem* found = findItem(below, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem* child(QQuickWindow* window, const char* name)
 {
-    return findItem(window->contentItem(), QLatin1String(name));
+    return testsupport::findItem(window->contentItem(), QLatin1String(name));
 }
 
 QQuickItem* child(QQuickItem* root, const char* name)
 {
-    return findItem(root, QLatin1String(name));
+    return testsupport::findItem(root, QLatin1String(name));
 }
 
 // Runs a script in the window document's scope.

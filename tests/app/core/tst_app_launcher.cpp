@@ -3,6 +3,7 @@
 #include "AppLauncher.h"
 #include "AppProcess.h"
 #include "Common.h"
+#include "QuickWholeRepaint.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
 #include "JxConfigManager.h"
@@ -472,6 +473,7 @@ private slots:
         closeStartupPages();
         Z5EditorEngine* engine = AppLauncher::editorEngine();
         QVERIFY(engine && engine->mainWindow());
+        QVERIFY(QuickWholeRepaint::isInstalled(engine->mainWindow()));
         engine->revealMainWindow();
         QQuickItem* host = engine->mainWindow()->findChild<QQuickItem*>(QStringLiteral("settingDialogHost"));
         QVERIFY(host);

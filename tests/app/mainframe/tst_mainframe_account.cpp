@@ -18,6 +18,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxCredentialStore.h"
+#include "QuickWholeRepaint.h"
 #include "JxLoginMgr.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
@@ -298,6 +299,7 @@ private slots:
         QQuickView* about = userCentre()->aboutView();
         QVERIFY(about);
         QVERIFY(about->isVisible());
+        QVERIFY(QuickWholeRepaint::isInstalled(about));
         QQuickItem* root = about->rootObject();
         QVERIFY(root);
         // The offered version is known from the start-up check: the button offers it.

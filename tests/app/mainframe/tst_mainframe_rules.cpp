@@ -24,41 +24,59 @@ private slots:
     void windowSize_data()
     {
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("available");
         QTest::addColumn<QSize>("saved");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QSize>("expected");
 
         // Nothing saved: the 900 x 600 default, raised to the minimum.
         QTest::newRow("2560x1440 nothing saved")
-            << QSize(2560, 1440) << QSize(900, 600) << QSize(1200, 800) << QSize(1200, 800);
+            << QSize(2560, 1440) << QSize() << QSize(900, 600) << QSize(1200, 800) << QSize(1200, 800);
         QTest::newRow("1440x900 saved as wide as screen")
-            << QSize(1440, 900) << QSize(1500, 900) << QSize(900, 600) << QSize(900, 600);
+            << QSize(1440, 900) << QSize() << QSize(1500, 900) << QSize(900, 600) << QSize(900, 600);
         QTest::newRow("1920x1080 saved width equals screen")
-            << QSize(1920, 1080) << QSize(1920, 1040) << QSize(900, 600) << QSize(900, 600);
+            << QSize(1920, 1080) << QSize() << QSize(1920, 1040) << QSize(900, 600) << QSize(900, 600);
         QTest::newRow("1366x768 small saved size raised")
-            << QSize(1366, 768) << QSize(800, 500) << QSize(900, 600) << QSize(900, 600);
+            << QSize(1366, 768) << QSize() << QSize(800, 500) << QSize(900, 600) << QSize(900, 600);
         QTest::newRow("1920x1080 saved size kept")
-            << QSize(1920, 1080) << QSize(1200, 750) << QSize(900, 600) << QSize(1200, 750);
+            << QSize(1920, 1080) << QSize() << QSize(1200, 750) << QSize(900, 600) << QSize(1200, 750);
         QTest::newRow("3840x2160 saved below minimum")
-            << QSize(3840, 2160) << QSize(1000, 700) << QSize(1800, 1200) << QSize(1800, 1200);
+            << QSize(3840, 2160) << QSize() << QSize(1000, 700) << QSize(1800, 1200) << QSize(1800, 1200);
         QTest::newRow("height reaches screen")
-            << QSize(2560, 1440) << QSize(1300, 1440) << QSize(1200, 800) << QSize(1200, 800);
+            << QSize(2560, 1440) << QSize() << QSize(1300, 1440) << QSize(1200, 800) << QSize(1200, 800);
         // Scale factors differ: each side rounds on its own.
         QTest::newRow("2560x1600 short file")
-            << QSize(2560, 1600) << QSize(0, 0) << QSize(1200, 889) << QSize(1200, 889);
+            << QSize(2560, 1600) << QSize() << QSize(0, 0) << QSize(1200, 889) << QSize(1200, 889);
         QTest::newRow("1280x720 screen smaller than default")
-            << QSize(1280, 720) << QSize(1250, 700) << QSize(900, 600) << QSize(1250, 700);
-        QTest::newRow("800x600 screen") << QSize(800, 600) << QSize(900, 600) << QSize(900, 600) << QSize(900, 600);
+            << QSize(1280, 720) << QSize() << QSize(1250, 700) << QSize(900, 600) << QSize(1250, 700);
+        // Smaller than the rules' minimum, the screen bounds it.
+        QTest::newRow("800x600 screen") << QSize(800, 600) << QSize() << QSize(900, 600) << QSize(800, 600)
+                                        << QSize(800, 600);
+        // 1920 x 1080 at a scale of 2 and of 2.08 (100 dpi): the window
+        // fills the height, also with a size saved at a scale of 1.
+        QTest::newRow("scale 2 first start")
+            << QSize(960, 540) << QSize(960, 540) << QSize(900, 600) << QSize(900, 540) << QSize(900, 540);
+        QTest::newRow("scale 2.08 size saved at scale 1")
+            << QSize(922, 519) << QSize(922, 518) << QSize(1200, 750) << QSize(900, 518) << QSize(900, 518);
+        QTest::newRow("scale 1.5 fits") << QSize(1280, 720) << QSize(1280, 720) << QSize(900, 600) << QSize(900, 600)
+                                        << QSize(900, 600);
+        // A panel takes part of the screen: a saved size that fits the
+        // screen but not the area beside the panel is cut to that area.
+        QTest::newRow("panel below") << QSize(1920, 1080) << QSize(1920, 1040) << QSize(1600, 1060) << QSize(900, 600)
+                                     << QSize(1600, 1040);
+        QTest::newRow("panel beside") << QSize(1366, 768) << QSize(1300, 768) << QSize(1340, 700) << QSize(900, 600)
+                                      << QSize(1300, 700);
     }
 
     void windowSize()
     {
         QFETCH(QSize, screen);
+        QFETCH(QSize, available);
         QFETCH(QSize, saved);
         QFETCH(QSize, minimum);
         QFETCH(QSize, expected);
-        QCOMPARE(JxMainFrame::minimumWindowSizeFor(screen), minimum);
-        QCOMPARE(JxMainFrame::windowSizeFor(screen, saved), expected);
+        QCOMPARE(JxMainFrame::minimumWindowSizeFor(screen, available), minimum);
+        QCOMPARE(JxMainFrame::windowSizeFor(screen, saved, available), expected);
     }
 
     void languages_data()

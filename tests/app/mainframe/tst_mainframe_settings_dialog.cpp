@@ -680,12 +680,19 @@ private slots:
                  qPrintable(mats.join(", ")));
         QVERIFY2(!mats.contains(QStringLiteral("No mat")), qPrintable(mats.join(", ")));
 
-        // The margin in millimetres, then the unit inch on the general page.
-        setting()->setExternalOutlineMarginValue(5);
+        // The margin kept in millimetres shows in the user's unit, cm; its
+        // "+" adds one millimetre. Then the unit inch on the general page.
+        setting()->setExternalOutlineMarginValue(4);
         QQuickItem* label = dialog()->findChild<QQuickItem*>(QStringLiteral("outlineMarginLabel"));
         QVERIFY(label);
-        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Outline margin (mm)"));
-        QVERIFY(road::visibleQuickItem(QStringLiteral("5")));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Outline margin (cm)"));
+        QVERIFY(showsText(QStringLiteral("0.4")));
+        QQuickItem* centimetres = dialog()->findChild<QQuickItem*>(QStringLiteral("outlineMargin"));
+        QVERIFY(centimetres);
+        QVERIFY(clickItem(centimetres->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>()));
+        QTRY_COMPARE(setting()->externalOutlineMarginValue(), 5);
+        QVERIFY(showsText(QStringLiteral("0.5")));
+        QVERIFY(!road::visibleQuickItem(QStringLiteral("5")));
         QVERIFY(clickText(QStringLiteral("General")));
         QQuickItem* unit = dialog()->findChild<QQuickItem*>(QStringLiteral("unitBox"));
         QVERIFY(chooseInBox(unit, Qt::Key_Down));

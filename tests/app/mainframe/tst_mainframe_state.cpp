@@ -10,6 +10,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QScreen>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 // Reaches the frame's private state-file members.
 struct JxMainFrameTestAccess {
@@ -43,6 +46,17 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool fitsTheScreens(const QSize& size)
+{
+    const QSize screens = QGuiApplication::primaryScreen()->virtualSize();
+    return size.width() <= screens.width() && size.height() <= screens.height();
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 QByteArray readBytes(const QString& path)
@@ -104,6 +118,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, width);
         QFETCH(int, height);
+        if (!fitsTheScreens(QSize(width, height)))
+            QSKIP("a size larger than this screen reads as absent (checked on a larger one)");
         QVERIFY(writeBytes(windowSizeFilePath(), bytes));
         int w = 900;
         int h = 600;
@@ -209,6 +225,56 @@ private slots:
         QFile::remove(JxMainWindow::windowStateFilePath());
     }
 
+    // On any screen, at any scale: the window and its minimum lie within
+    // the screen's available area, in device pixels too, at the first
+    // start and with a size saved on a larger screen, and full screen asks
+    // for no more than the screen. (The class also runs at a scale of 2 on
+    // a 100-dpi display, tst_mainframe_state_scaled, where the minimum of
+    // 900 x 600 was taller than the screen.)
+    void mainWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("first start") << QByteArray();
+        QTest::newRow("saved at a scale of 1") << QByteArray::fromHex("000004B0000002EE");
+        QTest::newRow("saved larger than the screen") << QByteArray::fromHex("00000F0000000870");
+    }
+
+    void mainWindowFitsTheScreen()
+    {
+        QFETCH(QByteArray, saved);
+        QFile::remove(windowSizeFilePath());
+        QFile::remove(JxMainWindow::windowStateFilePath());
+        if (!saved.isEmpty())
+            QVERIFY(writeBytes(windowSizeFilePath(), saved));
+        JxMainFrame* frame = JxMainFrame::install();
+        frame->showMainWindow(true);
+        JxMainWindow* window = frame->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QScreen* screen = window->screen();
+        const QRect area = screen->availableGeometry();
+        QVERIFY2(area.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 outside %2").arg(rectText(window->frameGeometry()), rectText(area))));
+        QVERIFY(window->minimumWidth() <= area.width() && window->minimumHeight() <= area.height());
+        // What the window system is given, in device pixels.
+        const QRect native = window->windowHandle()->handle()->geometry();
+        const QRect nativeArea = screen->handle()->availableGeometry();
+        QVERIFY2(nativeArea.contains(native),
+                 qPrintable(QStringLiteral("%1 outside %2").arg(rectText(native), rectText(nativeArea))));
+        // At least the rules' 900 x 600, or as much of it as the area holds
+        // (a pixel less where rounding would take it beyond the area).
+        QVERIFY(window->width() >= qMin(900, area.width() - 1));
+        QVERIFY(window->height() >= qMin(600, area.height() - 1));
+
+        window->showFullScreen();
+        QTRY_VERIFY(window->isFullScreen());
+        QVERIFY(window->minimumWidth() <= screen->size().width());
+        QVERIFY(window->minimumHeight() <= screen->size().height());
+        window->showNormal();
+        QTRY_VERIFY(!window->isFullScreen());
+        frame->showMainWindow(false);
+        QFile::remove(JxMainWindow::windowStateFilePath());
+    }
+
     void negativePositionMovesToOrigin()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
@@ -226,6 +292,8 @@ private slots:
 
     void closeMainWindowWritesLastNormalSize()
     {
+        if (!fitsTheScreens(QSize(1234, 777)))
+            QSKIP("needs a screen of at least 1234 x 777");
         JxMainFrame* frame = JxMainFrame::install();
         QVERIFY(frame->getMainWindow());
         QDir(recentlyUsed()).removeRecursively();

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "ProgramLanguage.h"
+
 #include "toolbar_fixtures.h"
 
 #include "CanvasToolBar.h"
@@ -155,17 +157,24 @@ private slots:
 
     // Every pop-up menu of the tool bar, shown, shows each of its texts
     // whole: no row is narrower than the text it carries.
+    // In each language the program ships.
     void menusShowTheirWholeTexts_data()
     {
         QTest::addColumn<QString>("machine");
-        QTest::newRow("K7") << "M720";
-        QTest::newRow("K8") << "M74";
-        QTest::newRow("K9") << "M760";
+        QTest::addColumn<QString>("language");
+        for (const QString& language : testsupport::ProgramLanguage::shipped()) {
+            QTest::addRow("K7 %s", qPrintable(language)) << "M720" << language;
+            QTest::addRow("K8 %s", qPrintable(language)) << "M74" << language;
+            QTest::addRow("K9 %s", qPrintable(language)) << "M760" << language;
+        }
     }
 
     void menusShowTheirWholeTexts()
     {
         QFETCH(QString, machine);
+        QFETCH(QString, language);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
         useMachine(machine);
         CanvasToolBar bar;
         bar.initWin();
@@ -195,6 +204,45 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    }
+
+    // The cut-type menu's heading names the cutting operations; the
+    // clipboard's Cut (the button's tip) is a text of its own, which many
+    // languages say with another word.
+    void cutHeadingIsNotTheClipboardCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("twoWords");
+        const QStringList sameWord{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("it"),
+                                   QStringLiteral("ar")};
+        for (const QString& language : testsupport::ProgramLanguage::shipped())
+            QTest::newRow(qPrintable(language)) << language << !sameWord.contains(language);
+    }
+    void cutHeadingIsNotTheClipboardCut()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, twoWords);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
+        useMachine(QStringLiteral("M720"));
+        CanvasToolBar bar;
+        bar.initWin();
+        ToolBarItem* operate = bar.item(BarItem_Operate);
+        QLabel* heading = nullptr;
+        for (QWidget* widget : operate->optMenu()->actions())
+            if ((heading = qobject_cast<QLabel*>(widget)))
+                break;
+        QVERIFY(heading);
+        const QString clipboard = operate->cutButton()->tipContent();
+        const QString cut = QCoreApplication::translate("ToolBarItem", "cut_Cut");
+        QCOMPARE(heading->text(), QCoreApplication::translate("ToolBarItem", "cut_CutHeading"));
+        QVERIFY2(clipboard.startsWith(cut + QStringLiteral(" (")), qPrintable(clipboard));
+        QVERIFY(!heading->text().startsWith(QLatin1String("cut_")) && !cut.startsWith(QLatin1String("cut_")));
+        QCOMPARE(heading->text() != cut, twoWords);
+        if (language == QLatin1String("de")) {
+            QCOMPARE(heading->text(), QStringLiteral("Schneiden"));
+            QCOMPARE(cut, QStringLiteral("Ausschneiden"));
+        }
     }
 
     // The rows each family offers.

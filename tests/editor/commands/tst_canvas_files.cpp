@@ -8,6 +8,7 @@
 
 #include "EditorFileDialogs.h"
 #include "EditorHost.h"
+#include "JxMsgBox.h"
 #include "JxToastEx.h"
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
@@ -487,7 +488,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(bool, replaced);
         writeFile(path("next.svg"), kCircleSvg);
-        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+        EditorFileDialogs::runMessageBox() = [this, answer](QDialog*, const EditorFileDialogs::Answered& answered) {
             ++m_questions;
             answered(answer);
         };
@@ -523,19 +524,23 @@ private slots:
             QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
         // The sample's parts come with their names, in the user's language.
         if (way == QLatin1String("sample")) {
-            QStringList names;
+            QStringList names, groups;
             std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect =
                 [&](const QList<STRUCT_ELEMENT_DATA>& list) {
                     for (const STRUCT_ELEMENT_DATA& element : list) {
-                        if (element.children.isEmpty())
+                        if (element.children.isEmpty()) {
                             names << element.attrs.value(QStringLiteral("name"));
-                        else
+                        } else {
+                            groups << element.attrs.value(QStringLiteral("name"));
                             collect(element.children);
+                        }
                     }
                 };
             collect(window.getCanvasELementData());
             QCOMPARE(names, QStringList({View_MainWindow::tr("sample_tag"), View_MainWindow::tr("sample_heart"),
                                          View_MainWindow::tr("sample_star")}));
+            // The group that holds them is named too.
+            QCOMPARE(groups, QStringList{View_MainWindow::tr("sample_group")});
         }
     }
 
@@ -562,18 +567,29 @@ private slots:
         mainWindow.show();
         EditorHost::instance()->mainWindowHook = [&mainWindow] { return &mainWindow; };
         QPoint centre;
-        EditorFileDialogs::runMessageBox() = [this, answer, &centre](QMessageBox* box,
+        // The program's own question dialog; its buttons answer.
+        EditorFileDialogs::runMessageBox() = [this, answer, &centre](QDialog* dialog,
                                                                      const EditorFileDialogs::Answered& answered) {
+            auto* box = qobject_cast<Jxen::JxMsgBox*>(dialog);
+            QVERIFY(box);
             box->show();
             centre = box->frameGeometry().center();
-            box->hide();
             ++m_questions;
-            m_questionTitle = box->windowTitle();
-            m_questionText = box->text();
+            m_questionTitle = box->titleLabel()->text();
+            m_questionText = box->contentLabel()->text();
             m_questionButtons.clear();
-            for (QAbstractButton* b : box->buttons())
+            QPushButton* pressed = nullptr;
+            for (QPushButton* b : {box->okButton(), box->confirmButton(), box->cancelButton()}) {
                 m_questionButtons << b->text();
-            answered(answer);
+                const bool ours = (b == box->okButton() && answer == QMessageBox::Save)
+                                  || (b == box->confirmButton() && answer == QMessageBox::Discard)
+                                  || (b == box->cancelButton() && answer == QMessageBox::Cancel);
+                if (ours)
+                    pressed = b;
+            }
+            QVERIFY(pressed);
+            QObject::connect(box, &QDialog::finished, box, [answered](int result) { answered(result); });
+            QTest::mouseClick(pressed, Qt::LeftButton);
         };
         View_MainWindow window(nullptr, nullptr);
         window.document()->SetModify(modified);
@@ -692,7 +708,7 @@ private slots:
                                             const EditorFileDialogs::FileChosen& chosen) {
             answer = [this, chosen] { chosen(path("late-saved.svg")); };
         };
-        EditorFileDialogs::runMessageBox() = [&](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+        EditorFileDialogs::runMessageBox() = [&](QDialog*, const EditorFileDialogs::Answered& answered) {
             answer = [answered] { answered(int(QMessageBox::Discard)); };
         };
         auto window = std::make_unique<View_MainWindow>(nullptr, nullptr);
@@ -814,7 +830,7 @@ private slots:
 
     void reloadingReadsTheSavedFileAgain()
     {
-        EditorFileDialogs::runMessageBox() = [this](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+        EditorFileDialogs::runMessageBox() = [this](QDialog*, const EditorFileDialogs::Answered& answered) {
             ++m_questions;
             answered(int(QMessageBox::Discard));
         };

@@ -294,15 +294,16 @@ private slots:
         QSignalSpy warn(&r.row, &LayerCtrlFrameItem::sig_showWarn);
         r.row.slot_warnClicked();
         QCOMPARE(warn.count(), 1);
-        QCOMPARE(warn.first().at(1).toString(), QStringLiteral("M760Not available"));
+        QCOMPARE(warn.first().at(1).toString(), QStringLiteral("Not available on M760"));
         QCOMPARE(warn.first().at(2).toString(),
-                 QStringLiteral("M760andRipple、PerforateMismatch, adjust machine or operation type."));
+                 QStringLiteral("M760 and Ripple, Perforate do not match. Change the machine or the operation type."));
         QCOMPARE(warn.first().at(3).toInt(), 0);
         QCOMPARE(warn.first().at(4).value<std::wstring>(), std::wstring(L"e"));
         r.row.setWarnState(true);
         QCOMPARE(
             r.row.warnButton()->toolTip(),
-            QStringLiteral("M760Not available\nM760andRipple、PerforateMismatch, adjust machine or operation type."));
+            QStringLiteral("Not available on M760\nM760 and Ripple, Perforate do not match. Change the machine or the "
+                           "operation type."));
     }
 
     void sizeWarnings_data()

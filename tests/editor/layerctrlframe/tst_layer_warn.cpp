@@ -6,10 +6,13 @@
 
 #include "LayerFixtures.h"
 
+#include "Common.h"
 #include "Dll_Dialog.h"
 #include "ItemWarnFrame.h"
+#include "ProgramLanguage.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -210,7 +213,50 @@ private slots:
         QVERIFY(row->warnState());
         emit row->warnButton()->pressed();
         QVERIFY(panel.warnDialog() && panel.warnDialog()->isVisible());
-        QVERIFY(panel.warnFrame()->titleLabel()->text().endsWith(QLatin1String("cut_NoSupported")));
+        QVERIFY(panel.warnFrame()->titleLabel()->text().startsWith(QLatin1String("cut_NotAvailableOn")));
+    }
+
+    // The cut-type warning names the machine and the operations inside whole
+    // sentences of the language, which places them where it says them: the
+    // model and each operation stand apart from the words around them.
+    void cutTypeWarningIsOneSentence_data() { testsupport::ProgramLanguage::addRows(); }
+    void cutTypeWarningIsOneSentence()
+    {
+        QFETCH(QString, language);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
+        K9 machine;
+        Jxen::_Jx_DEVICE_DATA device;
+        device.type = QStringLiteral("M760");
+        Common::Instance()->setCurrentDeviceData(device);
+        LayerCtrlFrame panel;
+        panel.resize(300, 400);
+        panel.addSvgRootElement({groupRecord("both", {cm("w", 1, 1, "_ct_bw"), cm("h", 1, 1, "_ct_ck")})}, L"root", {});
+        panel.show();
+        LayerCtrlFrameItem* row = panel.layerRow(QStringLiteral("both"));
+        QVERIFY(row->warnState());
+        QCOMPARE(row->warnCutTypeList(), (QList<QString>{QStringLiteral("_ct_ck"), QStringLiteral("_ct_bw")}));
+        emit row->warnButton()->pressed();
+        const QString title = panel.warnFrame()->titleLabel()->text();
+        const QString content = panel.warnFrame()->contentLabel()->text();
+        Common::Instance()->setCurrentDeviceData(Jxen::_Jx_DEVICE_DATA());
+
+        const auto apart = [](const QString& word) {
+            return QRegularExpression(
+                QStringLiteral("(?<!\\p{Latin})%1(?!\\p{Latin})").arg(QRegularExpression::escape(word)));
+        };
+        const QString ripple = QCoreApplication::translate("LayerCtrlFrameItem", "cut_ripple");
+        const QString hole = QCoreApplication::translate("LayerCtrlFrameItem", "cut_hole");
+        QVERIFY2(apart(QStringLiteral("M760")).match(title).hasMatch(), qPrintable(title));
+        for (const QString& word : {QStringLiteral("M760"), ripple, hole})
+            QVERIFY2(apart(word).match(content).hasMatch(), qPrintable(word + QStringLiteral(" in ") + content));
+        QVERIFY2(!title.contains(QLatin1String("cut_")) && !content.contains(QLatin1String("cut_")),
+                 qPrintable(title + QLatin1Char('\n') + content));
+        if (language == QLatin1String("en")) {
+            QCOMPARE(title, QStringLiteral("Not available on M760"));
+            QCOMPARE(content, QStringLiteral("M760 and Perforate, Ripple do not match. Change the machine or the "
+                                             "operation type."));
+        }
     }
 
     // ---- Pictures -------------------------------------------------------------------------

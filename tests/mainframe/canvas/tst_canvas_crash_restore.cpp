@@ -5,9 +5,13 @@
 // project comes back as itself (its name on the tab and the pages, Save
 // updating its row); a canvas never saved, or an auto-save written before
 // files named their project, comes back untitled; a row of another account
-// or one no longer there is never updated.
+// or one no longer there is never updated. A user's SVG text of runs in
+// colours, sizes and places of their own is painted after the restore as it
+// was before the crash.
 
 #include "TestSupport.h"
+
+#include "../../EditorView/painted_design.h"
 
 #include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
@@ -40,6 +44,20 @@ QList<QSharedPointer<Node_JSON>> textNode(const QString& text, double x)
     QList<QSharedPointer<Node_JSON>> nodes = canvasfix::oneText(text);
     nodeAs<TextNode_JSON>(nodes.first())->dx = x;
     return nodes;
+}
+
+// A user's SVG of one line of runs: colours, a larger run, a raised one,
+// and a second line of runs.
+QByteArray runsSvg()
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"80\" viewBox=\"0 0 160 80\">"
+               "<text style=\"font-family:'%1';font-size:16px;fill:#202020\"><tspan x=\"10\" y=\"30\">E=mc</tspan>"
+               "<tspan baseline-shift=\"super\" style=\"font-size:10px;fill:#ff0000\">2</tspan> <tspan "
+               "style=\"font-size:24px;fill:#0000ff\">Big</tspan><tspan x=\"10\" y=\"60\" "
+               "style=\"fill:#00a000\">Two </tspan><tspan style=\"fill:#800080\">runs</tspan></text></svg>")
+        .arg(testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")))
+        .toUtf8();
 }
 
 // The canvas manager's design window: the real one, restores included.
@@ -252,6 +270,40 @@ private slots:
         QVERIFY(!mgr()->saveDialog());
         QVERIFY(saved(1));
         QCOMPARE(rows().size(), 1);
+    }
+
+    // A text of runs, saved on this computer and then crashed: the canvas
+    // restored paints it as it was, colour by colour; so does the project
+    // saved, opened again.
+    void aTextOfRunsComesBackAsItWasPainted()
+    {
+        design()->slot_addSVGShapeData(runsSvg(), QStringLiteral("Runs"), QStringLiteral("m-7"), MaterialType_UserSvg);
+        QVERIFY(testsupport::waitUntil([this] { return elements() == 1 && !design()->document()->isBusy(); }));
+        const QList<painted::Fill> drawn = painted::fills(*design()->document());
+        const QRectF frame = painted::frameOf(drawn);
+        const QImage original = painted::picture(drawn, frame);
+        QCOMPARE(painted::colours(original).size(), 5);
+        QVERIFY(saveAs("Runs"));
+        QVERIFY(crash());
+
+        QVERIFY(restartAndRestore(1));
+        QVERIFY(testsupport::waitUntil([this] { return !design()->document()->isBusy(); }));
+        QString why;
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(*design()->document()), frame), why),
+                 qPrintable(QStringLiteral("restored: ") + why));
+
+        // The project saved before the crash, opened on a new canvas.
+        ProjectJsonInfo info;
+        QList<QSharedPointer<Node_JSON>> nodes;
+        QFile saved(rows().first().jsonFilePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(ProjectJson::readProject(ProjectCipher::decipher(saved.readAll()), info, nodes));
+        cleanup();
+        QVERIFY(startProgram());
+        mgr()->slot_projectDatas(nodes, info, true);
+        QVERIFY(testsupport::waitUntil([this] { return elements() == 1 && !design()->document()->isBusy(); }, 20000));
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(*design()->document()), frame), why),
+                 qPrintable(QStringLiteral("opened: ") + why));
     }
 
     // Canvases that belong to no saved project come back untitled, and

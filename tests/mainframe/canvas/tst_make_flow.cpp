@@ -580,6 +580,33 @@ private slots:
         QCOMPARE(shows, 0);
     }
 
+    // Make pressed under the tip: the tip goes at once, shown or still
+    // waiting for its delay, and never comes over what Make opens.
+    void makePressedTakesTheTipAway_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("tip shown") << true;
+        QTest::newRow("tip still waiting") << false;
+    }
+    void makePressedTakesTheTipAway()
+    {
+        QFETCH(bool, shownFirst);
+        m_mgr->setTipShowDelay(0);
+        m_mgr->showMakeTip(true, 0);
+        QPointer<JxMakeToolTips> tip = m_mgr->makeTip();
+        QVERIFY(tip);
+        if (shownFirst)
+            QTRY_VERIFY(tip->isVisible());
+        int shows = 0;
+        ShowCounter counter(&shows);
+        tip->installEventFilter(&counter);
+        m_mgr->makeBtnClicked(ProjectJsonInfo());
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!m_mgr->makeTip());
+        QTRY_VERIFY(tip.isNull());
+        QCOMPARE(shows, 0);
+    }
+
     void guideMaterialOfTheFamily_data()
     {
         QTest::addColumn<QString>("model");

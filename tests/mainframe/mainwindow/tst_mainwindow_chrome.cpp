@@ -4,6 +4,7 @@
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxDraggableWidget.h"
+#include "ProgramLanguage.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
 
@@ -14,6 +15,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QScreen>
 
 #include <memory>
@@ -377,18 +379,23 @@ private slots:
         window->popFrameResizeBlock();
         QVERIFY(free());
 
-        // A full-screen window is never locked; going back to normal locks again.
-        window->pushFrameResizeBlock();
-        window->showFullScreen();
-        QTRY_VERIFY(window->isFullScreen());
-        window->syncFrameResizeConstraint();
-        QVERIFY(free());
-        window->showNormal();
-        QTRY_VERIFY(!window->isFullScreen());
-        window->syncFrameResizeConstraint();
-        QVERIFY(locked());
-        window->popFrameResizeBlock();
-        QVERIFY(free());
+        // A window made full screen or maximised while locked is let go, so
+        // that the window manager may make it fill the screen; going back
+        // to normal locks it again, at the size it goes back to.
+        for (const auto large : {&QWidget::showFullScreen, &QWidget::showMaximized}) {
+            window->pushFrameResizeBlock();
+            QVERIFY(locked());
+            (window.get()->*large)();
+            QTRY_VERIFY(window->isFullScreen() || window->isMaximized());
+            QVERIFY(free());
+            window->showNormal();
+            QTRY_VERIFY(!window->isFullScreen() && !window->isMaximized());
+            QTRY_COMPARE(window->size(), QSize(900, 600));
+            QCOMPARE(window->minimumSize(), QSize(900, 600));
+            QCOMPARE(window->maximumSize(), QSize(900, 600));
+            window->popFrameResizeBlock();
+            QVERIFY(free());
+        }
     }
 
     void resizeEventsAndNormalSize()
@@ -514,6 +521,87 @@ private slots:
         QTRY_VERIFY(window->isFullScreen());
         window->onScreenChanged(screen);
         QTRY_VERIFY(!window->isFullScreen());
+    }
+
+    // A closable tab with unsaved changes: its centred title, whole or
+    // elided at the widest, ends before the red dot on its right, in the
+    // program's style sheet.
+    void tabTitleKeepsClearOfTheDot_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << QStringLiteral("Untitled");
+        QTest::newRow("Russian") << QStringLiteral("Без названия");
+        QTest::newRow("elided") << QStringLiteral("Ein sehr langer Name für die Arbeitsfläche");
+    }
+
+    void tabTitleKeepsClearOfTheDot()
+    {
+        QFETCH(QString, title);
+        QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QWidget host;
+        host.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        auto* tab = new WindowTabButton(&host);
+        tab->setCloseBtnVisible(true);
+        tab->setTabText(title);
+        tab->setDirtyState(true);
+        host.resize(400, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage shot = tab->grab().toImage();
+        const QRect dot = tab->dirtyDot()->geometry();
+        int textRight = -1;
+        int redLeft = shot.width();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = dot.left() - 40; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                    redLeft = qMin(redLeft, x);
+                else if (c.red() > 150 && qAbs(c.red() - c.green()) < 30 && qAbs(c.red() - c.blue()) < 30)
+                    textRight = qMax(textRight, x);
+            }
+        }
+        QVERIFY2(redLeft < shot.width(), "the dot shows");
+        QVERIFY2(textRight >= 0, "the title reaches the last 40 px before the dot");
+        QVERIFY2(textRight + 2 < redLeft, qPrintable(QStringLiteral("title ends at %1, dot starts at %2 (%3 wide)")
+                                                         .arg(textRight)
+                                                         .arg(redLeft)
+                                                         .arg(tab->width())));
+    }
+
+    // The title bar's home tab, device and login buttons keep the widths the
+    // window gives them: their texts show whole in every shipped language.
+    void titleBarTextsShowWholeInEveryLanguage_data() { testsupport::ProgramLanguage::addRows("code"); }
+
+    void titleBarTextsShowWholeInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        const testsupport::ProgramLanguage language(code);
+        QVERIFY(language.loaded());
+        QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QWidget host;
+        host.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const struct {
+            const char* key;
+            int widest;
+            const char* objectName;
+        } buttons[] = {{"cut_Home", 170, "TAB_BTN"},
+                       {"cut_ConnectedDevice", 180, "TAB_BTN_2"},
+                       {"cut_LoginNow", 170, "TAB_BTN_2"}};
+        for (const auto& entry : buttons) {
+            auto* button = new WindowTabButton(&host);
+            button->setObjectName(QLatin1String(entry.objectName));
+            button->setWidthRange(100, entry.widest);
+            const QString text = QCoreApplication::translate("JxMainWindow", entry.key);
+            QVERIFY2(text != QLatin1String(entry.key), entry.key);
+            button->setTabText(text);
+            host.show();
+            button->ensurePolished();
+            button->setTabText(text);
+            QVERIFY2(button->text() == text,
+                     qPrintable(QStringLiteral("%1: \"%2\" shows as \"%3\"").arg(entry.key, text, button->text())));
+        }
     }
 
     void everyPressIsAnnounced()

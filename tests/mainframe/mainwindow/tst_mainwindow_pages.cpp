@@ -3,6 +3,7 @@
 #include "TrackRecorder.h"
 
 #include "AIChatController.h"
+#include "CatalogueTranslator.h"
 #include "Common.h"
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
@@ -1275,6 +1276,38 @@ private slots:
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
         window->showMainPage();
         QVERIFY(window->mainPageView()->isVisible());
+    }
+
+    // A full HD window in the languages whose words leave the room: the
+    // panel narrows beside the canvas and the design window's whole tool
+    // bar shows, nothing behind its scroll button.
+    void theWholeToolBarShowsInFullHd_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"en_US", "zh_CN", "de", "ar"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void theWholeToolBarShowsInFullHd()
+    {
+        QFETCH(QString, code);
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(code));
+        QCoreApplication::installTranslator(&translator);
+        makeWindow();
+        window->resize(1920, 1080);
+        window->showCanvasView();
+        View_MainWindow* design = window->designWindow();
+        QVERIFY(design);
+        QTRY_COMPARE(design->width(), window->stack()->width());
+        const QString widths = QStringLiteral("panel %1, tool bar %2 of %3")
+                                   .arg(window->mainPageView()->width())
+                                   .arg(design->wantedWidth())
+                                   .arg(window->splitter()->width());
+        QVERIFY2(window->mainPageView()->width() >= JxMainWindow::kWebPanelToolBarWidth, qPrintable(widths));
+        QVERIFY2(window->mainPageView()->width() < JxMainWindow::kWebPanelWidth, qPrintable(widths));
+        QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), qPrintable(widths));
+        QCoreApplication::removeTranslator(&translator);
+        window.reset();
     }
 
     void resizeWebIgnoresTextWithoutWidth_data()

@@ -4,6 +4,8 @@
 // their warning boxes and dialogs, and the local custom materials.
 #include "TestSupport.h"
 
+#include "ProgramLanguage.h"
+
 #include "CNCTool.h"
 #include "Common.h"
 #include "FileUtil.h"
@@ -952,6 +954,36 @@ private slots:
 
         setMachine(QStringLiteral("X1"), true);
         QVERIFY(bridge->getBundledMaterials().toMap().value("data").toList().isEmpty());
+    }
+
+    // The bundled material is named in the program's language, as the
+    // server's catalogue names its materials; the rest of it as it is kept.
+    void bundledMaterialIsNamedInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << "en"
+                            << "Vinyl";
+        QTest::newRow("zh") << "zh" << QString::fromUtf8("乙烯基");
+        QTest::newRow("de") << "de"
+                            << "Vinylfolie";
+        QTest::newRow("ru") << "ru" << QString::fromUtf8("Винил");
+    }
+    void bundledMaterialIsNamedInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
+        setMachine(kK9, true);
+        const QVariantMap group = bridge->getBundledMaterials().toMap().value("data").toList().value(0).toMap();
+        const QVariantMap material = group.value("sourceMaterialVOList").toList().value(0).toMap();
+        QCOMPARE(group.value("localizedMaterialType").toString(), name);
+        QCOMPARE(material.value("localizedName").toString(), name);
+        QCOMPARE(material.value("localizedMaterialType").toString(), name);
+        QCOMPARE(material.value("id").toInt(), 52);
+        QCOMPARE(material.value("supportKnifeConfigList").toList().value(0).toMap().value("knifeName").toString(),
+                 QStringLiteral("cut_fine_blade"));
     }
 };
 

@@ -2,6 +2,7 @@
 // bridge: the joined material lists, tab choice by the bridge's selection,
 // search, compatibility toasts, the steps of both flows with the heights the
 // page reports, and the sizes and choices of its components.
+#include "SceneWindow.h"
 #include "TestSupport.h"
 
 #include "FakeHttpServer.h"
@@ -157,19 +158,6 @@ QByteArray componentSource(const char* body)
 
 // An item of the scene by object name, through the visual children (popups
 // live in the window's overlay).
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QByteArray groupsReply(const QJsonArray& groups)
 {
     return QJsonDocument(QJsonObject{{"code", 0}, {"data", groups}}).toJson(QJsonDocument::Compact);
@@ -808,7 +796,7 @@ private slots:
         QTest::mouseClick(&window, Qt::LeftButton, {}, centre);
         QTRY_VERIFY(field->property("open").toBool());
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = findItem(window.contentItem(), QStringLiteral("selectRow6"))) != nullptr);
+        QTRY_VERIFY((row = testsupport::findItem(window.contentItem(), QStringLiteral("selectRow6"))) != nullptr);
         const QPoint rowCentre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
         QTest::mouseClick(&window, Qt::LeftButton, {}, rowCentre);
         QTRY_COMPARE(field->property("currentIndex").toInt(), 6);

@@ -9,6 +9,7 @@
 #include "SubBridge.h"
 #include "WindowHostRecorder.h"
 #include "JxPageHost.h"
+#include "QuickWholeRepaint.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
@@ -81,6 +82,8 @@ private slots:
         QVERIFY(!account->isVisible());
         QCOMPARE(account->flags(), Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         QCOMPARE(account->transientParent(), window->windowHandle());
+        // Drawn in software at a fractional scale, both repaint whole.
+        QVERIFY(QuickWholeRepaint::isInstalled(account));
 
         QQuickView* user = manager->getUserView();
         QVERIFY(user && user->rootObject());
@@ -89,6 +92,7 @@ private slots:
         QVERIFY(user->flags().testFlag(Qt::Tool));
         QVERIFY(user->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!user->isVisible());
+        QVERIFY(QuickWholeRepaint::isInstalled(user));
     }
 
     void accountWindowShowsCentredOverTheMainWindow()

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include "ProgramLanguage.h"
+
 #include "Common.h"
 #include "MakeCutPressureSlider.h"
 #include "MakeExecItem.h"
@@ -11,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -324,9 +327,8 @@ private slots:
         QTest::addColumn<int>("cutType");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("pen without colour")
-            << 0 << "" << translated("Load ") + translated("black") + translated(" brush in folder");
-        QTest::newRow("red pen") << 0 << "Red" << translated("Load ") + "Red" + translated(" brush in folder");
+        QTest::newRow("pen without colour") << 0 << "" << translated("cut_LoadPenInClamp").arg(translated("black"));
+        QTest::newRow("red pen") << 0 << "Red" << translated("cut_LoadPenInClamp").arg(QStringLiteral("Red"));
         const QString blade =
             translated("cut_LoadToolInClamp").arg(QCoreApplication::translate("I18n", "cut_fine_blade"));
         QTest::newRow("knife") << 1 << "Red" << blade;
@@ -346,6 +348,29 @@ private slots:
         QVERIFY(!panel.tipLabel()->isHidden());
         panel.setTipContent(QString());
         QVERIFY(panel.tipLabel()->isHidden());
+    }
+
+    // The pen's loading tile says its colour inside one sentence of the
+    // language, which places it where it says it.
+    void penTileIsOneSentence_data() { testsupport::ProgramLanguage::addRows(); }
+    void penTileIsOneSentence()
+    {
+        QFETCH(QString, language);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
+        MakeExecItem panel(nullptr, MakeExecItem::Loading);
+        panel.setCutType(0, QStringLiteral("Teal"));
+        const QString caption = panel.loadTiles().value(0)->captionLabel()->text();
+        const QString sentence = translated("cut_LoadPenInClamp");
+        QVERIFY2(sentence.count(QStringLiteral("%1")) == 1 && !sentence.startsWith(QLatin1String("cut_")),
+                 qPrintable(sentence));
+        QCOMPARE(caption, sentence.arg(QStringLiteral("Teal")));
+        QVERIFY2(QRegularExpression(QStringLiteral("(?<!\\p{Latin})Teal(?!\\p{Latin})")).match(caption).hasMatch(),
+                 qPrintable(caption));
+        if (language == QLatin1String("en"))
+            QCOMPARE(caption, QStringLiteral("Load Teal brush in folder"));
+        panel.setCutType(0, QString());
+        QCOMPARE(panel.loadTiles().value(0)->captionLabel()->text(), sentence.arg(translated("black")));
     }
 
     void tileCaptionFitsWholeLines()

@@ -3,10 +3,13 @@
 
 #include "TestSupport.h"
 
+#include "ProgramLanguage.h"
+
 #include "MakeToolItem.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -64,7 +67,7 @@ private slots:
         list.setToolData(0, QStringLiteral("Red"));
         LoadItem* knife = list.tiles().value(1);
         LoadItem* pen = list.tiles().value(0);
-        QCOMPARE(pen->captionLabel()->text(), QStringLiteral("Red") + translated("cut_Pen"));
+        QCOMPARE(pen->captionLabel()->text(), translated("cut_ColourPen").arg(QStringLiteral("Red")));
         PATH_INFO path = penPath(QStringLiteral("Red"));
         pen->setElementeData(path);
 
@@ -93,7 +96,7 @@ private slots:
         QCOMPARE(tiles.size(), 3);
         QCOMPARE(tiles.at(0)->type(), 0);
         QCOMPARE(tiles.at(0)->index(), 0);
-        QCOMPARE(tiles.at(0)->captionLabel()->text(), QStringLiteral("Blue") + translated("cut_Pen"));
+        QCOMPARE(tiles.at(0)->captionLabel()->text(), translated("cut_ColourPen").arg(QStringLiteral("Blue")));
         QCOMPARE(tiles.at(1)->index(), 1);
         QCOMPARE(tiles.at(1)->captionLabel()->text(), translated("cut_Pen"));
         QCOMPARE(tiles.at(2)->type(), 1);
@@ -101,6 +104,34 @@ private slots:
         QSignalSpy pressed(tiles.at(1), &LoadItem::sig_itemPress);
         QTest::mousePress(tiles.at(1), Qt::LeftButton);
         QCOMPARE(pressed.first().at(1).toInt(), 1);
+    }
+
+    // A pen tile says its colour inside one text of the language, which
+    // places it; a pen without a colour name is the pen alone.
+    void penCaptionIsOneText_data() { testsupport::ProgramLanguage::addRows(); }
+    void penCaptionIsOneText()
+    {
+        QFETCH(QString, language);
+        testsupport::ProgramLanguage shown(language);
+        QVERIFY(shown.loaded());
+        MakeToolItem list;
+        QMap<int, QList<PATH_INFO>> tools;
+        tools.insert(0, {penPath(QStringLiteral("Teal")), penPath(QString())});
+        list.setToolDatas(tools);
+        const QList<LoadItem*> tiles = list.rowTiles();
+        QCOMPARE(tiles.size(), 2);
+        const QString coloured = tiles.at(0)->captionLabel()->text();
+        const QString plain = tiles.at(1)->captionLabel()->text();
+        QCOMPARE(coloured, translated("cut_ColourPen").arg(QStringLiteral("Teal")));
+        QCOMPARE(plain, translated("cut_Pen"));
+        QVERIFY2(QRegularExpression(QStringLiteral("(?<!\\p{Latin})Teal(?!\\p{Latin})")).match(coloured).hasMatch(),
+                 qPrintable(coloured));
+        for (const QString& caption : {coloured, plain})
+            QVERIFY2(!caption.contains(QLatin1String("cut_")) && caption == caption.trimmed(), qPrintable(caption));
+        if (language == QLatin1String("en")) {
+            QCOMPARE(coloured, QStringLiteral("Teal Pen"));
+            QCOMPARE(plain, QStringLiteral("Pen"));
+        }
     }
 
     void captionGrowsByWholeLines_data()

@@ -514,6 +514,59 @@ private slots:
                  QStringLiteral("true"));
     }
 
+    // The make steps in the panel beside the canvas of a full HD window,
+    // narrowed for the design window's tool bar: each step's word shows
+    // whole and nothing of the page (a notice above them included) runs
+    // past its side, in English and in German.
+    void theMakeStepsFitTheNarrowPanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("German") << "de";
+    }
+
+    void theMakeStepsFitTheNarrowPanel()
+    {
+        QFETCH(QString, language);
+        // The panel's narrowest width beside the design window.
+        constexpr int kPanelWidth = 140;
+        Page& main = page("MainPage");
+        main.bridge->m_textLanguage = language;
+        main.bridge->setLanguage(language);
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", QString(language).replace('_', '-')));
+        const QSize before = main.view->size();
+        main.view->resize(kPanelWidth, 700);
+        const auto restore = qScopeGuard([&] {
+            main.view->resize(before);
+            main.bridge->m_textLanguage.clear();
+            main.bridge->setLanguage(QStringLiteral("en_US"));
+        });
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(kPanelWidth)));
+        main.bridge->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "makeView"));
+        // The notice of a restored design showing above the steps.
+        evalJs("MainPage", QStringLiteral("document.getElementById('noticeText').textContent ="
+                                          " (window.dorvikWebTables['%1'] || {})['canvas_restored']"
+                                          " || window.dorvikWebTexts['canvas_restored'];"
+                                          " document.getElementById('notice').hidden = false;")
+                               .arg(language));
+        const auto hideNotice =
+            qScopeGuard([&] { evalJs("MainPage", "document.getElementById('notice').hidden = true"); });
+        const QString fits = QStringLiteral(
+            "(function () { var cut = [];"
+            " document.querySelectorAll('#makeView .steps li').forEach(function (li) {"
+            "   if (li.scrollWidth > li.clientWidth || li.getBoundingClientRect().right > window.innerWidth)"
+            "     cut.push(li.textContent); });"
+            " if (document.documentElement.scrollWidth > window.innerWidth) {"
+            "   var wide = Array.prototype.filter.call(document.querySelectorAll('body *'), function (e) {"
+            "     return e.getClientRects().length && e.getBoundingClientRect().right > window.innerWidth; });"
+            "   cut.push('the page: ' + wide.map(function (e) { return e.tagName + '#' + e.id + '.' + e.className"
+            "     + ' ' + e.textContent.trim().slice(0, 30); }).join('; ')); }"
+            " return cut.join(', ') || 'all'; })()");
+        QString last;
+        QVERIFY2(waitJs("MainPage", fits, "all", &last), qPrintable(last));
+    }
+
     // Adding the first shape makes the design makeable: the hint about it
     // goes, and the library's buttons stay where the pointer is.
     void theLibraryStaysPutWhenTheDesignBecomesMakeable()

@@ -59,6 +59,7 @@
 #include <QListWidget>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QQuickItem>
 #include <QQuickView>
@@ -240,7 +241,14 @@ bool RoadApp::startPrepared()
         qWarning() << "road: the frame made no main window";
         return false;
     }
-    main->resize(1440, 900);
+    // A road may run in another size of the window (DORVIK_ROAD_WINDOW_SIZE,
+    // "937x625": the size of the first start on a 1920 x 1080 screen).
+    QSize size(1440, 900);
+    const QStringList asked = qEnvironmentVariable("DORVIK_ROAD_WINDOW_SIZE").split(QLatin1Char('x'));
+    if (asked.size() == 2 && asked.at(0).toInt() > 0 && asked.at(1).toInt() > 0)
+        size = QSize(asked.at(0).toInt(), asked.at(1).toInt());
+    main->setMinimumSize(main->minimumSize().boundedTo(size));
+    main->resize(size);
     main->show();
     if (!QTest::qWaitForWindowExposed(main)) {
         qWarning() << "road: the main window is not shown";
@@ -1184,6 +1192,34 @@ QString shownScript(const char* id)
 {
     return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id));
 }
+
+void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    items->append(item);
+    for (QQuickItem* child : item->childItems())
+        collectItems(child, items);
+}
+
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+const char kShownElementFunction[] =
+    "  function shown(e) {"
+    "    for (var p = e; p; p = p.parentElement) {"
+    "      if (p.hidden) return false;"
+    "      var s = getComputedStyle(p);"
+    "      if (s.display === 'none' || s.visibility === 'hidden' || s.opacity === '0') return false;"
+    "    }"
+    "    var r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;"
+    "  }";
 
 QString textScript(const char* id)
 {

@@ -407,6 +407,16 @@ QStringList textsLeftInEnglish(const QStringList& shownTexts);
 // the visible items of its QML views and windows, and the visible text of
 // its web pages (their innerText and the placeholders of visible fields).
 QStringList shownTexts();
+// The texts the program shows now that do not fit where they show, each
+// with where and why: a widget's text (label, button, combo box) wider than
+// the room it is given, a wrapped label taller than its box, or a widget
+// its parents clip; a QML text item elided, wider or (wrapped) taller than
+// its box, or drawn outside its window or a clipping ancestor; an element
+// of a web page whose own text overflows the box that clips it, or that
+// runs out of the page's view. Only the parts asked for are looked at.
+enum class FitPart { Widgets = 1, Quick = 2, Pages = 4 };
+Q_DECLARE_FLAGS(FitParts, FitPart)
+QStringList textsCutOff(FitParts parts = FitParts(FitPart::Widgets) | FitPart::Quick | FitPart::Pages);
 // The open-file dialog a click opened (Qt's own): the path typed into its
 // file name field and Return; true once the dialog has gone.
 bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
@@ -431,6 +441,13 @@ QString analyticsStagingFile();
 // "false"), its text.
 QString shownScript(const char* id);
 QString textScript(const char* id);
+// Every visible QML item under the item, depth first.
+void collectItems(QQuickItem* item, QList<QQuickItem*>* items);
+// A label's text as it shows: rich text without its tags.
+QString plainText(const QString& text);
+// A page script's function shown(e): whether the element and every element
+// round it show and it takes room on the page.
+extern const char kShownElementFunction[];
 
 // A small design in one row: a 30 x 20 mm rectangle at (10, 10) mm, a circle
 // of 25 mm round (62.5, 20), a triangle (85, 32.5) (115, 32.5) (100, 7.5) and
@@ -440,6 +457,8 @@ QString textScript(const char* id);
 QString writeRoadDesign(const QString& folder);
 
 }  // namespace road
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(road::FitParts)
 
 // For test rows that bring a file in either way.
 Q_DECLARE_METATYPE(road::RoadApp::Arrival)

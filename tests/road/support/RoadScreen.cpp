@@ -43,16 +43,6 @@ namespace road {
 
 namespace {
 
-// A label's text as it shows: rich text without its tags.
-QString plainText(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
 // What a widget shows as its name: its text, else its tool tip or its
 // accessible name; mnemonic marks left out.
 QStringList shownNames(const QWidget* widget)
@@ -112,16 +102,6 @@ QWindow* windowAt(const QPoint& global)
         if (window->isVisible() && window->geometry().contains(global) && qobject_cast<QQuickWindow*>(window))
             return window;
     return nullptr;
-}
-
-// Every visible QML item under the item, depth first.
-void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
-{
-    if (!item || !item->isVisible() || item->opacity() <= 0)
-        return;
-    items->append(item);
-    for (QQuickItem* child : item->childItems())
-        collectItems(child, items);
 }
 
 struct QuickRoot {
@@ -619,39 +599,33 @@ QString locateScript(const QString& text, bool exact)
 {
     return QStringLiteral(
                "(function (wanted, exact) {"
-               "  function norm(s) { return String(s || '').replace(/\\s+/g, ' ').trim(); }"
-               "  function shown(e) {"
-               "    for (var p = e; p; p = p.parentElement) {"
-               "      if (p.hidden) return false;"
-               "      var s = getComputedStyle(p);"
-               "      if (s.display === 'none' || s.visibility === 'hidden' || s.opacity === '0') return false;"
-               "    }"
-               "    var r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;"
-               "  }"
-               "  function matches(e) {"
-               "    var names = [norm(e.textContent), norm(e.getAttribute('title')), norm(e.getAttribute('aria-label'))];"
-               "    return names.some(function (n) { return n !== '' && (exact ? n === wanted : n.indexOf(wanted) >= 0); });"
-               "  }"
-               "  var old = document.querySelector('[data-road-target]');"
-               "  if (old) old.removeAttribute('data-road-target');"
-               "  var candidates = document.querySelectorAll('button, a, [role=button], label, summary, input, li,"
-               "    [tabindex], .library-item, h1, h2, h3, h4, p, span, div');"
-               "  var best = null, disabled = false;"
-               "  for (var i = 0; i < candidates.length; ++i) {"
-               "    var e = candidates[i];"
-               "    if (!matches(e) || !shown(e)) continue;"
-               "    var clickable = e.closest('button, a, [role=button], label, summary, input, [tabindex]');"
-               "    var target = clickable || e;"
-               "    if (target.disabled) { disabled = true; continue; }"
-               "    if (!best || (best.contains(target) && best !== target)) best = target;"
-               "  }"
-               "  if (!best) return JSON.stringify({state: disabled ? 'disabled' : 'missing'});"
-               "  best.scrollIntoView({block: 'nearest', inline: 'nearest'});"
-               "  best.setAttribute('data-road-target', '1');"
-               "  var r = best.getBoundingClientRect();"
-               "  return JSON.stringify({state: 'found', x: r.left, y: r.top, width: r.width, height: r.height});"
-               "})(%1, %2)")
-        .arg(jsQuoted(text), exact ? QStringLiteral("true") : QStringLiteral("false"));
+               "  function norm(s) { return String(s || '').replace(/\\s+/g, ' ').trim(); }")
+           + QLatin1String(kShownElementFunction)
+           + QStringLiteral(
+                 "  function matches(e) {"
+                 "    var names = [norm(e.textContent), norm(e.getAttribute('title')), norm(e.getAttribute('aria-label'))];"
+                 "    return names.some(function (n) { return n !== '' && (exact ? n === wanted : n.indexOf(wanted) >= 0); });"
+                 "  }"
+                 "  var old = document.querySelector('[data-road-target]');"
+                 "  if (old) old.removeAttribute('data-road-target');"
+                 "  var candidates = document.querySelectorAll('button, a, [role=button], label, summary, input, li,"
+                 "    [tabindex], .library-item, h1, h2, h3, h4, p, span, div');"
+                 "  var best = null, disabled = false;"
+                 "  for (var i = 0; i < candidates.length; ++i) {"
+                 "    var e = candidates[i];"
+                 "    if (!matches(e) || !shown(e)) continue;"
+                 "    var clickable = e.closest('button, a, [role=button], label, summary, input, [tabindex]');"
+                 "    var target = clickable || e;"
+                 "    if (target.disabled) { disabled = true; continue; }"
+                 "    if (!best || (best.contains(target) && best !== target)) best = target;"
+                 "  }"
+                 "  if (!best) return JSON.stringify({state: disabled ? 'disabled' : 'missing'});"
+                 "  best.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+                 "  best.setAttribute('data-road-target', '1');"
+                 "  var r = best.getBoundingClientRect();"
+                 "  return JSON.stringify({state: 'found', x: r.left, y: r.top, width: r.width, height: r.height});"
+                 "})(%1, %2)")
+                 .arg(jsQuoted(text), exact ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 const QString kClickMarked = QStringLiteral(

@@ -73,13 +73,17 @@ Item {
         objectName: "aiOfflinePane"
         visible: mainWindowCpp.aiNetworkUnavailable
         anchors.centerIn: parent
+        width: parent.width - 48
         spacing: 12
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/images/calication/networerror.png"
         }
+        // The message takes the lines it needs within the panel.
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             text: AIText.tr(QT_TRANSLATE_NOOP("AIChatPanel", "cut_NetworkError"))
             font.pixelSize: 14
             color: "#4E5969"
@@ -87,11 +91,12 @@ Item {
         Rectangle {
             objectName: "aiReloadButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 96
+            width: Math.max(96, reloadLabel.implicitWidth + 32)
             height: 32
             radius: 16
             color: "#2CD2DB"
             Text {
+                id: reloadLabel
                 anchors.centerIn: parent
                 visible: !mainWindowCpp.aiNetworkRefreshing
                 text: AIText.tr(QT_TRANSLATE_NOOP("AIChatPanel", "cut_Reload"))

@@ -243,17 +243,34 @@ Item {
             }
         }
 
-        Row {
+        FontMetrics {
+            id: linkMetrics
+            font.pixelSize: 16
+        }
+        // The four links share one row; where one of them is longer than a
+        // quarter of it (a long word of the language), they stand two by two.
+        Grid {
             id: links
+            readonly property var keys: [QT_TRANSLATE_NOOP("I18n", "cut_EnterOfficial"),
+                                         QT_TRANSLATE_NOOP("I18n", "cut_UserAgreement2"),
+                                         QT_TRANSLATE_NOOP("I18n", "cut_PrivacyPolicy2"),
+                                         QT_TRANSLATE_NOOP("I18n", "cut_HelpCenter")]
+            readonly property real widest: {
+                var widest = 0
+                for (var i = 0; i < keys.length; ++i)
+                    widest = Math.max(widest, linkMetrics.advanceWidth(I18n.tr(keys[i])))
+                return widest
+            }
             anchors.bottom: footer.top
             anchors.bottomMargin: 12
             x: 28
             width: parent.width - 56
+            columns: widest <= width / 4 - 8 ? 4 : 2
+            rowSpacing: 8
             Repeater {
-                model: [QT_TRANSLATE_NOOP("I18n", "cut_EnterOfficial"), QT_TRANSLATE_NOOP("I18n", "cut_UserAgreement2"),
-                        QT_TRANSLATE_NOOP("I18n", "cut_PrivacyPolicy2"), QT_TRANSLATE_NOOP("I18n", "cut_HelpCenter")]
+                model: links.keys
                 delegate: Text {
-                    width: links.width / 4
+                    width: links.width / links.columns
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: I18n.tr(modelData)
@@ -360,12 +377,17 @@ Item {
                 id: row
                 anchors.centerIn: parent
                 spacing: 8
+                // A long answer takes more lines inside the card.
                 Text {
+                    width: Math.min(implicitWidth, card.width - 56 - 48 - (button.loading ? 28 : 0))
                     text: button.label
                     color: "#FFFFFF"
                     font.pixelSize: 16
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
                 }
                 Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: button.loading
                     width: 20
                     height: 20

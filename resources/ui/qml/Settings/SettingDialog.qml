@@ -38,8 +38,10 @@ Item {
     property var hiddenEntries: ({})
     // Lengths in inches (the unit chosen on the general page, cm then inch).
     readonly property bool inch: unitBox.currentIndex === 1
-    // The outline margin is kept in its own unit ("mm", or else cm); in
-    // inches it shows with two decimals, one step being one of its units.
+    // The outline margin is kept in its own unit ("mm", or else cm) and
+    // shows in the unit the user chose, one step being one of its own
+    // units: in centimetres with one decimal (a margin kept in cm without),
+    // in inches with two.
     readonly property real marginMm: SettingModel.externalOutlineMarginUnit === "mm" ? 1 : 10
     function marginInches(value, locale) {
         return Number(value * marginMm / 25.4).toLocaleString(locale, 'f', 2)
@@ -47,11 +49,11 @@ Item {
     function marginFromInches(text, locale) {
         return Math.round(Number.fromLocaleString(locale, text) * 25.4 / marginMm)
     }
-    function marginPlain(value, locale) {
-        return Number(value).toLocaleString(locale, 'f', 0)
+    function marginCentimetres(value, locale) {
+        return Number(value * marginMm / 10).toLocaleString(locale, 'f', marginMm === 1 ? 1 : 0)
     }
-    function marginFromPlain(text, locale) {
-        return Math.round(Number.fromLocaleString(locale, text))
+    function marginFromCentimetres(text, locale) {
+        return Math.round(Number.fromLocaleString(locale, text) * 10 / marginMm)
     }
     // The navigation: a text, the page it shows and its navigation index
     // (the index setPageVisibility names; 6 is the machine settings).
@@ -595,7 +597,12 @@ Item {
                                         : root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin"))
                         font.pixelSize: 14
                     }
-                    Row {
+                    // The check box goes below the margin where the page is
+                    // too narrow for both side by side.
+                    Flow {
+                        objectName: "outlineRow"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         spacing: 8
                         // One field per unit (a field keeps the text it
                         // made for its value until the value changes).
@@ -606,8 +613,8 @@ Item {
                             from: 0
                             to: 100
                             value: SettingModel.externalOutlineMarginValue
-                            textFromValue: root.marginPlain
-                            valueFromText: root.marginFromPlain
+                            textFromValue: root.marginCentimetres
+                            valueFromText: root.marginFromCentimetres
                             onValueModified: SettingModel.saveOrUpdateDeviceSetting(value, SettingModel.externalOutlineMarginUnit,
                                                                                   SettingModel.internalOutlineCutFlag)
                         }
@@ -772,14 +779,14 @@ Item {
                         delegate: Row {
                             spacing: 8
                             Text {
-                                // Long names (the foil tools, in German) take
-                                // two lines rather than losing what tells
-                                // them apart.
+                                // Long names (the foil tools, in German,
+                                // Spanish or Italian) take up to three lines
+                                // rather than losing what tells them apart.
                                 width: 160
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(modelData.knifeName)
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
+                                maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
                             Text {

@@ -142,7 +142,7 @@ Item {
             Text {
                 anchors.centerIn: parent
                 visible: list.showEndHint && !list.loadingMore && !list.hasMore
-                text: qsTr("— %1 —").arg(qsTr("到底了"))
+                text: "— " + qsTr("到底了") + " —"
                 font.pixelSize: 12
                 color: list.theme.textMuted
             }

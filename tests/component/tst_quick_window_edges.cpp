@@ -1,0 +1,91 @@
+// A rounded QML window of its own on a screen that does not composite, at
+// the scale of a 100 dpi display (about 1.04): the device pixels along its
+// right and bottom edges, which its renderer does not reach, are masked out
+// and show what lies beneath, never its clear colour (black there).
+
+#include "TestSupport.h"
+
+#include "JxHelper.h"
+#include "QuickWholeRepaint.h"
+#include "QuickWindowShape.h"
+
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRasterWindow>
+#include <QScreen>
+#include <qpa/qplatformwindow.h>
+
+namespace {
+
+// A white window beneath the card.
+class Ground : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::white); }
+};
+
+}  // namespace
+
+class TestQuickWindowEdges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Jxen::JxHelper::setScreenComposites(std::nullopt); }
+
+    void edgesShowNoClearColour_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("account window") << QSize(450, 600);
+        QTest::newRow("user menu") << QSize(280, 331);
+        QTest::newRow("odd") << QSize(437, 299);
+    }
+
+    void edgesShowNoClearColour()
+    {
+        QFETCH(QSize, size);
+        Jxen::JxHelper::setScreenComposites(false);
+        Ground ground;
+        ground.setFlags(Qt::FramelessWindowHint);
+        ground.setGeometry(0, 0, 700, 700);
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+
+        QQuickView view;
+        view.setColor(Qt::transparent);
+        view.setFlags(Qt::FramelessWindowHint);
+        QuickWindowShape::keepShaped(&view, 0, 16);
+        QuickWholeRepaint::install(&view);
+        QQmlComponent component(view.engine());
+        component.setData(
+            "import QtQuick 2.15\nRectangle { color: \"#E4F8F6\"; radius: 16; border.color: \"#EAEAEA\" }", QUrl());
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY(root);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setContent(QUrl(), nullptr, root);
+        view.setGeometry(QRect(QPoint(40, 40), size));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.raise();
+
+        const QRect native = view.handle()->geometry();
+        const auto blackAlongEdges = [&] {
+            const QImage shot = view.screen()->grabWindow(0, 0, 0, 700, 700).toImage();
+            int count = 0;
+            // The middle of the right edge and of the bottom edge, a pixel
+            // past them included.
+            for (int y = native.top() + 40; y < native.bottom() - 40; ++y)
+                for (int x = native.right() - 2; x <= native.right() + 1; ++x)
+                    count += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+            for (int x = native.left() + 40; x < native.right() - 40; ++x)
+                for (int y = native.bottom() - 2; y <= native.bottom() + 1; ++y)
+                    count += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+            return count;
+        };
+        QTRY_COMPARE(blackAlongEdges(), 0);
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestQuickWindowEdges)
+#include "tst_quick_window_edges.moc"
