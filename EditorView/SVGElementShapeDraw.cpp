@@ -240,69 +240,10 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
         return;
     }
 
-    // ---- Fill ------------------------------------------------------------------
-    const QString ctype = QString::fromStdWString(getAttribute(L"ctype"));
-    const QString preCtype = QString::fromStdWString(getAttribute(L"pre-ctype"));
     CSVGTextServices* text = type == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(this) : nullptr;
-    const QBrush single = GetSingleBrush();  // also brings the used style up to date
-    if (HasSingleBrush() && svgdraw::fillsPlainColour(ctype)) {
-        m_pathChange = false;
-        const QPainterPath& path = GetPainterPath();
-        QBrush brush = svgdraw::plainFill(single, ctype, preCtype);
-        if (text) {
-            if (text->isSvgFont()) {
-                brush = QBrush();
-            } else if (m_editState) {
-                QColor c = brush.color();
-                c.setAlphaF(text->getCurvature() == 0.0f ? 0.5 : 0.3);
-                brush.setColor(c);
-            }
-        }
-        // The runs of a text are filled each with its own paint (a tspan's
-        // colour), where they can be told apart.
-        QList<QPair<QPainterPath, CSVGElementShape*>> runs;
-        if (text && !m_editState && brush.style() != Qt::NoBrush && text->runOutlines(runs)) {
-            for (const auto& run : runs) {
-                const QBrush own = run.second->HasSingleBrush() ? run.second->GetSingleBrush() : single;
-                painter->fillPath(run.first, svgdraw::plainFill(own, ctype, preCtype));
-            }
-        } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
-            painter->fillPath(path, brush);
-        }
-    } else {
-        CSVGElement* server =
-            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill"))) : nullptr;
-        if (server) {
-            m_pathChange = false;
-            painter->setBrush(Qt::NoBrush);
-            QBrush brush(Qt::NoBrush);
-            const float opacity = global.atof_3(getUseStyle(L"fill-opacity"));
-            // A paint server sized by the object's box spans the outline
-            // as it is drawn (moves and transforms included).
-            const QRectF drawn = GetPainterPath().boundingRect();
-            const CSVGRectF box(static_cast<float>(drawn.x()), static_cast<float>(drawn.y()),
-                                static_cast<float>(drawn.width()), static_cast<float>(drawn.height()));
-            if (server->getNodeType() == kLinearGradient) {
-                if (auto* g = dynamic_cast<CSVGElementLinearGradient*>(server))
-                    brush = g->getBrush(box, opacity);
-            } else if (server->getNodeType() == kRadialGradient) {
-                if (auto* g = dynamic_cast<CSVGElementRadialGradient*>(server))
-                    brush = g->getBrush(box, opacity);
-            } else if (server->getNodeType() == kPattern) {
-                if (auto* p = dynamic_cast<CSVGElementPattern*>(server))
-                    brush = p->getBrush(box);
-            }
-            const QPainterPath& path = GetPainterPath();
-            if (brush.style() != Qt::NoBrush && !path.isEmpty())
-                painter->fillPath(path, brush);
-        }
-    }
-
-    // ---- Outline pen ---------------------------------------------------------------
+    fillLook(painter, text, m_editState);
     painter->setBrush(Qt::NoBrush);
-    const bool svgFont = text && text->isSvgFont();
-    painter->setPen(svgdraw::cutTypePen(GetPen(), ctype, preCtype, getScale(), m_ownerDocument != nullptr, svgFont,
-                                        QString::fromStdWString(getAttribute(L"fill"))));
+    painter->setPen(lookPen(text, getScale()));
 
     // ---- Stroke -------------------------------------------------------------------
     if (type == SVGNode::Text && text) {
@@ -357,4 +298,82 @@ void CSVGElementShape::DoClipPath(QPainter* painter, const CSVGMatrix& matrix)
     }
     if (m_parent && m_parent->getNodeType() == SVGNode::G)
         static_cast<CSVGElementShape*>(m_parent)->DoClipPath(painter, matrix);
+}
+
+void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool editing)
+{
+    const QString ctype = QString::fromStdWString(getAttribute(L"ctype"));
+    const QString preCtype = QString::fromStdWString(getAttribute(L"pre-ctype"));
+    const QBrush single = GetSingleBrush();  // also brings the used style up to date
+    if (HasSingleBrush() && svgdraw::fillsPlainColour(ctype)) {
+        m_pathChange = false;
+        const QPainterPath& path = GetPainterPath();
+        QBrush brush = svgdraw::plainFill(single, ctype, preCtype);
+        if (text) {
+            if (text->isSvgFont()) {
+                brush = QBrush();
+            } else if (editing) {
+                QColor c = brush.color();
+                c.setAlphaF(text->getCurvature() == 0.0f ? 0.5 : 0.3);
+                brush.setColor(c);
+            }
+        }
+        // The runs of a text are filled each with its own paint (a tspan's
+        // colour), where they can be told apart.
+        QList<QPair<QPainterPath, CSVGElementShape*>> runs;
+        if (text && !editing && brush.style() != Qt::NoBrush && text->runOutlines(runs)) {
+            for (const auto& run : runs) {
+                const QBrush own = run.second->HasSingleBrush() ? run.second->GetSingleBrush() : single;
+                painter->fillPath(run.first, svgdraw::plainFill(own, ctype, preCtype));
+            }
+        } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
+            painter->fillPath(path, brush);
+        }
+        return;
+    }
+    CSVGElement* server =
+        m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill"))) : nullptr;
+    if (!server)
+        return;
+    m_pathChange = false;
+    painter->setBrush(Qt::NoBrush);
+    QBrush brush(Qt::NoBrush);
+    const float opacity = global.atof_3(getUseStyle(L"fill-opacity"));
+    // A paint server sized by the object's box spans the outline as it is
+    // drawn (moves and transforms included).
+    const QRectF drawn = GetPainterPath().boundingRect();
+    const CSVGRectF box(static_cast<float>(drawn.x()), static_cast<float>(drawn.y()), static_cast<float>(drawn.width()),
+                        static_cast<float>(drawn.height()));
+    if (server->getNodeType() == kLinearGradient) {
+        if (auto* g = dynamic_cast<CSVGElementLinearGradient*>(server))
+            brush = g->getBrush(box, opacity);
+    } else if (server->getNodeType() == kRadialGradient) {
+        if (auto* g = dynamic_cast<CSVGElementRadialGradient*>(server))
+            brush = g->getBrush(box, opacity);
+    } else if (server->getNodeType() == kPattern) {
+        if (auto* p = dynamic_cast<CSVGElementPattern*>(server))
+            brush = p->getBrush(box);
+    }
+    const QPainterPath& path = GetPainterPath();
+    if (brush.style() != Qt::NoBrush && !path.isEmpty())
+        painter->fillPath(path, brush);
+}
+
+QPen CSVGElementShape::lookPen(CSVGTextServices* text, double scale)
+{
+    return svgdraw::cutTypePen(GetPen(), QString::fromStdWString(getAttribute(L"ctype")),
+                               QString::fromStdWString(getAttribute(L"pre-ctype")), scale, m_ownerDocument != nullptr,
+                               text && text->isSvgFont(), QString::fromStdWString(getAttribute(L"fill")));
+}
+
+void CSVGElementShape::DrawTextLook(QPainter* painter, double scale)
+{
+    CSVGTextServices* text = m_nodeType == SVGNode::Text ? dynamic_cast<CSVGTextServices*>(this) : nullptr;
+    if (!painter || !text || !(scale > 0))
+        return;
+    PainterSave saved(painter);
+    fillLook(painter, text, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(lookPen(text, scale));
+    painter->drawPath(GetPainterPath());
 }

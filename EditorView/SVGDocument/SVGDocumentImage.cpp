@@ -1,6 +1,7 @@
 // The design rendered into a picture: every visible leaf drawn the way its
-// cut type looks on the mat (not with its screen styling), fitted with a
-// margin and centred; and SVG text rendered through a temporary document.
+// cut type looks on the mat (not with its screen styling; texts as the
+// canvas paints them), fitted with a margin and centred; and SVG text
+// rendered through a temporary document.
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace svgedit;
@@ -34,13 +36,12 @@ void preparePainter(QPainter& painter)
 
 // Pen and brush of a leaf by its cut type ("pre-ctype" is the cut type a
 // leaf had before a flatten made it print-then-cut).
-void penAndBrush(CSVGElementShape* leaf, bool isText, float zoom, QPen& pen, QBrush& brush)
+void penAndBrush(CSVGElementShape* leaf, float zoom, QPen& pen, QBrush& brush)
 {
     const QString c = QString::fromStdWString(leaf->getAttribute(L"ctype"));
     QPen start = leaf->GetSignalPen();
     start.setJoinStyle(Qt::MiterJoin);
     start.setCapStyle(Qt::SquareCap);
-    const qreal defaultWidth = isText ? 0.1 : 1.0;
     auto black = [&start](qreal width) {
         QPen p = start;
         p.setColor(QColor(QStringLiteral("#000000")));
@@ -66,19 +67,13 @@ void penAndBrush(CSVGElementShape* leaf, bool isText, float zoom, QPen& pen, QBr
     } else if (c == CTYPE_PC) {
         brush = leaf->GetBrush();
         pen = leaf->getAttribute(L"pre-ctype") == CTYPE_HB.toStdWString() ? start : QPen(Qt::NoPen);
-        CSVGTextServices* t = isText ? text(leaf) : nullptr;
-        if (t && t->isSvgFont()) {
-            brush = QBrush(Qt::NoBrush);
-            pen = QPen(global.StdToQColor(leaf->getAttribute(L"fill")));
-            pen.setWidthF(1.0);
-        }
     } else if (c == CTYPE_WL) {
         pen = black(2.0);
     } else if (c == CTYPE_DK) {
-        pen = black(defaultWidth);
+        pen = black(1.0);
     } else {
         brush = leaf->GetBrush();
-        pen = black(defaultWidth);
+        pen = black(1.0);
     }
 }
 
@@ -156,27 +151,20 @@ QImage CSVGDocument::SaveElementImage(int width, int height)
     preparePainter(painter);
     painter.setTransform(fit);
     const float zoom = getScale();
+    const double pixelsPerUnit = std::sqrt(std::abs(fit.determinant()));
     for (CSVGElementShape* leaf : leaves) {
         QPen pen;
         QBrush brush;
         switch (leaf->getNodeType()) {
-        case SVGNode::Text: {
-            penAndBrush(leaf, true, zoom, pen, brush);
-            // The runs of a text filled each in its own paint, as on the
-            // canvas.
-            QList<QPair<QPainterPath, CSVGElementShape*>> runs;
-            CSVGTextServices* t = text(leaf);
-            if (brush.style() != Qt::NoBrush && t && t->runOutlines(runs)) {
-                for (const auto& run : runs)
-                    fillAndStroke(painter, fit, run.first, pen,
-                                  run.second->HasSingleBrush() ? run.second->GetBrush() : brush);
-            } else {
-                fillAndStroke(painter, fit, leaf->GetPainterPath(), pen, brush);
-            }
+        case SVGNode::Text:
+            // As the canvas paints it: a text without a colour of its own
+            // is white and shows by its outline, one pixel wide as on the
+            // screen.
+            painter.setTransform(fit);
+            leaf->DrawTextLook(&painter, pixelsPerUnit);
             break;
-        }
         case SVGNode::Line: {
-            penAndBrush(leaf, false, zoom, pen, brush);
+            penAndBrush(leaf, zoom, pen, brush);
             auto at = [leaf](const wchar_t* name) { return static_cast<int>(leaf->getFloatAttribute(name)); };
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
@@ -192,7 +180,7 @@ QImage CSVGDocument::SaveElementImage(int width, int height)
             }
             break;
         default:
-            penAndBrush(leaf, false, zoom, pen, brush);
+            penAndBrush(leaf, zoom, pen, brush);
             fillAndStroke(painter, fit, leaf->GetPainterPath(), pen, brush);
             break;
         }

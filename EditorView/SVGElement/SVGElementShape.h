@@ -25,6 +25,7 @@
 
 class AreaManager;
 class CActionComposite;
+class CSVGTextServices;
 class QPainter;
 
 // Line kind a drawable keeps: 1 vertical segment, 2 horizontal segment,
@@ -68,6 +69,12 @@ public:
     // drawn another way: containers, merges drawing their children, uses,
     // pictures, texts, clipped shapes and fills of a paint server.
     bool plainLook(PlainLook& look);
+
+    // A text painted as Draw paints it when it is not being edited, without
+    // the curve guide: filled by its cut type (each run in its own paint)
+    // and outlined with its cut type's pen, `scale` being the pixels per unit
+    // of the painter's coordinates. Nothing for other shapes.
+    void DrawTextLook(QPainter* painter, double scale);
 
     // Installs the clip paths of this element and its enclosing groups.
     void DoClipPath(QPainter* painter, const CSVGMatrix& matrix);
@@ -241,4 +248,10 @@ private:
     quint32 m_reportAttrsVersion = 0;
 
     void applyTransformSetter(QTransform Transforms::*field, const wchar_t* attribute, const QTransform& t);
+
+    // The fill and the outline pen Draw gives a shape by its cut type (the
+    // text services when the shape is a text; a text being edited is filled
+    // faintly and whole).
+    void fillLook(QPainter* painter, CSVGTextServices* text, bool editing);
+    QPen lookPen(CSVGTextServices* text, double scale);
 };

@@ -42,6 +42,7 @@
 #include <QTcpServer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -70,6 +71,40 @@ QByteArray uploadReply(const QString& key)
                                                           {"fileSize", 12},
                                                           {"fileUrl", "https://files/" + key}}}})
         .toJson(QJsonDocument::Compact);
+}
+
+// A text of the built-in font, 72 high, centred on (x, 150), with the
+// given material colour (none: drawn white with its outline, as the
+// canvas draws a phrase of the library).
+QSharedPointer<Node_JSON> textAt(const QString& text, double x, const QString& colour = QString())
+{
+    QList<QSharedPointer<Node_JSON>> nodes = canvasfix::oneText(text);
+    auto* node = nodeAs<TextNode_JSON>(nodes.first());
+    node->fontSize = 72;
+    node->textAligment = TextNodeAligment::Center;
+    node->materialColor = colour;
+    node->dx = x;
+    node->dy = 150;
+    return nodes.first();
+}
+
+// Pixels of a thumbnail column band [left, right) that show on a white
+// card as dark (the outline of a text) or as the given colour.
+int pixelsIn(const QImage& image, int left, int right, const std::function<bool(const QColor&)>& like)
+{
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = left; x < right; ++x)
+            if (like(image.pixelColor(x, y)))
+                ++found;
+    return found;
+}
+
+bool darkOnWhite(const QColor& c)
+{
+    const double a = c.alphaF();
+    auto over = [a](int v) { return v * a + 255 * (1 - a); };
+    return over(c.red()) < 110 && over(c.green()) < 110 && over(c.blue()) < 110;
 }
 
 QJsonObject bodyOf(const RecordedRequest& r)
@@ -365,6 +400,50 @@ private slots:
         const QJsonObject doc = QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll())).object();
         QCOMPARE(doc.value("name").toString(), QStringLiteral("Plan"));
         QCOMPARE(doc.value("contents").toArray().size(), 1);
+    }
+
+    // The saved thumbnail draws texts as the canvas does: a text without a
+    // colour of its own (white, as a phrase of the library comes) shows by
+    // its dark outline, at the top level and inside a group, and a text
+    // with its own colour is filled with it. Three texts far apart, so each
+    // takes its third of the picture.
+    void thumbnailShowsTextsAsTheCanvas()
+    {
+        design()->newCanvas();
+        GroupNode_JSON* group = nullptr;
+        QSharedPointer<Node_JSON> grouped = makeNode(&group);
+        group->mergeType = NodeMergeType::Normal;
+        group->cutType = NodeCutType::Base;
+        group->visable = true;
+        group->contents << textAt(QStringLiteral("Hello"), 450);
+        mgr->slot_projectDatas({textAt(QStringLiteral("Hello"), 0), grouped,
+                                textAt(QStringLiteral("Hello"), 900, QStringLiteral("ff0000"))},
+                               ProjectJsonInfo(), true);
+        QVERIFY(testsupport::waitUntil([this] { return design()->getCanvasELementData().size() == 3; }, 20000));
+        messages.clear();
+        JxSaveDialog* dialog = openDialog(false, QStringLiteral("Star card"));
+        QVERIFY(dialog);
+        dialog->okButton()->click();
+        QVERIFY(waitForStatus(1));
+        QCOMPARE(statuses().last(), QStringLiteral("ProjectSaveStatus=1"));
+        const QList<LocalProjectInfo> rows = localRows();
+        QCOMPARE(rows.size(), 1);
+        const QImage thumbnail = QImage::fromData(QByteArray::fromBase64(rows.first().imageFileData.toLatin1()), "PNG");
+        QCOMPARE(thumbnail.size(), QSize(450, 450));
+
+        const int third = thumbnail.width() / 3;
+        const auto red = [](const QColor& c) {
+            return c.alpha() > 200 && c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        };
+        const int topLevel = pixelsIn(thumbnail, 0, third, darkOnWhite);
+        const int inGroup = pixelsIn(thumbnail, third, 2 * third, darkOnWhite);
+        const int coloured = pixelsIn(thumbnail, 2 * third, thumbnail.width(), red);
+        QVERIFY2(topLevel > 150, qPrintable(QString::number(topLevel)));
+        QVERIFY2(inGroup > 150, qPrintable(QString::number(inGroup)));
+        QVERIFY2(coloured > 150, qPrintable(QString::number(coloured)));
+        QVERIFY(pixelsIn(thumbnail, 2 * third, thumbnail.width(), darkOnWhite) > 150);
+        // The texts' insides are their fill, white or red, not outline.
+        QCOMPARE(pixelsIn(thumbnail, 0, 2 * third, red), 0);
     }
 
     // The auto-save's records are the canvas's, with paths of their own:
