@@ -245,7 +245,9 @@ QImage LayerCtrlFrameItem::renderThumbnail(const STRUCT_ELEMENT_DATA& record, co
         const bool text = record.nodeType == SVGNode::Text;
         const bool merge = record.nodeType == SVGNode::Merge;
         const qreal guideWidth = merge ? (fit.thin ? 1 / fit.scale : 3) : 1;
-        QPen pen = tablePen(base, ctype, which, fit.scale, text ? 0.1 : 1, guideWidth);
+        // A text's outline is a whole pixel wide, as the canvas draws it: a
+        // text of white fill shows by it.
+        QPen pen = tablePen(base, ctype, which, fit.scale, 1, guideWidth);
         if (text && which == PenCase::PrintThenCut && record.svgFont) {
             pen.setWidth(1);
             pen.setColor(QColor(attr(record, "fill")));

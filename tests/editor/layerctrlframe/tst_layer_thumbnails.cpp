@@ -130,6 +130,22 @@ private slots:
         QVERIFY2(edge.alpha() > 0 && near(edge, outline, 60), qPrintable(edge.name()));
     }
 
+    // A text of white fill (a library phrase's) shows by its outline, as on
+    // the canvas: the outline is a whole pixel wide, not a hairline.
+    void whiteTextShowsByItsOutline()
+    {
+        STRUCT_ELEMENT_DATA record = rectRecord("t", QRectF(0, 0, 100, 50), QStringLiteral("#FFFFFF"));
+        record.nodeType = SVGNode::Text;
+        const QImage picture = LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("t"));
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                dark += colour.alpha() > 128 && colour.value() < 100;
+            }
+        QVERIFY2(dark >= 20, qPrintable(QString::number(dark)));
+    }
+
     void hiddenElementsAreFaint()
     {
         STRUCT_ELEMENT_DATA record = rectRecord("r", QRectF(0, 0, 100, 100));
