@@ -336,11 +336,13 @@ void ToolBarItem::buildLayout(QVBoxLayout* content)
 {
     auto* row = newRow(10);
 
-    m_selectAllBtn = newTallButton(tr("cut_Simple_Select_All"), QStringLiteral(":/images/ToolBar_icon/selectAll.png"));
+    m_selectAllBtn = newTallButton(tr("cut_DeselectAll"), QStringLiteral(":/images/ToolBar_icon/selectAll.png"));
     m_selectAllBtn->setFixedHeight(50);
-    m_selectAllBtn->setFixedWidth(qMax(65, m_selectAllBtn->width()));
+    m_selectAllWidth = m_selectAllBtn->width();
+    m_selectAllBtn->setText(tr("cut_Simple_Select_All"));
+    m_selectAllWidth = qMax(65, qMax(m_selectAllWidth, m_selectAllBtn->width()));
+    showSelectAllState(true);
     m_selectAllBtn->setToolTip(withShortcut(tr("cut_SelectAllObject"), Qt::CTRL | Qt::Key_A), QString(), QString());
-    m_selectAllBtn->setProperty(kSelectState, true);
     connect(m_selectAllBtn, &JxPushButton::clicked, this, &ToolBarItem::onSelectAllClicked);
     row->addWidget(m_selectAllBtn);
 

@@ -272,6 +272,11 @@ private:
 
     // Value edits.
     void onSelectAllClicked();
+    // The select-all button's text, tip and state; it keeps the width of
+    // the wider of its two texts, so the layout group (and the room the
+    // tool bar asks for beside the main page's panel) stays as it is
+    // whether something is selected or not.
+    void showSelectAllState(bool selectAll);
     void onRotateEdited(double value, bool isClick);
     void onWidthEdited(double value);
     void onHeightEdited(double value);
@@ -320,6 +325,7 @@ private:
     JxPushButton* m_lineSpacingSpin = nullptr;
 
     JxPushButton* m_selectAllBtn = nullptr;
+    int m_selectAllWidth = 0;
     JxPushButton* m_moveUpBtn = nullptr;
     JxPushButton* m_moveDownBtn = nullptr;
     JxPushButton* m_flipBtn = nullptr;

@@ -28,6 +28,8 @@
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
 #include "CanvasToolBar.h"
+#include "JxPushButton.h"
+#include "ToolBarItem.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 #include "device_manager.h"
@@ -40,6 +42,7 @@
 #include "view_mainwindow.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QDir>
@@ -1308,6 +1311,64 @@ private slots:
         QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), qPrintable(widths));
         QCoreApplication::removeTranslator(&translator);
         window.reset();
+    }
+
+    // One width for the panel beside the canvas whatever came before it: the
+    // tool bar asks for the same room with nothing and with everything
+    // selected ("Select all" and "Deselect All"), so in a window that leaves
+    // the panel a little more than its narrowest beside the whole tool bar
+    // (as a maximised full HD window does at 100 dpi) the panel keeps that
+    // width and the whole tool bar shows after a sample project is selected
+    // whole, the window restored and maximised again, the make page and
+    // back, and the home page and back.
+    void thePanelKeepsOneWidthWhateverTheRoad()
+    {
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(QStringLiteral("en_US")));
+        QCoreApplication::installTranslator(&translator);
+        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        makeWindow();
+        window->resize(1920, 1000);
+        window->showCanvasView();
+        View_MainWindow* design = window->designWindow();
+        QTRY_COMPARE(design->width(), window->stack()->width());
+        bool opened = false;
+        design->openSampleProject([&opened](bool done) { opened = done; });
+        QVERIFY(opened);
+        JxPushButton* selectAll = design->canvasToolBar()->item(BarItem_Layout)->selectAllButton();
+        const QString selectText = selectAll->getText();
+        const int buttonWidth = selectAll->width();
+        const int wanted = design->wantedWidth();
+        const int panel = JxMainWindow::kWebPanelToolBarWidth + 4;
+        const QSize maximised(wanted + panel + window->width() - window->splitter()->width(), 1000);
+        window->resize(maximised);
+        QTRY_COMPARE(window->mainPageView()->width(), panel);
+        QTRY_VERIFY(!design->canvasToolBar()->rightScrollButton()->isVisible());
+
+        QTest::mouseClick(selectAll, Qt::LeftButton);
+        QTRY_VERIFY(selectAll->getText() != selectText);
+        QCOMPARE(selectAll->width(), buttonWidth);
+        QCOMPARE(design->wantedWidth(), wanted);
+
+        const auto panelStays = [&](const char* road) {
+            QTRY_COMPARE(design->width(), window->stack()->width());
+            QVERIFY2(window->mainPageView()->width() == panel, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                              .arg(QLatin1String(road))
+                                                                              .arg(window->mainPageView()->width())
+                                                                              .arg(panel)));
+            QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), road);
+        };
+        window->resize(900, 600);
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
+        window->resize(maximised);
+        panelStays("restored and maximised");
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QTRY_VERIFY(!window->mainPageView()->isVisible());
+        window->showCanvasView();
+        panelStays("back from the make page");
+        window->showMainPage();
+        window->showCanvasView();
+        panelStays("back from the home page");
     }
 
     void resizeWebIgnoresTextWithoutWidth_data()
