@@ -495,8 +495,12 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "conversion: the colours of the picture could not be counted:" << e.what();
     }
-    const int first = onePass ? count : 1;
-    for (int colours = first; colours <= count; ++colours) {
+    // No more layers than the picture holds colours: a conversion of more
+    // colours would repeat the one of all of them (a picture without plain
+    // colours, a photo, gets every count asked for).
+    const int last = held > 0 ? std::min(count, held) : count;
+    const int first = onePass ? last : 1;
+    for (int colours = first; colours <= last; ++colours) {
         if (!conversionWanted())
             return;
         cv::Mat work = picture.clone();

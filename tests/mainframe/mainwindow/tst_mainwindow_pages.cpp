@@ -904,17 +904,21 @@ private slots:
     }
 
     // The layered road on the real main window: a two-colour picture goes
-    // through the edit and conversion pages to the layer page, whose nine
-    // conversion choices come from the window's worker; the chosen
+    // through the edit and conversion pages to the layer page, whose
+    // conversion choices (one for each count of the colours it holds) come
+    // from the window's worker; the chosen
     // conversion is saved on this computer and lands on the design canvas.
     void uploadPageLayeredRoadReachesTheCanvas()
     {
         QTemporaryDir dir;
         QImage picture(90, 60, QImage::Format_ARGB32);
         picture.fill(QColor(240, 200, 20));
-        for (int y = 15; y < 45; ++y)
-            for (int x = 30; x < 60; ++x)
+        for (int y = 15; y < 45; ++y) {
+            for (int x = 10; x < 40; ++x)
                 picture.setPixel(x, y, qRgb(20, 20, 140));
+            for (int x = 50; x < 80; ++x)
+                picture.setPixel(x, y, qRgb(200, 20, 20));
+        }
         UploadPageWindow* page = openInUploadPage(picture, dir.filePath(QStringLiteral("badge.png")));
         QVERIFY(page);
         page->continueButton()->click();
@@ -927,13 +931,14 @@ private slots:
         UploadLayerPageView* layers = page->layerPage();
         QTRY_VERIFY(layers && layers->isVisible());
         QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
-        QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
-        // The blue square on its plain yellow ground holds one colour: the
-        // one-colour choice is checked.
-        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().first()->isChecked(), 60000);
-        QVERIFY(!layers->choiceButtons().last()->isChecked());
+        // The blue and the red square on their plain yellow ground hold two
+        // colours: the choices of one and of two, the two-colour one checked.
+        QTRY_VERIFY_WITH_TIMEOUT(!layers->choiceButtons().isEmpty() && !layers->loadingItem()->isVisible(), 60000);
+        QCOMPARE(layers->choiceButtons().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        QVERIFY(!layers->choiceButtons().first()->isChecked());
         QTRY_VERIFY(!layers->layerButtons().isEmpty());
-        LayerListButton* choice = layers->choiceButtons().at(1);
+        LayerListButton* choice = layers->choiceButtons().first();
         const QByteArray chosen = choice->getImageData().svgData;
         choice->click();
         // Saved on this computer by a signed-in user.

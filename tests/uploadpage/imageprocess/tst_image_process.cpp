@@ -50,6 +50,17 @@ QImage twoColour(int w = 40, int h = 40)
     return image;
 }
 
+// A smooth ramp of colour: no plain colours of its own, so every count of
+// colours is a conversion of its own.
+QImage ramp(int w = 64, int h = 32)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, QColor(x * 255 / (w - 1), 255 - x * 255 / (w - 1), y * 255 / (h - 1)));
+    return image;
+}
+
 // A 1 × 1 GIF (one frame, opaque green via its palette).
 QByteArray tinyGif()
 {
@@ -310,7 +321,12 @@ void TestImageProcess::conversionModes_data()
 
     QTest::newRow("single layer") << twoColour() << 0 << false << 1 << QStringList{"#000000"};
     QTest::newRow("single layer, one pass ignored") << twoColour() << 0 << true << 1 << QStringList{"#000000"};
-    QTest::newRow("progressive 3") << twoColour() << 3 << false << 3 << QStringList{"#ff0000", "#0000ff"};
+    QTest::newRow("progressive 3") << ramp() << 3 << false << 3 << QStringList();
+    // No more layers than the picture holds colours: of two colours, the
+    // conversions of one and two, and a one-pass conversion of both.
+    QTest::newRow("progressive 9 of two colours")
+        << twoColour() << 9 << false << 2 << QStringList{"#ff0000", "#0000ff"};
+    QTest::newRow("one pass 9 of two colours") << twoColour() << 9 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("one pass 2") << twoColour() << 2 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("rgba with transparency") << transparent << 2 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("grey picture") << grey << 2 << true << 1 << QStringList{"#282828", "#c8c8c8"};
@@ -364,7 +380,7 @@ void TestImageProcess::conversionModes()
 
 void TestImageProcess::conversionStopBetweenLayers()
 {
-    const QString path = fixture(QStringLiteral("stop.png"), twoColour());
+    const QString path = fixture(QStringLiteral("stop.png"), ramp());
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, nullptr);
     Recorder rec;
@@ -404,7 +420,7 @@ Q_LOGGING_CATEGORY(lcConversionTest, "dorvik.test.conversion")
 // without tracing the next layer and without an answer.
 void TestImageProcess::conversionEndsWhenItsThreadIsLetGo()
 {
-    const QString path = fixture(QStringLiteral("letgo.png"), twoColour());
+    const QString path = fixture(QStringLiteral("letgo.png"), ramp());
     ImageProcess* worker = nullptr;
     const QPointer<QThread> thread = makeImageProcessThread(worker, nullptr);
     Recorder rec;
