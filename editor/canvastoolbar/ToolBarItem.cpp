@@ -299,8 +299,7 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     m_fontStyleBtn = newDropDown(QString());
     m_fontStyleBtn->setMinimumBtnWidth(66);
     m_fontStyleBtn->setMaximumBtnWidth(kFontStyleButtonMaxWidth);
-    m_fontStyleBtn->setText(QStringLiteral("Regular"));
-    m_fontStyleBtn->setProperty(kStyle, QStringLiteral("Regular"));
+    showFace(FONT_STYLE_REGULAR);
     connect(m_fontStyleBtn, &JxPushButton::clicked, this,
             [this] { showMenuBelow(m_fontStyleBtn, m_fontStyleMenu, true); });
     styleRow->addWidget(newIconLabel(QStringLiteral(":/images/ToolBar_icon/fontStyle.png"), tr("cut_FontStyle")));

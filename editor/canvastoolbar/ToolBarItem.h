@@ -272,6 +272,12 @@ private:
 
     // Value edits.
     void onSelectAllClicked();
+    // The style box and its menu name a face in the interface language
+    // ("Regular", "Bold Italic" ... as the language says them); a face of
+    // another name shows as the font calls it. The face itself (kStyle)
+    // stays as the font and the document name it.
+    static QString shownFaceName(const QString& face);
+    void showFace(const QString& face);
     // The select-all button's text, tip and state; it keeps the width of
     // the wider of its two texts, so the layout group (and the room the
     // tool bar asks for beside the main page's panel) stays as it is

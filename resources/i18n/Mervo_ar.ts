@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>عادي</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>متوسط</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>عريض</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>عريض جدًا</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>متوسط مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>عريض مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>عريض جدًا مائل</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>الخط %1 غير متاح هنا: يُعرض النص بالخط %2</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extrafett</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Mittel kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Fett kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extrafett kursiv</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 ist hier nicht verfügbar: Der Text wird in %2 dargestellt</translation>
         </message>

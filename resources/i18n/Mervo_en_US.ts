@@ -4736,6 +4736,38 @@
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_FaceRegular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>cut_FaceMedium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_FaceBold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>cut_FaceBlack</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>cut_FaceItalic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceMediumItalic</source>
+        <translation>Medium Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceBoldItalic</source>
+        <translation>Bold Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceBlackItalic</source>
+        <translation>Black Italic</translation>
+    </message>
+    <message>
         <source>cut_FontDrawnInstead</source>
         <translation>%1 is not available here: the text is drawn in %2</translation>
     </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extranegrita</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Media cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Negrita cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extranegrita cursiva</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 no está disponible aquí: el texto se dibuja en %2</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extra-gras</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Moyen italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Gras italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extra-gras italique</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 n'est pas disponible ici : le texte est dessiné en %2</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Grassetto</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Medio corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Grassetto corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Nero corsivo</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 non è disponibile qui: il testo è disegnato in %2</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>ミディアム</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>太字</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>極太</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>ミディアム斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>太字斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>極太斜体</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>ここでは %1 を使用できません。テキストは %2 で表示されます</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Средний</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Жирный</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Сверхжирный</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Средний курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Жирный курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Сверхжирный курсив</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>Шрифт %1 здесь недоступен: текст отображается шрифтом %2</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Orta</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Kalın</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Çok kalın</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>İtalik</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Orta italik</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Kalın italik</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Çok kalın italik</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 burada kullanılamıyor: metin %2 ile çiziliyor</translation>
         </message>

@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>常规</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>中等</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>粗体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>特粗</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>中等斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>粗斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>特粗斜体</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>此处无法使用 %1：文字将以 %2 显示</translation>
         </message>
