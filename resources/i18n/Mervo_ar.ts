@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>هل تريد استبدال لوحة التصميم؟</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>في لوحة التصميم تغييرات غير محفوظة. هل تريد حفظها قبل استبدالها؟</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>النافذة الرئيسية</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>فتح ملف...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>ملف جديد</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>تحذير</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> تم تغييره. هل تريد حفظه؟</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>توصيل طابعة</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>لم يتم العثور على طابعة</translation>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Arbeitsfläche ersetzen?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>Die Arbeitsfläche hat ungespeicherte Änderungen. Vor dem Ersetzen speichern?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Hauptfenster</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Datei öffnen...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Neue Datei</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> wurde geändert. Speichern?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Drucker verbinden</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Kein Drucker gefunden</translation>

@@ -1915,6 +1915,14 @@
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>replace_title</source>
+        <translation>Replace the canvas?</translation>
+    </message>
+    <message>
+        <source>replace_text</source>
+        <translation>The canvas has unsaved changes. Save them before it is replaced?</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
@@ -2073,18 +2081,6 @@
     <message>
         <source>打开文件...</source>
         <translation>Open file...</translation>
-    </message>
-    <message>
-        <source>新建文件</source>
-        <translation>New file</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>文件已经修改,是否保存?</source>
-        <translation> has been changed. Save it?</translation>
     </message>
     <message>
         <source>保存</source>
@@ -2247,6 +2243,10 @@
 </context>
 <context>
     <name>FoundPrinterView</name>
+    <message>
+        <source>cut_ConnectPrinter</source>
+        <translation>Connect a printer</translation>
+    </message>
     <message>
         <source>cut_NotFoundPrinterTitle</source>
         <translation>No printer found</translation>

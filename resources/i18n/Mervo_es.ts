@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>¿Reemplazar el lienzo?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>El lienzo tiene cambios sin guardar. ¿Guardarlos antes de reemplazarlo?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Ventana principal</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Abrir archivo...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Archivo nuevo</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Advertencia</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> se ha modificado. ¿Guardarlo?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Conectar una impresora</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>No se encontró ninguna impresora</translation>

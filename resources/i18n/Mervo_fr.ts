@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Remplacer le canevas ?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de le remplacer ?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Fenêtre principale</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Ouvrir un fichier...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Nouveau fichier</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Avertissement</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> a été modifié. L'enregistrer ?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Connecter une imprimante</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Aucune imprimante trouvée</translation>

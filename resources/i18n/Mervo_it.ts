@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Sostituire l&apos;area di lavoro?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>L&apos;area di lavoro ha modifiche non salvate. Salvarle prima di sostituirla?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Finestra principale</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Apri file...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Nuovo file</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Attenzione</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> è stato modificato. Salvarlo?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Collega una stampante</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Nessuna stampante trovata</translation>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>キャンバスを置き換えますか？</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>キャンバスに保存していない変更があります。置き換える前に保存しますか？</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>メインウィンドウ</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>ファイルを開く...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>新規ファイル</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> は変更されています。保存しますか？</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>プリンターを接続</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>プリンターが見つかりません</translation>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Заменить холст?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>На холсте есть несохранённые изменения. Сохранить их перед заменой?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>MainWindow</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Открыть файл...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Новый файл</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Предупреждение</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> был изменён. Сохранить его?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Подключите принтер</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Принтер не найден</translation>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>替换画布？</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>画布有未保存的更改。替换前要保存吗？</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>主窗口</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>打开文件...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>新建文件</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> 已修改，是否保存？</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>连接打印机</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>未找到打印机</translation>
