@@ -8,12 +8,15 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
 namespace Jxen {
 
 namespace {
+
+std::atomic<bool> g_programEnded{false};
 
 struct Released {
     QPointer<QThread> thread;
@@ -83,6 +86,16 @@ int remainingMs(const QDeadlineTimer& deadline)
     if (deadline.isForever())
         return -1;
     return int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max())));
+}
+
+void setProgramEnded(bool ended)
+{
+    g_programEnded.store(ended);
+}
+
+bool programEnded()
+{
+    return g_programEnded.load();
 }
 
 void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what)

@@ -142,6 +142,32 @@ private slots:
         QVERIFY2(run.closeToExitMs < 2 * kBoundMs, qPrintable(QString::number(run.closeToExitMs)));
     }
 
+    // What is asked for after an end whose workers all ended (a keyring
+    // write of a window that goes, a font task that waited for a place the
+    // end set free) starts nothing: no thread is left that nothing would
+    // end. A region lookup asked for as the end begins, of a server that
+    // never answers and with a time-out far beyond the end's bound, holds
+    // the end up no more than the other workers do.
+    void nothingStartsAfterTheEnd_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        const QStringList late{QStringLiteral("late-keyring"), QStringLiteral("late-font"), QStringLiteral("region")};
+        for (const QString& kind : late)
+            QTest::newRow(qPrintable(kind)) << QStringList{kind};
+        QTest::newRow("all of them, with every worker") << late + allKinds();
+    }
+    void nothingStartsAfterTheEnd()
+    {
+        QFETCH(QStringList, kinds);
+        constexpr int kBoundMs = 3000;
+        const ProbeRun run = runProbe(kBoundMs, false, kinds);
+        checkEnd(run, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!run.output.contains("after the end"), run.output.constData());
+        QVERIFY2(!run.output.contains("did not end"), run.output.constData());
+    }
+
     // Workers that end once the end has begun are not waited for longer, and
     // the program then ends normally, the application object included.
     void workersThatEndLetTheProgramEndNormally()
