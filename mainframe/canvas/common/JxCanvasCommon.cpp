@@ -258,10 +258,20 @@ void JxCanvasCommon::deleteProject(const QString& projectId)
     const QString folder = CProjectSqliteOperator::accountFolder(account);
     if (!FileUtil::isDirExist(folder))
         return;
-    CProjectSqliteOperator database(folder + QDir::separator() + CProjectSqliteOperator::databaseFileName(), nullptr);
-    database.openDb();
-    if (database.isTableExist(kLocalProjectTable))
-        database.deleteProjectById(kLocalProjectTable, projectId);
+    QString file;
+    {
+        CProjectSqliteOperator database(folder + QDir::separator() + CProjectSqliteOperator::databaseFileName(),
+                                        nullptr);
+        database.openDb();
+        if (!database.isTableExist(kLocalProjectTable))
+            return;
+        QString name, image, time;
+        database.queryTableByProjectId(kLocalProjectTable, projectId, name, image, file, time);
+        if (!database.deleteProjectById(kLocalProjectTable, projectId))
+            return;
+    }
+    // The project's file goes with its row, unless another row names it.
+    CProjectSqliteOperator::removeUnnamedProjectFiles({file});
 }
 
 // ---- readers on the GUI thread ---------------------------------------------------------

@@ -135,7 +135,8 @@ public:
     ProjectJsonInfo projectHeader() const { return m_projectHeader; }
 
     // Deletes the row of the local project from the signed-in account's
-    // project database ("public" when nobody is signed in).
+    // project database ("public" when nobody is signed in), and its file
+    // once no row names it.
     void deleteProject(const QString& projectId);
     void importSVG() { emit sig_loadSVGFile(); }
     void uploadPhrase() { emit sig_showUploadPhraseWindows(); }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "FileSizeLimit.h"
 
 #include "ReportTestHelpers.h"
 #include "sentry.h"
@@ -203,6 +204,38 @@ private slots:
         QCOMPARE(readLines(reports).size(), 2);
         QVERIFY(madeOwnerOnly);
         QVERIFY(keptOwnerOnly);
+    }
+
+    // A report that cannot be written whole (a full disk; here the file may
+    // not grow past what it holds) is told in the log and leaves the file
+    // with its whole reports only.
+    void aReportThatDoesNotFitIsToldAndLeavesWholeLines()
+    {
+        QTemporaryDir dir;
+        const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
+        QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
+        sentry_value_t first = sentry_value_new_event();
+        sentry_value_set_by_key(first, "message", sentry_value_new_string("first"));
+        sentry_capture_event(first);
+        QFile file(reports);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.endsWith('\n'));
+        LogCapture log;
+        {
+            testsupport::FileSizeLimit limit(rlim_t(before.size() + 16));
+            QVERIFY(limit.active());
+            sentry_value_t second = sentry_value_new_event();
+            sentry_value_set_by_key(second, "message", sentry_value_new_string("second, which does not fit"));
+            sentry_capture_event(second);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        bool told = false;
+        for (const LogCapture::Line& line : log.lines())
+            told = told || (line.type == QtWarningMsg && line.text.contains("cannot be written to the report file"));
+        QVERIFY(told);
     }
 
     void transactionsCollectTheirSpans()
