@@ -117,8 +117,8 @@ void appendToStagingFile(Instance& instance, const std::string& json)
         return;
     }
     const qint64 before = file.size();
-    const bool written = file.write(json.data(), qint64(json.size())) == qint64(json.size())
-                         && file.write("\n", 1) == 1;
+    const bool written =
+        file.write(json.data(), qint64(json.size())) == qint64(json.size()) && file.write("\n", 1) == 1;
     if (!written) {
         // The file goes back to its whole lines; the record is only in the
         // queue until a whole rewrite of the file succeeds.

@@ -159,9 +159,9 @@ private slots:
             QVERIFY(FileUtil::writeToFile(path, "whole"));
         const auto rowNaming = [](const QString& account, const QString& path) {
             QDir().mkpath(CProjectSqliteOperator::accountFolder(account));
-            CProjectSqliteOperator db(CProjectSqliteOperator::accountFolder(account) + "/"
-                                          + CProjectSqliteOperator::databaseFileName(),
-                                      nullptr);
+            CProjectSqliteOperator db(
+                CProjectSqliteOperator::accountFolder(account) + "/" + CProjectSqliteOperator::databaseFileName(),
+                nullptr);
             return db.openDb() && db.createTable(CProjectSqliteOperator::localTableStatement())
                    && !insertLocal(db, "p", path, "2026-05-01 10:00:00").isEmpty();
         };

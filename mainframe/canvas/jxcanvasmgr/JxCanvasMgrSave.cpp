@@ -271,8 +271,8 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
             info.localProjectId = insert.lastInsertId().toString();
     } else {
         // The file the row named until now.
-        database.queryTableByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, name, image,
-                                       replaced, time);
+        database.queryTableByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, name, image, replaced,
+                                       time);
         LocalProjectInfo row;
         row.projectName = info.projectName;
         row.imageFileData = QString::fromUtf8(info.projectImageBytes);

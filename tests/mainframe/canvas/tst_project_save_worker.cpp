@@ -238,9 +238,9 @@ private slots:
     {
         QFETCH(bool, autoSave);
         const QList<STRUCT_ELEMENT_DATA> elements = largeCanvas();
-        const QByteArray json = autoSave ? ElementNodeConverter::autoSaveDocument(CanvasProjectIdentity(), QPoint(3, 4),
-                                                                                  1.0f, elements)
-                                         : ElementNodeConverter::projectDocument("Big", QPoint(3, 4), 1.0f, elements);
+        const QByteArray json =
+            autoSave ? ElementNodeConverter::autoSaveDocument(CanvasProjectIdentity(), QPoint(3, 4), 1.0f, elements)
+                     : ElementNodeConverter::projectDocument("Big", QPoint(3, 4), 1.0f, elements);
         QTemporaryDir projects;
         const QString folder =
             autoSave ? QFileInfo(JxCanvasParseThread::autoSavePath()).absolutePath() : projects.path();
@@ -260,8 +260,7 @@ private slots:
             // before the kill); the auto-save is one file.
             const int least = autoSave ? qMin(saved, 1) : saved;
             const int most = autoSave ? 1 : saved + kill + 1;
-            QVERIFY2(entries.size() >= least && entries.size() <= most,
-                     qPrintable(entries.join(QLatin1Char(' '))));
+            QVERIFY2(entries.size() >= least && entries.size() <= most, qPrintable(entries.join(QLatin1Char(' '))));
             for (const QString& name : entries) {
                 const QString path = QDir(folder).filePath(name);
                 QVERIFY2(autoSave ? path == JxCanvasParseThread::autoSavePath()
