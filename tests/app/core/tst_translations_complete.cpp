@@ -249,9 +249,9 @@ private slots:
         }
         QVERIFY(words > 100);
         QVERIFY2(left > words * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(left).arg(words)));
-        QCOMPARE(problemOf(QStringLiteral("de"), QStringLiteral("cut_Save"), QStringLiteral("Save"),
-                           QStringLiteral("Save")),
-                 QStringLiteral("is left in English"));
+        QCOMPARE(
+            problemOf(QStringLiteral("de"), QStringLiteral("cut_Save"), QStringLiteral("Save"), QStringLiteral("Save")),
+            QStringLiteral("is left in English"));
         QCOMPARE(problemOf(QStringLiteral("de"), QStringLiteral("cut_Save"), QStringLiteral("Save"),
                            QStringLiteral("Speichern")),
                  QString());

@@ -936,8 +936,9 @@ private slots:
             QList<Jxen::JxToastEx*> added = window->findChildren<Jxen::JxToastEx*>();
             added.erase(std::remove_if(added.begin(), added.end(),
                                        [&](Jxen::JxToastEx* t) {
-                                           return std::any_of(toastsBefore.begin(), toastsBefore.end(),
-                                                              [t](const QPointer<Jxen::JxToastEx>& b) { return b == t; });
+                                           return std::any_of(
+                                               toastsBefore.begin(), toastsBefore.end(),
+                                               [t](const QPointer<Jxen::JxToastEx>& b) { return b == t; });
                                        }),
                         added.end());
             return added;

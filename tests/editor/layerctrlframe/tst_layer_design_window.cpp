@@ -359,8 +359,9 @@ private slots:
                 if (kind == LayerCtrlFrame::DeferredStep::Turn && holdTurns)
                     heldTurns.append(std::move(step));
                 else
-                    QTimer::singleShot(kind == LayerCtrlFrame::DeferredStep::Turn ? 0 : LayerCtrlFrame::kReselectDelayMs,
-                                       w.panel, std::move(step));
+                    QTimer::singleShot(
+                        kind == LayerCtrlFrame::DeferredStep::Turn ? 0 : LayerCtrlFrame::kReselectDelayMs, w.panel,
+                        std::move(step));
             });
         w.window._addSVGShapeData(layerOfPaths(10000), QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
                                   QStringLiteral("layer"), -1, true);
