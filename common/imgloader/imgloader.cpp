@@ -88,6 +88,14 @@ QSize ImgLoader::allocationSize(QIODevice& device)
     return pictureheads::read(device).size;
 }
 
+QByteArray ImgLoader::formatOf(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    return pictureheads::formatOf(buffer);
+}
+
 bool ImgLoader::fitsSizeCap(const QSize& size)
 {
     // A size that is not known before decoding could be any; a side of 0

@@ -53,6 +53,11 @@ public:
     // when it cannot be known before decoding or the bytes are no picture
     // the loader reads. The device's position is kept.
     static QSize allocationSize(QIODevice& device);
+    // The raster format of the encoded picture as the loader tells it by
+    // its content (Qt's name of it: "png", "jpeg", "ico", ...); empty for
+    // any other bytes, drawings included. A reader made with it reads them
+    // without asking every image plugin whether it does.
+    static QByteArray formatOf(const QByteArray& encoded);
     // True when the size is within the cap (an invalid size, not known
     // before decoding, and one with a side of 0 are not).
     static bool fitsSizeCap(const QSize& size);

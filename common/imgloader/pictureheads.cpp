@@ -481,19 +481,40 @@ QByteArray canonical(const QByteArray& name)
 
 }  // namespace
 
+namespace {
+
+// The first format (of `only`'s, when given) whose test the content passes.
+const Format* formatOf(const Source& source, const QByteArray& only)
+{
+    const QByteArray head = source.bytes(0, kHeadBytes);
+    const QByteArray wanted = canonical(only);
+    for (const Format& format : kFormats) {
+        if ((wanted.isEmpty() || canonical(format.name) == wanted) && format.is(head, source))
+            return &format;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Head read(QIODevice& device, const QByteArray& only)
 {
     if (!device.isOpen() || device.isSequential())
         return Head();
     const Source source(device);
-    const QByteArray head = source.bytes(0, kHeadBytes);
-    const QByteArray wanted = canonical(only);
-    for (const Format& format : kFormats) {
-        if ((!wanted.isEmpty() && canonical(format.name) != wanted) || !format.is(head, source))
-            continue;
-        return {format.name, format.size ? format.size(source) : declared(source, format.name)};
-    }
-    return Head();
+    const Format* format = formatOf(source, only);
+    if (!format)
+        return Head();
+    return {format->name, format->size ? format->size(source) : declared(source, format->name)};
+}
+
+QByteArray formatOf(QIODevice& device)
+{
+    if (!device.isOpen() || device.isSequential())
+        return QByteArray();
+    const Source source(device);
+    const Format* format = formatOf(source, QByteArray());
+    return format ? QByteArray(format->name) : QByteArray();
 }
 
 bool holdsSeveral(const QByteArray& format)

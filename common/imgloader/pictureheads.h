@@ -35,6 +35,9 @@ struct Head {
 // "jpg" and "jpeg" alike) the bytes must be of that format.
 Head read(QIODevice& device, const QByteArray& only = QByteArray());
 
+// The format alone, as read() gives it.
+QByteArray formatOf(QIODevice& device);
+
 // True for the formats whose files hold several pictures of their own
 // sizes (icons, cursors), of which the reader gives one.
 bool holdsSeveral(const QByteArray& format);
