@@ -292,11 +292,13 @@ bool endWorkers(const QDeadlineTimer& deadline)
     } pools[] = {{QThreadPool::globalInstance(), "the global thread pool"},
                  {Jxen::backgroundPool(), "the background thread pool"}};
     for (const auto& p : pools) {
-        if (p.pool->waitForDone(Jxen::remainingMs(deadline)))
+        const int givenMs = Jxen::remainingMs(deadline);
+        if (p.pool->waitForDone(givenMs))
             continue;
         ended = false;
-        qCWarning(lcDorvik) << "the work of" << p.name
-                            << "did not end within the bound of the program's end; it is left running";
+        qCWarning(lcDorvik).nospace() << "the work of " << p.name
+                                      << " did not end within the bound of the program's end (" << givenMs
+                                      << " ms of it left at its wait); it is left running";
     }
     return Jxen::waitForReleasedWorkerThreads(deadline) && ended;
 }

@@ -106,12 +106,14 @@ void handleAboutToQuit(const QString& machine);
 
 // The waits of the program's end (after the main loop, and before a
 // restart), all within the one deadline: from its start no owner starts new
-// work (Jxen::programEnded), the threads named to the end are asked to stop, then the analytics worker, the work handed to the global
-// and the background thread pools and the worker threads let go are waited
-// for, each only as long as the deadline leaves. True when all of it has
-// ended. Otherwise what still runs is reported and must not see the
-// application object or the static objects destroyed under it: the caller
-// ends the process at once (endProcessNow), which leaves it to the system.
+// work (Jxen::programEnded), the threads named to the end are asked to
+// stop, then the analytics worker, the work handed to the global and the
+// background thread pools and the worker threads let go are waited for,
+// each only as long as the deadline leaves (a wait that gives up says how
+// much of it it was given). True when all of it has ended. Otherwise what
+// still runs is reported and must not see the application object or the
+// static objects destroyed under it: the caller ends the process at once
+// (endProcessNow), which leaves it to the system.
 bool endWorkers(const QDeadlineTimer& deadline);
 
 // Ends the process at once with the status: flushes the log and the standard

@@ -10,8 +10,9 @@
 // thread), analytics (the analytics worker). With "held" each worker's step
 // never ends; with "ending" it ends once the program's end has begun. Each
 // worker says "held <kind>" once its step runs; a line on the standard input
-// closes the window. The probe says "ended at once" before a hard end and
-// "normal end" after a normal one.
+// closes the window. The probe says "ended at once" before a hard end (with
+// whether the end's bound was used up by then) and "normal end" after a
+// normal one.
 // Kinds of what comes after the end, for a normal end: late-keyring (the
 // keyring store, whose thread the end let go, is asked to write), late-font
 // (a pool of one font task whose task runs to the end and another waits),
@@ -225,7 +226,10 @@ int main(int argc, char** argv)
         for (const auto& step : atQuit)
             step();
     };
-    steps.beforeHardEnd = [] { say("ended at once"); };
+    steps.beforeHardEnd = [] {
+        say(Jxen::programEndDeadline().hasExpired() ? "ended at once, the bound used up"
+                                                    : "ended at once, some of the bound left");
+    };
     const int status = AppProcess::runToTheEnd(app, steps);
 
     // What is still queued is delivered, then the late work is asked for.
