@@ -46,6 +46,14 @@ QList<QJsonObject> readLines(const QString& path)
     return out;
 }
 
+// Captures an event holding the message; answers its id.
+sentry_uuid_t captureMessage(const char* message)
+{
+    sentry_value_t event = sentry_value_new_event();
+    sentry_value_set_by_key(event, "message", sentry_value_new_string(message));
+    return sentry_capture_event(event);
+}
+
 // Splits an envelope into its header, item header and payload.
 bool splitEnvelope(const QByteArray& body, QJsonObject* header, QJsonObject* itemHeader, QByteArray* payload)
 {
@@ -145,9 +153,7 @@ private slots:
 
     void eventsNeedInitialisationAndAreCompleted()
     {
-        sentry_value_t early = sentry_value_new_event();
-        sentry_value_set_by_key(early, "message", sentry_value_new_string("early"));
-        const sentry_uuid_t dropped = sentry_capture_event(early);
+        const sentry_uuid_t dropped = captureMessage("early");
         QVERIFY(sentry_uuid_is_nil(&dropped));
         QVERIFY(sentryinspection::capturedEvents().isEmpty());
 
@@ -158,9 +164,7 @@ private slots:
         sentry_set_user(user);
         QCOMPARE(sentryinspection::user(), QJsonValue(QJsonObject{{"id", "u-7"}}));
 
-        sentry_value_t event = sentry_value_new_event();
-        sentry_value_set_by_key(event, "message", sentry_value_new_string("boom"));
-        const sentry_uuid_t id = sentry_capture_event(event);
+        const sentry_uuid_t id = captureMessage("boom");
         QVERIFY(!sentry_uuid_is_nil(&id));
 
         const QList<QJsonObject> events = sentryinspection::capturedEvents();
@@ -190,15 +194,11 @@ private slots:
         QTemporaryDir dir;
         const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
         QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
-        sentry_value_t first = sentry_value_new_event();
-        sentry_value_set_by_key(first, "message", sentry_value_new_string("first"));
-        sentry_capture_event(first);
+        captureMessage("first");
         const bool madeOwnerOnly = testsupport::ownerOnly(reports);
         QFile::setPermissions(reports, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                            | QFileDevice::ReadOther);
-        sentry_value_t second = sentry_value_new_event();
-        sentry_value_set_by_key(second, "message", sentry_value_new_string("second"));
-        sentry_capture_event(second);
+        captureMessage("second");
         const bool keptOwnerOnly = testsupport::ownerOnly(reports);
         ::umask(umaskBefore);
         QCOMPARE(readLines(reports).size(), 2);
@@ -214,9 +214,7 @@ private slots:
         QTemporaryDir dir;
         const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
         QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
-        sentry_value_t first = sentry_value_new_event();
-        sentry_value_set_by_key(first, "message", sentry_value_new_string("first"));
-        sentry_capture_event(first);
+        captureMessage("first");
         QFile file(reports);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
@@ -226,9 +224,7 @@ private slots:
         {
             testsupport::FileSizeLimit limit(rlim_t(before.size() + 16));
             QVERIFY(limit.active());
-            sentry_value_t second = sentry_value_new_event();
-            sentry_value_set_by_key(second, "message", sentry_value_new_string("second, which does not fit"));
-            sentry_capture_event(second);
+            captureMessage("second, which does not fit");
         }
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
@@ -391,9 +387,7 @@ private slots:
         QVERIFY(host.start());
         QCOMPARE(initWith(host.dsn(QStringLiteral("pubkey"), QStringLiteral("/sub/42")).toUtf8()), 0);
 
-        sentry_value_t event = sentry_value_new_event();
-        sentry_value_set_by_key(event, "message", sentry_value_new_string("crash"));
-        const sentry_uuid_t id = sentry_capture_event(event);
+        const sentry_uuid_t id = captureMessage("crash");
         sentry_transaction_t* tx =
             sentry_transaction_start(sentry_transaction_context_new("open", "ui"), sentry_value_new_null());
         sentry_span_finish(sentry_transaction_start_child(tx, "read", "file"));
