@@ -1920,7 +1920,7 @@
         </message>
         <message>
             <source>MainWindow</source>
-            <translation>MainWindow</translation>
+            <translation>Ana pencere</translation>
         </message>
         <message>
             <source>cut_AddError</source>
