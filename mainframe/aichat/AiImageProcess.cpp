@@ -4,6 +4,7 @@
 #include "PhotoHandle.h"
 #include "PhotoSkeleton.h"
 #include "RIVadirerFiles.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -83,8 +84,11 @@ QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
 {
     *ok = false;
     if (type == 2) {
-        QImage picture(path);
-        if (picture.isNull() || picture.width() > kMaxSide || picture.height() > kMaxSide) {
+        // Its size is known before it is decoded.
+        PictureReader file(path);
+        const QSize size = file.size();
+        QImage picture = size.width() > kMaxSide || size.height() > kMaxSide ? QImage() : file.read();
+        if (picture.isNull()) {
             qCDebug(lcDorvik) << "load failed:" << path;
             return {};
         }

@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,10 +146,13 @@ void ImageProcess::slot_loadLocalImage(const QString& path)
     const QString basePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
     const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
 
-    const QImage image = ImgLoader::load(path, 2000);
+    ImgLoader::Refusal why = ImgLoader::Refusal::None;
+    const QImage image = ImgLoader::load(path, 2000, &why);
     if (image.isNull()) {
         qCWarning(lcDorvik) << "picture could not be read" << QFileInfo(path).fileName();
-        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        // The user is told why: a drawing or another file, past the size
+        // cap, or damaged.
+        emit sig_queryError(ImgLoader::refusalText(why));
         return;
     }
     if (!FileUtil::saveImage(image, basePath)) {
@@ -242,23 +244,31 @@ QImage ImageProcess::Mat2QImage(const cv::Mat& mat)
 
 cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight)
 {
-    const QImage image(source);
+    // Read by the capped reader; a target that cannot be written gives an
+    // empty matrix, as an unreadable source does.
+    const QImage image = PictureReader(source).read();
     const cv::Mat mat = QImage2Mat(image);
     if (image.isNull())
         return mat;
     if (image.width() <= maxWidth && image.height() <= maxHeight) {
-        writeMat(mat, target);
+        if (!writeMat(mat, target)) {
+            qCWarning(lcDorvik) << "fitted picture could not be written";
+            return cv::Mat();
+        }
         return mat;
     }
     qCInfo(lcDorvik) << "fitting picture of" << image.width() << image.height();
-    FileUtil::saveImage(image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation), target,
-                        "PNG");
+    if (!FileUtil::saveImage(image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation), target,
+                             "PNG")) {
+        qCWarning(lcDorvik) << "fitted picture could not be written";
+        return cv::Mat();
+    }
     return RIVadirer::Files::read(target);
 }
 
 IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
 {
-    QImageReader reader(source);
+    PictureReader reader(source);
     const QImage loaded = reader.read();
     if (loaded.isNull())
         return IMAGE_DATA();
@@ -275,15 +285,19 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
                 return IMAGE_DATA();
             }
         }
-        picture = QImage(baseJpg);
+        picture = PictureReader(baseJpg).read();
     } else {
-        picture = QImage(dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage));
+        picture = PictureReader(dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage)).read();
     }
     IMAGE_DATA data;
     data.baseImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
     data.curImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
-    FileUtil::saveImage(picture, data.baseImagePath, "PNG");
-    FileUtil::saveImage(picture, data.curImagePath, "PNG");
+    // A picture that cannot be read back or written gives a default record.
+    if (!FileUtil::saveImage(picture, data.baseImagePath, "PNG")
+        || !FileUtil::saveImage(picture, data.curImagePath, "PNG")) {
+        qCWarning(lcDorvik) << "work pictures could not be written";
+        return IMAGE_DATA();
+    }
     data.baseImage = picture;
     data.curImage = picture;
     qCInfo(lcDorvik) << "picture format" << picture.format();
@@ -297,11 +311,8 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         qCWarning(lcDorvik) << "Failed to open file.";
         return QImage();
     }
-    QImageReader reader(&file);
-    QImage picture = reader.read();
+    QImage picture = PictureReader(source).read();
     if (picture.isNull()) {
-        if (!reader.errorString().isEmpty())
-            qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(reader.errorString()));
         qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
     }
@@ -342,16 +353,15 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     QImageWriter out;
     out.setQuality(quality);
     FileUtil::saveImage(picture, output, out);
-    QImageReader back(probe);
-    const QImage result = back.read();
+    const QImage result = PictureReader(probe).read();
     if (result.isNull())
-        qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(back.errorString()));
+        qCWarning(lcDorvik) << "Failed to read the compressed image.";
     return result;
 }
 
 QImage ImageProcess::compressPngToSize(const QString& source, const QString& output, int limitKb)
 {
-    const QImage picture(source);
+    const QImage picture = PictureReader(source).read();
     if (picture.isNull()) {
         qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
@@ -368,7 +378,7 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
         qCInfo(lcDorvik) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
         if (size <= limit) {
             qCInfo(lcDorvik) << "PNG image compressed to size successfully.";
-            return QImage(output);
+            return PictureReader(output).read();
         }
     }
     qCInfo(lcDorvik) << "Could not compress image to desired size.";
@@ -562,7 +572,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
     const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
     QImage reloaded;
     if (writeMat(result, curPath)) {
-        reloaded = QImage(curPath).convertToFormat(QImage::Format_ARGB32);
+        reloaded = PictureReader(curPath).read().convertToFormat(QImage::Format_ARGB32);
         saveImage(reloaded, curPath, "curImage");
     } else {
         qCWarning(lcDorvik) << "save curImage failed!";

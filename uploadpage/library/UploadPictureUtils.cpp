@@ -3,6 +3,7 @@
 #include "UploadPageView.h"
 #include "FileUtil.h"
 #include "RIVadirerFiles.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QImage>
@@ -46,8 +47,10 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
 
 cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight)
 {
-    FileUtil::saveImage(QImage(source), pngPath, "PNG");
-    const cv::Mat mat = RIVadirer::Files::read(pngPath);
+    // Read by the capped reader; a PNG that cannot be written is a failure
+    // too (never an older file at that path read back).
+    const bool written = FileUtil::saveImage(PictureReader(source).read(), pngPath, "PNG");
+    const cv::Mat mat = written ? RIVadirer::Files::read(pngPath) : cv::Mat();
     if (mat.data == nullptr || mat.empty()) {
         qCDebug(lcDorvik) << "loadAndResizeImage"
                           << "Failed to load the image.";
