@@ -1322,7 +1322,7 @@ private slots:
     // tool bar asks for the same room with nothing and with everything
     // selected ("Select all" and "Deselect All"), so in a window that leaves
     // the panel a little more than its narrowest beside the whole tool bar
-    // (as a maximised full HD window does at 100 dpi) the panel keeps that
+    // (as a maximised full HD window does at 96 dpi) the panel keeps that
     // width and the whole tool bar shows after a sample project is selected
     // whole, the window restored and maximised again, the make page and
     // back, and the home page and back.
