@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 namespace ProjectSave {
@@ -25,7 +26,8 @@ namespace {
 // Claims a new file name in the folder by creating the file exclusively.
 QString claimFileName(const QString& folder, const QDateTime& now)
 {
-    const QString stem = QStringLiteral("project_save_") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+    const QString stem =
+        QStringLiteral("project_save_") + QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
     for (int n = 1; n < 100000; ++n) {
         const QString name = n == 1 ? stem : stem + QStringLiteral("_%1").arg(n);
         const QString path = folder + QDir::separator() + name + QStringLiteral(".json");

@@ -113,19 +113,26 @@ private slots:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("German") << "de" << "cut_de";
-        QTest::newRow("Chinese") << "zh" << "cut_language_Chinese";
-        QTest::newRow("Turkish") << "tr" << "cut_Turkish";
-        QTest::newRow("English") << "en" << "cut_English";
-        QTest::newRow("follow the system") << "system" << "cut_FollowSystem";
-        QTest::newRow("nothing saved") << "" << "cut_FollowSystem";
+        QTest::newRow("German") << "de"
+                                << "cut_de";
+        QTest::newRow("Chinese") << "zh"
+                                 << "cut_language_Chinese";
+        QTest::newRow("Turkish") << "tr"
+                                 << "cut_Turkish";
+        QTest::newRow("English") << "en"
+                                 << "cut_English";
+        QTest::newRow("follow the system") << "system"
+                                           << "cut_FollowSystem";
+        QTest::newRow("nothing saved") << ""
+                                       << "cut_FollowSystem";
     }
 
     void languageBoxShowsTheSavedLanguage()
     {
         QFETCH(QString, saved);
         QFETCH(QString, shown);
-        const QString path = FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
+        const QString path =
+            FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
         QFile::remove(path);
         if (!saved.isEmpty()) {
             QByteArray bytes;
