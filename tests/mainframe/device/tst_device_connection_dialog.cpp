@@ -3,6 +3,7 @@
 
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
+#include "JxLanguageManager.h"
 #include "JxLogManager.h"
 #include "JxToastEx.h"
 #include "SimulatedMachineRegistry.h"
@@ -142,6 +143,18 @@ private slots:
         DeviceConnectionView::timing().bluetoothOffPageMs = 30;
         DeviceConnectionView::timing().changeConnectMs = 30;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+    }
+
+    // The picture of the Bluetooth-off page exists under the translation
+    // name of every shipped language (the page names it so).
+    void bluetoothOffPictureInEveryLanguage()
+    {
+        for (const char* code : {"en", "zh", "de", "fr", "es", "it", "ja", "ru", "tr", "ar"}) {
+            const QString locale =
+                JxLanguageManager::translationNameFor(QLatin1String(code)).remove(QStringLiteral("Mervo_"));
+            const QString picture = QStringLiteral(":/images/connectpage/open_bluetooth_mac_%1.png").arg(locale);
+            QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+        }
     }
 
     void init()
