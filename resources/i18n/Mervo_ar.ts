@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>الاتصال عبر USB أو البلوتوث</translation>
+            <translation>الاتصال عبر USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>وصّل آلة قص عبر USB أو البلوتوث</translation>
+            <translation>وصّل آلة قص عبر USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>حذف الطبقات</translation>
+            <translation>حذف الصورة</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -6188,7 +6188,7 @@
         </message>
         <message>
             <source>加粗</source>
-            <translation>غامق</translation>
+            <translation>عريض</translation>
         </message>
         <message>
             <source>字体</source>

@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>cut_attach</source>
-            <translation>Angeheftet</translation>
+            <translation>Anheften</translation>
         </message>
         <message>
             <source>cut_Flatten</source>
-            <translation>Reduziert</translation>
+            <translation>Reduzieren</translation>
         </message>
         <message>
             <source>cut_warp</source>
@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -164,7 +164,7 @@
         </message>
         <message>
             <source>cut_attach</source>
-            <translation>Angeheftet</translation>
+            <translation>Anheften</translation>
         </message>
     </context>
     <context>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Über USB oder Bluetooth verbinden</translation>
+            <translation>Über USB verbinden</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1686,7 +1686,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1808,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2004,7 +2004,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>Angleichen</translation>
+            <translation>Vereinen</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -2048,7 +2048,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>Angleichen aufheben</translation>
+            <translation>Vereinen aufheben</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -2578,7 +2578,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -2784,7 +2784,7 @@
         </message>
         <message>
             <source>cut_leftRightError</source>
-            <translation>Die seitlichen Sensoren melden, dass die Matte schief liegt. Bitte laden Sie die Matte gerade.</translation>
+            <translation>Die seitlichen Sensoren melden, dass die Matte schief liegt. Bitte legen Sie die Matte gerade ein.</translation>
         </message>
         <message>
             <source>cut_make_checking_fail2</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Verbinden Sie eine Schneidemaschine über USB oder Bluetooth</translation>
+            <translation>Verbinden Sie eine Schneidemaschine über USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -3936,7 +3936,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Gestalten Sie auf der Arbeitsfläche und drücken Sie dann auf Fertigen, um zu schneiden.</translation>
+            <translation>Gestalten Sie auf der Arbeitsfläche und klicken Sie dann auf „Fertigen“, um zu schneiden.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4276,7 +4276,7 @@
         </message>
         <message>
             <source>cut_type__ct_pc</source>
-            <translation>Drucken und Schneiden</translation>
+            <translation>Klinge nach dem Drucken</translation>
         </message>
         <message>
             <source>cut_type__ct_bw</source>
@@ -4545,7 +4545,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>Angleichen</translation>
+            <translation>Vereinen</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -4589,7 +4589,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>Angleichen aufheben</translation>
+            <translation>Vereinen aufheben</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -5056,7 +5056,7 @@
         </message>
         <message>
             <source>cut_Welding</source>
-            <translation>Versatz verschweißen</translation>
+            <translation>Versätze verschweißen</translation>
         </message>
         <message>
             <source>cut_distance</source>
@@ -5261,7 +5261,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Ebene(n) löschen</translation>
+            <translation>Bild löschen</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>

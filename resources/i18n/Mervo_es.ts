@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Conectar por USB o Bluetooth</translation>
+            <translation>Conectar por USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -2394,7 +2394,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>La calibración de Imprimir y cortar se completó; los nuevos ajustes se guardaron en su máquina.</translation>
+            <translation>La calibración de imprimir y cortar se completó; los nuevos ajustes se guardaron en su máquina.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2406,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Calibración de Imprimir y cortar</translation>
+            <translation>Calibración de imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -3531,7 +3531,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Calibración de Imprimir y cortar</translation>
+            <translation>Calibración de imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Conecte una máquina de corte por USB o Bluetooth</translation>
+            <translation>Conecte una máquina de corte por USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Eliminar las capas</translation>
+            <translation>Eliminar la imagen</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>

@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -770,7 +770,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_Fine</source>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Connecter par USB ou Bluetooth</translation>
+            <translation>Connecter par USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1860,7 +1860,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -2394,7 +2394,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>L'étalonnage Imprimer puis découper est terminé ; les nouveaux réglages sont enregistrés dans votre machine.</translation>
+            <translation>L'étalonnage imprimer puis découper est terminé ; les nouveaux réglages sont enregistrés dans votre machine.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2406,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Étalonnage Imprimer puis découper</translation>
+            <translation>Étalonnage imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -2839,15 +2839,15 @@
         </message>
         <message>
             <source>cut_FoilTransferBig</source>
-            <translation>Transfert de feuille (épais)</translation>
+            <translation>Transfert de dorure (épais)</translation>
         </message>
         <message>
             <source>cut_FoilTransferMid</source>
-            <translation>Transfert de feuille (moyen)</translation>
+            <translation>Transfert de dorure (moyen)</translation>
         </message>
         <message>
             <source>cut_FoilTransferMin</source>
-            <translation>Transfert de feuille (fin)</translation>
+            <translation>Transfert de dorure (fin)</translation>
         </message>
         <message>
             <source>cut_NetworkError_loaderror</source>
@@ -2979,15 +2979,15 @@
         </message>
         <message>
             <source>foil_transfer_big</source>
-            <translation>Outil de transfert de feuille – épais</translation>
+            <translation>Outil de transfert de dorure – épais</translation>
         </message>
         <message>
             <source>foil_transfer_mid</source>
-            <translation>Outil de transfert de feuille - moyen</translation>
+            <translation>Outil de transfert de dorure - moyen</translation>
         </message>
         <message>
             <source>foil_transfer_min</source>
-            <translation>Outil de transfert de feuille – fin</translation>
+            <translation>Outil de transfert de dorure – fin</translation>
         </message>
         <message>
             <source>embossing_blade</source>
@@ -3531,7 +3531,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Étalonnage Imprimer puis découper</translation>
+            <translation>Étalonnage imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Connectez une machine de découpe par USB ou Bluetooth</translation>
+            <translation>Connectez une machine de découpe par USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -4300,15 +4300,15 @@
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Outil de transfert de feuille – épais</translation>
+            <translation>Outil de transfert de dorure – épais</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Outil de transfert de feuille - moyen</translation>
+            <translation>Outil de transfert de dorure - moyen</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Outil de transfert de feuille – fin</translation>
+            <translation>Outil de transfert de dorure – fin</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4660,7 +4660,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -4797,7 +4797,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_FontSize</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Supprimer le ou les calques</translation>
+            <translation>Supprimer l'image</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>

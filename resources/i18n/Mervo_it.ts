@@ -774,7 +774,7 @@
         </message>
         <message>
             <source>cut_Fine</source>
-            <translation>Fine</translation>
+            <translation>Sottile</translation>
         </message>
         <message>
             <source>cut_middle</source>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Collega via USB o Bluetooth</translation>
+            <translation>Collega via USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -2394,7 +2394,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>La calibrazione Stampa e taglia è completata; le nuove impostazioni sono salvate nella macchina.</translation>
+            <translation>La calibrazione stampa e taglia è completata; le nuove impostazioni sono salvate nella macchina.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2406,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Calibrazione Stampa e taglia</translation>
+            <translation>Calibrazione stampa e taglia</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -3523,7 +3523,7 @@
         </message>
         <message>
             <source>cut_PaperSize</source>
-            <translation>Carta per Stampa e taglia</translation>
+            <translation>Carta per stampa e taglia</translation>
         </message>
         <message>
             <source>cut_Pressure</source>
@@ -3531,7 +3531,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Calibrazione Stampa e taglia</translation>
+            <translation>Calibrazione stampa e taglia</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Collega una macchina da taglio via USB o Bluetooth</translation>
+            <translation>Collega una macchina da taglio via USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -4777,7 +4777,7 @@
         </message>
         <message>
             <source>cut_Fine</source>
-            <translation>Fine</translation>
+            <translation>Sottile</translation>
         </message>
         <message>
             <source>cut_Flip</source>
@@ -5056,7 +5056,7 @@
         </message>
         <message>
             <source>cut_Welding</source>
-            <translation>Salda il contorno</translation>
+            <translation>Offset con saldatura</translation>
         </message>
         <message>
             <source>cut_distance</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Elimina i livelli</translation>
+            <translation>Elimina l'immagine</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5587,7 +5587,7 @@
         </message>
         <message>
             <source>cut_PrintThenCut</source>
-            <translation>Immagine IA per Stampa e taglia</translation>
+            <translation>Immagine IA per stampa e taglia</translation>
         </message>
         <message>
             <source>cut_Pen</source>

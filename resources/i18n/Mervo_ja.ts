@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>USB または Bluetooth で接続</translation>
+            <translation>USB で接続</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>USB または Bluetooth でカッティングマシンを接続します</translation>
+            <translation>USB でカッティングマシンを接続します</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>レイヤーを削除</translation>
+            <translation>画像を削除</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>

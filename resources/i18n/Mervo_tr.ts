@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>USB veya Bluetooth ile bağlanın</translation>
+            <translation>USB ile bağlanın</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Bir kesim makinesini USB veya Bluetooth ile bağlayın</translation>
+            <translation>Bir kesim makinesini USB ile bağlayın</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5437,7 +5437,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Katmanları sil</translation>
+            <translation>Resmi sil</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>

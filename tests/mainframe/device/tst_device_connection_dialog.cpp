@@ -197,6 +197,12 @@ private slots:
         QCOMPARE(ui()->labSearchingGif->movie()->state(), QMovie::Running);
         QVERIFY(ui()->label_50->text().contains("cut_noDeviceConnect"));
         QVERIFY(ui()->labSearchFailedContactUS->text().contains("cut_ContactUS"));
+        // The failed search's tips are the USB ones: no Bluetooth step.
+        QVERIFY(!ui()->labSearchFailedUsbLine->isHidden());
+        for (QWidget* tip : {static_cast<QWidget*>(ui()->label_42), static_cast<QWidget*>(ui()->labSearchFailedBth),
+                             static_cast<QWidget*>(ui()->labSearchFailedNearby),
+                             static_cast<QWidget*>(ui()->labSearchFailedSystemRight)})
+            QVERIFY2(tip->isHidden(), qPrintable(tip->objectName()));
         QCOMPARE(dialog->pos(), QPoint((host->frame->width() - 701) / 2, (host->frame->height() - 553) / 2));
         // The current machine (not connected) shows as no machine.
         dialog->initConnectionStats();

@@ -65,6 +65,14 @@ DeviceConnectionView::DeviceConnectionView(QWidget* parent) : QWidget(parent), u
     initUI();
     bindDeviceManager();
     ui->btnClose->setVisible(!Common::Instance()->isGuide());
+    // Machines are found over USB only: the failed search's tips name no
+    // Bluetooth step.
+    for (QWidget* bluetoothTip :
+         {static_cast<QWidget*>(ui->label_42), static_cast<QWidget*>(ui->picSearchFailedBth),
+          static_cast<QWidget*>(ui->labSearchFailedBth), static_cast<QWidget*>(ui->picSearchFailedNearby),
+          static_cast<QWidget*>(ui->labSearchFailedNearby), static_cast<QWidget*>(ui->picSearchFailedMatch),
+          static_cast<QWidget*>(ui->labSearchFailedSystemRight)})
+        bluetoothTip->hide();
     ui->labDevicePic->setAlignment(Qt::AlignCenter);
     ui->labDevicePic->setPixmap(QPixmap(QStringLiteral(":/images/connectpage/device_icon.png"))
                                     .scaled(ui->labDevicePic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
