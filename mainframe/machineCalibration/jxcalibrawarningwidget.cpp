@@ -24,8 +24,10 @@ JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(6);
 
+    // The title keeps clear of the close button in the frame's top right
+    // corner, also when it is right-aligned (Arabic) or takes the whole line.
     auto* titleLayout = new QVBoxLayout;
-    titleLayout->setContentsMargins(0, 0, 0, 12);
+    titleLayout->setContentsMargins(0, 0, 16, 12);
     m_titleLabel = new QLabel(m_messageFrame);
     m_titleLabel->setFont(pixelFont(16, QFont::Bold));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -77,6 +77,44 @@ private slots:
         box->close();
     }
 
+    // The close button never sits on the title: not on the first letter of
+    // a right-to-left title, nor on the end of a long left-to-right one.
+    void titleKeepsClearOfTheCloseButton_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Arabic") << QStringLiteral(
+            "\u0648\u0638\u064a\u0641\u0629 \u0627\u0644\u0645\u0639\u0627\u064a\u0631\u0629 \u063a\u064a\u0631 "
+            "\u0645\u062a\u0648\u0627\u0641\u0642\u0629 \u0645\u0639 \u0647\u0630\u0627 \u0627\u0644\u062c\u0647\u0627\u0632.");
+        QTest::newRow("long English") << QStringLiteral(
+            "The calibration function is not compatible with this device at all");
+    }
+
+    void titleKeepsClearOfTheCloseButton()
+    {
+        QFETCH(QString, title);
+        QWidget host;
+        host.resize(900, 600);
+        host.show();
+        auto* box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setMessageSize(480, 152);
+        box->setTitle(title);
+        box->setContent(QStringLiteral("content"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QLabel* label = box->titleLabel();
+        const QRect titleInBox(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
+        const QRect close = box->closeButton()->geometry();
+        QVERIFY2(!titleInBox.intersects(close), qPrintable(QStringLiteral("title %1,%2 %3x%4, close %5,%6")
+                                                               .arg(titleInBox.x())
+                                                               .arg(titleInBox.y())
+                                                               .arg(titleInBox.width())
+                                                               .arg(titleInBox.height())
+                                                               .arg(close.x())
+                                                               .arg(close.y())));
+        box->close();
+    }
+
     void longTextGrowsTheFrameAndStaysCentred()
     {
         QWidget host;
