@@ -68,6 +68,35 @@ QLocale JxLanguageManager::localeFor(const QString& code)
     return QLocale(c);
 }
 
+namespace {
+
+// Keeps the application's layout left to right through every language
+// change: Qt turns it round when a catalogue of any library (not only ours,
+// an image plugin's too) names the language right to left.
+class LeftToRightKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_handling || watched != QCoreApplication::instance() || event->type() != QEvent::LanguageChange)
+            return false;
+        // Qt's own handling (the windows hear of the change), then the
+        // direction back; the event is taken, so Qt does not handle it again.
+        m_handling = true;
+        watched->event(event);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        m_handling = false;
+        return true;
+    }
+
+private:
+    bool m_handling = false;
+};
+
+}  // namespace
+
 void JxLanguageManager::init(QCoreApplication* app)
 {
     initWithLanguage(app, savedLanguage());
@@ -82,10 +111,10 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
     m_uiLocale = uiLocaleFor(chosen);
     m_locale = localeFor(chosen);
     QLocale::setDefault(m_locale);
-    // Set explicitly, so that the Arabic catalogue's layout direction does
-    // not turn the windows round.
-    if (qobject_cast<QGuiApplication*>(app))
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    if (qobject_cast<QGuiApplication*>(app) && !m_directionKept) {
+        app->installEventFilter(new LeftToRightKeeper(app));
+        m_directionKept = true;
+    }
     // Qt's own texts, asked last: English needs none (a failed load leaves
     // the translator empty).
     m_qtCatalogue.clear();

@@ -64,6 +64,7 @@ private:
     QTranslator m_translator;
     QTranslator m_english;
     QTranslator m_qt;
+    bool m_directionKept = false;
     bool m_qtInstalled = false;
     QString m_qtCatalogue;
     QLocale m_locale = QLocale(QLocale::English, QLocale::UnitedStates);

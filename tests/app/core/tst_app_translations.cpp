@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 // The compiled-in translations: the language manager finds each language's
 // translation in the bundle and its texts are shown, per class.
@@ -169,6 +171,9 @@ private slots:
         // The program's own texts are still asked first.
         QVERIFY(QCoreApplication::translate("CToastWidget", "cut_Ok") != QLatin1String("cut_Ok"));
         QCOMPARE(QLocale().name(), localeName);
+        // Also once the language change has gone round the program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
@@ -182,6 +187,23 @@ private slots:
         manager.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
         QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1.5"));
+    }
+
+    // A library of the program (an image plugin) may install Qt's Arabic
+    // catalogue of its own after ours, asked first: the windows still keep
+    // their left-to-right layout through the language change it brings.
+    void aRightToLeftCatalogueOfAnotherLibraryLeavesTheLayout()
+    {
+        JxLanguageManager::Instance().initWithLanguage(QCoreApplication::instance(), QStringLiteral("de"));
+        QTranslator foreign;
+        QVERIFY(foreign.load(QStringLiteral("qt_ar"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QVERIFY(QCoreApplication::installTranslator(&foreign));
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("RTL"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCoreApplication::removeTranslator(&foreign);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     // Every page names a tool by the one lookup, in the words of the tool
