@@ -19,6 +19,8 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -192,7 +194,12 @@ void checkFileDialog()
             QVERIFY2(shown.text != QLatin1String(shown.english),
                      qPrintable(QStringLiteral("the file dialog shows \"%1\" in English").arg(shown.english)));
     }
-    const QStringList cut = road::textsCutOff(road::FitPart::Widgets);
+    // The folder it opens in is a path of the machine, not a text of the
+    // program: its box may shorten it.
+    QStringList cut = road::textsCutOff(road::FitPart::Widgets);
+    cut.erase(std::remove_if(cut.begin(), cut.end(),
+                             [](const QString& line) { return line.contains(QLatin1String("lookInCombo")); }),
+              cut.end());
     QVERIFY2(cut.isEmpty(),
              qPrintable(QStringLiteral("the file dialog does not show whole:\n  ") + cut.join(QStringLiteral("\n  "))));
 }

@@ -57,6 +57,12 @@ int labelTextWidth(const QLabel* label)
         document.setHtml(text);
         return int(std::ceil(document.idealWidth()));
     }
+    // A label with a buddy shows its mnemonic underlined, without its "&".
+    if (label->buddy()) {
+        QString shown = text;
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return textWidth(label->fontMetrics(), shown.replace(QLatin1Char('\x01'), QLatin1Char('&')));
+    }
     return textWidth(label->fontMetrics(), text);
 }
 
