@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -156,6 +158,15 @@ QString widgetCut(const QWidget* widget)
         needed = textWidth(button->fontMetrics(), text);
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
+        // A push button's text has the room inside its style's padding.
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        }
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         text = combo->currentText();
         if (text.trimmed().isEmpty() || combo->isEditable())

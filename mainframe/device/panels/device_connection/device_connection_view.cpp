@@ -21,6 +21,7 @@
 #include "devicestatustipsview.h"
 #include "DorvikLog.h"
 
+#include <QPushButton>
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
@@ -73,6 +74,13 @@ DeviceConnectionView::DeviceConnectionView(QWidget* parent) : QWidget(parent), u
           static_cast<QWidget*>(ui->labSearchFailedNearby), static_cast<QWidget*>(ui->picSearchFailedMatch),
           static_cast<QWidget*>(ui->labSearchFailedSystemRight)})
         bluetoothTip->hide();
+    // The "Search again" buttons grow with their words where a language
+    // needs more than their least width (French).
+    for (QPushButton* again : {ui->btnSearchAgainSearchFailed, ui->btnSearchAgainUSBFailed,
+                               ui->btnSearchAgainBluetoothFailed, ui->btnSearchAgainList, ui->btnSearchAgainMac}) {
+        again->ensurePolished();
+        again->setMinimumWidth(qMax(again->minimumWidth(), again->fontMetrics().horizontalAdvance(again->text()) + 40));
+    }
     ui->labDevicePic->setAlignment(Qt::AlignCenter);
     ui->labDevicePic->setPixmap(QPixmap(QStringLiteral(":/images/connectpage/device_icon.png"))
                                     .scaled(ui->labDevicePic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
