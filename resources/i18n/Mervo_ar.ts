@@ -120,11 +120,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Text</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -450,7 +450,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -726,11 +726,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -847,11 +847,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
     </context>
     <context>
@@ -1686,11 +1686,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>black</source>
@@ -1804,11 +1804,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2379,7 +2379,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
     </context>
     <context>
@@ -2542,7 +2542,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -2578,7 +2578,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2756,7 +2756,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_continueAlign</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -4680,7 +4680,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_NotAvailableOn</source>
@@ -4745,7 +4745,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Combo</source>
@@ -5257,11 +5257,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5863,7 +5863,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_langPack_exception</source>

@@ -526,7 +526,7 @@
         </message>
         <message>
             <source>cut_blade_seterror_guide</source>
-            <translation>Das Werkzeug im Halter ist nicht das, das dieser Schnitt braucht. Setzen Sie bitte das Werkzeug „%1“ ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Das Werkzeug im Halter ist nicht das, das dieser Schnitt braucht. Setzen Sie bitte das Werkzeug „%1“ ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>cut_bladeobstacles</source>
@@ -4196,11 +4196,11 @@
         </message>
         <message>
             <source>make_tool_pen</source>
-            <translation>Setzen Sie den Stift {color} in den Werkzeughalter ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Setzen Sie den Stift {color} in den Werkzeughalter ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>make_tool_blade</source>
-            <translation>Setzen Sie die Klinge in den Werkzeughalter ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Setzen Sie die Klinge in den Werkzeughalter ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>make_mat_finished</source>
@@ -4248,7 +4248,7 @@
         </message>
         <message>
             <source>make_print_first</source>
-            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und drücken Sie dann erneut auf „Drucken“.</translation>
+            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und klicken Sie dann erneut auf „Drucken“.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>

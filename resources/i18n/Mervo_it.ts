@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
     </context>
     <context>
@@ -1686,7 +1686,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1808,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2578,7 +2578,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -5261,7 +5261,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
