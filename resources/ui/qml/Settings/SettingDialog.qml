@@ -376,13 +376,18 @@ Item {
                     objectName: "settingTab" + modelData.nav
                     visible: root.entryShown(modelData.nav)
                     width: tabs.width
-                    height: visible ? 40 : 0
+                    // A name longer than the list is wide ("Impostazioni
+                    // della macchina") takes a second line.
+                    height: visible ? Math.max(40, tabName.implicitHeight + 16) : 0
                     radius: 8
                     color: root.page === modelData.page ? "#E8FFFD" : "transparent"
                     Text {
+                        id: tabName
                         x: 16
+                        width: parent.width - 2 * x
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.tx(modelData.key)
+                        wrapMode: Text.Wrap
                         font.pixelSize: 14
                         color: "#171717"
                     }
@@ -521,7 +526,7 @@ Item {
                 rowSpacing: 16
                 Layout.alignment: Qt.AlignTop
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Language")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     id: languageBox
                     objectName: "languageBox"
                     Layout.preferredWidth: 280
@@ -530,7 +535,7 @@ Item {
                     onActivated: SettingModel.setLanguage(index, 0, "")
                 }
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Unit")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     id: unitBox
                     objectName: "unitBox"
                     Layout.preferredWidth: 280
@@ -539,7 +544,7 @@ Item {
                     onActivated: SettingModel.setUnit(index)
                 }
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_UploadTo")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "uploadBox"
                     Layout.preferredWidth: 280
                     model: [root.tx(QT_TRANSLATE_NOOP("I18n", "cut_ThisComputer")), root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Cloud"))]
@@ -561,7 +566,7 @@ Item {
                     columnSpacing: 16
                     rowSpacing: 12
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Machine")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         id: machineBox
                         objectName: "machineBox"
                         Layout.preferredWidth: 280
@@ -576,7 +581,7 @@ Item {
                         }
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MatSize")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         objectName: "matBox"
                         Layout.preferredWidth: 280
                         model: root.texts(SettingModel.backingBoardSize)
@@ -584,7 +589,7 @@ Item {
                         onActivated: SettingModel.setBackingBoard(index)
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_PaperSize")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         objectName: "paperBox"
                         Layout.preferredWidth: 280
                         model: SettingModel.cuttingSize
@@ -864,7 +869,7 @@ Item {
                     text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Brightness"))
                     font.pixelSize: 14
                 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "brightnessBox"
                     visible: SettingModel.screenBrightness.length > 0
                     Layout.preferredWidth: 280
@@ -877,7 +882,7 @@ Item {
                     text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MachineLanguage"))
                     font.pixelSize: 14
                 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "machineLanguageBox"
                     visible: SettingModel.machineLanguageList.length > 0
                     Layout.preferredWidth: 280
