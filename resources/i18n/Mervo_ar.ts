@@ -2206,11 +2206,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>تأكد مما يلي: 1. أربع علامات استشعار دائرية تحيط بالصورة؛ 2. علامة مثلثة في الأعلى، في المنتصف بين العلامتين العلويتين؛ 3. تبعد كل علامة 1.35 cm على الأقل عن حافة الخامة.</translation>
+            <translation>تأكد مما يلي: 1. أربع علامات استشعار دائرية تحيط بالصورة؛ 2. علامة مثلثة في الأعلى، في المنتصف بين العلامتين العلويتين؛ 3. تبعد كل علامة 1.35 سم على الأقل عن حافة الخامة.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>تأكد مما يلي: 1. أربع علامات استشعار تحيط بالصورة؛ 2. سهم متجه لأعلى مطبوع في الزاوية العلوية اليسرى؛ 3. تبعد كل علامة 1.25 cm على الأقل عن حافة الخامة.</translation>
+            <translation>تأكد مما يلي: 1. أربع علامات استشعار تحيط بالصورة؛ 2. سهم متجه لأعلى مطبوع في الزاوية العلوية اليسرى؛ 3. تبعد كل علامة 1.25 سم على الأقل عن حافة الخامة.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -3515,11 +3515,11 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>هامش الحد الخارجي (cm)</translation>
+            <translation>هامش الحد الخارجي (سم)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>هامش الحد الخارجي (in)</translation>
+            <translation>هامش الحد الخارجي (بوصة)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>الصور (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>رفع الصور</translation>

@@ -3519,7 +3519,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Konturabstand (in)</translation>
+            <translation>Konturabstand (Zoll)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Bilder (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Bild(er) hochladen</translation>

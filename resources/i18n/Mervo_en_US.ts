@@ -5462,6 +5462,10 @@
 <context>
     <name>UploadPageView</name>
     <message>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
         <source>cut_UploadImage</source>
         <translation>Upload image(s)</translation>
     </message>

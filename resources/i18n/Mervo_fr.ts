@@ -3519,7 +3519,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Marge du contour (in)</translation>
+            <translation>Marge du contour (po)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Images (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Importer des images</translation>

@@ -3519,7 +3519,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>輪郭の余白 (in)</translation>
+            <translation>輪郭の余白 (インチ)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>画像 (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>画像をアップロード</translation>

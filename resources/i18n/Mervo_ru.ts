@@ -2206,11 +2206,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 см от края материала.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 см от края материала.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -3515,11 +3515,11 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (cm)</translation>
+            <translation>Отступ контура (см)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Отступ контура (in)</translation>
+            <translation>Отступ контура (дюйм)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Изображения (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Загрузить изображения</translation>

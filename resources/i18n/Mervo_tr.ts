@@ -3519,7 +3519,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Kontur payı (in)</translation>
+            <translation>Kontur payı (inç)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Resimler (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Resim yükle</translation>

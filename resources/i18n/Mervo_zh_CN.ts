@@ -3519,7 +3519,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>轮廓边距 (in)</translation>
+            <translation>轮廓边距 (英寸)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -5457,6 +5457,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>图片 (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>上传图片</translation>

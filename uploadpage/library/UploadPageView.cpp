@@ -74,7 +74,8 @@ QString UploadPageView::nameFilter()
     QString list;
     for (const QString& suffix : acceptedSuffixes())
         list += QStringLiteral(" *.") + suffix;
-    return QStringLiteral("Images (") + list.trimmed() + QLatin1Char(')');
+    // The word is the language's; the patterns are the file system's.
+    return tr("Images (%1)").arg(list.trimmed());
 }
 
 QString UploadPageView::suffixOf(const QString& path)
