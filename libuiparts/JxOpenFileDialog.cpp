@@ -1,5 +1,6 @@
 #include "JxOpenFileDialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 
 namespace Jxen {
@@ -18,6 +19,11 @@ QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* c
     });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->open();
+    // The filter shows whole in every language ("Imágenes (*.svg ...)"): Qt's
+    // own dialog (its widgets are made as it opens) holds its box of file
+    // types at least as wide as its text.
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return dialog;
 }
 

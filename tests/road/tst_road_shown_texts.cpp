@@ -123,7 +123,9 @@ void checkNoKeys(const QString& where, const QString& englishFirst,
                  road::FitParts fitted = road::FitParts(road::FitPart::Widgets) | road::FitPart::Quick
                                          | road::FitPart::Pages)
 {
-    const QString shownFirst = road::shown(englishFirst);
+    // As the screen's texts are read: white space, a no-break one too, as
+    // one space.
+    const QString shownFirst = road::shown(englishFirst).simplified();
     if (!shownFirst.isEmpty()) {
         QVERIFY2(testsupport::waitUntil(
                      [&shownFirst] {
