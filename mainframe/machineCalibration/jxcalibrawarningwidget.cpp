@@ -13,6 +13,18 @@
 
 using Jxen::pixelFont;
 
+namespace {
+
+// A button of the box holds its words with room at both ends, however long
+// the language's are ("Переподключить"); 104 wide at least.
+void fitButtonToText(QPushButton* button)
+{
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(104, button->fontMetrics().horizontalAdvance(button->text()) + 32));
+}
+
+}  // namespace
+
 JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
@@ -60,7 +72,7 @@ JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
     for (QPushButton* button : {m_cancelBtn, m_enterBtn}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedHeight(32);
-        button->setMinimumWidth(104);
+        fitButtonToText(button);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
@@ -119,11 +131,13 @@ void JxCalibraWarningWidget::setCancelPbText(const QString& text)
 {
     m_cancelBtn->show();
     m_cancelBtn->setText(text);
+    fitButtonToText(m_cancelBtn);
 }
 
 void JxCalibraWarningWidget::setEnterPbText(const QString& text)
 {
     m_enterBtn->setText(text);
+    fitButtonToText(m_enterBtn);
 }
 
 void JxCalibraWarningWidget::placeFrame()

@@ -115,6 +115,42 @@ private slots:
         box->close();
     }
 
+    // A button holds its words with room at both ends, also where the
+    // program's style gives the box's buttons no padding of their own and a
+    // language's word is long; a short word keeps the least width.
+    void buttonsHoldTheirWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Russian") << QStringLiteral(
+            "\u041f\u0435\u0440\u0435\u043f\u043e\u0434\u043a\u043b\u044e\u0447\u0438\u0442\u044c");
+        QTest::newRow("short") << QStringLiteral("OK");
+    }
+
+    void buttonsHoldTheirWords()
+    {
+        QFETCH(QString, word);
+        QWidget host;
+        host.setStyleSheet(
+            QStringLiteral("QPushButton#FIRST_BTN_SMALL, QPushButton#SECOND_BTN_SMALL "
+                           "{ border: none; font-size: 16px; padding: 0px; }"));
+        host.resize(900, 600);
+        host.show();
+        auto* box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setMessageSize(480, 152);
+        box->setTitle(QStringLiteral("title"));
+        box->setCancelPbText(word);
+        box->setEnterPbText(word);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (QPushButton* button : {box->cancelButton(), box->enterButton()}) {
+            const int text = button->fontMetrics().horizontalAdvance(word);
+            QVERIFY2(button->width() >= qMax(104, text + 24),
+                     qPrintable(QStringLiteral("%1 wide for %2 of text").arg(button->width()).arg(text)));
+        }
+        box->close();
+    }
+
     void longTextGrowsTheFrameAndStaysCentred()
     {
         QWidget host;
