@@ -25,6 +25,19 @@ void press(QWidget* widget, int key)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// A warning box over the whole of a shown host of 900 x 600, with its
+// message size and title.
+JxCalibraWarningWidget* boxOver(QWidget& host, int messageHeight, const QString& title)
+{
+    host.resize(900, 600);
+    host.show();
+    auto* box = new JxCalibraWarningWidget(&host);
+    box->setFixedSize(host.size());
+    box->setMessageSize(480, messageHeight);
+    box->setTitle(title);
+    return box;
+}
+
 QLabel* hintOf(QComboBox* box)
 {
     return qobject_cast<QLabel*>(box->property("label").value<QObject*>());
@@ -53,12 +66,7 @@ private slots:
     void boxWithoutTextShowsTitleAndEnterOnly()
     {
         QWidget host;
-        host.resize(900, 600);
-        host.show();
-        auto* box = new JxCalibraWarningWidget(&host);
-        box->setFixedSize(host.size());
-        box->setMessageSize(480, 172);
-        box->setTitle(QStringLiteral("cut_not_detected"));
+        auto* box = boxOver(host, 172, QStringLiteral("cut_not_detected"));
         box->show();
         QVERIFY(box->titleLabel()->isVisible());
         QVERIFY(box->enterButton()->isVisible());
@@ -93,12 +101,7 @@ private slots:
     {
         QFETCH(QString, title);
         QWidget host;
-        host.resize(900, 600);
-        host.show();
-        auto* box = new JxCalibraWarningWidget(&host);
-        box->setFixedSize(host.size());
-        box->setMessageSize(480, 152);
-        box->setTitle(title);
+        auto* box = boxOver(host, 152, title);
         box->setContent(QStringLiteral("content"));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -133,12 +136,7 @@ private slots:
         host.setStyleSheet(
             QStringLiteral("QPushButton#FIRST_BTN_SMALL, QPushButton#SECOND_BTN_SMALL "
                            "{ border: none; font-size: 16px; padding: 0px; }"));
-        host.resize(900, 600);
-        host.show();
-        auto* box = new JxCalibraWarningWidget(&host);
-        box->setFixedSize(host.size());
-        box->setMessageSize(480, 152);
-        box->setTitle(QStringLiteral("title"));
+        auto* box = boxOver(host, 152, QStringLiteral("title"));
         box->setCancelPbText(word);
         box->setEnterPbText(word);
         box->show();
