@@ -38,6 +38,10 @@
 #include <string>
 #include <vector>
 
+namespace fontcache {
+struct FontRecord;
+}
+
 class CanvasToolBar;
 class JxPushButton;
 class QAbstractButton;
@@ -317,8 +321,8 @@ private:
     void showAddErrorToast();
     // Font-file query roads (view_mainwindow_fontfiles.cpp).
     void onFontFileReply(const QString& requestedFontId, const QByteArray& reply, quint64 generation);
-    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
-                              const QString& name, const QString& style, const QByteArray& bytes, quint64 generation);
+    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder,
+                              const fontcache::FontRecord& record, const QByteArray& bytes, quint64 generation);
     void startFontFileTask(JxLoadFontTask* task, const QString& folder, quint64 generation);
     void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
     void startStyleTask(JxLoadFontTask* task, bool downloaded);

@@ -6381,4 +6381,23 @@
             <translation>فينيل</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>هذا الملف ليس صورة يمكن فتحها. قد يكون رسمًا أو نوعًا آخر من الملفات.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>هذه الصورة أكبر من أن تُفتح. يمكن أن تصل الصورة إلى %1 بكسل لكل ضلع و%2 ميغابكسل كحد أقصى.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>تعذرت قراءة هذه الصورة. قد يكون الملف تالفًا أو غير مكتمل.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>تعذر عرض بعض الصور في هذا الملف: فهي تتجاوز %1 بكسل لكل ضلع أو %2 ميغابكسل، أو تالفة، أو ليست صورًا.</translation>
+        </message>
+    </context>
 </TS>

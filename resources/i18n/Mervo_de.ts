@@ -6381,4 +6381,23 @@
             <translation>Vinylfolie</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Diese Datei ist kein Bild, das sich öffnen lässt. Vielleicht ist sie eine Zeichnung oder eine andere Art von Datei.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Dieses Bild ist zu groß zum Öffnen. Bilder dürfen höchstens %1 Pixel je Seite und %2 Megapixel haben.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Dieses Bild konnte nicht gelesen werden. Die Datei ist vielleicht beschädigt oder unvollständig.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Einige Bilder dieser Datei konnten nicht angezeigt werden: Sie haben mehr als %1 Pixel je Seite oder %2 Megapixel, sind beschädigt oder keine Bilder.</translation>
+        </message>
+    </context>
 </TS>

@@ -6385,4 +6385,23 @@
         <translation>Vinyl</translation>
     </message>
 </context>
+<context>
+    <name>ImgLoader</name>
+    <message>
+        <source>cut_PictureNotAPicture</source>
+        <translation>This file is not a picture that can be opened. It may be a drawing or another kind of file.</translation>
+    </message>
+    <message>
+        <source>cut_PictureTooLarge</source>
+        <translation>This picture is too large to open. Pictures may have up to %1 pixels a side and %2 megapixels.</translation>
+    </message>
+    <message>
+        <source>cut_PictureUnreadable</source>
+        <translation>This picture could not be read. The file may be damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>cut_PicturesInFileRefused</source>
+        <translation>Some pictures in this file could not be shown: they have more than %1 pixels a side or %2 megapixels, are damaged, or are not pictures.</translation>
+    </message>
+</context>
 </TS>

@@ -6381,4 +6381,23 @@
             <translation>Vinilo</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Este archivo no es una imagen que se pueda abrir. Puede ser un dibujo u otro tipo de archivo.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Esta imagen es demasiado grande para abrirla. Las imágenes pueden tener como máximo %1 píxeles por lado y %2 megapíxeles.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>No se pudo leer esta imagen. Puede que el archivo esté dañado o incompleto.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Algunas imágenes de este archivo no se pudieron mostrar: superan los %1 píxeles por lado o los %2 megapíxeles, están dañadas o no son imágenes.</translation>
+        </message>
+    </context>
 </TS>

@@ -6381,4 +6381,23 @@
             <translation>Vinyle</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Ce fichier n'est pas une image qui peut être ouverte. Il s'agit peut-être d'un dessin ou d'un autre type de fichier.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Cette image est trop grande pour être ouverte. Une image peut avoir au plus %1 pixels de côté et %2 mégapixels.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Cette image n'a pas pu être lue. Le fichier est peut-être endommagé ou incomplet.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Certaines images de ce fichier n'ont pas pu être affichées : elles dépassent %1 pixels de côté ou %2 mégapixels, sont endommagées ou ne sont pas des images.</translation>
+        </message>
+    </context>
 </TS>

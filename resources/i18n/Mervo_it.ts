@@ -6381,4 +6381,23 @@
             <translation>Vinile</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Questo file non è un'immagine che si possa aprire. Potrebbe essere un disegno o un altro tipo di file.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Questa immagine è troppo grande per essere aperta. Le immagini possono avere al massimo %1 pixel per lato e %2 megapixel.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Impossibile leggere questa immagine. Il file potrebbe essere danneggiato o incompleto.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Alcune immagini di questo file non si possono mostrare: superano %1 pixel per lato o %2 megapixel, sono danneggiate o non sono immagini.</translation>
+        </message>
+    </context>
 </TS>

@@ -6381,4 +6381,23 @@
             <translation>ビニール</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>このファイルは開くことのできる画像ではありません。図面や別の種類のファイルである可能性があります。</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>この画像は大きすぎて開けません。画像は一辺 %1 ピクセル、合計 %2 メガピクセルまでです。</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>この画像を読み込めませんでした。ファイルが破損しているか、不完全な可能性があります。</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>このファイルの一部の画像を表示できませんでした。一辺 %1 ピクセルまたは %2 メガピクセルを超えているか、破損しているか、画像ではありません。</translation>
+        </message>
+    </context>
 </TS>

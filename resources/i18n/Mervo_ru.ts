@@ -6381,4 +6381,23 @@
             <translation>Винил</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Этот файл не является изображением, которое можно открыть. Возможно, это рисунок или файл другого типа.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Это изображение слишком большое, его нельзя открыть. Изображение может иметь не более %1 пикселей по стороне и %2 мегапикселей.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Не удалось прочитать это изображение. Возможно, файл повреждён или неполон.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Некоторые изображения этого файла не удалось показать: они больше %1 пикселей по стороне или %2 мегапикселей, повреждены или не являются изображениями.</translation>
+        </message>
+    </context>
 </TS>

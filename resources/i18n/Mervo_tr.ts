@@ -6381,4 +6381,23 @@
             <translation>Vinil</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Bu dosya açılabilecek bir resim değil. Bir çizim ya da başka türde bir dosya olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Bu resim açılamayacak kadar büyük. Resimler kenar başına en fazla %1 piksel ve %2 megapiksel olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Bu resim okunamadı. Dosya hasarlı ya da eksik olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Bu dosyadaki bazı resimler gösterilemedi: kenar başına %1 pikseli ya da %2 megapikseli aşıyor, hasarlı ya da resim değiller.</translation>
+        </message>
+    </context>
 </TS>

@@ -6381,4 +6381,23 @@
             <translation>乙烯基</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>此文件不是可以打开的图片，可能是绘图或其他类型的文件。</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>图片太大，无法打开。图片每边最多 %1 像素，总共最多 %2 百万像素。</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>无法读取此图片，文件可能已损坏或不完整。</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>此文件中的部分图片无法显示：它们每边超过 %1 像素或超过 %2 百万像素、已损坏，或不是图片。</translation>
+        </message>
+    </context>
 </TS>

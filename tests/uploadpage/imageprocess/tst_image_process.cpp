@@ -5,6 +5,8 @@
 #include "FileUtil.h"
 #include "ImageData.h"
 #include "ImageProcess.h"
+#include "imgloader.h"
+#include "PictureData.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "TestSupport.h"
@@ -190,6 +192,8 @@ void TestImageProcess::loading_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSize>("expected");  // invalid: a failure
     QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("why");  // of a failed picture, as the user is told it
+    using R = ImgLoader::Refusal;
 
     auto png = [](QSize size) {
         QImage image(size, QImage::Format_RGB32);
@@ -200,18 +204,27 @@ void TestImageProcess::loading_data()
         image.save(&buffer, "PNG");
         return bytes;
     };
-    QTest::newRow("large png shrinks") << "large.png" << png(QSize(4000, 1000)) << QSize(2000, 500) << false;
-    QTest::newRow("small png kept") << "small.PNG" << png(QSize(1500, 1000)) << QSize(1500, 1000) << false;
-    QTest::newRow("gif first frame") << "anim.gif" << tinyGif() << QSize(1, 1) << false;
+    QTest::newRow("large png shrinks") << "large.png" << png(QSize(4000, 1000)) << QSize(2000, 500) << false
+                                       << int(R::None);
+    QTest::newRow("small png kept") << "small.PNG" << png(QSize(1500, 1000)) << QSize(1500, 1000) << false
+                                    << int(R::None);
+    QTest::newRow("gif first frame") << "anim.gif" << tinyGif() << QSize(1, 1) << false << int(R::None);
     QTest::newRow("svg") << "shape.svg"
                          << QByteArray(
                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
                                 "<rect width=\"30\" height=\"20\" fill=\"red\"/></svg>")
-                         << QSize(30, 20) << true;
-    QTest::newRow("unrenderable svg") << "broken.svg" << QByteArray("not an svg") << QSize() << true;
-    QTest::newRow("unreadable picture") << "broken.png" << QByteArray("garbage") << QSize() << false;
-    QTest::newRow("unsupported suffix") << "picture.txt" << png(QSize(10, 10)) << QSize() << false;
-    QTest::newRow("missing file") << "" << QByteArray() << QSize() << false;
+                         << QSize(30, 20) << true << int(R::None);
+    QTest::newRow("unrenderable svg") << "broken.svg" << QByteArray("not an svg") << QSize() << true << int(R::None);
+    QTest::newRow("unreadable picture") << "broken.png" << QByteArray("garbage") << QSize() << false
+                                        << int(R::NotAPicture);
+    QTest::newRow("unsupported suffix") << "picture.txt" << png(QSize(10, 10)) << QSize() << false
+                                        << int(R::NotAPicture);
+    QTest::newRow("SVGZ named .png") << "drawing.png" << testsupport::drawingSvgz() << QSize() << false
+                                     << int(R::NotAPicture);
+    QTest::newRow("past the size cap") << "huge.png" << testsupport::pngHeaderOf(16000, 16000) << QSize() << false
+                                       << int(R::TooLarge);
+    QTest::newRow("cut short") << "cut.png" << testsupport::truncatedPng() << QSize() << false << int(R::Unreadable);
+    QTest::newRow("missing file") << "" << QByteArray() << QSize() << false << int(R::Unreadable);
 }
 
 void TestImageProcess::loading()
@@ -220,6 +233,7 @@ void TestImageProcess::loading()
     QFETCH(QByteArray, content);
     QFETCH(QSize, expected);
     QFETCH(bool, svg);
+    QFETCH(int, why);
 
     QString path = m_dir.filePath(fileName.isEmpty() ? QStringLiteral("absent.png") : fileName);
     if (!fileName.isEmpty()) {
@@ -255,7 +269,7 @@ void TestImageProcess::loading()
         return;
     }
     if (!expected.isValid()) {
-        QCOMPARE(rec.errors, QStringList{QCoreApplication::translate("ImageProcess", "cut_LoadingImgFailed")});
+        QCOMPARE(rec.errors, QStringList{ImgLoader::refusalText(ImgLoader::Refusal(why))});
         QVERIFY(rec.layers.isEmpty());
         return;
     }
