@@ -120,11 +120,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Text</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -450,7 +450,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -726,11 +726,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -847,11 +847,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
     </context>
     <context>
@@ -920,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -961,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
     </context>
     <context>
@@ -979,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
     </context>
     <context>
@@ -990,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Закончив редактирование, нажмите [Создать].</translation>
+            <translation>Закончив редактирование, нажмите [Изготовить].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Подключение по USB или Bluetooth</translation>
+            <translation>Подключение по USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1481,7 +1481,7 @@
         </message>
         <message>
             <source>cut_Return</source>
-            <translation>Вернуться</translation>
+            <translation>Назад</translation>
         </message>
         <message>
             <source>cut_Warm_Hint</source>
@@ -1686,11 +1686,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>black</source>
@@ -1804,11 +1804,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2202,11 +2202,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 см от края материала.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 см от края материала.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -2375,11 +2375,11 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
     </context>
     <context>
@@ -2542,7 +2542,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -2578,7 +2578,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2756,7 +2756,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_continueAlign</source>
@@ -2772,7 +2772,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3515,11 +3515,11 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (cm)</translation>
+            <translation>Отступ контура (см)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Отступ контура (in)</translation>
+            <translation>Отступ контура (дюйм)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3804,7 +3804,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Когда дизайн будет готов, нажмите «Создать», чтобы вырезать его.</translation>
+            <translation>Когда дизайн будет готов, нажмите «Изготовить», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Подключите режущий плоттер по USB или Bluetooth</translation>
+            <translation>Подключите режущий плоттер по USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -3936,7 +3936,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Создайте дизайн на холсте, затем нажмите «Создать», чтобы вырезать его.</translation>
+            <translation>Создайте дизайн на холсте, затем нажмите «Изготовить», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4000,7 +4000,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4096,7 +4096,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Изготовление</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>make_step_material</source>
@@ -4676,11 +4676,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_NotAvailableOn</source>
@@ -4777,7 +4777,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Combo</source>
@@ -4849,7 +4849,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5289,11 +5289,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5469,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Удалить слои</translation>
+            <translation>Удалить изображение</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5489,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Изображения (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Загрузить изображения</translation>
@@ -5867,7 +5871,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5895,7 +5899,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_langPack_exception</source>

@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -329,7 +330,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
     row.name = data.name;
     row.materialNo = QString();
     row.thumbnailFileUrl = thumbPath;
-    row.updateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    row.updateTime = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
     row.userId = -1;
     // A row must never point at a missing copy: a failed copy counts as a
     // failed save.

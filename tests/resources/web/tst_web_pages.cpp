@@ -243,21 +243,27 @@ private slots:
         QTest::addColumn<QString>("textLanguage");
         QTest::addColumn<QString>("serverLanguage");
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("direction");
         QTest::newRow("Chinese") << "zh_CN"
                                  << "zh-CN"
-                                 << "zh_CN";
+                                 << "zh_CN"
+                                 << "ltr";
         QTest::newRow("German") << "de"
                                 << "de-DE"
-                                << "de";
+                                << "de"
+                                << "ltr";
         QTest::newRow("Arabic") << "ar"
                                 << "en-US"
-                                << "ar";
+                                << "ar"
+                                << "rtl";
         QTest::newRow("Portuguese, no table") << "pt"
                                               << "en-US"
-                                              << "pt";
+                                              << "pt"
+                                              << "ltr";
         QTest::newRow("no interface language") << ""
                                                << "de-DE"
-                                               << "de";
+                                               << "de"
+                                               << "ltr";
     }
 
     void pageFollowsTheProgramsLanguage()
@@ -265,11 +271,16 @@ private slots:
         QFETCH(QString, textLanguage);
         QFETCH(QString, serverLanguage);
         QFETCH(QString, table);
+        QFETCH(QString, direction);
         Page& main = page("MainPage");
         main.bridge->m_textLanguage = textLanguage;
         main.bridge->setLanguage(serverLanguage);
         const QString shownLanguage = (textLanguage.isEmpty() ? serverLanguage : textLanguage).replace('_', '-');
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", shownLanguage));
+        // The page reads in the direction of its language.
+        QCOMPARE(evalJs("MainPage", "document.documentElement.dir").toString(), direction);
+        QCOMPARE(evalJs("MainPage", "getComputedStyle(document.getElementById('newCanvasBtn')).direction").toString(),
+                 direction);
         const QString key =
             evalJs("MainPage", "document.getElementById('newCanvasBtn').getAttribute('data-i18n')").toString();
         QVERIFY(!key.isEmpty());
@@ -282,6 +293,7 @@ private slots:
         main.bridge->m_textLanguage.clear();
         main.bridge->setLanguage(QStringLiteral("en_US"));
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", "en-US"));
+        QCOMPARE(evalJs("MainPage", "document.documentElement.dir").toString(), QStringLiteral("ltr"));
         QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(),
                  evalJs("MainPage", QStringLiteral("window.dorvikWebTexts['%1']").arg(key)).toString());
     }
