@@ -4,7 +4,11 @@
 // out at an origin, one outline and one box per character index (1-based
 // UTF-16 code units; lines break only at line feeds), with a system font
 // through Qt or with an SVG font of the application's SVG font table, where
-// one em is laid out as 50 units. It also measures lines for the text anchor,
+// one em is laid out as 50 units. A system font places the characters one
+// by one (Latin, CJK ...); a line of a script that joins its letters or runs
+// from right to left is shaped and ordered by Qt's text layout (see
+// SVGElementTextShaping.h), and a character the font lacks is drawn from a
+// font that has it. It also measures lines for the text anchor,
 // turns the layout boxes into edit boxes, answers caret and selection hit
 // tests and carries its boxes, outlines and curve guide through transforms.
 //
@@ -26,6 +30,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
+#include <QSet>
 #include <QTransform>
 
 #include <string>
@@ -79,6 +84,9 @@ public:
     QMap<int, QPainterPath> getCurvedPaths() const { return curvedPaths; }
     QMap<int, int> getLineWidths() const { return lineWidths; }
     QMap<int, int> getLineAnchorOffsets() const { return lineAnchorOffsets; }
+    // Whether the character of the index is set from right to left (its
+    // box starts at its right end; the caret after it is at its left).
+    bool runsRightToLeft(int index) const { return m_rightToLeft.contains(index); }
 
     // ---- Font members (read-only views) -------------------------------------------
     std::wstring getFontFamily() const { return fontFamily; }
@@ -186,6 +194,8 @@ private:
     double guideThetaEnd = 0.0;
     double guideBendDir = 1.0;
     QMap<int, QPointF> glyphOrigins;
+    // The indices of the characters set from right to left.
+    QSet<int> m_rightToLeft;
     QMap<int, QPainterPath> curvedPaths;
 
     QPointF m_endPen;
