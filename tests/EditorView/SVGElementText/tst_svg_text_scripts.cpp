@@ -19,7 +19,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 
-#include <memory>
 
 using namespace textfx;
 
@@ -157,13 +156,12 @@ QStringList projectTexts(const QJsonArray& contents)
 class TestSvgTextScripts : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CSVGDocument> doc;
-
-    // A text of the characters in the family, laid out from the pen.
-    CSVGElementText* laidOut(const QString& characters, const QString& fontFamily)
+    // A text of the characters in the family, laid out from the pen, in
+    // the document.
+    static CSVGElementText* laidOut(CSVGDocument& document, const QString& characters, const QString& fontFamily)
     {
         CSVGElementText* t =
-            text(doc.get(), characters.toStdWString(), {{L"font-size", L"48px"}, {L"x", L"20"}, {L"y", L"85"}});
+            text(&document, characters.toStdWString(), {{L"font-size", L"48px"}, {L"x", L"20"}, {L"y", L"85"}});
         t->setAttribute(L"font-family", fontFamily.toStdWString(), false);
         t->resetPath(false);
         return t;
@@ -171,8 +169,6 @@ class TestSvgTextScripts : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(!family().isEmpty()); }
-    void init() { doc.reset(new CSVGDocument); }
-    void cleanup() { doc.reset(); }
 
     void outlineIsWhatQtDraws_data()
     {
@@ -196,7 +192,8 @@ private slots:
         QFETCH(bool, oneByOne);
         if (!installed(fontFamily))
             QSKIP("the computer has no such font");
-        CSVGElementText* t = laidOut(characters, fontFamily);
+        CSVGDocument document;
+        CSVGElementText* t = laidOut(document, characters, fontFamily);
         CSVGElementTextContent* run = t->GetTextContentArray().first();
         QFont font = run->layoutFont();
         const double shared = agreement(filled(t->GetOriginalPath()), drawnByQt(characters, font));
@@ -225,7 +222,9 @@ private slots:
         if (!installed(QStringLiteral("DejaVu Sans")))
             QSKIP("the computer has no DejaVu Sans");
         const QString characters = QStringLiteral("Dorvik مرحبا 2026");
-        CSVGElementTextContent* run = laidOut(characters, QStringLiteral("DejaVu Sans"))->GetTextContentArray().first();
+        CSVGDocument document;
+        CSVGElementTextContent* run =
+            laidOut(document, characters, QStringLiteral("DejaVu Sans"))->GetTextContentArray().first();
         const QMap<int, CSVGRectF> boxes = run->getBaseBoundingRects();
         const auto left = [&](int i) { return boxes.value(i).x; };
         struct Word {
@@ -249,7 +248,7 @@ private slots:
 
         // A text that starts from the right has its caret box there.
         CSVGElementTextContent* hebrew =
-            laidOut(QStringLiteral("שלום"), QStringLiteral("DejaVu Sans"))->GetTextContentArray().first();
+            laidOut(document, QStringLiteral("שלום"), QStringLiteral("DejaVu Sans"))->GetTextContentArray().first();
         const QMap<int, CSVGRectF> letters = hebrew->getBaseBoundingRects();
         QVERIFY(letters.value(1).x > letters.value(4).x);
         QCOMPARE(letters.value(0).x, letters.value(1).x + letters.value(1).width);
