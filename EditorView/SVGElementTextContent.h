@@ -20,11 +20,14 @@
 #include <initializer_list>
 #include <tuple>
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementTextShaping.h"
 #include "SVGPointF.h"
 #include "SVGRectF.h"
 
 #include <QChar>
 #include <QFont>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
@@ -147,6 +150,14 @@ private:
     void computeAnchorOffsets();
     void resetCurveGuide();
     void refreshBox();
+    // The line as Qt's text layout lays it out in the font, kept for the
+    // rest of the layout (the anchor's measure and the placement take the
+    // same lines).
+    const svgtext::LaidOutLine& laidOutLine(const QString& text, const QFont& font);
+    // A character the font lacks, drawn from a font that has it: its
+    // outline from the pen at the origin and its advance without letter
+    // spacing; false when no font has it.
+    bool fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qreal& advance);
     // The stretch of a "font-stretch" value for this run's family (see
     // `stretch`), and the baseline its position names (see `baselineName`).
     int stretchOfFace(const std::wstring& value) const;
@@ -196,6 +207,8 @@ private:
     QMap<int, QPointF> glyphOrigins;
     // The indices of the characters set from right to left.
     QSet<int> m_rightToLeft;
+    // The lines laid out by the text layout in this layout (see laidOutLine).
+    QHash<QPair<QFont, QString>, svgtext::LaidOutLine> m_laidOutLines;
     QMap<int, QPainterPath> curvedPaths;
 
     QPointF m_endPen;

@@ -75,6 +75,7 @@ void CSVGElementTextContent::resetTextPath(float x, float y)
     baseBoundingRects.clear();
     glyphOrigins.clear();
     m_rightToLeft.clear();
+    m_laidOutLines.clear();
     curvedPaths.clear();
     m_curvedPath = QPainterPath();
     resetCurveGuide();
@@ -150,12 +151,20 @@ bool laidOutWhole(const QString& value, int start, QString& line, int& end)
     return svgtext::needsTextLayout(line);
 }
 
-// A character the font lacks, drawn from a font that has it: its outline
-// from the pen at the origin and its advance without letter spacing; false
-// when no font has it.
-bool fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qreal& advance)
+}  // namespace
+
+const svgtext::LaidOutLine& CSVGElementTextContent::laidOutLine(const QString& text, const QFont& font)
 {
-    const svgtext::LaidOutLine alone = svgtext::layOutLine(QString(c), withoutSpacing(glyphFont));
+    const QPair<QFont, QString> key(font, text);
+    auto it = m_laidOutLines.constFind(key);
+    if (it == m_laidOutLines.constEnd())
+        it = m_laidOutLines.insert(key, svgtext::layOutLine(text, font));
+    return *it;
+}
+
+bool CSVGElementTextContent::fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qreal& advance)
+{
+    const svgtext::LaidOutLine& alone = laidOutLine(QString(c), withoutSpacing(glyphFont));
     if (!alone.drawn)
         return false;
     if (outline)
@@ -163,6 +172,8 @@ bool fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qre
     advance = alone.width;
     return true;
 }
+
+namespace {
 
 // The font's kerning between two neighbouring characters: how much the
 // pair's shaped advance differs from the two advances on their own (the
@@ -314,7 +325,7 @@ void CSVGElementTextContent::layoutSystemFont()
         QString text;
         int lineEnd = 0;
         if (laidOutWhole(value, i - 1, text, lineEnd)) {
-            const svgtext::LaidOutLine laid = svgtext::layOutLine(text, glyphFont);
+            const svgtext::LaidOutLine& laid = laidOutLine(text, glyphFont);
             const QPointF pen(penX, baseline);
             for (int k = 0; k < laid.characters.size(); ++k) {
                 const svgtext::LaidOutLine::Character& character = laid.characters.at(k);
@@ -479,7 +490,7 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
             QString text;
             int end = 0;
             if (laidOutWhole(value, i, text, end)) {
-                lineWidths[line] = svgToInt(std::round(svgtext::layOutLine(text, glyphFont).width));
+                lineWidths[line] = svgToInt(std::round(laidOutLine(text, glyphFont).width));
                 i = end - 1;
                 continue;
             }
