@@ -275,11 +275,15 @@ private slots:
         LayerCtrlFrame panel;
         panel.setLayoutDirection(direction);
         panel.resize(300, 400);
-        STRUCT_ELEMENT_DATA record = textRecord(QStringLiteral("t"), name);
-        record.attrs.insert(QStringLiteral("name"), name);
-        panel.addSvgRootElement({record}, L"root", {});
+        // The row comes to a panel in sight, as a text added on the canvas.
+        const STRUCT_ELEMENT_DATA before = rectRecord(QStringLiteral("r"), QRectF(0, 0, 20, 10));
+        panel.addSvgRootElement({before}, L"root", {});
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+        STRUCT_ELEMENT_DATA record = textRecord(QStringLiteral("t"), name);
+        record.attrs.insert(QStringLiteral("name"), name);
+        panel.addSvgRootElement({before, record}, L"root", {});
         QTRY_VERIFY(!panel.isBuilding());
         LayerCtrlFrameItem* row = panel.layerRow(QStringLiteral("t"));
         QVERIFY(row);
@@ -310,6 +314,35 @@ private slots:
                      qPrintable(where));
         }
         QVERIFY2(row->rect().contains(picture) && row->rect().contains(label), qPrintable(where));
+    }
+
+    // A right-to-left row pointed at as it first shows, wider than its page
+    // before the page's layout gave it its width, keeps its name in sight
+    // once it has its width and the pointer left.
+    void row_mirroredNameShownWhenPointedAtFirst()
+    {
+        QWidget page;
+        page.setLayoutDirection(Qt::RightToLeft);
+        page.resize(300, 60);
+        auto* row = new LayerCtrlFrameItem(&page, nullptr, 0);
+        const STRUCT_ELEMENT_DATA record = textRecord(QStringLiteral("t"), QStringLiteral("نص"));
+        row->setItemID(QStringLiteral("t"));
+        row->setSVGElementData(record);
+        row->setItemType(record.nodeType);
+        row->setItemLevel(0);
+        row->setItemName(QStringLiteral("نص"));
+        row->setGeometry(0, 0, 640, row->height());
+        page.show();
+        QEvent enter(QEvent::Enter);
+        QVERIFY(deliver(row, &enter));
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        row->setGeometry(0, 0, 300, row->height());
+        QEvent leave(QEvent::Leave);
+        QVERIFY(deliver(row, &leave));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(row->nameLabel()->isVisible());
+        QVERIFY(row->nameLabel()->width() > 0);
+        QVERIFY(row->nameLabel()->geometry().right() < row->thumbnailLabel()->geometry().left());
     }
 
     void row_hidingShowsEyesDownTheTree()
