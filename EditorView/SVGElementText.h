@@ -222,6 +222,10 @@ public:
     int GetTextPos(float x, float y);
     QRectF getEditBoundingRect() override;
     CSVGRectF GetLeftTextBox(int index);
+    // Whether the caret after the character of that index (of the box
+    // GetLeftTextBox gives) stands at the box's left: the character is set
+    // from right to left.
+    bool caretAtLeftOf(int index);
     int GetLeftFontPixelSize();
     void updateSelectIndex(const CSVGRectF& rect) override;
     QList<int> getSelectTextIndex() override;

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "../painted_design.h"
+#include "../project_reopen.h"
 #include "parse_fixtures.h"
 
 #include "CSVGParse/ElementNodeConverter.h"
@@ -33,24 +34,8 @@ std::wstring userSvg(const QString& body, const QString& beside = QString())
         .toStdWString();
 }
 
-bool settled(CSVGDocument& document)
-{
-    return testsupport::waitUntil([&document] { return !document.isBusy(); });
-}
-
-// The canvas written as a project and built again in a new document.
-bool reopen(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
-{
-    json = ElementNodeConverter::projectDocument(QStringLiteral("runs"), QPoint(), 1.0f, from.getCanvasELementData());
-    ProjectJsonInfo info;
-    QList<QSharedPointer<Node_JSON>> nodes;
-    ProjectJson::ReadOptions options;
-    if (!ProjectJson::readProject(json, info, nodes, options) || nodes.isEmpty())
-        return false;
-    QSignalSpy loaded(&into, &CSVGDocument::sig_loadSVGSuccess);
-    into.addProjectData(nodes, info, false, true);
-    return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && settled(into);
-}
+using projectfx::reopen;
+using projectfx::settled;
 
 // Two runs, blue and red, in one line.
 const char* const kTwoColours =

@@ -741,6 +741,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
         << "text-wild.svg" << int(Area) << true;
     QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
+    QTest::newRow("Arabic, Hebrew and mixed lines, anchored, in tspans") << "text-scripts.svg" << int(Area) << true;
     QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing")
         << "text-tspans.svg" << int(Area) << true;
     QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
