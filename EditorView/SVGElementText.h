@@ -161,10 +161,16 @@ public:
     // The child "textPath" whose characters follow a path, or null.
     CSVGElement* textPathChild() const;
     // Notes the transforms around the path the textPath names, as the file
-    // is read (before the import folds them into drawn paths): the file
-    // places the glyphs in the text's coordinates, the canvas along the
-    // drawn path.
-    void noteOnPathSpace();
+    // is read (before the import folds them into drawn paths), followed by
+    // `page`, the map of a page measured in physical units from its user
+    // units to points: the file places the glyphs in the text's
+    // coordinates, the canvas along the drawn path.
+    void noteOnPathSpace(const QTransform& page = QTransform());
+    // Gives the textPath the path it names as its own ("path", in the
+    // text's coordinates: the path's data through its own transform), so
+    // that the text follows it without the element (the definitions of a
+    // material do not join the design).
+    void keepOwnPath();
     // Lays the textPath's characters along the path it names: `fresh` as
     // the file places them (after a load), otherwise where `shown` (the
     // glyphs before) lay, on the path as it is now.
@@ -181,8 +187,12 @@ public:
     QList<QPainterPath> onPathGlyphs() const;
     // The "transform" the text is written with so that its characters,
     // laid along the path as the file holds it, lie where the canvas shows
-    // them; false for a text not on a path.
-    bool onPathTransform(QTransform& transform);
+    // them; false for a text not on a path. `toWritten` maps the path in
+    // the text's coordinates onto the path as written (a drawn path is
+    // written where the canvas shows it); `copyNeeded` tells that the
+    // characters laid along the written path would not be those shown (the
+    // path is scaled apart from the text), so that they follow a copy.
+    bool onPathTransform(QTransform& transform, QTransform& toWritten, bool& copyNeeded);
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;
@@ -256,15 +266,27 @@ private:
     bool layoutToCanvas(QTransform& map);
     // The element the textPath names, when it is a shape to follow.
     CSVGElement* onPathTarget() const;
+    // The path data the textPath gives itself ("path"), or nothing.
+    std::wstring onPathData() const;
     // The copy, told whether the original's "font-size" was its own.
     CSVGElement* keepsItsSize(CSVGElement* copy) const;
-    // The outline of the path the textPath names (the file's coordinates
-    // for a definition, the canvas's for a drawn path) and which it is.
+    // The outline of the path the textPath names, in the text's coordinates
+    // as the file gave them (a drawn path is taken back from the canvas
+    // through the transforms around it), and whether it is drawn.
     bool onPathGeometry(QPainterPath& path, bool& drawn);
+    // What writePathCopy changed on the textPath: the reference it had and
+    // the path data it carried, given back by restore().
+    struct PathCopy {
+        CSVGElement* textPath = nullptr;
+        std::wstring name;
+        std::wstring href;
+        std::wstring data;
+        void restore();
+    };
     // Writes, before the text, a definition of the path its textPath
     // follows, mapped by `toText`, and names it in the textPath until the
-    // text is written: the reference it had, to be given back.
-    std::pair<std::wstring, std::wstring> writePathCopy(std::wstring& out, int depth, const QTransform& toText);
+    // text is written.
+    PathCopy writePathCopy(std::wstring& out, int depth, const QTransform& toText);
     // The glyphs of the textPath's characters laid along `path`.
     QList<QPainterPath> glyphsAlong(const QPainterPath& path);
     // Takes one child's glyph outlines into textPaths and, for an SVG font,

@@ -402,10 +402,14 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     AttributeOverrides overrides;
     QPointF anchor;
     QRectF box;
-    QTransform onPath;
-    const bool alongPath = onPathTransform(onPath);
+    // The transform of the characters on a path, for the path the textPath
+    // names as the file holds it (`toWritten` maps the path the layout
+    // follows onto that one), or for a copy of it.
+    QTransform onPath, toWritten;
+    bool copyNeeded = false;
+    const bool alongPath = onPathTransform(onPath, toWritten, copyNeeded);
     std::vector<CSVGElementTspan*> shifted;
-    std::pair<std::wstring, std::wstring> copiedPath;
+    PathCopy copiedPath;
     if (svgAnchor(anchor, box)) {
         // The glyphs of the layout go where the canvas shows them by
         // (box to origin) then the text's matrix; a rotation kept apart
@@ -447,9 +451,11 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
                     if (child && child->getNodeType() == SVGNode::Tspan)
                         shifted.push_back(static_cast<CSVGElementTspan*>(child));
             } else {
-                copiedPath = writePathCopy(out, depth, onPath * placement.inverted());
+                copiedPath = writePathCopy(out, depth, toWritten * onPath * placement.inverted());
             }
         }
+        if (alongPath && copyNeeded && !copiedPath.textPath)
+            copiedPath = writePathCopy(out, depth, toWritten * onPath * placement.inverted());
         // A moved position is written as finely as it is read back.
         const auto position = [&shift](qreal v) {
             return shift.isNull() ? global.ftostring(static_cast<float>(v)) : svgNumber(v, 3);
@@ -462,6 +468,8 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     } else if (alongPath) {
         // The characters follow their path as the file holds it.
         overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
+        if (copyNeeded)
+            copiedPath = writePathCopy(out, depth, QTransform());
     }
     // The size the runs lay the glyphs out at, which "12pt" and the like
     // name in the model's own reading.
@@ -481,13 +489,11 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     const bool written = writeXml(out, depth, overrides, &none, true);
     for (CSVGElementTspan* tspan : shifted)
         tspan->shiftWrittenPosition(QPointF());
-    if (!copiedPath.first.empty())
-        textPathChild()->setAttribute(copiedPath.first, copiedPath.second, false);
+    copiedPath.restore();
     return written;
 }
 
-std::pair<std::wstring, std::wstring> CSVGElementText::writePathCopy(std::wstring& out, int depth,
-                                                                     const QTransform& toText)
+CSVGElementText::PathCopy CSVGElementText::writePathCopy(std::wstring& out, int depth, const QTransform& toText)
 {
     QPainterPath path;
     bool drawn = false;
@@ -497,10 +503,29 @@ std::pair<std::wstring, std::wstring> CSVGElementText::writePathCopy(std::wstrin
     const std::wstring id = m_ownerDocument->GenerateId(L"path");
     out.append(static_cast<size_t>(std::max(depth, 0)), L' ');
     out += L"<defs><path id=\"" + id + L"\" d=\"" + global.pathToSvgData(toText.map(path)) + L"\"/></defs>\n";
-    const std::wstring name = textPath->getAttribute(L"xlink:href").empty() ? L"href" : L"xlink:href";
-    std::pair<std::wstring, std::wstring> was{name, textPath->getAttribute(name)};
-    textPath->setAttribute(name, L"#" + id, false);
+    PathCopy was;
+    was.textPath = textPath;
+    was.name = textPath->getAttribute(L"xlink:href").empty() ? L"href" : L"xlink:href";
+    was.href = textPath->getAttribute(was.name);
+    textPath->setAttribute(was.name, L"#" + id, false);
+    // The path the textPath carries itself is the copy's: the file names
+    // the copy, which every reader follows.
+    was.data = textPath->getAttribute(L"path");
+    if (!was.data.empty())
+        textPath->RemoveAttrByName({L"path"});
     return was;
+}
+
+void CSVGElementText::PathCopy::restore()
+{
+    if (!textPath)
+        return;
+    if (href.empty())
+        textPath->RemoveAttrByName({name});
+    else
+        textPath->setAttribute(name, href, false);
+    if (!data.empty())
+        textPath->setAttribute(L"path", data, false);
 }
 
 void CSVGElementText::updateTextMat(QTransform t)

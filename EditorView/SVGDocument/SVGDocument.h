@@ -261,6 +261,9 @@ public:
     // properties) so that the import sees plain groups, shapes, texts and
     // pictures in user units.
     void prepareImport(CSVGElement* root);
+    // Once the import has placed every shape under `root`, its texts on
+    // paths follow their paths.
+    void placeTextsOnPaths(CSVGElement* root);
     // Attribute prepareImport leaves on a picture that a clip path clips:
     // the clip's outline (path data) in the picture's own coordinates.
     static constexpr const wchar_t* kPictureClip = L"picture-clip";

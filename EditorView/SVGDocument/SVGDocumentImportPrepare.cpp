@@ -1889,12 +1889,26 @@ bool drawnOnThePage(CSVGElement* e)
     return drawn.count(e->getTagName()) > 0;
 }
 
+// Texts on paths, as the file holds them: the transforms around the path
+// each names (the import folds them into a drawn path), the page's mapping
+// of its drawing onto points included.
+void noteOnPathSpaces(CSVGElement* root, const QTransform& page)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
+            text->noteOnPathSpace(page);
+}
+
 // Maps the drawing of a page sized in physical units onto its size in
 // points; false for other pages.
 bool applyPhysicalSize(CSVGElement* root, QSizeF& points)
 {
     PhysicalPage page;
-    if (!physicalPage(root, page))
+    const bool physical = physicalPage(root, page);
+    noteOnPathSpaces(root, physical ? page.drawing : QTransform());
+    if (!physical)
         return false;
     points = page.points;
     if (!page.drawing.isIdentity())

@@ -432,31 +432,6 @@ bool textMayNameIds(const std::wstring& text)
            || text.find(L"&#") != std::wstring::npos;
 }
 
-// Texts on paths, as the file holds them: the transforms of the groups
-// around the path each names (the import folds them into a drawn path).
-void noteOnPathSpaces(CSVGElement* root)
-{
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    for (CSVGElement* e : all)
-        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
-            text->noteOnPathSpace();
-}
-
-// Once the import has placed every shape, texts on paths follow the paths.
-void placeTextsOnPaths(CSVGDocument* doc, CSVGElement* root)
-{
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    for (CSVGElement* e : all) {
-        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
-        if (!text || !text->textPathChild())
-            continue;
-        text->placeOnPathAsRead();
-        doc->updateParentElementRect(text, true);
-    }
-}
-
 // A paint server's attribute: its own, else that of the server it names
 // (followed as far as the names lead, each server once).
 std::wstring serverValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
@@ -546,6 +521,19 @@ void writeDeferredRectAttributes(CSVGElement* element)
 
 }  // namespace
 
+void CSVGDocument::placeTextsOnPaths(CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+        if (!text || !text->textPathChild())
+            continue;
+        text->placeOnPathAsRead();
+        updateParentElementRect(text, true);
+    }
+}
+
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
     importText(text, name);
@@ -608,13 +596,12 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     if (svg)
         m_root = svg;
     CSVGElement* root = m_root;
-    noteOnPathSpaces(root);
     prepareImport(root);
     // Following references walks every value of every element: a text
     // without any (most designs) is spared that.
     m_textNamesIds = textMayNameIds(text);
     outputTagName(root, m_textNamesIds);
-    placeTextsOnPaths(this, root);
+    placeTextsOnPaths(root);
 
     if (root->getChildShapeCount() >= 2) {
         CSVGElement* group = createElement(L"g");

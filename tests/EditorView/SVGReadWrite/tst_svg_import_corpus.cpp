@@ -565,10 +565,13 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     const QFontMetricsF metrics(font);
-    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    // The polyline of a path sixteen times as large, brought back: finely
+    // enough for the length and the turn of glyphs on a small curve.
+    constexpr double kFine = 16;
+    const QList<QPolygonF> polygons = QTransform::fromScale(kFine, kFine).map(path).toSubpathPolygons();
     if (polygons.isEmpty())
         return QRectF();
-    const QPolygonF line = polygons.first();
+    const QPolygonF line = QTransform::fromScale(1 / kFine, 1 / kFine).map(polygons.first());
     std::vector<double> at{0};
     for (int i = 1; i < line.size(); ++i)
         at.push_back(at.back() + QLineF(line[i - 1], line[i]).length());
@@ -599,15 +602,31 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
 }
 
 // What a file shows of its one text on a path: the box of the glyphs and
-// the box of the drawn path it names (empty for a definition), and the box
-// of the other drawn shapes, all in page coordinates.
+// the box of the drawn shapes (paths, rectangles, paths drawn by uses), all
+// in page coordinates.
 struct OnPathShown {
     QRectF glyphs;
-    QRectF path;
     QRectF others;
     // The box of the glyphs of every text on a path, in the file's order.
     QVector<QRectF> each;
 };
+
+// The transform of an element as the judge reads it: its own, and for the
+// page (the root) the map of a size in millimetres onto points
+// (72 / 25.4 points a millimetre), through its viewBox.
+QTransform judgedTransform(const QXmlStreamReader& xml, bool root)
+{
+    const QXmlStreamAttributes a = xml.attributes();
+    if (!root)
+        return transformList(a.value(QStringLiteral("transform")).toString());
+    const QString width = a.value(QStringLiteral("width")).toString();
+    const QStringList box =
+        a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!width.endsWith(QLatin1String("mm")) || box.size() != 4)
+        return QTransform();
+    const double scale = width.chopped(2).toDouble() * 72 / 25.4 / box[2].toDouble();
+    return QTransform::fromTranslate(-box[0].toDouble(), -box[1].toDouble()) * QTransform::fromScale(scale, scale);
+}
 
 OnPathShown judgeTextOnPath(const QString& svg)
 {
@@ -618,6 +637,8 @@ OnPathShown judgeTextOnPath(const QString& svg)
         bool drawn = false;
     };
     QMap<QString, Named> paths;
+    // Paths drawn by a use: the id and where the use puts it.
+    QVector<QPair<QString, QTransform>> used;
     OnPathShown shown;
     QXmlStreamReader first(svg);
     std::vector<QTransform> stack{QTransform()};
@@ -626,7 +647,7 @@ OnPathShown judgeTextOnPath(const QString& svg)
         first.readNext();
         if (first.isStartElement()) {
             const QXmlStreamAttributes a = first.attributes();
-            const QTransform own = transformList(a.value(QStringLiteral("transform")).toString());
+            const QTransform own = judgedTransform(first, stack.size() == 1);
             const QString name = first.name().toString();
             if (name == QLatin1String("defs"))
                 ++definitions;
@@ -639,6 +660,14 @@ OnPathShown judgeTextOnPath(const QString& svg)
                                a.value(QStringLiteral("height")).toDouble());
                 shown.others |= (own * stack.back()).mapRect(r);
             }
+            if (name == QLatin1String("use") && definitions == 0) {
+                QString href = a.value(QStringLiteral("xlink:href")).toString();
+                if (href.isEmpty())
+                    href = a.value(QStringLiteral("href")).toString();
+                const QTransform at = QTransform::fromTranslate(a.value(QStringLiteral("x")).toDouble(),
+                                                                a.value(QStringLiteral("y")).toDouble());
+                used.append({href.mid(1), at * own * stack.back()});
+            }
             stack.push_back(own * stack.back());
         } else if (first.isEndElement()) {
             stack.pop_back();
@@ -646,6 +675,12 @@ OnPathShown judgeTextOnPath(const QString& svg)
                 --definitions;
         }
     }
+    for (const auto& use : used)
+        if (paths.contains(use.first)) {
+            const Named path = paths.value(use.first);
+            shown.others |=
+                (path.own * use.second).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+        }
     QXmlStreamReader xml(svg);
     stack = {QTransform()};
     int size = 16;
@@ -659,7 +694,7 @@ OnPathShown judgeTextOnPath(const QString& svg)
         if (!xml.isStartElement())
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        stack.push_back(transformList(a.value(QStringLiteral("transform")).toString()) * stack.back());
+        stack.push_back(judgedTransform(xml, stack.size() == 1) * stack.back());
         if (xml.name() == QLatin1String("text")) {
             size = a.value(QStringLiteral("font-size")).toInt();
             const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
@@ -680,9 +715,6 @@ OnPathShown judgeTextOnPath(const QString& svg)
         const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
         shown.glyphs = glyphBoxAlong(outline, characters, size, offset, share, text);
         shown.each << shown.glyphs;
-        if (path.drawn)
-            shown.path =
-                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
     }
     for (const Named& path : paths)
         if (path.drawn)
@@ -756,6 +788,7 @@ void corpusRows(bool withUnrendered = true)
             << "text-on-path-spaces.svg" << int(Area) << true;
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
+        QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -1944,35 +1977,59 @@ private slots:
     void textOnAPathIsPlacedOnce_data()
     {
         QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("page");
+        const QString px = QStringLiteral("width=\"200\" height=\"200\"");
+        // As drawing programs that work in millimetres write every file.
+        const QString mm = QStringLiteral("width=\"150mm\" height=\"100mm\" viewBox=\"0 0 150 100\"");
+        const QString arcInDefs = QStringLiteral(
+            "<defs><path id=\"arc\" d=\"M 20 70 A 55 55 0 0 1 130 70\" fill=\"none\" stroke=\"gray\"/></defs>"
+            "<use xlink:href=\"#arc\"/><text font-family=\"DejaVu Sans\" font-size=\"10\"><textPath "
+            "xlink:href=\"#arc\">Text auf dem Pfad</textPath></text>");
+        const QString arcDrawn = QStringLiteral(
+            "<path id=\"arc\" d=\"M 20 70 A 55 55 0 0 1 130 70\" fill=\"none\" stroke=\"gray\"/><text "
+            "font-family=\"DejaVu Sans\" font-size=\"10\"><textPath xlink:href=\"#arc\">Text auf dem "
+            "Pfad</textPath></text>");
+        QTest::newRow("an arc among the definitions drawn by a use, a page in millimetres") << arcInDefs << mm;
+        QTest::newRow("a drawn arc, a page in millimetres") << arcDrawn << mm;
+        QTest::newRow("an arc among the definitions drawn by a use, a page in px") << arcInDefs << px;
+        QTest::newRow("an arc in a group scaled apart from its text")
+            << "<g transform=\"scale(2)\"><path id=\"half\" d=\"M 10 40 A 30 30 0 0 1 70 40\" fill=\"none\" "
+               "stroke=\"gray\"/></g><text font-family=\"DejaVu Sans\" font-size=\"12\"><textPath "
+               "xlink:href=\"#half\">Half the size</textPath></text>"
+            << px;
         QTest::newRow("a drawn path")
             << "<path id=\"p2\" d=\"M 20 190 L 180 190\" stroke=\"black\" fill=\"none\"/><text font-family=\"DejaVu "
-               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>";
+               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>"
+            << px;
         QTest::newRow("a path among the definitions")
             << "<defs><path id=\"p1\" d=\"M 20 100 L 180 100\"/></defs><rect x=\"40\" y=\"120\" width=\"30\" "
                "height=\"30\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath xlink:href=\"#p1\">In "
-               "defs</textPath></text>";
+               "defs</textPath></text>"
+            << px;
         QTest::newRow("a curve in a moved group, start offset, middle anchor")
             << "<g transform=\"translate(30,40)\"><path id=\"c\" d=\"M0 100 C 40 20 120 20 160 100\" fill=\"none\" "
                "stroke=\"gray\"/><text font-family=\"DejaVu Sans\" font-size=\"16\" text-anchor=\"middle\"><textPath "
                "href=\"#c\" startOffset=\"50%\">Curved words</textPath></text></g><rect x=\"60\" y=\"150\" "
-               "width=\"40\" height=\"20\"/>";
+               "width=\"40\" height=\"20\"/>"
+            << px;
         QTest::newRow("glyphs above every other shape")
             << "<rect x=\"50\" y=\"100\" width=\"100\" height=\"60\"/><path id=\"low\" d=\"M 10 110 L 190 110\" "
                "fill=\"none\" stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"30\"><textPath "
-               "xlink:href=\"#low\">Tall words</textPath></text>";
+               "xlink:href=\"#low\">Tall words</textPath></text>"
+            << px;
         QTest::newRow("a path with a transform of its own")
             << "<path id=\"turned\" d=\"M 0 0 L 150 0\" transform=\"translate(30,80)\" fill=\"none\" "
                "stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath "
-               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>";
+               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>"
+            << px;
     }
     void textOnAPathIsPlacedOnce()
     {
         QFETCH(QString, content);
-        const QString page = QStringLiteral(
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
-                                 "height=\"200\">")
-                             + content + QStringLiteral("</svg>");
+        QFETCH(QString, page);
+        page = QStringLiteral(
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ")
+               + page + QStringLiteral(">") + content + QStringLiteral("</svg>");
         const OnPathShown before = judgeTextOnPath(page);
         QVERIFY2(!before.glyphs.isEmpty(), "the judge lays out no glyph");
         const QRectF design = before.glyphs | before.others;
@@ -1987,10 +2044,11 @@ private slots:
         const QRectF expected = before.glyphs.translated(-design.topLeft());
         QVERIFY2(nearRect(after.glyphs, expected, 0.5), qPrintable(text(after.glyphs) + QStringLiteral(" for ")
                                                                    + text(expected) + QStringLiteral("\n") + saved));
-        if (!before.path.isEmpty())
-            QVERIFY2(nearRect(after.path, before.path.translated(-design.topLeft()), 0.5),
-                     qPrintable(text(after.path) + QStringLiteral(" for ")
-                                + text(before.path.translated(-design.topLeft()))));
+        // The drawn shapes (the path among them, when it is drawn) stay
+        // beside the glyphs; the text may follow a copy of its path.
+        QVERIFY2(nearRect(after.others, before.others.translated(-design.topLeft()), 0.5),
+                 qPrintable(text(after.others) + QStringLiteral(" for ")
+                            + text(before.others.translated(-design.topLeft()))));
         // The size shown for the design.
         CSVGElementShape* top = nullptr;
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
@@ -2023,6 +2081,8 @@ private slots:
         QTest::newRow("a path in a moved group, a path and its text in a turned one") << "text-on-path-spaces.svg";
         QTest::newRow("a path named without a hash") << "text-on-path-href.svg";
         QTest::newRow("blanks kept and trimmed in nested tspans") << "text-preserved-spaces.svg";
+        QTest::newRow("a page in millimetres: a path among the definitions drawn by a use, a drawn one")
+            << "text-on-path-mm.svg";
     }
     void reopenedThreeTimes()
     {
@@ -2046,9 +2106,15 @@ private slots:
         };
         // The corpus's frame keeps the design where the file has it.
         const QVector<QRectF> laid = judgeTextOnPath(QString::fromUtf8(svg)).each;
+        // Half a unit of the file's drawing, in points on a page in
+        // millimetres (the judge and the layout lay glyphs of the file's
+        // size along its path alike to that).
+        QXmlStreamReader page(svg);
+        page.readNextStartElement();
+        const double near = 0.5 * judgedTransform(page, true).m11();
         QCOMPARE(along.size(), laid.size());
         for (int i = 0; i < laid.size(); ++i)
-            QVERIFY2(nearRect(along[i], laid[i], 0.5), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
+            QVERIFY2(nearRect(along[i], laid[i], near), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
                                                                       .arg(i)
                                                                       .arg(describe(along[i]), describe(laid[i]))));
         QString error, message;
@@ -2060,7 +2126,7 @@ private slots:
             const QVector<QRectF> written = judgeTextOnPath(text).each;
             QCOMPARE(written.size(), along.size());
             for (int i = 0; i < along.size(); ++i)
-                QVERIFY2(nearRect(written[i], along[i], 0.5),
+                QVERIFY2(nearRect(written[i], along[i], near),
                          qPrintable(QStringLiteral("save %1 lays path %2 at %3, not %4\n%5")
                                         .arg(generation)
                                         .arg(i)
