@@ -1240,7 +1240,16 @@ void ElementImport::nameOwn(CSVGElementShape* s, const std::wstring& marker, boo
     if (isText) {
         // A copy: a text hands its attributes on to its runs after storing.
         s->setAttributeAt(m_names.layerId, std::wstring(s->idText()), true);
-        s->setAttributeAt(m_names.name, s->getNodeValue(), false);
+        // A text on a path is named by the characters it shows, those on
+        // the path among them.
+        auto* text = dynamic_cast<CSVGElementText*>(s);
+        CSVGElement* onPath = text ? text->textPathChild() : nullptr;
+        std::wstring name = s->getNodeValue();
+        if (onPath)
+            name = (QString::fromStdWString(name) + QLatin1Char(' ') + QString::fromStdWString(onPath->getNodeValue()))
+                       .simplified()
+                       .toStdWString();
+        s->setAttributeAt(m_names.name, name, false);
     } else {
         s->setAttributeAt(m_names.name, m_wname, true);
         s->setAttributeAt(m_names.layerId, s->idText(), true);

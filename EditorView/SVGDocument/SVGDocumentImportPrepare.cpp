@@ -1203,13 +1203,17 @@ private:
     // use's own fill and stroke (SVG's defaults where it has none): the copy
     // stands outside any use, where they would mean nothing. A use among
     // definitions is drawn through the uses that show it, whose paint it
-    // inherits: what it does not paint itself is left to them.
+    // inherits: what it does not paint itself is left to them, and a
+    // context paint of its own names theirs (the use that shows it gives
+    // its fill or stroke on to what it shows).
     void resolveContextPaint(CSVGElement* use, CSVGElement* copy, bool definition)
     {
         const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
             const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
             if (definition && (value.empty() || value == L"inherit"))
                 return std::wstring();
+            if (definition && isContextPaint(value))
+                return trimmed(value);
             return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
                                                                                            : value;
         };

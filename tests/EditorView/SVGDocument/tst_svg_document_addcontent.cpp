@@ -857,6 +857,14 @@ private slots:
         QVERIFY(added);
         const QRectF uploaded = alongThePath(added);
         QVERIFY2(near(uploaded, expected), qPrintable(describe(uploaded) + QStringLiteral(" for ") + describe(expected)));
+        // Its layer row is named by the characters on the path.
+        std::vector<CSVGElement*> all;
+        added->GetAllElementFlat(all, true);
+        QStringList names;
+        for (CSVGElement* e : all)
+            if (e->getNodeType() == SVGNode::Text)
+                names << ws(e->getAttribute(L"name"));
+        QCOMPARE(names, QStringList{QStringLiteral("Text auf dem Pfad")});
 
         CSVGDocument reopened;
         reopened.LoadFromBuff(doc.ToFileXml(), QString());

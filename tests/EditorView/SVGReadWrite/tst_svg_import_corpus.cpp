@@ -805,6 +805,8 @@ void corpusRows(bool withUnrendered = true)
         << "use-same-id.svg" << int(Area) << true;
     QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
     QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
+    QTest::newRow("context paint handed on by a use of a use, and swapped")
+        << "context-paint-use-chain.svg" << int(Outline) << true;
     QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
     QTest::newRow("clip paths in the units of the object's box, turned, named in quotes and later")
         << "clip-bbox-units-turned.svg" << int(Area) << true;
@@ -1699,6 +1701,8 @@ private slots:
         QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
         QTest::newRow("context paint through a use of a use, and without a use")
             << "context-paint-nested-use.svg" << QString();
+        QTest::newRow("context paint handed on by a use of a use, swapped, without a paint")
+            << "context-paint-use-chain.svg" << QString();
         QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
         QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
             << "clip-bbox-units-turned.svg" << QString();
@@ -1799,6 +1803,8 @@ private slots:
             << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)};
         QTest::newRow("context paint through a use of a use")
             << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+        QTest::newRow("context paint handed on by a use of a use, and swapped")
+            << "context-paint-use-chain.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
     }
     void canvasPaintsAsTheReference()
     {
