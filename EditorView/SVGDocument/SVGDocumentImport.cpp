@@ -109,9 +109,11 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
             return font;
         const auto hint = generic.constFind(name.toLower());
         if (hint != generic.constEnd()) {
+            // The family without its foundry: the name other programs
+            // know the face by, which the saved file writes.
             QFont query(name);
             query.setStyleHint(hint.value());
-            const QString resolved = QFontInfo(query).family();
+            const QString resolved = fontfamily::withoutFoundry(QFontInfo(query).family());
             if (!resolved.isEmpty()) {
                 font.family = font.name = resolved.toStdWString();
                 return font;

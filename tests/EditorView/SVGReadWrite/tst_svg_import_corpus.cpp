@@ -1084,6 +1084,14 @@ private slots:
             << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>" << QStringList{"Mid"};
         QTest::newRow("alignment-baseline of a tspan")
             << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>" << QStringList{"ab"};
+        // Generic families are written as the family the system gave them,
+        // by the name other programs know it by.
+        QTest::newRow("font-family fantasy")
+            << "<text x=\"10\" y=\"40\" font-family=\"fantasy\">Fancy</text>" << QStringList{"Fancy"};
+        QTest::newRow("font-family cursive")
+            << "<text x=\"10\" y=\"40\" font-family=\"cursive\">Joined</text>" << QStringList{"Joined"};
+        QTest::newRow("font-family serif of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan font-family=\"serif\">b</tspan></text>" << QStringList{"ab"};
     }
 
     void textFeaturesReachAFixedPoint()
@@ -1105,6 +1113,12 @@ private slots:
             QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic")
                          || value == QLatin1String("oblique"),
                      qPrintable(value));
+        }
+        // Families by the names the system's font configuration knows.
+        const QRegularExpression family(QStringLiteral("font-family(=\"|:\\s*)([^;\"]*)"));
+        for (auto it = family.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
+            const QString value = it.next().captured(2).trimmed();
+            QVERIFY2(!value.contains(QLatin1Char('[')), qPrintable(value));
         }
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
