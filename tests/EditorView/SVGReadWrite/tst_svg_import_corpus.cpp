@@ -751,6 +751,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("clip paths on uses, nested svg and symbols") << "clip-use-svg.svg" << int(Area) << true;
     QTest::newRow("shapes cut by a viewport and a clip path") << "clip-outlines.svg" << int(Area) << true;
     QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
+    QTest::newRow("clip texts of several runs: bold, sized, placed and anchored tspans")
+        << "clip-text-runs.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
@@ -1704,6 +1706,7 @@ private slots:
                "cx=\"100\" cy=\"100\" r=\"60\"/></clipPath><rect x=\"20\" y=\"20\" width=\"160\" height=\"160\" "
                "fill=\"green\" clip-path=\"url(#disc)\"/></svg>";
         QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << QString();
+        QTest::newRow("clip texts of several runs") << "clip-text-runs.svg" << QString();
         QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
         QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
         QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << QString();
