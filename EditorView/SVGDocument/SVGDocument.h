@@ -118,6 +118,9 @@ public:
     // ---- Life, factory, emptying -------------------------------------------
     void NewDocument();
     CSVGElement* createElement(const std::wstring& tag);
+    // An element of another vocabulary than SVG's, whatever its tag: kept
+    // and written as read, never drawn.
+    CSVGElement* createElementOutsideSvg(const std::wstring& tag);
     // Empties the document at once. A worker still at requests is not
     // waited for: it is cut off and let go, its requests and results are
     // dropped, what it was lent or built is freed, and a new worker takes

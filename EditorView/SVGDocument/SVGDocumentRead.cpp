@@ -92,6 +92,10 @@ qint64 CSVGDocument::maxFileSize()
 struct CSVGDocument::ParserBufferState {
     const wchar_t* p = nullptr;
     std::vector<CSVGElement*> stack;
+    // For each element of the stack, whether it lies outside the SVG
+    // namespace (a default namespace of another vocabulary is in force).
+    std::vector<bool> foreign;
+    bool tagForeign = false;
     CSVGElement* current = nullptr;
     std::wstring tag;
     std::wstring value;
@@ -145,6 +149,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     ParserBufferState s;
     s.p = text;
     s.stack = {parent};
+    s.foreign = {false};
     s.current = parent;
     while (*s.p) {
         if (!s.preserve && !CSVGElementTspan::readsBlanks(s.current))
@@ -242,6 +247,7 @@ void CSVGDocument::parseEndTag(ParserBufferState& s)
         s.current->parseReady();
     if (!s.stack.empty()) {
         s.stack.pop_back();
+        s.foreign.pop_back();
         if (!s.stack.empty()) {
             s.current = s.stack.back();
             if (s.preserve && s.current == s.preserveElement)
@@ -280,13 +286,21 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // "svg:path") are the plain SVG tags.
     std::wstring& tag = s.tag;
     tag.assign(s.p + 1, nameEnd);
-    if (tag.compare(0, 4, L"svg:") == 0)
+    const bool prefixed = tag.compare(0, 4, L"svg:") == 0;
+    if (prefixed)
         tag.erase(0, 4);
+    // An element of another namespace ("<a xmlns=\"http://example.org\">")
+    // and what it holds are no SVG content: kept as they are, drawn never,
+    // their characters no part of a text around them.
+    const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
+    s.tagForeign = !prefixed && (declared == SVGEscape::Namespace::Other
+                                 || (declared == SVGEscape::Namespace::NotGiven && s.foreign.back()));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
-    const bool linkInText = tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
-    CSVGElement* e = createElement(tag);
+    const bool linkInText =
+        !s.tagForeign && tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
+    CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     if (linkInText) {
         delete e;
         e = nullptr;
@@ -320,11 +334,13 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(s.current);
+                s.foreign.push_back(s.foreign.back());
             }
             if (e) {
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(e);
+                s.foreign.push_back(s.tagForeign);
                 s.current = e;
                 if (!s.preserveElement && isTextElement(e) && CSVGElementText::preservesSpace(e)) {
                     s.preserve = true;

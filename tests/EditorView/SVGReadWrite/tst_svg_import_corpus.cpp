@@ -709,7 +709,8 @@ OnPathShown judgeTextOnPath(const QString& svg)
         const Named path = paths.value(href.startsWith(QLatin1Char('#')) ? href.mid(1) : href);
         const QString offset = a.value(QStringLiteral("startOffset")).toString();
         const QTransform text = stack.back();
-        const QString characters = xml.readElementText().simplified();
+        // A textPath inside a textPath is not drawn.
+        const QString characters = xml.readElementText(QXmlStreamReader::SkipChildElements).simplified();
         stack.pop_back();
         // The path's data and own transform are in the text's coordinates.
         const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
@@ -791,6 +792,8 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
         QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
+        QTest::newRow("a textPath inside a textPath, kept blanks before a textPath")
+            << "text-on-path-nested.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -825,6 +828,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
     QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
+    QTest::newRow("elements of another namespace inside texts and groups")
+        << "text-foreign-namespace.svg" << int(Area) << true;
     QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
@@ -1726,6 +1731,7 @@ private slots:
         QTest::newRow("raised tspans inside raised tspans") << "text-nested-raised.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
+        QTest::newRow("elements of another namespace") << "text-foreign-namespace.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
@@ -1822,6 +1828,9 @@ private slots:
             << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
         QTest::newRow("context paint handed on by a use of a use, and swapped")
             << "context-paint-use-chain.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+        QTest::newRow("elements of another namespace draw nothing")
+            << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
+            << QList<QColor>{QColor(Qt::red)};
     }
     void canvasPaintsAsTheReference()
     {
@@ -2106,6 +2115,8 @@ private slots:
         QTest::newRow("blanks kept and trimmed in nested tspans") << "text-preserved-spaces.svg";
         QTest::newRow("a page in millimetres: a path among the definitions drawn by a use, a drawn one")
             << "text-on-path-mm.svg";
+        QTest::newRow("blanks around a textPath inside a textPath, kept blanks before one")
+            << "text-on-path-nested.svg";
     }
     void reopenedThreeTimes()
     {
