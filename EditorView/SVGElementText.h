@@ -79,6 +79,10 @@ public:
     // "text-anchor" says, "y" on the first baseline; `box` is the box of the
     // laid-out glyphs. False when no run has laid out a glyph.
     bool svgAnchor(QPointF& anchor, QRectF& box);
+    // The transform a saved file gives the text: from the coordinates of
+    // its layout (those of "x" and "y", where its paint lies) to the
+    // canvas.
+    QTransform userSpace();
     // Files written before carried the text's run beside its characters:
     // such runs are dropped and the text keeps one run holding its
     // characters. True when the file held runs of its own.
@@ -193,6 +197,9 @@ public:
     // characters laid along the written path would not be those shown (the
     // path is scaled apart from the text), so that they follow a copy.
     bool onPathTransform(QTransform& transform, QTransform& toWritten, bool& copyNeeded);
+    // The transform of the runs' glyphs from the layout (whose glyph box is
+    // `box`) to where the canvas shows them.
+    QTransform runsPlacement(const QRectF& box, bool alongPath);
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;

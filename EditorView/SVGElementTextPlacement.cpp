@@ -395,6 +395,45 @@ bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
     return true;
 }
 
+QTransform CSVGElementText::runsPlacement(const QRectF& box, bool alongPath)
+{
+    // The glyphs of the layout go where the canvas shows them by (box to
+    // origin) then the text's matrix; a rotation kept apart from the matrix
+    // only moves them, which the final shift takes up.
+    QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
+    QPainterPath laidOut;
+    for (CSVGElementTextContent* content : GetTextContentArray())
+        if (!hiddenRun(content))
+            for (const QPainterPath& glyph : content->basePaths)
+                laidOut.addPath(glyph);
+    // Where the canvas shows the runs' glyphs (the text's outline holds
+    // those on a path too).
+    QRectF shown;
+    QTransform map;
+    if (!alongPath)
+        shown = m_originalPath.boundingRect();
+    else if (shownRunsMap(GetTextContentArray(), map))
+        for (CSVGElementTextContent* content : GetTextContentArray())
+            if (!hiddenRun(content))
+                for (const QPainterPath& glyph : content->paths)
+                    shown |= map.map(glyph).boundingRect();
+    const QRectF placed = placement.map(laidOut).boundingRect();
+    if (!shown.isNull())
+        placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
+    return placement;
+}
+
+QTransform CSVGElementText::userSpace()
+{
+    QPointF anchor;
+    QRectF box;
+    if (!svgAnchor(anchor, box))
+        return matrixAttribute(this, L"transform");
+    QTransform onPath, toWritten;
+    bool copyNeeded = false;
+    return runsPlacement(box, onPathTransform(onPath, toWritten, copyNeeded));
+}
+
 bool CSVGElementText::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
@@ -411,29 +450,7 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     std::vector<CSVGElementTspan*> shifted;
     PathCopy copiedPath;
     if (svgAnchor(anchor, box)) {
-        // The glyphs of the layout go where the canvas shows them by
-        // (box to origin) then the text's matrix; a rotation kept apart
-        // from the matrix only moves them, which the final shift takes up.
-        QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
-        QPainterPath laidOut;
-        for (CSVGElementTextContent* content : GetTextContentArray())
-            if (!hiddenRun(content))
-                for (const QPainterPath& glyph : content->basePaths)
-                    laidOut.addPath(glyph);
-        // Where the canvas shows the runs' glyphs (the text's outline holds
-        // those on a path too).
-        QRectF shown;
-        QTransform map;
-        if (!alongPath)
-            shown = m_originalPath.boundingRect();
-        else if (shownRunsMap(GetTextContentArray(), map))
-            for (CSVGElementTextContent* content : GetTextContentArray())
-                if (!hiddenRun(content))
-                    for (const QPainterPath& glyph : content->paths)
-                        shown |= map.map(glyph).boundingRect();
-        const QRectF placed = placement.map(laidOut).boundingRect();
-        if (!shown.isNull())
-            placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
+        QTransform placement = runsPlacement(box, alongPath);
         // Runs beside a textPath: one transform places both. Where that of
         // the characters on the path differs from the runs' (the path lies
         // in other coordinates than the text, or moved alone) by a move,

@@ -14,6 +14,7 @@
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
@@ -293,13 +294,13 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // and what it holds are no SVG content: kept as they are, drawn never,
     // their characters no part of a text around them.
     const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
-    s.tagForeign = !prefixed && (declared == SVGEscape::Namespace::Other
-                                 || (declared == SVGEscape::Namespace::NotGiven && s.foreign.back()));
+    s.tagForeign = !prefixed
+                   && (declared == SVGEscape::Namespace::Other
+                       || (declared == SVGEscape::Namespace::NotGiven && s.foreign.back()));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
-    const bool linkInText =
-        !s.tagForeign && tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
+    const bool linkInText = !s.tagForeign && tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
     CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     if (linkInText) {
         delete e;
@@ -448,24 +449,6 @@ bool textMayNameIds(const std::wstring& text)
            || text.find(L"&#") != std::wstring::npos;
 }
 
-// A paint server's attribute: its own, else that of the server it names
-// (followed as far as the names lead, each server once).
-std::wstring serverValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
-{
-    std::vector<CSVGElement*> seen;
-    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end();) {
-        seen.push_back(s);
-        const std::wstring value = s->getAttribute(name);
-        if (!value.empty())
-            return value;
-        std::wstring href = s->getAttribute(L"xlink:href");
-        if (href.empty())
-            href = s->getAttribute(L"href");
-        s = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
-    }
-    return std::wstring();
-}
-
 void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
 {
     const unsigned short type = e->getNodeType();
@@ -507,12 +490,12 @@ void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
         if (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient)
             continue;
         const bool userSpace =
-            serverValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
+            paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
         if (!pattern && !userSpace)
             continue;
         const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
         CSVGMatrix m;
-        const std::wstring given = serverValue(doc, server, name);
+        const std::wstring given = paintServerValue(doc, server, name);
         if (!given.empty())
             m.setText(given);
         const QTransform t = global.SVGMatrixToQTransform(m);

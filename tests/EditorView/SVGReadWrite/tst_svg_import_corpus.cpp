@@ -620,8 +620,7 @@ QTransform judgedTransform(const QXmlStreamReader& xml, bool root)
     if (!root)
         return transformList(a.value(QStringLiteral("transform")).toString());
     const QString width = a.value(QStringLiteral("width")).toString();
-    const QStringList box =
-        a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList box = a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (!width.endsWith(QLatin1String("mm")) || box.size() != 4)
         return QTransform();
     const double scale = width.chopped(2).toDouble() * 72 / 25.4 / box[2].toDouble();
@@ -767,6 +766,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
+    QTest::newRow("patterns under transforms: turned, scaled in the box's units, on a text")
+        << "pattern-transformed.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
     QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
     QTest::newRow("transform in a style text") << "transform-in-style.svg" << int(Area) << true;
@@ -1736,6 +1737,7 @@ private slots:
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
+        QTest::newRow("patterns under transforms, tiles fitted by a viewBox") << "pattern-transformed.svg" << QString();
         QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
     }
     void savedFileKeepsPaint()
@@ -1808,50 +1810,58 @@ private slots:
     // renderer puts that colour: compared colour by colour, the pixels of
     // each colour lie near those of the same colour in the reference (the
     // canvas adds its thin black cut outline around the shapes), and the
-    // colours the reference does not show are not drawn.
+    // colours the reference does not show are not drawn. Paint in the
+    // file's user space (a pattern's tiles) stays where the file puts it
+    // when a shape moves: such files are drawn where they were read.
     void canvasPaintsAsTheReference_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QList<QColor>>("shown");
         QTest::addColumn<QList<QColor>>("absent");
+        QTest::addColumn<bool>("moved");
         QTest::newRow("tspans in their own colours")
             << "text-tspan-paint.svg"
             << QList<QColor>{QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}
-            << QList<QColor>{};
+            << QList<QColor>{} << true;
         QTest::newRow("currentColor of a use's colour, of a style's, of a group's")
             << "use-current-color.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue), QColor(Qt::red)}
-            << QList<QColor>{};
+            << QList<QColor>{} << true;
         QTest::newRow("an id given twice names the first element")
             << "use-same-id.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(0xff, 0xa5, 0)}
-            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)};
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)} << true;
         QTest::newRow("context paint through a use of a use")
-            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << true;
         QTest::newRow("context paint handed on by a use of a use, and swapped")
-            << "context-paint-use-chain.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+            << "context-paint-use-chain.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << true;
+        QTest::newRow("pattern tiles in their colours, under transforms, fitted by a viewBox")
+            << "pattern-transformed.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)} << QList<QColor>{}
+            << false;
         QTest::newRow("elements of another namespace draw nothing")
             << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
-            << QList<QColor>{QColor(Qt::red)};
+            << QList<QColor>{QColor(Qt::red)} << true;
     }
     void canvasPaintsAsTheReference()
     {
         QFETCH(QString, file);
         QFETCH(QList<QColor>, shown);
         QFETCH(QList<QColor>, absent);
+        QFETCH(bool, moved);
         const QByteArray svg = corpus(file);
         CSVGDocument doc;
         load(doc, svg);
         doc.SetScale(kZoom);
         // The paint follows the shapes when the design moves.
+        const QPointF by = moved ? QPointF(30, 20) : QPointF();
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
-            if (child && child->IsShape())
-                doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
+            if (child && child->IsShape() && moved)
+                doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
         QImage canvas(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
         canvas.fill(Qt::white);
         {
             QPainter painter(&canvas);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.scale(kZoom, kZoom);
-            painter.translate(-30, -20);
+            painter.translate(-by);
             CSVGMatrix zoom;
             zoom.a = static_cast<float>(kZoom);
             zoom.d = static_cast<float>(kZoom);
@@ -2059,8 +2069,7 @@ private slots:
     {
         QFETCH(QString, content);
         QFETCH(QString, page);
-        page = QStringLiteral(
-                   "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ")
+        page = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ")
                + page + QStringLiteral(">") + content + QStringLiteral("</svg>");
         const OnPathShown before = judgeTextOnPath(page);
         QVERIFY2(!before.glyphs.isEmpty(), "the judge lays out no glyph");
@@ -2149,8 +2158,8 @@ private slots:
         QCOMPARE(along.size(), laid.size());
         for (int i = 0; i < laid.size(); ++i)
             QVERIFY2(nearRect(along[i], laid[i], near), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
-                                                                      .arg(i)
-                                                                      .arg(describe(along[i]), describe(laid[i]))));
+                                                                       .arg(i)
+                                                                       .arg(describe(along[i]), describe(laid[i]))));
         QString error, message;
         const QImage original = reference(standardPathData(svg), Area, error);
         QVERIFY2(!original.isNull(), qPrintable(error));
