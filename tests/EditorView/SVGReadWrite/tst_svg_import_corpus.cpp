@@ -795,10 +795,15 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
         QTest::newRow("a textPath inside a textPath, kept blanks before a textPath")
             << "text-on-path-nested.svg" << int(Area) << true;
+        // The reference renderer draws a decoration under the characters
+        // of the element naming it only, not under those of its tspans.
+        QTest::newRow("decorations through nested tspans, in the paint of the element naming them")
+            << "text-decoration-nested.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
         << "text-vertical-columns.svg" << int(Area) << true;
+    QTest::newRow("vertical runs shifted up and down by their tspans") << "text-vertical-dy.svg" << int(Area) << true;
     QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("fill and stroke opacity") << "opacity.svg" << int(Area) << true;
     QTest::newRow("strokes under folded transforms") << "stroke-transform.svg" << int(Area) << true;
@@ -816,6 +821,9 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
     QTest::newRow("clip paths in the units of the object's box, turned, named in quotes and later")
         << "clip-bbox-units-turned.svg" << int(Area) << true;
+    QTest::newRow("clip paths with a transform of their own, in the units of the box and in user space")
+        << "clip-transform-bbox.svg" << int(Area) << true;
+    QTest::newRow("nested svg with a viewBox beside ones without") << "nested-svg-beside.svg" << int(Area) << true;
     QTest::newRow("raised tspans inside raised tspans, sizes from the page")
         << "text-nested-raised.svg" << int(Area) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
