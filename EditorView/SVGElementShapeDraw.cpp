@@ -324,6 +324,14 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
                 const QBrush own = run.second->HasSingleBrush() ? run.second->GetSingleBrush() : single;
                 painter->fillPath(run.first, svgdraw::plainFill(own, ctype, preCtype));
             }
+            // A decoration is drawn in the paint of the element naming it,
+            // over the runs of other paints it spans.
+            QList<QPair<QPainterPath, CSVGElementShape*>> lines;
+            if (text->decorationOutlines(lines))
+                for (const auto& line : lines) {
+                    const QBrush own = line.second->HasSingleBrush() ? line.second->GetSingleBrush() : single;
+                    painter->fillPath(line.first, svgdraw::plainFill(own, ctype, preCtype));
+                }
         } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
             painter->fillPath(path, brush);
         }

@@ -649,6 +649,51 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
     return !out.isEmpty();
 }
 
+bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    // Lines along the runs only: not bent, turned or standing in columns.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    if (runs.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty() || textPathChild()
+        || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+        return false;
+    std::vector<CSVGElement*> all;
+    GetAllElementFlat(all, true);
+    if (std::any_of(all.begin(), all.end(), [](CSVGElement* e) { return e && !e->getAttribute(L"rotate").empty(); }))
+        return false;
+    QTransform map;
+    if (!shownRunsMap(runs, map))
+        return false;
+    out.clear();
+    for (CSVGElementTextContent* run : runs) {
+        if (hiddenRun(run))
+            continue;
+        // The element naming the decoration: the nearest tspan around the
+        // run that names one itself, else the text.
+        CSVGElementShape* naming = this;
+        for (CSVGElement* up = run->getParentNode(); up && up != this; up = up->getParentNode()) {
+            auto* tspan = up->getNodeType() == SVGNode::Tspan ? dynamic_cast<CSVGElementTspan*>(up) : nullptr;
+            if (tspan && tspan->givesItself(L"text-decoration")) {
+                naming = tspan;
+                break;
+            }
+        }
+        // The run's own element paints its lines with its glyphs.
+        if (naming == run->getParentNode())
+            continue;
+        // The lines lie where the layout put the glyphs; the run's glyphs
+        // have followed the text's transforms since.
+        const QPainterPath lines = run->decorationOutline();
+        QTransform laidOutToRun;
+        const auto glyph = std::find_if(run->basePaths.constBegin(), run->basePaths.constEnd(),
+                                        [run](const QPainterPath& p) { return !p.isEmpty(); });
+        if (lines.isEmpty() || glyph == run->basePaths.constEnd()
+            || !movedOutline(glyph.value(), run->paths.value(glyph.key()), laidOutToRun))
+            continue;
+        out.append({(laidOutToRun * map).map(lines), naming});
+    }
+    return !out.isEmpty();
+}
+
 bool CSVGElementText::layoutToCanvas(QTransform& map)
 {
     // As in runOutlines, a glyph of an index is that of the last run

@@ -145,6 +145,29 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
     return out;
 }
 
+// The canvas's drawing of the leaves (the frame left out), in their own
+// paint, of a document moved by `by`, seen where it was.
+QImage canvasOf(CSVGDocument& doc, const QPointF& by)
+{
+    doc.SetScale(kZoom);
+    for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+        if (child && child->IsShape() && !by.isNull())
+            doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
+    QImage canvas(kSheetPixels, kSheetPixels, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kZoom, kZoom);
+    painter.translate(-by);
+    CSVGMatrix zoom;
+    zoom.a = static_cast<float>(kZoom);
+    zoom.d = static_cast<float>(kZoom);
+    for (CSVGElementShape* leaf : leaves(doc))
+        if (leaf->getAttribute(L"class") != L"frame")
+            leaf->Draw(&painter, &zoom);
+    return canvas;
+}
+
 // The program's drawing of what it imported: the outline of every shown
 // leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing; a sheet of `size` pixels, `pixels` of them per unit of
@@ -1857,26 +1880,8 @@ private slots:
         const QByteArray svg = corpus(file);
         CSVGDocument doc;
         load(doc, svg);
-        doc.SetScale(kZoom);
         // The paint follows the shapes when the design moves.
-        const QPointF by = moved ? QPointF(30, 20) : QPointF();
-        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
-            if (child && child->IsShape() && moved)
-                doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
-        QImage canvas(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(kZoom, kZoom);
-            painter.translate(-by);
-            CSVGMatrix zoom;
-            zoom.a = static_cast<float>(kZoom);
-            zoom.d = static_cast<float>(kZoom);
-            for (CSVGElementShape* leaf : leaves(doc))
-                if (leaf->getAttribute(L"class") != L"frame")
-                    leaf->Draw(&painter, &zoom);
-        }
+        const QImage canvas = canvasOf(doc, moved ? QPointF(30, 20) : QPointF());
         QString error;
         const QImage expected = painted(svg, error);
         QVERIFY2(!expected.isNull(), qPrintable(error));
@@ -1914,6 +1919,54 @@ private slots:
     // Files with what the reference renderer leaves out, judged against the
     // same drawing written in what it draws (tests/data/svg/reference):
     // the import's outlines and the saved file's paint.
+
+    // A decoration is drawn in the paint of the element naming it, under
+    // and through the tspans of other paints it spans, on the canvas as in
+    // a saved file read again (the reference renderer draws it under the
+    // characters of that element only). Looked at in a band of each line
+    // below the baseline, where the glyphs leave only the underline.
+    void decorationsTakeThePaintOfTheElementNamingThem_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("read") << false;
+        QTest::newRow("saved and read again") << true;
+    }
+    void decorationsTakeThePaintOfTheElementNamingThem()
+    {
+        QFETCH(bool, reopened);
+        CSVGDocument first;
+        load(first, corpus(QStringLiteral("text-decoration-nested.svg")));
+        CSVGDocument second;
+        if (reopened)
+            second.LoadFromBuff(first.ToFileXml(), QString());
+        const QImage canvas = canvasOf(reopened ? second : first, QPointF());
+        struct Band {
+            QRectF area;  // in user units
+            QColor line, runs;
+        };
+        // "Te " green with the group's fill, "xt" red, underlined by the
+        // text; "A" orange, underlined by the blue text around its tspan.
+        const Band bands[] = {{QRectF(62, 61, 50, 4), QColor(0, 0x80, 0), QColor(Qt::red)},
+                              {QRectF(22, 186, 22, 3), QColor(Qt::blue), QColor(0xff, 0xa5, 0)}};
+        const auto like = [](const QColor& c, const QColor& colour) {
+            return qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                   && qAbs(c.blue() - colour.blue()) < 40;
+        };
+        for (const Band& band : bands) {
+            const QRect pixels = QTransform::fromScale(kZoom, kZoom).mapRect(band.area).toRect();
+            int line = 0, runs = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    line += like(canvas.pixelColor(x, y), band.line);
+                    runs += like(canvas.pixelColor(x, y), band.runs);
+                }
+            QVERIFY2(line > pixels.width() && runs == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels of the line, %3 of the runs' paint")
+                                    .arg(band.line.name())
+                                    .arg(line)
+                                    .arg(runs)));
+        }
+    }
     void drawnAsTheirEquivalent_data()
     {
         QTest::addColumn<QString>("file");
