@@ -542,6 +542,8 @@ public:
     void setTextToolBatChange(QMap<int, QString> attrs, bool flag);
     void ForceCloseFile(const QString& path);
     void ReNameFile(const QString& oldPath, const QString& newPath);
+    void ResetToolBarEnable() override;
+    void ResetViewFileMark(EditorView* view) override;
 
 public slots:
     // Keyed commands.
