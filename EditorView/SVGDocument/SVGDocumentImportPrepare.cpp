@@ -1330,8 +1330,8 @@ struct ClipText {
         const auto anchorChunk = [this, share, &chunk]() {
             if (share > 0 && chunk < runs.size()) {
                 const Run& last = runs.back();
-                const double width =
-                    last.origin.x() + QFontMetricsF(last.font).horizontalAdvance(last.characters) - runs[chunk].origin.x();
+                const double width = last.origin.x() + QFontMetricsF(last.font).horizontalAdvance(last.characters)
+                                     - runs[chunk].origin.x();
                 for (size_t i = chunk; i < runs.size(); ++i)
                     runs[i].origin.rx() -= share * width;
             }

@@ -856,7 +856,8 @@ private slots:
         CSVGElementShape* added = lastAdded(doc);
         QVERIFY(added);
         const QRectF uploaded = alongThePath(added);
-        QVERIFY2(near(uploaded, expected), qPrintable(describe(uploaded) + QStringLiteral(" for ") + describe(expected)));
+        QVERIFY2(near(uploaded, expected),
+                 qPrintable(describe(uploaded) + QStringLiteral(" for ") + describe(expected)));
         // Its layer row is named by the characters on the path.
         std::vector<CSVGElement*> all;
         added->GetAllElementFlat(all, true);
