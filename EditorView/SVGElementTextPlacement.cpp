@@ -626,14 +626,18 @@ bool CSVGElementText::shownRunsMap(const QList<CSVGElementTextContent*>& runs, Q
     return holder && movedOutline(holder->paths.value(index), first.value(), map);
 }
 
-bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+bool CSVGElementText::separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map) const
 {
     // The map found on one glyph is carried to all.
-    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
-    if (runs.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty())
-        return false;
+    runs = GetTextContentArray();
+    return runs.size() >= 2 && curvature == 0.0f && m_distortPath.isEmpty() && shownRunsMap(runs, map);
+}
+
+bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    QList<CSVGElementTextContent*> runs;
     QTransform map;
-    if (!shownRunsMap(runs, map))
+    if (!separateRuns(runs, map))
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
@@ -652,16 +656,15 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
 bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
 {
     // Lines along the runs only: not bent, turned or standing in columns.
-    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
-    if (runs.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty() || textPathChild()
-        || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+    if (textPathChild() || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
         return false;
     std::vector<CSVGElement*> all;
     GetAllElementFlat(all, true);
     if (std::any_of(all.begin(), all.end(), [](CSVGElement* e) { return e && !e->getAttribute(L"rotate").empty(); }))
         return false;
+    QList<CSVGElementTextContent*> runs;
     QTransform map;
-    if (!shownRunsMap(runs, map))
+    if (!separateRuns(runs, map))
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {

@@ -874,13 +874,7 @@ void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to,
             paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
         if (!pattern && !userSpace)
             continue;
-        QTransform own;
-        const std::wstring given = paintServerValue(doc, server, transformName);
-        if (!given.empty()) {
-            CSVGMatrix m;
-            m.setText(given);
-            own = global.SVGMatrixToQTransform(m);
-        }
+        const QTransform own = global.transformOfText(paintServerValue(doc, server, transformName));
         CSVGElement* carried = doc->createElement(pattern ? L"pattern" : server->getTagName());
         if (!carried)
             continue;

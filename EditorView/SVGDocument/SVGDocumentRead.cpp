@@ -494,11 +494,7 @@ void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
         if (!pattern && !userSpace)
             continue;
         const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
-        CSVGMatrix m;
-        const std::wstring given = paintServerValue(doc, server, name);
-        if (!given.empty())
-            m.setText(given);
-        const QTransform t = global.SVGMatrixToQTransform(m);
+        const QTransform t = global.transformOfText(paintServerValue(doc, server, name));
         const QTransform move = QTransform::fromTranslate(by.x(), by.y());
         const QTransform moved = userSpace ? t * move : move.inverted() * t * move;
         server->setAttribute(name, global.QTransformToSVGMatrix(moved).getText(), true);

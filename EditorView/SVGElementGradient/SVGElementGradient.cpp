@@ -499,16 +499,6 @@ CSVGElement* patternWithContent(CSVGDocument* doc, CSVGElement* pattern)
     return nullptr;
 }
 
-QTransform transformAttribute(CSVGElement* e, const wchar_t* name)
-{
-    const std::wstring& text = e->getAttribute(name);
-    if (text.empty())
-        return QTransform();
-    CSVGMatrix m;
-    m.setText(text);
-    return global.SVGMatrixToQTransform(m);
-}
-
 double lengthOf(const std::wstring& text, double fallback)
 {
     return text.empty() ? fallback : static_cast<double>(global.atof_3(text));
@@ -525,7 +515,7 @@ void paintContent(QPainter& painter, CSVGDocument* doc, CSVGElement* e, const QT
         const std::wstring visibility = shape->getUseStyle(L"visibility");
         if (visibility == L"hidden" || visibility == L"collapse" || shape->getUseStyle(L"display") == L"none")
             continue;
-        const QTransform t = transformAttribute(child, L"transform") * place;
+        const QTransform t = global.transformOfText(child->getAttribute(L"transform")) * place;
         if (child->getNodeType() == SVGNode::G) {
             paintContent(painter, doc, child, t);
             continue;
@@ -649,12 +639,8 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     // space of the shape.
     QBrush brush;
     brush.setTextureImage(picture);
-    std::wstring turned = paintServerValue(doc, this, L"patternTransform");
-    CSVGMatrix m;
-    if (!turned.empty())
-        m.setText(turned);
     brush.setTransform(QTransform::fromScale(1.0 / f, 1.0 / f) * QTransform::fromTranslate(tile.x(), tile.y())
-                       * global.SVGMatrixToQTransform(m));
+                       * global.transformOfText(paintServerValue(doc, this, L"patternTransform")));
     return brush;
 }
 
