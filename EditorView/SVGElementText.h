@@ -201,10 +201,10 @@ public:
     // The transform of the runs' glyphs from the layout (whose glyph box is
     // `box`) to where the canvas shows them.
     QTransform runsPlacement(const QRectF& box, bool alongPath);
-    // The runs and the map from their layout to where the canvas shows
-    // them, where they can be told apart from the text's outline (more
-    // than one run, neither bent nor distorted).
-    bool separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map) const;
+    // The runs shown (hidden ones left out) and the map from their layout
+    // to where the canvas shows them, where they can be told apart from the
+    // text's outline (more than one run, neither bent nor distorted).
+    bool separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map);
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;

@@ -626,11 +626,17 @@ bool CSVGElementText::shownRunsMap(const QList<CSVGElementTextContent*>& runs, Q
     return holder && movedOutline(holder->paths.value(index), first.value(), map);
 }
 
-bool CSVGElementText::separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map) const
+bool CSVGElementText::separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map)
 {
     // The map found on one glyph is carried to all.
-    runs = GetTextContentArray();
-    return runs.size() >= 2 && curvature == 0.0f && m_distortPath.isEmpty() && shownRunsMap(runs, map);
+    const QList<CSVGElementTextContent*> all = GetTextContentArray();
+    if (all.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty() || !shownRunsMap(all, map))
+        return false;
+    runs.clear();
+    for (CSVGElementTextContent* run : all)
+        if (!hiddenRun(run))
+            runs.append(run);
+    return true;
 }
 
 bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
@@ -641,8 +647,6 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
-        if (hiddenRun(run))
-            continue;
         QPainterPath glyphs;
         glyphs.setFillRule(Qt::WindingFill);
         for (const QPainterPath& glyph : run->paths)
@@ -668,8 +672,6 @@ bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementSh
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
-        if (hiddenRun(run))
-            continue;
         // The element naming the decoration: the nearest tspan around the
         // run that names one itself, else the text.
         CSVGElementShape* naming = this;
