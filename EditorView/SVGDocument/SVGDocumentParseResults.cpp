@@ -11,6 +11,7 @@
 #include "SVGElementStyle.h"
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -592,7 +593,12 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
             if (e->getNodeType() == SVGNode::Style)
                 static_cast<CSVGElementStyle*>(e)->joinDocument();
     }
+    // The material's pictures are decoded as they are placed: those the
+    // picture loader refuses are told once.
+    const PictureRefusalTally refused;
     const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
+    if (refused.count() > 0)
+        emit sig_showWarnContent(ImgLoader::refusedInFileText());
     if (!list.isEmpty()) {
         m_redrawBackground = true;
         m_redrawForeground = true;

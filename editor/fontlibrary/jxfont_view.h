@@ -30,6 +30,7 @@
 // nowhere.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "FontCache.h"
 #include "JxButton.h"
 #include "JxFontCard.h"
 #include "JxLoadingWidget.h"
@@ -39,6 +40,7 @@
 #include "jxfont_model.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -208,7 +210,10 @@ private:
     // The page shown when the catalogue cannot be reached: what failed, the
     // retry link and the fonts of this computer (jxfont_local.cpp).
     QWidget* buildOfflinePage();
+    // Lists the fonts of this computer (once), then shows those whose name
+    // holds the search text (all of them without one).
     void fillLocalFonts();
+    void filterLocalFonts();
     QWidget* buildCardPage(const QString& name, QScrollArea*& area, QGridLayout*& grid);
     void onTabToggled(int tab, bool checked);
     void onSearch();
@@ -274,6 +279,9 @@ private:
     Jxen::WorkerThreads m_downloads;
     // The font tasks' threads (a child, made with the first task).
     FontTaskPool* m_fontTasks = nullptr;
+    // The server's records of the fonts being downloaded, by font id,
+    // handed to the task that stores each font.
+    QHash<QString, fontcache::FontRecord> m_downloadRecords;
 
     int m_currentTab = TabNone;
     QVector<JxFontModel::FontGroupInfo> m_groups;

@@ -38,6 +38,10 @@
 #include <string>
 #include <vector>
 
+namespace fontcache {
+struct FontRecord;
+}
+
 class CanvasToolBar;
 class JxPushButton;
 class QAbstractButton;
@@ -131,7 +135,8 @@ public:
     // Starts an empty design and tells the main page that Make may be used.
     void newCanvas();
     bool isCanvasViewVisible() const;
-    // Shows a dark toast on the window for kToastMs; with center set,
+    // Shows a dark toast on the window for kToastMs, or the longer time its
+    // text takes to read (Jxen::JxToastEx::lifeFor); with center set,
     // (x, y) is the toast's centre, otherwise its top-left corner.
     void showToast(const QString& text, int x, int y, int fontSize, bool center);
     // How long the next toasts stay up (kToastMs unless a test shortens it).
@@ -317,8 +322,8 @@ private:
     void showAddErrorToast();
     // Font-file query roads (view_mainwindow_fontfiles.cpp).
     void onFontFileReply(const QString& requestedFontId, const QByteArray& reply, quint64 generation);
-    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
-                              const QString& name, const QString& style, const QByteArray& bytes, quint64 generation);
+    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder,
+                              const fontcache::FontRecord& record, const QByteArray& bytes, quint64 generation);
     void startFontFileTask(JxLoadFontTask* task, const QString& folder, quint64 generation);
     void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
     void startStyleTask(JxLoadFontTask* task, bool downloaded);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/acl.h>
+
 namespace Jxen {
 
 namespace {
@@ -24,6 +26,7 @@ QString ensuredTop(const QString& path)
         return path;
     QDir().mkpath(path);
     QFile::setPermissions(path, kOwnerFolder);
+    JxPath::keepNewEntriesPrivate(path);
     return path;
 }
 
@@ -68,9 +71,23 @@ QString JxPath::ensurePrivateFolder(const QString& path)
     QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     while (folder.size() > top.size()) {
         QFile::setPermissions(folder, kOwnerFolder);
+        keepNewEntriesPrivate(folder);
         folder = QFileInfo(folder).absolutePath();
     }
     return path;
+}
+
+void JxPath::keepNewEntriesPrivate(const QString& folder)
+{
+    // A default access list of the owner alone: what is created inside is
+    // owner-only whatever the process's umask (file systems without access
+    // lists keep the folder's own 0700).
+    acl_t list = acl_from_text("u::rwx,g::---,o::---");
+    if (!list)
+        return;
+    const QByteArray path = QFile::encodeName(folder);
+    acl_set_file(path.constData(), ACL_TYPE_DEFAULT, list);
+    acl_free(list);
 }
 
 QString JxPath::getAppDataPath()

@@ -4,7 +4,8 @@
 // chosen or dropped file of an accepted kind ("svg", "png", "jpg", "jpeg",
 // "bmp", "gif", "heic"; the suffix is the last dot-part of the whole path,
 // lower-cased) is loaded on a worker thread of its own (ImageProcess) and
-// reported with sig_entryEditImg; another kind shows the unsupported hint and
+// reported with sig_entryEditImg (on failure with what the user is told, or
+// empty); another kind shows the unsupported hint and
 // loads nothing. The open dialog is window-modal without a local event loop
 // (the choice comes to its finished handler, only while the page lives, and
 // the page going away closes it); it is injectable (setDialogRunner) for
@@ -13,11 +14,10 @@
 // going away lets go of the loads still running without waiting for them:
 // they finish on their own, their answers going nowhere.
 //
-// The three picture utilities are pure functions (OpenCV stays in the
+// The two picture utilities are pure functions (OpenCV stays in the
 // source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
 // first); Mat2QImage accepts 3-channel 8-bit or float matrices (float scaled
-// by 255) and gives ARGB32 with alpha 255, a null image otherwise;
-// loadAndResizeImage never enlarges.
+// by 255) and gives ARGB32 with alpha 255, a null image otherwise.
 
 #include "ImageData.h"
 #include "WorkerThreadEnd.h"
@@ -81,7 +81,6 @@ public:
 
     static cv::Mat QImage2Mat(const QImage& image);
     static QImage Mat2QImage(const cv::Mat& mat);
-    static cv::Mat loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight);
 
 signals:
     void sig_entryEditImg(const QString& text, IMAGE_DATA data, bool isSvg, bool ok);
