@@ -67,6 +67,10 @@ public:
     QFont layoutFont() const;
     // The same font sized in points and without letter spacing (text boxes).
     QFont boxFont() const;
+    // The lines of the run's "text-decoration" where its last layout put
+    // them (each glyph's outline holds them too), for characters laid out
+    // along a line.
+    QPainterPath decorationOutline() const;
 
     int GetFontPixelSize() const { return static_cast<int>(fontPixelSize); }
     CSVGPointF GetContentPos() const { return CSVGPointF(contentX, contentY); }

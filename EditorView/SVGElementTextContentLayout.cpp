@@ -209,6 +209,52 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Where the lines of "text-decoration" lie for a font: the line through the
+// text where the font says (its OS/2 table), as other renderers draw it.
+struct DecorationMetrics {
+    DecorationMetrics(const QFont& font, bool lineThrough)
+    {
+        const QFontMetricsF metrics(font);
+        underlinePos = metrics.underlinePos();
+        overlinePos = metrics.overlinePos();
+        lineWidth = metrics.lineWidth();
+        strikeTop = metrics.strikeOutPos();
+        strikeHeight = lineWidth;
+        if (!lineThrough)
+            return;
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+        constexpr int kStrikeoutSize = 26, kStrikeoutPosition = 28;
+        if (os2.size() >= kStrikeoutPosition + 2 && raw.unitsPerEm() > 0) {
+            const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+            const qint16 size = qFromBigEndian<qint16>(os2.constData() + kStrikeoutSize);
+            const qint16 position = qFromBigEndian<qint16>(os2.constData() + kStrikeoutPosition);
+            if (size > 0 && position > 0) {
+                strikeTop = position * scale;
+                strikeHeight = size * scale;
+            }
+        }
+    }
+    // The lines of a character from x on the baseline `base`, `width` wide.
+    QPainterPath at(bool under, bool over, bool through, qreal x, qreal base, qreal width) const
+    {
+        QPainterPath lines;
+        if (under)
+            lines.addRect(x, base + underlinePos, width, lineWidth);
+        if (over)
+            lines.addRect(x, base - overlinePos, width, lineWidth);
+        if (through)
+            lines.addRect(x, base - strikeTop, width, strikeHeight);
+        return lines;
+    }
+
+    qreal underlinePos = 0, overlinePos = 0, lineWidth = 0, strikeTop = 0, strikeHeight = 0;
+};
+
+}  // namespace
+
 void CSVGElementTextContent::computeAnchorOffsets()
 {
     textAnchor = getUseStyle(svgtext::attrIndex(L"text-anchor"));
@@ -251,31 +297,9 @@ void CSVGElementTextContent::layoutSystemFont()
     svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
     svgtext::GlyphOutlines::Face* glyphs = outlines ? &outlines->face(glyphFont) : nullptr;
     const PairKerning kerning(font, glyphs);
-    const qreal lineWidth = metrics.lineWidth();
-    qreal strikeTop = metrics.strikeOutPos(), strikeHeight = lineWidth;
-    if (lineThrough) {
-        const QRawFont raw = QRawFont::fromFont(font);
-        const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-        constexpr int kStrikeoutSize = 26, kStrikeoutPosition = 28;
-        if (os2.size() >= kStrikeoutPosition + 2 && raw.unitsPerEm() > 0) {
-            const qreal scale = raw.pixelSize() / raw.unitsPerEm();
-            const qint16 size = qFromBigEndian<qint16>(os2.constData() + kStrikeoutSize);
-            const qint16 position = qFromBigEndian<qint16>(os2.constData() + kStrikeoutPosition);
-            if (size > 0 && position > 0) {
-                strikeTop = position * scale;
-                strikeHeight = size * scale;
-            }
-        }
-    }
+    const DecorationMetrics lines(font, lineThrough);
     auto decoration = [&](qreal x, qreal base, qreal width) {
-        QPainterPath lines;
-        if (underline)
-            lines.addRect(x, base + metrics.underlinePos(), width, lineWidth);
-        if (overline)
-            lines.addRect(x, base - metrics.overlinePos(), width, lineWidth);
-        if (lineThrough)
-            lines.addRect(x, base - strikeTop, width, strikeHeight);
-        return lines;
+        return lines.at(underline, overline, lineThrough, x, base, width);
     };
 
     qreal penX = contentX + lineAnchorOffsets.value(1, 0);
@@ -381,6 +405,24 @@ void CSVGElementTextContent::layoutSystemFont()
     boundingRects = baseBoundingRects;
     m_endPen = QPointF(penX, baseline);
     m_rightExtent = contentX + static_cast<float>(maxWidth);
+}
+
+QPainterPath CSVGElementTextContent::decorationOutline() const
+{
+    QPainterPath out;
+    if ((!underline && !overline && !lineThrough) || usesSvgFont())
+        return out;
+    const QFont font = layoutFont();
+    const QFontMetricsF metrics(font);
+    const DecorationMetrics lines(font, lineThrough);
+    for (auto it = glyphOrigins.constBegin(); it != glyphOrigins.constEnd(); ++it) {
+        const QChar c = charValueData.value(it.key());
+        if (it.key() < 1 || c == QChar(0x0A) || !basePaths.contains(it.key()))
+            continue;
+        out.addPath(
+            lines.at(underline, overline, lineThrough, it.value().x(), it.value().y(), metrics.horizontalAdvance(c)));
+    }
+    return out;
 }
 
 void CSVGElementTextContent::layoutSvgFont()

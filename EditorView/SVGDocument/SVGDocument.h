@@ -118,6 +118,9 @@ public:
     // ---- Life, factory, emptying -------------------------------------------
     void NewDocument();
     CSVGElement* createElement(const std::wstring& tag);
+    // An element of another vocabulary than SVG's, whatever its tag: kept
+    // and written as read, never drawn.
+    CSVGElement* createElementOutsideSvg(const std::wstring& tag);
     // Empties the document at once. A worker still at requests is not
     // waited for: it is cut off and let go, its requests and results are
     // dropped, what it was lent or built is freed, and a new worker takes
@@ -261,6 +264,9 @@ public:
     // properties) so that the import sees plain groups, shapes, texts and
     // pictures in user units.
     void prepareImport(CSVGElement* root);
+    // Once the import has placed every shape under `root`, its texts on
+    // paths follow their paths.
+    void placeTextsOnPaths(CSVGElement* root);
     // Attribute prepareImport leaves on a picture that a clip path clips:
     // the clip's outline (path data) in the picture's own coordinates.
     static constexpr const wchar_t* kPictureClip = L"picture-clip";

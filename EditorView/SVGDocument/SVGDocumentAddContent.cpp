@@ -164,8 +164,11 @@ CSVGElement* CSVGDocument::prepareMaterialTexts(CSVGElement* element)
         }
         return lines;
     }
-    // A text whose tspans style themselves in a line of others keeps them.
+    // A text whose tspans style themselves in a line of others keeps them,
+    // and a text on a path its path.
     if (tspansGiveThemselvesStyle(element))
+        return element;
+    if (auto* text = dynamic_cast<CSVGElementText*>(element); text && text->textPathChild())
         return element;
     const std::wstring value = flattenedText(this, element);
     for (CSVGElement* part : std::vector<CSVGElement*>(element->childList()))
@@ -230,6 +233,7 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
         }
         if (!added)
             continue;
+        placeTextsOnPaths(added);
 
         // Size and place.
         if (CSVGElementShape* s = asShape(added)) {
