@@ -96,19 +96,46 @@ void JxMaskWidgetBase::resizeEvent(QResizeEvent* event)
     placeClickThroughHole();
 }
 
+void JxMaskWidgetBase::setOpenWidgets(const QList<QWidget*>& widgets)
+{
+    m_openWidgets.clear();
+    for (QWidget* widget : widgets) {
+        if (widget && widget != this)
+            m_openWidgets.append(widget);
+    }
+    placeClickThroughHole();
+    update();
+}
+
+QRegion JxMaskWidgetBase::openRegion() const
+{
+    QRegion open;
+    for (const QPointer<QWidget>& widget : m_openWidgets) {
+        if (!widget || !widget->isVisible() || widget->window() != window())
+            continue;
+        open += QRect(widget->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), widget->size());
+    }
+    return open.intersected(rect());
+}
+
 void JxMaskWidgetBase::placeClickThroughHole()
 {
     // A hole that lets clicks through is left out of the widget itself: the
     // element under it takes the pointer at once, also when the pointer
     // already rests there as the hole opens (no move tells the veil then).
-    if (!m_clickThrough || m_focusRect.isEmpty()) {
-        clearMask();
-        return;
+    // So are the open widgets.
+    QRegion shape(rect());
+    shape -= openRegion();
+    if (m_clickThrough && !m_focusRect.isEmpty()) {
+        // The hole as it is painted, rounded corners included.
+        QPainterPath hole;
+        hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
+        shape -= QRegion(hole.toFillPolygon().toPolygon());
     }
-    // The hole as it is painted, rounded corners included.
-    QPainterPath hole;
-    hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
-    setMask(QRegion(rect()).subtracted(QRegion(hole.toFillPolygon().toPolygon())));
+    if (shape == QRegion(rect()))
+        clearMask();
+    else
+        setMask(shape);
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -199,7 +226,9 @@ void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
         hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
         veil = veil.subtracted(hole);
     }
-    painter.fillPath(veil, QColor(0, 0, 0, 100));
+    QPainterPath open;
+    open.addRegion(openRegion());
+    painter.fillPath(veil.subtracted(open), QColor(0, 0, 0, 100));
     painter.end();
     QWidget::paintEvent(event);
 }
@@ -207,6 +236,7 @@ void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
 void JxMaskWidgetBase::showEvent(QShowEvent* event)
 {
     placeSkipButton();
+    placeClickThroughHole();
     QWidget::showEvent(event);
 }
 

@@ -6,6 +6,9 @@
 // guide bubble. The guide overlay of the program derives from it and drives the
 // steps through setFocusArea().
 //
+// Widgets named open (the window's caption buttons) stay out of the veil:
+// they are not darkened and take their clicks at every step.
+//
 // The overlay watches every mouse move of the application (it is an
 // application event filter from construction to destruction), and becomes
 // transparent for mouse events while the pointer is inside the focus
@@ -14,7 +17,9 @@
 #include "JxBubbleWidget.h"
 #include "uiparts_global.h"
 
+#include <QList>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 class QPushButton;
@@ -45,6 +50,11 @@ public:
     // the first focus area.
     void setSkipButton(bool visible, const QPoint& point = QPoint());
     void initUI();
+    // Widgets the veil leaves uncovered, in the overlay's window; one that is
+    // gone or hidden is left out.
+    void setOpenWidgets(const QList<QWidget*>& widgets);
+    // The overlay's area those widgets take, in its own coordinates.
+    QRegion openRegion() const;
 
     QRect focusRect() const { return m_focusRect; }
     int cornerRadius() const { return m_radius; }
@@ -77,6 +87,7 @@ protected:
     bool m_clickThrough = true;
     QPushButton* m_skipButton = nullptr;
     QPointer<JxBubbleWidget> m_bubble;
+    QList<QPointer<QWidget>> m_openWidgets;
 
     static JxMaskWidgetBase* m_pSelf;
 };

@@ -567,6 +567,48 @@ private slots:
         QVERIFY2(waitJs("MainPage", fits, "all", &last), qPrintable(last));
     }
 
+    // A design left unsaved is restored at the start: the notice that it is
+    // back speaks only once the program says it came back; an auto-save that
+    // held nothing (missing, damaged, empty) brings the home page back and
+    // says nothing.
+    void theRestoreNoticeWaitsForTheDesign_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("design back") << "1" << true;
+        QTest::newRow("nothing back") << "0" << false;
+    }
+
+    void theRestoreNoticeWaitsForTheDesign()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, notice);
+        Page& main = page("MainPage");
+        evalJs("MainPage", "document.getElementById('notice').hidden = true");
+        main.sent.clear();
+        main.bridge->sendToJs(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"app/existenceProject":"true"})"));
+        QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("showDefaultCanvasProject|{}"); }, 15000));
+        QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
+        const QString shown = QStringLiteral("String(!document.getElementById('notice').hidden)");
+        QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
+        main.bridge->sendToJs(QStringLiteral("canvasRestored"), answer);
+        if (notice) {
+            QVERIFY(waitJs("MainPage", shown, "true"));
+            QCOMPARE(evalJs("MainPage", "document.getElementById('noticeText').textContent").toString(),
+                     QStringLiteral("Your design that was not saved is back on the canvas."));
+        } else {
+            QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("removeCanvasTab|0"); }, 15000));
+            QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
+        }
+        // A second word of the program changes nothing.
+        main.sent.clear();
+        main.bridge->sendToJs(QStringLiteral("canvasRestored"), QStringLiteral("0"));
+        main.bridge->sendToJs(QStringLiteral("onCloseCanvasReset"), QString());
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        QVERIFY(!main.sent.contains("removeCanvasTab|0"));
+        evalJs("MainPage", "document.getElementById('notice').hidden = true");
+    }
+
     // Adding the first shape makes the design makeable: the hint about it
     // goes, and the library's buttons stay where the pointer is.
     void theLibraryStaysPutWhenTheDesignBecomesMakeable()
