@@ -314,6 +314,87 @@ private slots:
 
     // Two of three shapes welded by the layer panel's merge menu: the star
     // that lay above them stays on top, above their path.
+    // Undo and redo with the layer panel's buttons keep the selection by
+    // identity: a changed shape stays selected, a deleted one comes back
+    // selected, and a redone delete leaves nothing selected.
+    void undoAndRedoKeepTheSelection()
+    {
+        QVERIFY(app().newCanvas());
+        const QString rectangle = addLibraryShape(QStringLiteral("Rectangle"));
+        const QString circle = addLibraryShape(QStringLiteral("Circle"));
+        QVERIFY(!rectangle.isEmpty() && !circle.isEmpty());
+        LayerCtrlFrame* layers = design()->layerCtrlFrame();
+        QAbstractButton* undo = road::keyedButton(layers, QStringLiteral("undo"));
+        QAbstractButton* redo = road::keyedButton(layers, QStringLiteral("redo"));
+        QAbstractButton* remove = road::keyedButton(layers, QStringLiteral("delete"));
+        QVERIFY(undo && redo && remove);
+        const auto selectedIds = [] {
+            QStringList ids;
+            for (CSVGElement* e : document()->GetSelectElements())
+                ids << QString::fromStdWString(e->getAttribute(L"id"));
+            return ids;
+        };
+
+        // The rectangle, selected by its row, made 8 wide; undone.
+        LayerCtrlFrameItem* row = layerRow(rectangle);
+        QVERIFY(row && road::clickWidget(row));
+        QTRY_COMPARE(selectedIds(), QStringList{rectangle});
+        QVERIFY(typeIntoField(group(BarItem_Size)->widthField(), QStringLiteral("8")));
+        QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
+        QTRY_VERIFY(undo->isEnabled());
+        QVERIFY(road::clickWidget(undo));
+        QTRY_VERIFY(group(BarItem_Size)->widthField()->value() != 8.0);
+        QTRY_COMPARE(selectedIds(), QStringList{rectangle});
+        QVERIFY(layerPanelDone());
+        QTRY_COMPARE(layerRow(rectangle)->checked(), QStringLiteral("true"));
+        QVERIFY(road::clickWidget(redo));
+        QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
+        QCOMPARE(selectedIds(), QStringList{rectangle});
+
+        // The circle deleted; undone it is back and selected, redone gone.
+        row = layerRow(circle);
+        QVERIFY(row && road::clickWidget(row));
+        QTRY_COMPARE(selectedIds(), QStringList{circle});
+        QTRY_VERIFY(remove->isEnabled());
+        QVERIFY(road::clickWidget(remove));
+        QTRY_COMPARE(app().canvasElementCount(), 1);
+        QVERIFY(road::clickWidget(undo));
+        QTRY_COMPARE(app().canvasElementCount(), 2);
+        QTRY_COMPARE(selectedIds(), QStringList{circle});
+        QVERIFY(layerPanelDone());
+        QTRY_COMPARE(layerRow(circle)->checked(), QStringLiteral("true"));
+        QVERIFY(road::clickWidget(redo));
+        QTRY_COMPARE(app().canvasElementCount(), 1);
+        QVERIFY(selectedIds().isEmpty());
+    }
+
+    // Two shapes aligned through the tool bar's Align menu, then Ctrl+G:
+    // the keys group them although the menu had the focus last.
+    void ctrlGGroupsAfterTheAlignMenu()
+    {
+        QVERIFY(app().newCanvas());
+        const QString rectangle = addLibraryShape(QStringLiteral("Rectangle"));
+        const QString circle = addLibraryShape(QStringLiteral("Circle"));
+        QVERIFY(!rectangle.isEmpty() && !circle.isEmpty());
+        LayerCtrlFrameItem* first = layerRow(rectangle);
+        LayerCtrlFrameItem* second = layerRow(circle);
+        QVERIFY(first && second);
+        QVERIFY(road::clickWidget(first));
+        QTest::mouseClick(second, Qt::LeftButton, Qt::ControlModifier, second->rect().center());
+        QTRY_COMPARE(document()->GetSelectElements().size(), 2);
+        ToolBarItem* layout = group(BarItem_Layout);
+        QVERIFY(road::scrollToolBarTo(design()->canvasToolBar(), layout->alignButton()));
+        QTRY_VERIFY(layout->alignButton()->isEnabled());
+        QVERIFY(road::clickWidget(layout->alignButton()));
+        QTRY_VERIFY(layout->alignMenu() && layout->alignMenu()->isVisible());
+        QVERIFY(road::clickText(QStringLiteral("Left-aligned")));
+        QTRY_VERIFY(!layout->alignMenu()->isVisible());
+        road::pressKey(Qt::Key_G, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, 30000);
+        CSVGElement* only = document()->GetRootSVGElement()->childList().front();
+        QCOMPARE(only->getNodeType(), SVGNode::G);
+    }
+
     void weldKeepsWhatLayAboveOnTop()
     {
         QVERIFY(app().newCanvas());
