@@ -76,14 +76,21 @@ void JxMaskWidgetBase::placeSkipButton()
     const int bottom = qMax(0, height() - kSkipOffset - size.height());
     // In the bottom-right corner, where the pages keep no headings or
     // controls of their own; the button never covers what the user is
-    // shown: over the highlight it goes to the bottom-left corner, then to
-    // the top-left one.
-    QRect place;
-    for (const QPoint& corner :
-         {QPoint(right, bottom), QPoint(kSkipOffset, bottom), QPoint(kSkipOffset, kSkipOffset)}) {
-        place = QRect(corner, size);
-        if (m_focusRect.isNull() || !place.adjusted(-8, -8, 8, 8).intersects(m_focusRect))
+    // shown: over the highlight or the bubble it goes to the bottom-left
+    // corner, then to the top-left and the top-right ones.
+    const QRect bubble = m_bubble && m_bubble->isVisibleTo(this) ? m_bubble->geometry() : QRect();
+    const auto covers = [this, &bubble](const QRect& place) {
+        const QRect room = place.adjusted(-8, -8, 8, 8);
+        return (!m_focusRect.isNull() && room.intersects(m_focusRect)) || (!bubble.isNull() && room.intersects(bubble));
+    };
+    const QList<QPoint> corners{QPoint(right, bottom), QPoint(kSkipOffset, bottom), QPoint(kSkipOffset, kSkipOffset),
+                                QPoint(right, kSkipOffset)};
+    QRect place(corners.first(), size);
+    for (const QPoint& corner : corners) {
+        if (!covers(QRect(corner, size))) {
+            place = QRect(corner, size);
             break;
+        }
     }
     m_skipButton->setGeometry(place);
     m_skipButton->raise();
@@ -195,6 +202,7 @@ void JxMaskWidgetBase::setBubbleLocation(JxBubbleWidget::ArrowDirection directio
     QPoint topLeft;
     if (bubblePosition(direction, rect, m_bubble->size(), &topLeft))
         m_bubble->move(topLeft);
+    placeSkipButton();
 }
 
 void JxMaskWidgetBase::setSkipButton(bool visible, const QPoint& point)

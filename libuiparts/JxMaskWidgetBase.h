@@ -1,8 +1,8 @@
 #pragma once
 // Overlay of the beginner guide: darkens its main widget except a rounded
 // focus rectangle, lets clicks through inside that rectangle when asked,
-// carries a skip button 72 px from its top-left corner (72 px from its
-// bottom-left corner while the focus rectangle lies there) and owns one
+// carries a skip button 72 px in from a corner (the bottom-right one unless
+// the focus rectangle or the bubble lies there) and owns one
 // guide bubble. The guide overlay of the program derives from it and drives the
 // steps through setFocusArea().
 //
@@ -50,6 +50,9 @@ public:
     // the first focus area.
     void setSkipButton(bool visible, const QPoint& point = QPoint());
     void initUI();
+    // The skip button in the first corner where it covers neither the focus
+    // rectangle nor the bubble; again after the bubble was moved.
+    void placeSkipButton();
     // Widgets the veil leaves uncovered, in the overlay's window; one that is
     // gone or hidden is left out.
     void setOpenWidgets(const QList<QWidget*>& widgets);
@@ -77,7 +80,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void placeSkipButton();
     // The widget's mask without the focus area when clicks go through it.
     void placeClickThroughHole();
 

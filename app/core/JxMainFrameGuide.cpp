@@ -183,6 +183,7 @@ void JxMainFrame::showPageGuideStep(int step)
         at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() - bubble->height())));
         bubble->move(at);
         bubble->raise();
+        guide->placeSkipButton();
         disconnect(m_guideNextLink);
         m_guideNextLink = connect(bubble, &Jxen::JxBubbleWidget::sig_clickNextStep, this, [this, step] {
             sendMsg(QStringLiteral("MainPage"), QStringLiteral("guideNextStep"), QString::number(step));

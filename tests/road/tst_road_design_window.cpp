@@ -346,7 +346,7 @@ private slots:
         QTRY_VERIFY(group(BarItem_Size)->widthField()->value() != 8.0);
         QTRY_COMPARE(selectedIds(), QStringList{rectangle});
         QVERIFY(layerPanelDone());
-        QTRY_COMPARE(layerRow(rectangle)->checked(), QStringLiteral("true"));
+        QTRY_VERIFY(layerRow(rectangle) && layerRow(rectangle)->checked() == QLatin1String("true"));
         QVERIFY(road::clickWidget(redo));
         QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
         QCOMPARE(selectedIds(), QStringList{rectangle});
@@ -362,7 +362,7 @@ private slots:
         QTRY_COMPARE(app().canvasElementCount(), 2);
         QTRY_COMPARE(selectedIds(), QStringList{circle});
         QVERIFY(layerPanelDone());
-        QTRY_COMPARE(layerRow(circle)->checked(), QStringLiteral("true"));
+        QTRY_VERIFY(layerRow(circle) && layerRow(circle)->checked() == QLatin1String("true"));
         QVERIFY(road::clickWidget(redo));
         QTRY_COMPARE(app().canvasElementCount(), 1);
         QVERIFY(selectedIds().isEmpty());

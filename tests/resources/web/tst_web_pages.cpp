@@ -689,6 +689,69 @@ private slots:
         evalJs("MainPage", "document.activeElement.blur()");
     }
 
+    // The guide's canvas steps in the narrow panel of the first start, in
+    // German and English: each step scrolls the panel so that no line is
+    // left cut at its top, and its element shows.
+    void guideStepsLeaveNoLineCutAtTheTop_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en_US";
+    }
+
+    void guideStepsLeaveNoLineCutAtTheTop()
+    {
+        QFETCH(QString, language);
+        Page& main = page("MainPage");
+        main.bridge->m_textLanguage = language;
+        main.bridge->setLanguage(language);
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", QString(language).replace('_', '-')));
+        const QSize before = main.view->size();
+        // The panel beside the design window in the 937 x 625 window of the
+        // first start.
+        main.view->resize(170, 540);
+        QStringList reports;
+        const QMetaObject::Connection reporting =
+            connect(main.bridge, &JxWebCommon::sigSubGuide, this, [&reports](const QString& json) { reports << json; });
+        const auto restore = qScopeGuard([&] {
+            disconnect(reporting);
+            main.bridge->sendToJs(QStringLiteral("stopGuideToMainPage"), QString());
+            main.view->resize(before);
+            main.bridge->m_textLanguage.clear();
+            main.bridge->setLanguage(QStringLiteral("en_US"));
+            evalJs("MainPage", "window.scrollTo(0, 0)");
+        });
+        const auto reported = [&reports](const QString& step) {
+            for (const QString& json : qAsConst(reports))
+                if (QJsonDocument::fromJson(json.toUtf8()).object().contains(step))
+                    return true;
+            return false;
+        };
+        const QString cut = QStringLiteral(
+            "(function () { var cut = [];"
+            " document.body.querySelectorAll('*').forEach(function (e) {"
+            "   var b = e.getBoundingClientRect();"
+            "   if (b.height > 0 && b.height < 80 && b.top < -0.5 && b.bottom > 0.5)"
+            "     cut.push(e.tagName + '#' + e.id + ' ' + (e.textContent || '').trim().slice(0, 20)); });"
+            " return cut.join(', ') || 'none'; })()");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false, false]"));
+        main.bridge->sendToJs(QStringLiteral("setGuide"), QStringLiteral(R"({"on": true})"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("1"); }));
+        main.bridge->sendToJs(QStringLiteral("guideNextStep"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("2"); }));
+        evalJs("MainPage", click("#newCanvasBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("3"); }));
+        QString last;
+        QVERIFY2(waitJs("MainPage", cut, "none", &last), qPrintable(QStringLiteral("the shapes step: ") + last));
+        main.bridge->sendToJs(QStringLiteral("resLoadstate"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("4"); }));
+        QVERIFY2(waitJs("MainPage", cut, "none", &last), qPrintable(QStringLiteral("the add step: ") + last));
+        const QString whole = QStringLiteral(
+            "(function () { var r = document.getElementById('addTools').getBoundingClientRect();"
+            " return String(r.top >= 0 && r.bottom <= window.innerHeight); })()");
+        QVERIFY(waitJs("MainPage", whole, "true"));
+    }
+
     void programMessagesChangeTheMainPage_data()
     {
         QTest::addColumn<QString>("method");
