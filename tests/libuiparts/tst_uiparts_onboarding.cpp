@@ -476,6 +476,84 @@ private slots:
         QCOMPARE(image.pixelColor(99, 140).alpha(), 100);   // just outside
     }
 
+    // The skip button goes to the first corner where it covers neither the
+    // hole nor the bubble (a long bubble of a German step reaches the
+    // bottom-right corner).
+    void skipButtonKeepsClearOfHoleAndBubble_data()
+    {
+        QTest::addColumn<QRect>("focus");
+        QTest::addColumn<QRect>("bubble");
+        QTest::addColumn<QPoint>("corner");  // the button's top-left
+        QTest::newRow("nothing near") << QRect(100, 100, 60, 30) << QRect(100, 160, 200, 80) << QPoint(-1, -1);
+        QTest::newRow("bubble at the bottom right")
+            << QRect(100, 100, 60, 30) << QRect(300, 300, 480, 240) << QPoint(72, -1);
+        QTest::newRow("hole bottom right, bubble bottom left")
+            << QRect(600, 450, 100, 40) << QRect(40, 400, 300, 150) << QPoint(72, 72);
+        QTest::newRow("every corner but the top right")
+            << QRect(0, 300, 800, 300) << QRect(0, 0, 300, 200) << QPoint(-1, 72);
+    }
+
+    void skipButtonKeepsClearOfHoleAndBubble()
+    {
+        QFETCH(QRect, focus);
+        QFETCH(QRect, bubble);
+        QFETCH(QPoint, corner);
+        QWidget host;
+        host.resize(800, 600);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask.setFocusArea(focus, 6, true, true, JxBubbleWidget::ArrowTop, QString(), QStringLiteral("Step"), true);
+        // The page's step places the bubble itself, then asks again.
+        mask.bubble()->setFixedSize(bubble.size());
+        mask.bubble()->move(bubble.topLeft());
+        QCOMPARE(mask.bubble()->geometry(), bubble);
+        mask.placeSkipButton();
+        const QRect skip = mask.skipButton()->geometry();
+        const int right = 800 - 72 - skip.width();
+        const int bottom = 600 - 72 - skip.height();
+        QCOMPARE(skip.topLeft(), QPoint(corner.x() < 0 ? right : corner.x(), corner.y() < 0 ? bottom : corner.y()));
+        QVERIFY(!skip.intersects(bubble));
+        QVERIFY(!skip.intersects(focus));
+    }
+
+    // Widgets named open stay out of the veil: not darkened, and a click
+    // there reaches them at every step.
+    void openWidgetsTakeTheirClicks()
+    {
+        QWidget host;
+        host.resize(400, 300);
+        auto* close = new QPushButton(QStringLiteral("x"), &host);
+        close->setGeometry(10, 10, 20, 20);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        mask.setOpenWidgets({close, nullptr});
+        mask.setFocusArea(QRect(100, 100, 120, 80), 10, false, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                          false);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(mask.openRegion(), QRegion(10, 10, 20, 20));
+        const QImage image = renderAlone(&mask);
+        QCOMPARE(image.pixelColor(20, 20).alpha(), 0);
+        QCOMPARE(image.pixelColor(50, 50).alpha(), 100);
+        // The pointer at the button finds the button, not the veil; beside
+        // it, the veil.
+        QCOMPARE(host.childAt(20, 20), close);
+        QCOMPARE(host.childAt(50, 50), &mask);
+        QSignalSpy clicked(close, &QPushButton::clicked);
+        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(clicked.count(), 1);
+        // Gone from the screen, it opens nothing.
+        close->hide();
+        mask.setFocusArea(QRect(100, 100, 120, 80), 10, false, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                          false);
+        QVERIFY(mask.openRegion().isEmpty());
+        QCOMPARE(host.childAt(20, 20), &mask);
+    }
+
     void instanceIsProcessWide()
     {
         JxMaskWidgetBase* first = JxMaskWidgetBase::instance();
