@@ -312,8 +312,6 @@ private slots:
         QCOMPARE(x->lineEdit()->text(), QStringLiteral("5.25"));
     }
 
-    // Two of three shapes welded by the layer panel's merge menu: the star
-    // that lay above them stays on top, above their path.
     // Undo and redo with the layer panel's buttons keep the selection by
     // identity: a changed shape stays selected, a deleted one comes back
     // selected, and a redone delete leaves nothing selected.
@@ -387,14 +385,28 @@ private slots:
         QTRY_VERIFY(layout->alignButton()->isEnabled());
         QVERIFY(road::clickWidget(layout->alignButton()));
         QTRY_VERIFY(layout->alignMenu() && layout->alignMenu()->isVisible());
-        QVERIFY(road::clickText(QStringLiteral("Left-aligned")));
+        // The pointer onto the entry and a click there: the menu's own
+        // window takes it, as the window manager lets it.
+        QAbstractButton* left = road::keyedButton(layout->alignMenu(), QStringLiteral("left_align"));
+        QVERIFY(left);
+        const QPoint at = left->mapToGlobal(left->rect().center());
+        QTRY_COMPARE(QApplication::widgetAt(at), static_cast<QWidget*>(left));
+        QVERIFY(road::clickAt(at));
         QTRY_VERIFY(!layout->alignMenu()->isVisible());
+        QCOMPARE(document()->GetSelectElements().size(), 2);
         road::pressKey(Qt::Key_G, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, 30000);
-        CSVGElement* only = document()->GetRootSVGElement()->childList().front();
+        // One group on the canvas, shown as one row of the layer panel.
+        CSVGElement* root = document()->GetRootSVGElement();
+        QTRY_COMPARE_WITH_TIMEOUT(root->childList().size(), size_t(1), 30000);
+        CSVGElement* only = root->childList().front();
         QCOMPARE(only->getNodeType(), SVGNode::G);
+        QCOMPARE(only->childList().size(), size_t(2));
+        QVERIFY(layerPanelDone());
+        QTRY_VERIFY(layerRow(QString::fromStdWString(only->getAttribute(L"id"))));
     }
 
+    // Two of three shapes welded by the layer panel's merge menu: the star
+    // that lay above them stays on top, above their path.
     void weldKeepsWhatLayAboveOnTop()
     {
         QVERIFY(app().newCanvas());
