@@ -92,6 +92,7 @@ void EditorView::dropEvent(QDropEvent* event)
         pasteDroppedSvg(data->data(QStringLiteral("text")), point);
         pasteDroppedPictures(*data, point);
         pasteNextDropped();
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
         if (m_pDoc->IsNeedRepaint())
             update();
@@ -152,6 +153,7 @@ void EditorView::open(std::wstring path)
             m_pDoc->SetModify(false);
         const QString folder = QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/');
         m_pDoc->setLocalFolder(folder.toStdWString());
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
     }
     update();
@@ -170,6 +172,7 @@ void EditorView::openMarkup(const QString& text, const QStringList& shapeNames, 
             }
             m_pDoc->SetModify(false);
         }
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
     }
     update();
@@ -317,6 +320,8 @@ void EditorView::ReloadFile()
         if (m_filePath.isEmpty())
             return;
         open(m_filePath.toStdWString());
+        if (m_owner)
+            m_owner->ResetViewFileMark(this);
     };
     if (m_pDoc->IsModify() && m_owner) {
         // The question's box goes with this view: no answer after it.

@@ -1928,7 +1928,7 @@
         <name>View_MainWindow</name>
         <message>
             <source>MainWindow</source>
-            <translation>MainWindow</translation>
+            <translation>Ana pencere</translation>
         </message>
         <message>
             <source>cut_AddError</source>
