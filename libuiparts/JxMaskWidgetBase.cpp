@@ -139,10 +139,16 @@ void JxMaskWidgetBase::placeClickThroughHole()
         hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
         shape -= QRegion(hole.toFillPolygon().toPolygon());
     }
+    const QRegion before = mask().isEmpty() ? QRegion(rect()) : mask();
     if (shape == QRegion(rect()))
         clearMask();
     else
         setMask(shape);
+    // What the veil no longer covers, or covers again, is drawn anew from
+    // the widgets below (a web page among them keeps its last picture else).
+    const QRegion changed = before.xored(shape);
+    if (QWidget* below = parentWidget(); below && !changed.isEmpty())
+        below->update(changed.translated(pos()));
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,

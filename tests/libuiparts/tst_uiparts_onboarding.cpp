@@ -6,6 +6,7 @@
 #include "JxMaskWidgetBase.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +47,16 @@ void sendMove(QObject* receiver, const QPoint& global)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &move);
 }
+
+// A page below the veil that keeps what it was asked to paint.
+class PaintedPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted += event->region(); }
+};
 
 QImage renderAlone(QWidget* widget)
 {
@@ -450,6 +461,34 @@ private slots:
         // The hole follows the overlay's size.
         mask->resize(host.size() - QSize(1, 1));
         QCOMPARE(QApplication::widgetAt(centre), expected);
+    }
+
+    // The veil shown again for a step whose hole lies elsewhere: the page
+    // below is painted anew inside the hole, not left as the last step's
+    // veil had darkened it.
+    void openedHoleIsPaintedFromBelow()
+    {
+        QWidget host;
+        host.setGeometry(50, 40, 600, 400);
+        auto* page = new PaintedPage(&host);
+        page->setGeometry(host.rect());
+        auto* mask = new JxMaskWidgetBase(&host);
+        mask->setMainWidget(&host);
+        mask->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask->setFocusArea(QRect(20, 20, 80, 40), 6, true, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                           false);
+        QTRY_VERIFY(mask->isVisible());
+        // Between two steps the veil is away for a moment.
+        mask->hide();
+        QCoreApplication::processEvents();
+        testsupport::letTimersFire(0);
+        page->painted = QRegion();
+        const QRect next(10, 200, 120, 150);
+        mask->setFocusArea(next, 6, true, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        QTRY_VERIFY(page->painted.contains(next.center()));
+        QVERIFY((QRegion(next.adjusted(6, 6, -6, -6)) - page->painted).isEmpty());
     }
 
     void veilHasRoundedHole()
