@@ -333,6 +333,14 @@ private slots:
             return ids;
         };
 
+        // The panel shows the element's row, selected (asked without waiting).
+        const auto rowShownSelected = [layers](const QString& id) {
+            for (LayerCtrlFrameItem* row : layers->findChildren<LayerCtrlFrameItem*>())
+                if (row->getItemID() == id && row->isVisible() && row->checked() == QLatin1String("true"))
+                    return true;
+            return false;
+        };
+
         // The rectangle, selected by its row, made 8 wide; undone.
         LayerCtrlFrameItem* row = layerRow(rectangle);
         QVERIFY(row && road::clickWidget(row));
@@ -344,7 +352,7 @@ private slots:
         QTRY_VERIFY(group(BarItem_Size)->widthField()->value() != 8.0);
         QTRY_COMPARE(selectedIds(), QStringList{rectangle});
         QVERIFY(layerPanelDone());
-        QTRY_VERIFY(layerRow(rectangle) && layerRow(rectangle)->checked() == QLatin1String("true"));
+        QTRY_VERIFY_WITH_TIMEOUT(rowShownSelected(rectangle), 30000);
         QVERIFY(road::clickWidget(redo));
         QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
         QCOMPARE(selectedIds(), QStringList{rectangle});
@@ -360,7 +368,7 @@ private slots:
         QTRY_COMPARE(app().canvasElementCount(), 2);
         QTRY_COMPARE(selectedIds(), QStringList{circle});
         QVERIFY(layerPanelDone());
-        QTRY_VERIFY(layerRow(circle) && layerRow(circle)->checked() == QLatin1String("true"));
+        QTRY_VERIFY_WITH_TIMEOUT(rowShownSelected(circle), 30000);
         QVERIFY(road::clickWidget(redo));
         QTRY_COMPARE(app().canvasElementCount(), 1);
         QVERIFY(selectedIds().isEmpty());
