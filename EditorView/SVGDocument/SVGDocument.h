@@ -639,6 +639,8 @@ public:
 
     // ---- Keyboard moves, undo and redo (SVGDocumentEditUndo.cpp) --------------------------
     void MoveSelect(int dx, int dy);
+    // The elements at the top of the tree, in their order.
+    std::vector<CSVGElement*> topLevelElements() const;
     void MoveOver();
     void OptOver();
     // When an undo or redo step sends the layer panel the canvas lists
@@ -1249,6 +1251,10 @@ private:
     bool autoCTypePass();
     void finishLayerMove(CSVGElement* element);
     void turnSelection(bool right);
+    // After an undo or redo: selects what the step brought back and what of
+    // the earlier selection is still on the canvas (before: the top-level
+    // elements before the step).
+    void reselectAfterStep(const QVector<CSVGElement*>& selected, const std::vector<CSVGElement*>& before);
     void mirrorSelection(qreal sx, qreal sy);
     // Align and distribute helpers (SVGDocumentAlign.cpp); edges 0 left, 1 top,
     // 2 right, 3 bottom.

@@ -608,11 +608,17 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
         renumber();
         ResettoAreaIfChange(m_root);
         m_focusManager.ResetFocus(m_focusPointInfo, -1);
+        // A design of the user's own (an upload) opens as a project does:
+        // in view, with nothing selected. Library content comes selected.
+        const bool opensUnselected = type == MaterialType_UserSvg;
+        if (opensUnselected)
+            ClearAllSelect();
         emit sig_addElement(list);
         QTimer::singleShot(kMaterialLoadedReportDelayMs, this, [this]() { emit sig_loadSVGSuccess(true); });
         emit sig_saveDoProject();
-        for (const ELEMENT_DATA& d : list)
-            emit sig_addSelectElement(d, true);
+        if (!opensUnselected)
+            for (const ELEMENT_DATA& d : list)
+                emit sig_addSelectElement(d, true);
     } else {
         emit sig_loadElementSuccess(true);
     }

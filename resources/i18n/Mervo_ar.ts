@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>فشل رفع الصورة</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>الرفع إلى السحابة</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>يتطلب حفظ المرفوعات في السحابة حسابًا. سجّل الدخول للرفع إلى السحابة، أو احتفظ بهذا الرفع على هذا الكمبيوتر. يمكنك تغيير مكان حفظ المرفوعات من %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>الاحتفاظ على هذا الكمبيوتر</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>تسجيل الدخول</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Hochladen des Bildes fehlgeschlagen</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>In die Cloud hochladen</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Uploads in der Cloud brauchen ein Konto. Melden Sie sich an, um in die Cloud hochzuladen, oder behalten Sie diesen Upload auf diesem Computer. Wohin Uploads gehen, ändern Sie unter %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Auf diesem Computer</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Anmelden</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

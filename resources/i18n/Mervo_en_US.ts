@@ -1527,6 +1527,22 @@
         <source>cut_UploadImageFailed</source>
         <translation>Image upload failed</translation>
     </message>
+    <message>
+        <source>cut_CloudUploadTitle</source>
+        <translation>Upload to the cloud</translation>
+    </message>
+    <message>
+        <source>cut_CloudNeedsLogin</source>
+        <translation>Keeping uploads in the cloud needs an account. Log in to upload to the cloud, or keep this upload on this computer. You can change where uploads go in %1.</translation>
+    </message>
+    <message>
+        <source>cut_KeepUploadHere</source>
+        <translation>Keep on this computer</translation>
+    </message>
+    <message>
+        <source>cut_LogInForCloud</source>
+        <translation>Log in</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

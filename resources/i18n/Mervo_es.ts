@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Error al subir la imagen</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Subir a la nube</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Guardar las subidas en la nube requiere una cuenta. Inicie sesión para subir a la nube o conserve esta subida en este equipo. Puede cambiar dónde van las subidas en %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Guardar en este equipo</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Iniciar sesión</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Échec de l'importation de l'image</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Importer dans le cloud</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Conserver les importations dans le cloud nécessite un compte. Connectez-vous pour importer dans le cloud, ou gardez cette importation sur cet ordinateur. Vous pouvez changer leur destination dans %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Garder sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Se connecter</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Caricamento dell'immagine non riuscito</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Carica nel cloud</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Per conservare i caricamenti nel cloud serve un account. Accedi per caricare nel cloud, oppure tieni questo caricamento su questo computer. Puoi cambiare dove vanno i caricamenti in %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Tieni su questo computer</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Accedi</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>画像のアップロードに失敗しました</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>クラウドにアップロード</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>アップロードをクラウドに保存するにはアカウントが必要です。ログインしてクラウドにアップロードするか、このアップロードをこのコンピューターに保存してください。保存先は［%1］で変更できます。</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>このコンピューターに保存</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>ログイン</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Не удалось загрузить изображение</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Загрузка в облако</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Для хранения загрузок в облаке нужна учётная запись. Войдите, чтобы загрузить в облако, или оставьте эту загрузку на этом компьютере. Место хранения загрузок можно изменить в разделе «%1».</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Оставить на компьютере</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Войти</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

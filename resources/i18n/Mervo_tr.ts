@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Resim yüklenemedi</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Buluta yükle</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Yüklemeleri bulutta tutmak için bir hesap gerekir. Buluta yüklemek için oturum açın veya bu yüklemeyi bu bilgisayarda tutun. Yüklemelerin nereye gideceğini %1 bölümünden değiştirebilirsiniz.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Bu bilgisayarda tut</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Oturum aç</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>图片上传失败</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>上传到云端</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>将上传内容保存在云端需要账号。请登录后上传到云端，或将本次上传保存在这台电脑上。您可以随时在“%1”中更改上传位置。</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>保存在这台电脑上</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>登录</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>

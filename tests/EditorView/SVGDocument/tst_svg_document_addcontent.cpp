@@ -161,6 +161,30 @@ private slots:
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{lastAdded(doc)});
     }
 
+    // Library content comes in selected; an upload of the user's own opens
+    // as a project does, with nothing selected.
+    void whatComesInSelected_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("library shape") << int(MaterialType_Shape) << true;
+        QTest::newRow("library picture") << int(MaterialType_Image) << true;
+        QTest::newRow("upload") << int(MaterialType_UserSvg) << false;
+    }
+
+    void whatComesInSelected()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, selected);
+        CSVGDocument doc;
+        QSignalSpy rows(&doc, &CSVGDocument::sig_addSelectElement);
+        deliverMaterial(doc, svg("<rect x=\"10\" y=\"10\" width=\"40\" height=\"20\"/>"), QStringLiteral("Box"),
+                        MaterialType(type));
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
+        QCOMPARE(doc.GetSelectElements().size(), selected ? 1 : 0);
+        QCOMPARE(rows.count(), selected ? 1 : 0);
+    }
+
     void textsAreFlattened_data()
     {
         QTest::addColumn<QString>("body");
