@@ -1034,8 +1034,10 @@ public:
     // flatten group) as one undo step and reports the changed elements and
     // their groups through sig_updateElement.
     void layerVisible(QList<std::wstring> ids, std::wstring value);
-    // Emits sig_removeElement with `removed` 100 ms later (after a deletion).
+    // Emits sig_removeElement with `removed` 100 ms later (after a deletion
+    // or a cut), less the elements back in the tree by then.
     void reportRemovedElements(QVector<STRUCT_ELEMENT_DATA> removed);
+    void emitRemovalsStillTrue(QVector<STRUCT_ELEMENT_DATA> removed);
     static constexpr int kRemovalReportDelayMs = 100;
     // Moves an element by `offset` document units through its geometry
     // attributes (groups move their children).

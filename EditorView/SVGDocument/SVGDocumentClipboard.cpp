@@ -258,7 +258,7 @@ std::wstring CSVGDocument::Cut()
     for (CSVGElement* a : touched)
         updated.append(recordOf(a));
     emit sig_updateElement(updated);
-    QTimer::singleShot(100, this, [this, removed]() { emit sig_removeElement(removed); });
+    reportRemovedElements(removed);
     ResettoAreaIfChange(m_root);
     return {};
 }

@@ -9,11 +9,14 @@
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
 
+#include <algorithm>
 #include <QDebug>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 using namespace svgedit;
 
@@ -93,7 +96,30 @@ std::list<CSVGPointF> GetRegularPoints(CSVGPointF centre, CSVGPointF start, int 
 
 void CSVGDocument::reportRemovedElements(QVector<STRUCT_ELEMENT_DATA> removed)
 {
-    QTimer::singleShot(kRemovalReportDelayMs, this, [this, removed]() { emit sig_removeElement(removed); });
+    QTimer::singleShot(kRemovalReportDelayMs, this, [this, removed]() { emitRemovalsStillTrue(removed); });
+}
+
+void CSVGDocument::emitRemovalsStillTrue(QVector<STRUCT_ELEMENT_DATA> removed)
+{
+    // An element a step brought back within the delay (an undo of the
+    // deletion, sent to the layer panel already) keeps its row.
+    QSet<QString> shown;
+    std::vector<CSVGElement*> open{m_root};
+    while (!open.empty()) {
+        CSVGElement* e = open.back();
+        open.pop_back();
+        if (!e)
+            continue;
+        shown.insert(QString::fromStdWString(e->getAttribute(L"id")));
+        open.insert(open.end(), e->childList().begin(), e->childList().end());
+    }
+    const auto inTree = [&shown](const STRUCT_ELEMENT_DATA& record) {
+        const QString id = record.attrs.value(QStringLiteral("id"));
+        return !id.isEmpty() && shown.contains(id);
+    };
+    removed.erase(std::remove_if(removed.begin(), removed.end(), inTree), removed.end());
+    if (!removed.isEmpty())
+        emit sig_removeElement(removed);
 }
 
 // ---------------------------------------------------------------------------

@@ -364,13 +364,7 @@ private slots:
         QTRY_VERIFY(remove->isEnabled());
         QVERIFY(road::clickWidget(remove));
         QTRY_COMPARE(app().canvasElementCount(), 1);
-        const auto rowShown = [layers](const QString& id) {
-            for (LayerCtrlFrameItem* row : layers->findChildren<LayerCtrlFrameItem*>())
-                if (row->getItemID() == id && row->isVisible())
-                    return true;
-            return false;
-        };
-        QTRY_VERIFY(!layers->isBuilding() && !rowShown(circle));
+        // Undone at once, before the panel heard of the deletion.
         QVERIFY(road::clickWidget(undo));
         QTRY_COMPARE(app().canvasElementCount(), 2);
         QTRY_COMPARE(selectedIds(), QStringList{circle});

@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(childIds(d.root()), rootAfter);
     }
 
+    // An undo before the deletion's removal report went out: the report
+    // leaves out what is back (the layer panel keeps its row), and still
+    // names what stays deleted.
+    void aRemovalReportLeavesOutWhatAnUndoBroughtBack()
+    {
+        CanvasDoc d;
+        CSVGElementShape* g = d.add(group(d.doc, L"g"));
+        CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"), g);
+        d.add(path(d.doc, 20, 0, 10, 10, L"b"), g);
+        CSVGElementShape* z = d.add(path(d.doc, 50, 0, 10, 10, L"z"));
+        QSignalSpy removed(&d.doc, &CSVGDocument::sig_removeElement);
+        d.doc.AddToSelect(z, QColor(Qt::green), false);
+        d.doc.AddToSelect(a, QColor(Qt::green), false);
+        QVERIFY(d.doc.Delete());
+        d.doc.undoManager()->undo();
+        QCOMPARE(childIds(d.root()), QStringLiteral("g z"));
+
+        // A second deletion, reported after the first.
+        CSVGElementShape* w = d.add(path(d.doc, 80, 0, 10, 10, L"w"));
+        d.doc.ClearAllSelect();
+        d.doc.AddToSelect(w, QColor(Qt::green), false);
+        QVERIFY(d.doc.Delete());
+        QTRY_VERIFY(!removed.isEmpty());
+        QCOMPARE(removed.count(), 1);
+        const auto records = removed.first().first().value<QVector<STRUCT_ELEMENT_DATA>>();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().attrs.value(QStringLiteral("id")), QStringLiteral("w"));
+    }
+
     void forwardDeleteInAnEditedText_data()
     {
         QTest::addColumn<QString>("start");
