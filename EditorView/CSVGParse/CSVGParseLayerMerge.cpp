@@ -150,9 +150,9 @@ Placement placementOf(CSVGDocument* doc, const std::vector<CSVGElement*>& elemen
     p.emptied = emptiedGroups(elements, receivers);
     if (CSVGElement* receiver = p.place.parent) {
         const std::vector<CSVGElement*>& children = receiver->childList();
-        p.receiverEmptied = receiver != doc->GetRootSVGElement() && !children.empty()
-                            && std::all_of(children.begin(), children.end(),
-                                           [&](CSVGElement* c) { return leaving.count(c) > 0; });
+        p.receiverEmptied =
+            receiver != doc->GetRootSVGElement() && !children.empty()
+            && std::all_of(children.begin(), children.end(), [&](CSVGElement* c) { return leaving.count(c) > 0; });
     }
     return p;
 }

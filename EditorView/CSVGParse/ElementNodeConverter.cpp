@@ -266,7 +266,8 @@ void generateGroupObject(GroupNode_JSON* node, const QTransform& received, const
     if (!noColour && attr(e, "fill-opacity") != QLatin1String("0"))
         node->materialColor = attr(e, "fill").mid(1);
     node->mergeType = mergeTypeStrToEnum(e);
-    node->textRuns = e.nodeType == kGroup && e.attrs.value(QString::fromWCharArray(kTextRunsAttribute)) == QLatin1String("1");
+    node->textRuns =
+        e.nodeType == kGroup && e.attrs.value(QString::fromWCharArray(kTextRunsAttribute)) == QLatin1String("1");
     node->angle = angleOf(e, parentAngle);
     node->centerX = centre.x();
     node->centerY = centre.y();

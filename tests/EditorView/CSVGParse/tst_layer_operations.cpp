@@ -477,7 +477,7 @@ private slots:
         const struct {
             const char* name;
             int kind;
-        } wrapping[] = {{"unify", MERGE_UNIFY},         {"subtract", MERGE_SUBTRACT}, {"intersect", MERGE_INTERSECT},
+        } wrapping[] = {{"unify", MERGE_UNIFY},           {"subtract", MERGE_SUBTRACT}, {"intersect", MERGE_INTERSECT},
                         {"difference", MERGE_DIFFERENCE}, {"attach", MERGE_ATTACH},     {"flatten", MERGE_FLATTEN}};
         for (const auto& w : wrapping) {
             QTest::addRow("%s in a group", w.name) << w.kind << "g[WaWb]"

@@ -135,19 +135,19 @@ private slots:
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QStringList>("pieces");  // each piece's characters and material, in make order
-        const QString sizes = "<tspan style=\"font-size:60px\">Big</tspan><tspan style=\"font-size:30px\">small</tspan>"
-                              "<tspan style=\"font-size:80px\">Huge</tspan>";
-        const QString colours = "<tspan style=\"font-size:60px\">Big</tspan><tspan "
-                                "style=\"font-size:30px;fill:#ff0000\">small</tspan><tspan "
-                                "style=\"font-size:80px;fill:#0000ff\">Huge</tspan>";
+        const QString sizes =
+            "<tspan style=\"font-size:60px\">Big</tspan><tspan style=\"font-size:30px\">small</tspan>"
+            "<tspan style=\"font-size:80px\">Huge</tspan>";
+        const QString colours =
+            "<tspan style=\"font-size:60px\">Big</tspan><tspan "
+            "style=\"font-size:30px;fill:#ff0000\">small</tspan><tspan "
+            "style=\"font-size:80px;fill:#0000ff\">Huge</tspan>";
         QTest::newRow("sizes of one colour, base cut: one piece")
             << "_ct_jc" << sizes << QStringList{"BigsmallHuge _ct_jc #202020"};
         QTest::newRow("three colours, base cut: a piece a colour")
-            << "_ct_jc" << colours
-            << QStringList{"Big _ct_jc #202020", "small _ct_jc #FF0000", "Huge _ct_jc #0000FF"};
+            << "_ct_jc" << colours << QStringList{"Big _ct_jc #202020", "small _ct_jc #FF0000", "Huge _ct_jc #0000FF"};
         QTest::newRow("three colours, ripple cut: a piece a colour")
-            << "_ct_bw" << colours
-            << QStringList{"Big _ct_bw #202020", "small _ct_bw #FF0000", "Huge _ct_bw #0000FF"};
+            << "_ct_bw" << colours << QStringList{"Big _ct_bw #202020", "small _ct_bw #FF0000", "Huge _ct_bw #0000FF"};
         QTest::newRow("two runs of one colour about another")
             << "_ct_jc"
             << "<tspan style=\"font-size:60px\">Big</tspan><tspan style=\"font-size:30px;fill:#ff0000\">small</tspan>"
@@ -198,9 +198,10 @@ private slots:
     {
         CSVGDocument first;
         const std::wstring svg =
-            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" viewBox=\"0 0 400 200\">"
-                           "<g><text style=\"font-family:'%1';font-size:40px\" x=\"10\" y=\"60\">One</text>"
-                           "<text style=\"font-family:'%1';font-size:40px\" x=\"10\" y=\"140\">Two</text></g></svg>")
+            QStringLiteral(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" viewBox=\"0 0 400 200\">"
+                "<g><text style=\"font-family:'%1';font-size:40px\" x=\"10\" y=\"60\">One</text>"
+                "<text style=\"font-family:'%1';font-size:40px\" x=\"10\" y=\"140\">Two</text></g></svg>")
                 .arg(testFontFamily())
                 .toStdWString();
         first.LoadSVGBuff(svg, QStringLiteral("texts"), {}, {}, MaterialType_UserSvg, 0);
