@@ -51,12 +51,22 @@ CSVGElementShape* lastAdded(CSVGDocument& doc)
     return root->getChildCount() ? static_cast<CSVGElementShape*>(root->getChild(root->getChildCount() - 1)) : nullptr;
 }
 
-// Adds a material through the worker's result signal, as the worker would.
+// Hands a material tree over through the worker's result signal, as the
+// worker would, and waits until the document has taken it in (in turns).
+void handOver(CSVGDocument& doc, CSVGElement* tree, const QString& name = QString(),
+              MaterialType type = MaterialType_Shape, qlonglong styleId = 0, QVector<GoodsInfo> goods = {},
+              QVector<QString> topics = {})
+{
+    emit doc.svgParse()->sig_parseResult(tree, name, goods, topics, type, styleId);
+    QVERIFY(testsupport::waitUntil([&doc] { return !doc.isBusy(); }));
+}
+
+// Adds a material read from its text.
 void deliverMaterial(CSVGDocument& doc, const QString& text, const QString& name = QString(),
                      MaterialType type = MaterialType_Shape, qlonglong styleId = 0, QVector<GoodsInfo> goods = {},
                      QVector<QString> topics = {})
 {
-    emit doc.svgParse()->sig_parseResult(parsedTree(doc, text), name, goods, topics, type, styleId);
+    handOver(doc, parsedTree(doc, text), name, type, styleId, goods, topics);
 }
 
 bool fuzzy(double a, double b)
@@ -220,7 +230,7 @@ private slots:
         QVERIFY(doc.getElementById(L"lg"));
         QSignalSpy element(&doc, &CSVGDocument::sig_loadElementSuccess);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree);
         QCOMPARE(element.count(), 1);
         QCOMPARE(element.at(0).at(0).toBool(), true);
         QCOMPARE(added.count(), 0);
@@ -243,7 +253,7 @@ private slots:
         QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
         const testsupport::EarlierTimer earlier(CSVGDocument::kMaterialLoadedReportDelayMs,
                                                 [&loaded] { return loaded.count(); });
-        emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree, QStringLiteral("Leaf"));
         QCOMPARE(added.count(), 1);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(select.count(), 1);
@@ -278,7 +288,7 @@ private slots:
         CSVGElement* tree = parsedTree(doc, svg("<defs><linearGradient id=\"shared_1\"/></defs>"
                                                 "<rect width=\"5\" height=\"5\"/>"));
         QVERIFY(doc.getElementById(L"shared_1") != mine);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree);
         QCOMPARE(doc.getElementById(L"shared_1"), static_cast<CSVGElement*>(mine));
         QVERIFY(doc.GetIdsSet().count(L"shared_1"));
     }
