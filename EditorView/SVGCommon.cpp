@@ -93,9 +93,12 @@ const EnumStrings<NodeCutType>& EnumStrings<NodeCutType>::gSingleton()
     return table;
 }
 
+SVGCommon* SVGCommon::_instance = nullptr;
+
 SVGCommon* SVGCommon::Instance(QObject* parent)
 {
-    static SVGCommon* const instance = new SVGCommon(parent);
+    // The function-local static makes the one creation thread-safe.
+    static SVGCommon* const instance = _instance = new SVGCommon(parent);
     return instance;
 }
 

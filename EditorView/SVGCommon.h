@@ -169,4 +169,7 @@ public:
 
 private:
     explicit SVGCommon(QObject* parent) : QObject(parent) {}
+
+    // The instance Instance() made; null before the first call.
+    static SVGCommon* _instance;
 };

@@ -14,9 +14,8 @@
 #include "TerminationWatcher.h"
 #include "cphrasesavewidget.h"
 #include "cprojectuploadwidget.h"
-#include "jxSubWinManager.h"
 #include "UISignalManager.h"
-#include "WorkerThreadEnd.h"
+#include "jxSubWinManager.h"
 #include "DorvikLog.h"
 
 #include <QApplication>
@@ -28,9 +27,8 @@
 int main(int argc, char* argv[])
 {
     // 0. Stop requests wait for the watcher of step 4 instead of killing a
-    // half-started process. What the process makes on disk is its user's.
+    // half-started process.
     TerminationWatcher::holdSignals();
-    AppProcess::keepNewFilesPrivate();
     // 1. High-DPI scaling and pixmaps, pass-through rounding of the factor.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -83,8 +81,9 @@ int main(int argc, char* argv[])
         return -1;
     }
 
-    // 7. Crash reporting, owned by the copy that runs; what earlier runs of
-    // Qt and the web engine left open to others is closed.
+    // 7. Crash reporting, owned by the copy that runs; the places where Qt
+    // and the web engine keep files for the program are made private before
+    // they write there, and what earlier runs left open to others is closed.
     JxParfaitManager::Instance().init();
     AppProcess::tidyPlacesQtWrites();
 
@@ -132,41 +131,20 @@ int main(int argc, char* argv[])
     QString machine;
     int status = -1;
     if (AppLauncher::start(*app, language.translator(), language.currentTranslationName(), machine)) {
-        // 13. The quit handler runs inside the aboutToQuit emission. The
-        // program's end begins there: from now on, everything it waits for
-        // gets one bound together (Jxen::programEndDeadline).
-        QObject::connect(
-            app.get(), &QCoreApplication::aboutToQuit, app.get(),
-            [&machine] {
-                Jxen::programEndDeadline();
-                AppProcess::handleAboutToQuit(machine);
-            },
-            Qt::DirectConnection);
-        // 14. The main loop.
+        // 13. The main loop and the program's end; the quit handler runs
+        // inside the aboutToQuit emission, once the end has begun.
         if (terminationRequested)
             QTimer::singleShot(0, app.get(), &QCoreApplication::quit);
-        status = app->exec();
-
-        // 15. After the loop. Every worker still there (those of windows
-        // closed before or with the frame, those of the pages the program
-        // keeps to its end, the thread pools' work, the analytics worker,
-        // the keyring's thread) gets what is left of the end's one bound,
-        // together. Work still running after it must not see the application
-        // destroyed under it: the process then ends at once.
-        qCInfo(lcDorvik) << "------------------ Application end ------------------";
-        AppLauncher::shutdown();
-        const bool workersEnded = AppProcess::endWorkers(Jxen::programEndDeadline());
-        if (!workersEnded || AppLauncher::needsHardProcessExit()) {
-            AppProcess::releaseSingleInstance();
-            AppProcess::endProcessNow(status);
-        }
+        AppProcess::EndSteps steps;
+        steps.atQuit = [&machine] { AppProcess::handleAboutToQuit(machine); };
+        status = AppProcess::runToTheEnd(*app, steps);
+    } else {
+        // 14. A start that failed ends as a normal end does.
+        jxSubWinManager::destroyInstance();
+        AppProcess::releaseSingleInstance();
     }
 
-    // 16. Normal end. The sub-windows' manager goes before the application
-    // object: its account client's network thread and its QML loader thread
-    // must not deliver events while the application is being destroyed.
-    jxSubWinManager::destroyInstance();
-    AppProcess::releaseSingleInstance();
+    // 15. The application object goes last.
     machine.clear();
     terminationWatcher.reset();
     app.reset();

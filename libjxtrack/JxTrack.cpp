@@ -4,23 +4,16 @@
 #include "HttpSender.h"
 #include "SensorsAnalyticsSdk.h"
 #include "TrackWorker.h"
+#include "WorkerThreadEnd.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
 #include <QSysInfo>
 #include <QThread>
-#include <QTimer>
-#include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
@@ -177,12 +170,16 @@ void JxTrack::init(const std::string& userId, bool isLogin, const std::string& h
 {
     {
         std::lock_guard<std::mutex> lock(g_workerLock);
-        // A second start would leave the first thread running unowned.
-        if (m_pWorkerThread)
+        // A second start would leave the first thread running unowned; and
+        // nothing starts once the program's end has begun.
+        if (m_pWorkerThread || Jxen::programEnded())
             return;
         m_pWorkerThread = new QThread;
         m_pWorker = new TrackWorker;
         m_pWorker->moveToThread(m_pWorkerThread);
+        // A region lookup on its way ends with the thread, on the thread.
+        QObject::connect(m_pWorkerThread, &QThread::finished, m_pWorker, &TrackWorker::endRequests,
+                         Qt::DirectConnection);
         g_workerDeletion = QObject::connect(m_pWorkerThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
         g_threadDeletion =
             QObject::connect(m_pWorkerThread, &QThread::finished, m_pWorkerThread, &QObject::deleteLater);
@@ -265,7 +262,7 @@ void JxTrack::registerCommonProperties()
     }
     registerSuper(common);
     registerConnectedDevice();
-    QtConcurrent::run(&JxTrack::updateIpRegionProperties);
+    updateIpRegionProperties();
 }
 
 void JxTrack::registerCommonProperties(const PropertiesNode& properties)
@@ -297,44 +294,41 @@ void JxTrack::updateLanguage(const std::string& label)
 
 void JxTrack::updateIpRegionProperties()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return;
     std::string prefix;
     {
         std::lock_guard<std::mutex> lock(g_lock);
         prefix = m_strHttpPrefix;
     }
-    QNetworkAccessManager manager;
-    const QNetworkRequest request(QUrl(QString::fromStdString(prefix) + QStringLiteral("/user/getIPRegion")));
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(application, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        reply->abort();
-        loop.quit();
-    });
-    timer.start(trackSetting(QStringLiteral("regionTimeoutMs"), 10000).toInt());
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
-    // A network error, the time-out or the quit: nothing to register.
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError)
+    const QString url = QString::fromStdString(prefix) + QStringLiteral("/user/getIPRegion");
+    const int timeoutMs = trackSetting(QStringLiteral("regionTimeoutMs"), 10000).toInt();
+    std::lock_guard<std::mutex> lock(g_workerLock);
+    // Nothing starts once the program's end has begun, nor without a worker.
+    if (!m_pWorker || Jxen::programEnded())
         return;
-    const QByteArray body = reply->readAll();
+    TrackWorker* worker = m_pWorker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, url, timeoutMs] {
+            worker->lookUpRegion(url, timeoutMs, [](bool answered, const QByteArray& body) {
+                const bool registered = answered && registerRegion(body);
+                tell([registered](JxTrackListener& l) { l.regionLookupEnded(registered); });
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+bool JxTrack::registerRegion(const QByteArray& body)
+{
     // The reply names the caller's address and region: only its size is logged.
     qCDebug(lcDorvik) << "response data:" << body.size() << "bytes";
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
         qCWarning(lcDorvik) << "Invalid JSON!";
-        return;
+        return false;
     }
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("code")).toInt() != 0)
-        return;
+        return false;
     const QJsonObject data = object.value(QStringLiteral("data")).toObject();
     PropertiesNode region;
     region.SetString("tova_ip", data.value(QStringLiteral("ip")).toString().toUtf8().toStdString());
@@ -342,6 +336,7 @@ void JxTrack::updateIpRegionProperties()
     region.SetString("tova_city", data.value(QStringLiteral("city")).toString().toUtf8().toStdString());
     region.SetString("tova_province", data.value(QStringLiteral("province")).toString().toUtf8().toStdString());
     registerSuper(region);
+    return true;
 }
 
 void JxTrack::updateConnectedDeviceData()

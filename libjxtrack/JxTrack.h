@@ -13,11 +13,16 @@
 //                            ["http://collector.dorvik.example"]; records
 //                            go to it + "/sa?project=default"
 //   analytics/sendTimeoutMs  time a batch may take [3000]
-//   analytics/regionTimeoutMs time the region lookup may take [10000]
+//   analytics/regionTimeoutMs time the region lookup may wait without an
+//                            answering byte [10000]
 //
 // Threads: the program calls from any of its threads; every registration
 // and recording is serialised by one lock of the facade (the region lookup
-// registers from a pool thread). The flush runs on the worker thread. Debug
+// registers from the worker thread). The flush and the region lookup run on
+// the worker thread, the lookup as an ordinary request whose answer comes
+// through the thread's event loop; cleanup's end of the thread aborts a
+// lookup still on its way. Nothing starts once the program's end has begun
+// (Jxen::programEnded): init and the region lookup are then ignored. Debug
 // lines go to the category "dorvik.jxtrack"; neither the region reply nor
 // the collector address is logged.
 //
@@ -28,6 +33,7 @@
 #include "JxTrackUtils.h"
 #include "PropertiesNode.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -72,9 +78,10 @@ public:
     static void registerCommonProperties(const sensors_analytics::PropertiesNode& properties);
     static void registerCommonProperties(const std::string& json);
     static void updateLanguage(const std::string& label);
-    // Asks the application server for the caller's region (blocks its thread
-    // for up to the region time-out) and registers "tova_ip",
-    // "tova_country", "tova_city" and "tova_province".
+    // Asks the application server for the caller's region on the worker
+    // thread and returns; the answer registers "tova_ip", "tova_country",
+    // "tova_city" and "tova_province" later (the listener hears when the
+    // lookup is over). Nothing without a worker.
     static void updateIpRegionProperties();
     // "is_connected", "connect_status", "firmware", "model", "MAC", "SN"
     // from the last connected machine.
@@ -128,6 +135,8 @@ public:
 
 private:
     static void registerSuper(const sensors_analytics::PropertiesNode& properties);
+    // Registers the region of a lookup's answer; false when it names none.
+    static bool registerRegion(const QByteArray& body);
     static void recordEvent(const std::string& name, const sensors_analytics::PropertiesNode& properties);
     static void setProfile(bool loggedIn);
     static void registerConnectedDevice();

@@ -6,8 +6,8 @@
 // running program installs none.
 //
 // Calls come on the thread that called the facade;
-// superPropertiesRegistered also comes from the pool thread of the region
-// lookup. A listener must outlive its installation.
+// superPropertiesRegistered and regionLookupEnded also come from the worker
+// thread of the region lookup. A listener must outlive its installation.
 
 #include "PropertiesNode.h"
 
@@ -36,6 +36,9 @@ public:
     // Every set of super properties the facade registers (or would
     // register, while analytics does not run), including its own.
     virtual void superPropertiesRegistered(const sensors_analytics::PropertiesNode& /*properties*/) {}
+
+    // A region lookup is over: `registered` when its answer named a region.
+    virtual void regionLookupEnded(bool /*registered*/) {}
 };
 
 }  // namespace Jxen

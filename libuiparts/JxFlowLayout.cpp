@@ -54,10 +54,11 @@ void JxFlowLayout::insertWidget(int index, QWidget* widget, int, Qt::Alignment)
     const int current = indexOf(widget);
     QLayoutItem* item = nullptr;
     if (current < 0) {
-        // Through QLayout's own: its item keeps the widget's size hints
-        // until the widget changes them.
-        QLayout::addWidget(widget);
-        item = m_itemList.takeLast();
+        // Adopted as QLayout adopts a widget (re-parented to the layout's
+        // widget); the item keeps the widget's size hints until the widget
+        // changes them.
+        addChildWidget(widget);
+        item = new QWidgetItemV2(widget);
     } else {
         if (current == target)
             return;

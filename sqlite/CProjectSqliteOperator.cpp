@@ -5,6 +5,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -158,6 +160,119 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     return true;
 }
 
+bool CProjectSqliteOperator::namedJsonFiles(QSet<QString>& named)
+{
+    // A file that is no database (or a damaged one) answers no query: then
+    // nothing is known of what its rows name.
+    QSqlQuery tables(m_db);
+    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        qCWarning(lcDorvik) << "Error: Fail to query table. " << tables.lastError();
+        return false;
+    }
+    QStringList present;
+    while (tables.next())
+        present << tables.value(0).toString();
+    for (const QString& table : {localTable(), cloudTable()}) {
+        if (!present.contains(table))
+            continue;
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("SELECT jsonFilePath FROM %1").arg(table))) {
+            qCWarning(lcDorvik) << "Error: Fail to query table. " << query.lastError();
+            return false;
+        }
+        while (query.next()) {
+            const QString path = query.value(0).toString();
+            if (!path.isEmpty())
+                named.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+const QString kProjectFilePattern = QStringLiteral("project_save_*.json");
+
+QString projectRoot(const char* kind)
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project") + QDir::separator()
+           + QLatin1String(kind);
+}
+
+// What the rows of every account's database name; false when one that
+// exists cannot be opened or read.
+bool namedByAnyRow(QSet<QString>& named)
+{
+    const QDir databases(projectRoot("db"));
+    for (const QString& folder : databases.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString path =
+            databases.filePath(folder) + QDir::separator() + CProjectSqliteOperator::databaseFileName();
+        if (!QFileInfo(path).isFile())
+            continue;
+        CProjectSqliteOperator database(path, nullptr);
+        if (!database.openDb() || !database.namedJsonFiles(named))
+            return false;
+    }
+    return true;
+}
+
+// A project file: "project_save_*.json" directly in an account folder of
+// "project/json".
+bool isProjectFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString root = QDir::cleanPath(QFileInfo(projectRoot("json")).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(info.absolutePath()).absolutePath()) == root
+           && QDir::match(kProjectFilePattern, info.fileName());
+}
+
+}  // namespace
+
+int CProjectSqliteOperator::removeUnnamedProjectFiles(const QStringList& files)
+{
+    QStringList candidates;
+    for (const QString& file : files) {
+        if (!file.isEmpty() && isProjectFile(file) && QFileInfo(file).isFile())
+            candidates << QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    }
+    if (candidates.isEmpty())
+        return 0;
+    QSet<QString> named;
+    if (!namedByAnyRow(named)) {
+        qCWarning(lcDorvik) << "project files: a project database cannot be read; no project file is removed";
+        return 0;
+    }
+    int removed = 0;
+    for (const QString& file : qAsConst(candidates)) {
+        if (named.contains(file))
+            continue;
+        if (QFile::remove(file))
+            ++removed;
+        else
+            qCWarning(lcDorvik) << "project files: a project file no row names cannot be removed";
+    }
+    if (removed > 0)
+        qCInfo(lcDorvik) << "project files no row names any more removed:" << removed;
+    return removed;
+}
+
+int CProjectSqliteOperator::removeAllUnnamedProjectFiles()
+{
+    QStringList files;
+    const QDir root(projectRoot("json"));
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QDir account(root.filePath(folder));
+        for (const QString& name : account.entryList({kProjectFilePattern}, QDir::Files | QDir::Hidden))
+            files << account.filePath(name);
+    }
+    return removeUnnamedProjectFiles(files);
+}
+
+QString CProjectSqliteOperator::jsonFolder(const QString& account)
+{
+    return projectRoot("json") + QDir::separator() + accountFolderName(account);
+}
+
 QString CProjectSqliteOperator::accountFolderName(const QString& account)
 {
     if (account.isEmpty())
@@ -170,6 +285,5 @@ QString CProjectSqliteOperator::accountFolderName(const QString& account)
 
 QString CProjectSqliteOperator::accountFolder(const QString& account)
 {
-    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project") + QDir::separator()
-           + QStringLiteral("db") + QDir::separator() + accountFolderName(account);
+    return projectRoot("db") + QDir::separator() + accountFolderName(account);
 }

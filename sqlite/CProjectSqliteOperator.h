@@ -14,6 +14,8 @@
 #include "CSqliteOperator.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
 
 // One project row in memory.
 struct LocalProjectInfo {
@@ -58,6 +60,21 @@ public:
     // Deletes the rows of the table whose projectId equals id (a bound
     // value); logs the outcome; whether the statement ran.
     bool deleteProjectById(const QString& table, const QString& id);
+    // The JSON paths the rows of both tables name (cleaned absolute paths);
+    // false when a table that exists cannot be read.
+    bool namedJsonFiles(QSet<QString>& named);
+
+    // The project files ("project_save_*.json" directly in an account folder
+    // of "project/json") are kept as long as a row names them. These remove
+    // the project files among `files` (or, below, every project file) that
+    // no row of either table of any account's database names any more; a
+    // file a row names is never removed, and nothing is removed when a
+    // database that exists cannot be read. They answer how many went.
+    // GUI thread: they point the default connection at each database.
+    static int removeUnnamedProjectFiles(const QStringList& files);
+    // Every project file of every account folder: what saves interrupted
+    // before their row was written, or rows changed by older runs, left.
+    static int removeAllUnnamedProjectFiles();
 
     // "public" for an empty account; otherwise the name with separators and
     // control characters replaced, and "." / ".." mapped away, so that the
@@ -65,6 +82,9 @@ public:
     static QString accountFolderName(const QString& account);
     // "<app data>/project/db/<accountFolderName(account)>".
     static QString accountFolder(const QString& account);
+    // "<app data>/project/json/<accountFolderName(account)>": where the
+    // account's project files are kept.
+    static QString jsonFolder(const QString& account);
     static QString databaseFileName() { return QStringLiteral("Dorvik_Project.db"); }
 
 private:

@@ -168,7 +168,8 @@ void CSqliteOperator::modifyData(int id, const QString& name, int age)
 void CSqliteOperator::deleteData(int id)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM student WHERE id = %1").arg(id));
+    query.prepare(QStringLiteral("DELETE FROM student WHERE id = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())
         qCDebug(lcDorvik) << "deleted data success!";
     else

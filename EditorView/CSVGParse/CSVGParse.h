@@ -57,7 +57,10 @@ public:
     explicit CSVGParse(QObject* parent = nullptr);
     ~CSVGParse() override;
 
-    void setDocumentLink(std::shared_ptr<DocumentLink> link) { m_link = std::move(link); }
+    // The document the worker builds elements for, given once before the
+    // thread starts as the document's link (see DocumentLink): the worker
+    // reaches it only through a lease, never through a pointer of its own.
+    void setCSVGDocument(std::shared_ptr<DocumentLink> link) { m_link = std::move(link); }
     // Any thread: true while the worker runs a request (a queued call).
     bool isBusy() const { return m_busy.load(); }
     const std::shared_ptr<DocumentLink>& documentLink() const { return m_link; }

@@ -203,7 +203,7 @@ void CSVGDocument::createSVGParse()
 {
     m_link = std::make_shared<DocumentLink>(this);
     m_svgParse = new CSVGParse(nullptr);
-    m_svgParse->setDocumentLink(m_link);
+    m_svgParse->setCSVGDocument(m_link);
     m_parseThread = new QThread(this);
     m_svgParse->moveToThread(m_parseThread);
     connectSVGParse();

@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 
 using namespace svgedit;
 
@@ -55,10 +54,7 @@ std::wstring asPngBase64(const std::wstring& base64)
     if (base64.compare(0, 11, L"iVBORw0KGgo") == 0)
         return base64;
     const QByteArray bytes = QByteArray::fromBase64(QString::fromStdWString(base64).toLatin1());
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
+    const QByteArray format = ImgLoader::formatOf(bytes);
     if (format.isEmpty() || format == "png")
         return base64;
     const QImage image = ImgLoader::decode(bytes);

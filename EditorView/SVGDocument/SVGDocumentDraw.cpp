@@ -92,8 +92,12 @@ AreaManager::Look CSVGDocument::cellLook(const std::vector<CSVGElementShape*>& s
         for (size_t i = 0; i < shapes.size(); ++i)
             if (!shapes[i] || !shapes[i]->plainLook(look.shapes[i]))
                 return AreaManager::Look();
+    } catch (const std::exception& error) {
+        // The cell is then drawn afresh, which reports what goes wrong there.
+        qCWarning(lcDorvik) << "the look of a canvas cell cannot be worked out:" << error.what();
+        return AreaManager::Look();
     } catch (...) {
-        // Drawing the shapes reports what went wrong.
+        qCWarning(lcDorvik) << "the look of a canvas cell cannot be worked out";
         return AreaManager::Look();
     }
     look.known = true;

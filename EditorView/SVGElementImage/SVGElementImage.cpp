@@ -94,19 +94,14 @@ QByteArray base64Bytes(const std::wstring& text)
     return bytes;
 }
 
-// The format the first bytes of an encoded picture name, or none: a reader
-// told the format takes its handler at once instead of asking every image
-// plugin whether it reads the bytes (one of them decodes a camera picture
-// to find out, which took most of a picture's import).
+// The raster format the bytes of an encoded picture are (ImgLoader's test
+// of their content), or none: a reader told the format takes its handler at
+// once instead of asking every image plugin whether it reads the bytes (one
+// of them decodes a camera picture to find out, which took most of a
+// picture's import; another inflates a whole SVGZ drawing).
 QByteArray formatOfBytes(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
-        return QByteArrayLiteral("png");
-    if (bytes.startsWith("\xff\xd8\xff"))
-        return QByteArrayLiteral("jpeg");
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return QByteArrayLiteral("gif");
-    return QByteArray();
+    return ImgLoader::formatOf(bytes);
 }
 
 // Reads through the reader with the pixel budget and, when asked, the
@@ -115,6 +110,14 @@ QByteArray formatOfBytes(const QByteArray& bytes)
 // the capped size, without the full-size picture, faster than Qt's reader.
 QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
 {
+    // The size its decoder allocates, from the picture's headers, before any
+    // reader runs: none for a drawing, that of a PNG inside an icon.
+    QIODevice* device = reader.device();
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        || !ImgLoader::fitsSizeCap(ImgLoader::allocationSize(*device))) {
+        qCDebug(lcDorvik) << "Image refused before decoding";
+        return QImage();
+    }
     const QSize size = reader.size();
     if (tooManyPixels(size)) {
         qCDebug(lcDorvik) << "Image refused, too many pixels:" << size;
@@ -232,9 +235,7 @@ bool CSVGElementImage::Toxml(std::wstring& out, int depth)
         overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});
     if (!m_source.empty() && m_source.compare(0, 5, L"data:") != 0) {
         QByteArray bytes = base64Bytes(m_source);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QByteArray format = QImageReader(&buffer).format();
+        const QByteArray format = ImgLoader::formatOf(bytes);
         if (!format.isEmpty()) {
             overrides.push_back(
                 {L"xlink:href", L"data:image/" + QString::fromLatin1(format).toStdWString() + L";base64," + m_source});
@@ -287,6 +288,8 @@ QSize CSVGElementImage::decodedSize(const std::wstring& source)
     QByteArray bytes = base64Bytes(GetEmbedImageDataBySrcImage(source));
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
+        return QSize();
+    if (!ImgLoader::fitsSizeCap(ImgLoader::allocationSize(buffer)))
         return QSize();
     QImageReader reader(&buffer, formatOfBytes(bytes));
     const QSize size = reader.size();

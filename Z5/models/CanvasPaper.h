@@ -500,6 +500,8 @@ public:
     int hitTestOuterHandleOriented(const OrientedFrame& frame, const QPointF& p) const;
     int outerHandleCursor(int handle) const;
     double outerRotateCursorAngle() const;
+    // The rotate cursor drawn turned by the angle.
+    QCursor outerRotateCursor(double angle) const;
     bool tryShowContextMenuAt(const QPointF& p, const QPointF& scenePoint);
     int outerHandleMode() const { return m_outerHandleMode; }
     CanvasSelectionChrome* selectionChrome() const { return m_chrome; }

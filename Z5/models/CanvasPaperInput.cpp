@@ -378,7 +378,7 @@ void CanvasPaper::hoverMoveEvent(QHoverEvent* event)
     } else if (hasActiveOuterSelectionBox()) {
         const int h = hitTestOuterHandle(event->posF());
         if (h == Rotate)
-            setCursor(CanvasRotateCursor::atAngle(outerRotateCursorAngle()));
+            setCursor(outerRotateCursor(outerRotateCursorAngle()));
         else
             setCursor(QCursor(static_cast<Qt::CursorShape>(outerHandleCursor(h))));
     } else {

@@ -84,9 +84,14 @@ void CanvasPaper::clearRotateCursor()
         restoreAppCursor();
 }
 
+QCursor CanvasPaper::outerRotateCursor(double angle) const
+{
+    return CanvasRotateCursor::atAngle(angle);
+}
+
 void CanvasPaper::applyOuterRotateCursor(double angle)
 {
-    pushAppCursor(CanvasRotateCursor::atAngle(angle));
+    pushAppCursor(outerRotateCursor(angle));
     m_rotateCursorActive = true;
 }
 

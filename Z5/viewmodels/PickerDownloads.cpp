@@ -6,7 +6,7 @@ PickerDownloads::PickerDownloads(std::function<void()> changed) : m_changed(std:
 
 QStringList PickerDownloads::ids() const
 {
-    QStringList ids = m_downloading.values();
+    QStringList ids = m_downloadingIds.values();
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -15,8 +15,8 @@ void PickerDownloads::begin(const QString& fileKey, const QString& displayName, 
 {
     m_assetIdByFileKey.insert(fileKey, assetId);
     m_displayNameByFileKey.insert(fileKey, displayName);
-    mark(assetId, true);
-    mark(fileKey, true);
+    markDownloading(assetId, true);
+    markDownloading(fileKey, true);
 }
 
 PickerDownloads::Finished PickerDownloads::finish(const QString& fileKey)
@@ -24,8 +24,8 @@ PickerDownloads::Finished PickerDownloads::finish(const QString& fileKey)
     Finished finished;
     finished.assetId = m_assetIdByFileKey.take(fileKey);
     finished.displayName = m_displayNameByFileKey.take(fileKey);
-    mark(fileKey, false);
-    mark(finished.assetId, false);
+    markDownloading(fileKey, false);
+    markDownloading(finished.assetId, false);
     return finished;
 }
 
@@ -54,17 +54,17 @@ bool PickerDownloads::takePayload(const QString& fileKey, QByteArray* bytes)
     return true;
 }
 
-void PickerDownloads::mark(const QString& key, bool on)
+void PickerDownloads::markDownloading(const QString& key, bool on)
 {
     if (key.isEmpty())
         return;
-    const bool changed = on ? !m_downloading.contains(key) : m_downloading.contains(key);
+    const bool changed = on ? !m_downloadingIds.contains(key) : m_downloadingIds.contains(key);
     if (!changed)
         return;
     if (on)
-        m_downloading.insert(key);
+        m_downloadingIds.insert(key);
     else
-        m_downloading.remove(key);
+        m_downloadingIds.remove(key);
     if (m_changed)
         m_changed();
 }

@@ -20,7 +20,7 @@ public:
     explicit PickerDownloads(std::function<void()> changed);
 
     QStringList ids() const;
-    bool contains(const QString& key) const { return m_downloading.contains(key); }
+    bool contains(const QString& key) const { return m_downloadingIds.contains(key); }
 
     // Records the download of the file key (replacing earlier records) and
     // marks the asset id (when not empty) and the file key.
@@ -45,10 +45,10 @@ public:
     void dropPayload(const QString& fileKey) { m_payloadByFileKey.remove(fileKey); }
 
 private:
-    void mark(const QString& key, bool on);
+    void markDownloading(const QString& key, bool on);
 
     std::function<void()> m_changed;
-    QSet<QString> m_downloading;
+    QSet<QString> m_downloadingIds;
     QHash<QString, QString> m_assetIdByFileKey;
     QHash<QString, QString> m_displayNameByFileKey;
     QHash<QString, QByteArray> m_payloadByFileKey;

@@ -7,10 +7,11 @@
 #include "JxPath.h"
 #include "JxTrack.h"
 #include "WorkerThreadEnd.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -279,8 +280,10 @@ void handleAboutToQuit(const QString& machine)
 
 bool endWorkers(const QDeadlineTimer& deadline)
 {
-    // Everything that can be asked to stop is asked before the first wait,
-    // so that all of it ends side by side within the one deadline.
+    // From here on no owner starts new work. Everything that can be asked
+    // to stop is asked before the first wait, so that all of it ends side by
+    // side within the one deadline.
+    Jxen::setProgramEnded();
     Jxen::releaseWorkerThreadsAtProgramEnd();
     bool ended = Jxen::JxTrack::cleanup(ulong(Jxen::remainingMs(deadline)));
     const struct {
@@ -289,11 +292,13 @@ bool endWorkers(const QDeadlineTimer& deadline)
     } pools[] = {{QThreadPool::globalInstance(), "the global thread pool"},
                  {Jxen::backgroundPool(), "the background thread pool"}};
     for (const auto& p : pools) {
-        if (p.pool->waitForDone(Jxen::remainingMs(deadline)))
+        const int givenMs = Jxen::remainingMs(deadline);
+        if (p.pool->waitForDone(givenMs))
             continue;
         ended = false;
-        qCWarning(lcDorvik) << "the work of" << p.name
-                            << "did not end within the bound of the program's end; it is left running";
+        qCWarning(lcDorvik).nospace() << "the work of " << p.name
+                                      << " did not end within the bound of the program's end (" << givenMs
+                                      << " ms of it left at its wait); it is left running";
     }
     return Jxen::waitForReleasedWorkerThreads(deadline) && ended;
 }
@@ -305,11 +310,6 @@ void endProcessNow(int status)
     ::_exit(status);
 }
 
-void keepNewFilesPrivate()
-{
-    ::umask(077);
-}
-
 QStringList placesQtWrites()
 {
     return {QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("QtWebEngine")),
@@ -318,13 +318,65 @@ QStringList placesQtWrites()
                 .filePath(QStringLiteral("QtProject.conf"))};
 }
 
+int runToTheEnd(QApplication& app, const EndSteps& steps)
+{
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &app,
+        [atQuit = steps.atQuit] {
+            Jxen::programEndDeadline();
+            if (atQuit)
+                atQuit();
+        },
+        Qt::DirectConnection);
+    const int status = app.exec();
+
+    qCInfo(lcDorvik) << "------------------ Application end ------------------";
+    AppLauncher::shutdown();
+    const bool workersEnded = endWorkers(Jxen::programEndDeadline());
+    if (!workersEnded || AppLauncher::needsHardProcessExit()) {
+        if (steps.beforeHardEnd)
+            steps.beforeHardEnd();
+        releaseSingleInstance();
+        endProcessNow(status);
+    }
+    jxSubWinManager::destroyInstance();
+    releaseSingleInstance();
+    return status;
+}
+
+void preparePlacesQtWrites()
+{
+    const QStringList places = placesQtWrites();
+    // The web engine's profile and the cache (the QML cache in it) exist
+    // before Qt writes there, the user's alone with what comes into them.
+    Jxen::JxPath::ensurePrivateFolder(places.at(0));
+    Jxen::JxPath::ensurePrivateFolder(QDir(places.at(1)).filePath(QStringLiteral("qmlcache")));
+    // Qt rewrites its settings file with the rights of the file it replaces:
+    // a missing one is made the user's alone (empty, which Qt reads as no
+    // settings).
+    const QString settings = places.at(2);
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    const QByteArray name = QFile::encodeName(settings);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0)
+        ::close(fd);
+}
+
 int takeOthersRights(const QStringList& places)
 {
     int changed = 0;
     const auto tighten = [&changed](const QString& path) {
         struct stat status {};
         const QByteArray name = QFile::encodeName(path);
-        if (::lstat(name.constData(), &status) != 0 || S_ISLNK(status.st_mode) || (status.st_mode & 077) == 0)
+        if (::lstat(name.constData(), &status) != 0 || S_ISLNK(status.st_mode))
+            return;
+        // What comes into a folder from now on is the user's too.
+        if (S_ISDIR(status.st_mode))
+            Jxen::JxPath::keepNewEntriesPrivate(path);
+        if ((status.st_mode & 077) == 0)
             return;
         if (::chmod(name.constData(), status.st_mode & 07700) == 0)
             ++changed;
@@ -343,6 +395,7 @@ int takeOthersRights(const QStringList& places)
 
 void tidyPlacesQtWrites()
 {
+    preparePlacesQtWrites();
     const QStringList places = placesQtWrites();
     QThreadPool::globalInstance()->start([places] {
         const int changed = takeOthersRights(places);

@@ -16,6 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QApplication;
 class QDeadlineTimer;
 class QObject;
 
@@ -102,37 +105,69 @@ void stopAllTimers(QObject* root);
 void handleAboutToQuit(const QString& machine);
 
 // The waits of the program's end (after the main loop, and before a
-// restart), all within the one deadline: the threads named to the end are
-// asked to stop, then the analytics worker, the work handed to the global
-// and the background thread pools and the worker threads let go are waited
-// for, each only as long as the deadline leaves. True when all of it has
-// ended. Otherwise what still runs is reported and must not see the
-// application object or the static objects destroyed under it: the caller
-// ends the process at once (endProcessNow), which leaves it to the system.
+// restart), all within the one deadline: from its start no owner starts new
+// work (Jxen::programEnded), the threads named to the end are asked to
+// stop, then the analytics worker, the work handed to the global and the
+// background thread pools and the worker threads let go are waited for,
+// each only as long as the deadline leaves (a wait that gives up says how
+// much of it it was given). True when all of it has ended. Otherwise what
+// still runs is reported and must not see the application object or the
+// static objects destroyed under it: the caller ends the process at once
+// (endProcessNow), which leaves it to the system.
 bool endWorkers(const QDeadlineTimer& deadline);
 
 // Ends the process at once with the status: flushes the log and the standard
 // streams, then leaves without static destructors or aboutToQuit.
 [[noreturn]] void endProcessNow(int status);
 
-// What the process makes on disk is its user's alone: from this call on
-// every file it (or a process it starts, such as the web engine's) creates
-// is 0600 and every folder 0700 (umask 077), including what Qt and the web
-// engine keep of their own (the web engine's profile in the data folder, the
-// QML cache, Qt's "QtProject.conf" of the file dialog). Call first thing.
-void keepNewFilesPrivate();
+// What the program's end does besides its own steps (main gives its quit
+// handler; the end's probe says where it is).
+struct EndSteps {
+    // Inside the aboutToQuit emission, once the end's deadline runs.
+    std::function<void()> atQuit;
+    // Before a hard end.
+    std::function<void()> beforeHardEnd;
+};
 
-// The places of those files that an earlier run may have left open to
-// others (the data folder's "QtWebEngine", the cache folder, Qt's
-// "QtProject.conf" in the configuration folder).
+// The main loop and the program's end, as main runs them. The end begins
+// inside aboutToQuit: from there everything it waits for gets one bound
+// together (Jxen::programEndDeadline), and steps.atQuit runs. After the loop
+// every worker still there (those of windows closed before or with the
+// frame, those of the pages kept to the end, the thread pools' work, the
+// analytics worker, the keyring's thread) gets what is left of that bound,
+// together (endWorkers). Work still running after it, or a run of the QML
+// editor, must not see the application destroyed under it: the process
+// then ends at once (steps.beforeHardEnd, the guard let go, endProcessNow).
+// Otherwise the sub-windows' manager goes (its account client's network
+// thread and its QML loader thread must not deliver events while the
+// application is being destroyed), the guard is let go, and the loop's
+// status is answered; the caller then destroys the application object.
+int runToTheEnd(QApplication& app, const EndSteps& steps = EndSteps());
+
+// What the process makes on disk is not kept private by its umask (what the
+// user saves where they choose, and what a child process writes, follows
+// the user's own umask): the data and cache folders are the user's alone by
+// their own rights (Jxen::JxPath), and so are the places where Qt and the
+// web engine keep files of their own for the program: the data folder's
+// "QtWebEngine" (the web engine's profile), the cache folder (the QML
+// cache) and Qt's "QtProject.conf" of the file dialog in the configuration
+// folder, in that order.
 QStringList placesQtWrites();
 
-// Takes the group's and others' rights off those places, their files and
-// folders (symbolic links left as they are), on the thread pool; the
-// application's name must be set.
+// Makes those places ready before Qt writes there: the two folders (and the
+// QML cache's "qmlcache") exist, the user's alone with what comes into
+// them, and a missing "QtProject.conf" is made empty and 0600, so that Qt,
+// which keeps the rights of the settings file it rewrites, keeps them
+// private. The application's name must be set.
+void preparePlacesQtWrites();
+
+// Prepares those places (above), then, on the thread pool, takes the
+// group's and others' rights off what an earlier run may have left open to
+// others there, their files and folders (symbolic links left as they are).
 void tidyPlacesQtWrites();
-// The same walk over the given places, on the calling thread; answers how
-// many files and folders were changed.
+// That walk over the given places, on the calling thread (every folder met
+// keeps what comes into it private, too); answers how many files and
+// folders were changed.
 int takeOthersRights(const QStringList& places);
 
 }  // namespace AppProcess

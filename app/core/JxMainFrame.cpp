@@ -1,6 +1,7 @@
 #include "JxMainFrame.h"
 
 #include "AppConstants.h"
+#include "CProjectSqliteOperator.h"
 #include "Common.h"
 #include "CommonManager.h"
 #include "CCosManager.h"
@@ -186,6 +187,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_deviceHost = new JxMainFrameDeviceHost(this);
     m_deviceMgr->setWindowHost(m_deviceHost);
     m_canvasMgr = new JxCanvasMgr(this);
+    // What saves of earlier runs left that no row names (a save stopped
+    // before its row was written, files a later save replaced) goes before
+    // any save of this run begins.
+    CProjectSqliteOperator::removeAllUnnamedProjectFiles();
     connect(m_canvasMgr, &JxCanvasMgr::sig_showCanvasGuide, EditorHost::instance(), &EditorHost::canvasGuideShown);
     // Make pressed on the guide's last step (or anywhere while it runs): the
     // guide ends, keeping the design, and the make goes on without it.

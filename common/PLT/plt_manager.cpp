@@ -49,9 +49,12 @@ bool followingReplies()
 
 }  // namespace
 
+PLT_Manager* PLT_Manager::_instance = nullptr;
+
 PLT_Manager* PLT_Manager::Instance(QObject* parent)
 {
-    static PLT_Manager* const manager = createInstance(parent);
+    // The function-local static makes the one creation thread-safe.
+    static PLT_Manager* const manager = _instance = createInstance(parent);
     return manager;
 }
 

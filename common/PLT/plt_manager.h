@@ -136,6 +136,8 @@ private:
     static QString text(const char* key);
 
     static PLT_Manager* createInstance(QObject* parent);
+    // The manager Instance() made; null before the first call.
+    static PLT_Manager* _instance;
 
     QString m_replyBuffer;
     bool m_isRunning = true;

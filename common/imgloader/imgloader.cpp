@@ -1,9 +1,11 @@
 #include "imgloader.h"
 
 #include "DorvikLog.h"
+#include "pictureheads.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -21,123 +23,84 @@ std::atomic<int> g_maxSide{kDefaultMaxSide};
 std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
 std::atomic<qint64> g_wholeInflateLimit{128LL << 20};
 
-// How far into a GIF whose logical screen has a side of 0 its first frame
-// is looked for (past the colour table and the extensions before it).
-constexpr qint64 kGifFrameScanBytes = 1 << 20;
-
 // The reason a size is refused, for the debug line.
 const char* refusal(const QSize& size)
 {
-    return size.isValid() ? "Image refused, larger than the size cap:"
-                          : "Image refused, its size is not known before decoding:";
+    return size.isValid() && !size.isEmpty() ? "Image refused, larger than the size cap:"
+                                             : "Image refused, its size is not known before decoding:";
 }
 
-// False (with a debug line) when the file's size, as its decoder will
-// allocate it, is above the cap or cannot be known before decoding.
-bool withinCap(const QString& path, const QSize& size)
+// The head of the picture on the device when it is one the loader reads
+// and its size fits the cap; otherwise none (with a debug line naming
+// `what`).
+pictureheads::Head checkedHead(QIODevice& device, const QByteArray& only, const QString& what)
 {
-    if (ImgLoader::fitsSizeCap(size))
-        return true;
-    qCDebug(lcDorvik) << refusal(size) << path << size;
-    return false;
-}
-
-QSize declaredSize(const QString& path)
-{
-    QImageReader reader(path);
-    return ImgLoader::allocationSize(reader);
-}
-
-// The first `length` bytes of the reader's stream, read without moving its
-// position; empty when they cannot be read so.
-QByteArray headOf(QIODevice* device, qint64 length)
-{
-    if (!device || !device->isOpen() || device->isSequential())
-        return QByteArray();
-    const qint64 position = device->pos();
-    QByteArray head;
-    if (device->seek(0))
-        head = device->read(length);
-    device->seek(position);
+    const pictureheads::Head head = pictureheads::read(device, only);
+    if (head.format.isEmpty()) {
+        qCDebug(lcDorvik) << "Image refused, not a raster picture the loader reads:" << what;
+        return pictureheads::Head();
+    }
+    if (!ImgLoader::fitsSizeCap(head.size)) {
+        qCDebug(lcDorvik) << refusal(head.size) << what << head.size;
+        return pictureheads::Head();
+    }
     return head;
 }
 
-// The little-endian word at `at` (the caller has checked the length).
-int wordAt(const QByteArray& bytes, qint64 at)
+// A reader of the device for the format alone: no other reader looks at
+// the bytes.
+void readWith(QImageReader& reader, QIODevice& device, const QByteArray& format)
 {
-    return int(quint8(bytes[int(at)])) | (int(quint8(bytes[int(at + 1)])) << 8);
+    device.seek(0);
+    reader.setDevice(&device);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
 }
 
-// The right and bottom edges of a GIF's first frame (its left plus width,
-// its top plus height), from the image descriptor that follows the screen,
-// its colour table and the extensions before the frame; invalid when none
-// is found.
-QSize firstGifFrameEdges(const QByteArray& gif)
+// The size within `limit` on the longer side of a picture of `size`;
+// invalid when it fits already.
+QSize within(const QSize& size, int limit)
 {
-    if (gif.size() < 13)
+    const int w = size.width();
+    const int h = size.height();
+    if (limit <= 0 || h <= 0 || w <= 0)
         return QSize();
-    const quint8 flags = quint8(gif[10]);
-    qint64 at = 13 + ((flags & 0x80) ? 3 * (qint64(1) << ((flags & 7) + 1)) : 0);
-    while (at < gif.size()) {
-        const quint8 block = quint8(gif[int(at)]);
-        if (block == 0x2C) {
-            if (at + 9 > gif.size())
-                return QSize();
-            return QSize(wordAt(gif, at + 1) + wordAt(gif, at + 5), wordAt(gif, at + 3) + wordAt(gif, at + 7));
-        }
-        if (block != 0x21)
-            return QSize();  // the trailer or damage: no frame
-        // An extension: its label, then data blocks up to one of length 0.
-        at += 2;
-        while (at < gif.size()) {
-            const int length = quint8(gif[int(at)]);
-            at += 1 + length;
-            if (length == 0)
-                break;
-        }
-    }
+    const double ratio = static_cast<double>(w) / static_cast<double>(h);
+    if (w >= h && w > limit)
+        return QSize(limit, std::max(1, static_cast<int>(limit / ratio)));
+    if (h > w && h > limit)
+        return QSize(std::max(1, static_cast<int>(ratio * limit)), limit);
     return QSize();
+}
+
+// The file at the path open for reading, when its suffix names a format
+// the loader reads.
+bool openPicture(QFile& file)
+{
+    const QByteArray suffix = QFileInfo(file.fileName()).suffix().toLower().toLatin1();
+    return pictureheads::suffixes().contains(suffix) && file.open(QIODevice::ReadOnly);
 }
 
 }  // namespace
 
-QSize ImgLoader::allocationSize(QImageReader& reader)
+QSize ImgLoader::allocationSize(QIODevice& device)
 {
-    const QSize declared = reader.size();
-    const QByteArray head = headOf(reader.device(), 18);
-    const QByteArray format = reader.format().toLower();
-    // The GIF decoder runs when the content or the file name says GIF (a
-    // reader takes the handler of the suffix even for a head it does not
-    // recognise), and it does not check the signature.
-    const bool gif = format == "gif" || head.startsWith("GIF")
-                     || QFileInfo(reader.fileName()).suffix().toLower() == QLatin1String("gif");
-    if (!gif) {
-        // Qt's TGA reader declares no size, and decodes the one its header
-        // gives (whatever the data that follows holds).
-        if (!declared.isValid() && format == "tga" && head.size() >= 18)
-            return QSize(wordAt(head, 12), wordAt(head, 14));
-        return declared;
-    }
-    if (head.size() < 10)
-        return declared;
-    // Qt's GIF decoder makes every frame a picture of the logical screen,
-    // whatever size the frame itself declares; a side of the screen that is
-    // 0 it takes from the first frame's edge.
-    QSize screen(wordAt(head, 6), wordAt(head, 8));
-    if (screen.width() == 0 || screen.height() == 0) {
-        const QSize edges = firstGifFrameEdges(headOf(reader.device(), kGifFrameScanBytes));
-        if (!edges.isValid())
-            return QSize();
-        screen = QSize(screen.width() > 0 ? screen.width() : edges.width(),
-                       screen.height() > 0 ? screen.height() : edges.height());
-    }
-    return declared.isValid() ? declared.expandedTo(screen) : screen;
+    return pictureheads::read(device).size;
+}
+
+QByteArray ImgLoader::formatOf(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    return pictureheads::formatOf(buffer);
 }
 
 bool ImgLoader::fitsSizeCap(const QSize& size)
 {
-    // A size that is not known before decoding could be any.
-    if (!size.isValid())
+    // A size that is not known before decoding could be any; a side of 0
+    // is no size.
+    if (!size.isValid() || size.isEmpty())
         return false;
     const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
     return size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load();
@@ -148,12 +111,11 @@ QImage ImgLoader::decode(const QByteArray& encoded, const char* format)
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    const QSize size = allocationSize(reader);
-    if (!fitsSizeCap(size)) {
-        qCDebug(lcDorvik) << refusal(size) << size;
+    const pictureheads::Head head = checkedHead(buffer, QByteArray(format), QStringLiteral("bytes"));
+    if (head.format.isEmpty())
         return QImage();
-    }
+    QImageReader reader;
+    readWith(reader, buffer, head.format);
     return reader.read();
 }
 
@@ -189,62 +151,46 @@ qint64 ImgLoader::wholeInflateLimit()
 QImage ImgLoader::load(const QString& path, int sizeLimit)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("heic")) {
-        if (!withinCap(path, declaredSize(path)))
-            return QImage();
-        QImage image;
-        image.load(path);
-        return image;
-    }
     if (suffix == QLatin1String("gif"))
         return loadGif(path);
-
-    bool known = false;
-    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-        if (QString::fromLatin1(format).toLower() == suffix) {
-            known = true;
-            break;
-        }
-    }
-    if (!known)
+    QFile file(path);
+    if (!openPicture(file))
         return QImage();
-
+    const pictureheads::Head head = checkedHead(file, QByteArray(), path);
+    if (head.format.isEmpty())
+        return QImage();
     QImageReader reader;
-    reader.setDecideFormatFromContent(true);
-    reader.setFileName(path);
-    const QSize size = reader.size();
-    if (!withinCap(path, allocationSize(reader)))
-        return QImage();
-    QSize scaled;
-    if (sizeLimit > 0 && size.isValid() && size.height() > 0) {
-        const int w = size.width();
-        const int h = size.height();
-        const double ratio = static_cast<double>(w) / static_cast<double>(h);
-        if (w >= h && w > sizeLimit)
-            scaled = QSize(sizeLimit, std::max(1, static_cast<int>(sizeLimit / ratio)));
-        else if (h > w && h > sizeLimit)
-            scaled = QSize(std::max(1, static_cast<int>(ratio * sizeLimit)), sizeLimit);
-        if (scaled.isValid())
-            reader.setScaledSize(scaled);
-    }
-    if (!reader.canRead())
-        return QImage();
-    qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
+    readWith(reader, file, head.format);
+    // HEIC files at full size; the icon and cursor files hold pictures of
+    // their own sizes, the one read shrunk once it is read.
+    const int limit = suffix == QLatin1String("heic") ? 0 : sizeLimit;
+    const bool several = pictureheads::holdsSeveral(head.format);
+    const QSize scaled = several ? QSize() : within(head.size, limit);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
+    qCDebug(lcDorvik) << "Image size" << head.size << "scaled size" << scaled;
     QImage image;
-    if (reader.read(&image)) {
-        qCDebug(lcDorvik) << "Image load success!";
-        return image;
+    if (!reader.read(&image)) {
+        qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
+                                    << reader.error();
+        return QImage();
     }
-    qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
-                                << reader.error();
-    return QImage();
+    if (several && within(image.size(), limit).isValid())
+        image = image.scaled(within(image.size(), limit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qCDebug(lcDorvik) << "Image load success!";
+    return image;
 }
 
 QImage ImgLoader::loadGif(const QString& path)
 {
-    QImageReader reader(path);
-    if (!withinCap(path, allocationSize(reader)))
+    QFile file(path);
+    if (!openPicture(file))
         return QImage();
+    const pictureheads::Head head = checkedHead(file, QByteArray(), path);
+    if (head.format.isEmpty())
+        return QImage();
+    QImageReader reader;
+    readWith(reader, file, head.format);
     const int count = reader.imageCount();
     for (int i = 0; i < count; ++i) {
         reader.jumpToImage(i);

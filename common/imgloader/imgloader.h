@@ -1,30 +1,37 @@
 #pragma once
 // Loading picture files into QImages, shrunk while they are decoded.
 //
-// The way of loading follows the file's suffix, compared in lower case:
-// "heic" through QImage::load at full size (Qt's HEIF plugin), "gif" as its
-// first decodable frame at full size, any other suffix only when it names a
-// format QImageReader can read (the format itself is then taken from the
-// content, so a PNG named .jpg loads). With a size limit above 0 the longer
-// side comes out at most the limit, scaled by the reader while decoding.
+// Only raster pictures are read, each by the reader of its format alone,
+// the format taken from the content (a PNG named .jpg loads; a drawing such
+// as SVG or SVGZ content, under whatever name, is not read at all, nor
+// inflated): PNG, JPEG, GIF, BMP, TIFF, WebP, TGA, PCX, SGI, PIC, ICO, CUR,
+// ANI, ICNS, PBM, PGM, PPM, XPM, XBM, HEIF and AVIF. A file is read only
+// when its suffix, compared in lower case, names one of them; "heic" files
+// load at full size, "gif" files as their first decodable frame at full
+// size. With a size limit above 0 the longer side comes out at most the
+// limit, scaled by the reader while decoding (of an icon or cursor file the
+// picture read, once read).
 //
-// Before any decoding the size the decoder will allocate is checked against
-// a cap (by default 20000 pixels per side and 200 megapixels): larger files
-// give a null image, since HEIC and GIF files and formats that cannot scale
-// while decoding are held at full size in memory. That size is the one the
-// file declares; for a GIF at least its logical screen, which Qt's decoder
-// allocates for every frame (a side of 0 taken from the first frame, as the
-// decoder takes it); for a TGA file, whose reader declares none, its
-// header's. A file whose size cannot be known before decoding gives a null
-// image too.
+// Before any reader runs, the size its decoder will allocate is checked
+// against a cap (by default 20000 pixels per side and 200 megapixels):
+// larger pictures give a null image, since HEIC and GIF files and formats
+// that cannot scale while decoding are held at full size in memory. That
+// size is read from the file's headers where the reader declares none, 0 ×
+// 0 or a smaller one: a GIF's logical screen, which Qt's decoder allocates
+// for every frame (a side of 0 taken from the first frame, as the decoder
+// takes it); the header's size of a TGA, PCX, SGI, PIC or XBM file; the
+// largest picture an ICO, CUR, ANI or ICNS file holds (a PNG inside
+// decoded at its own size); the largest extent a HEIF or AVIF file's items
+// declare. A picture whose size cannot be known before decoding, or is 0,
+// gives a null image too.
 //
 // No instances; any thread may call, several at once. Failures give a null
-// image; only a failed decode and a refused size are logged (debug).
+// image; only a failed decode and a refused picture are logged (debug).
 
 #include <QImage>
 #include <QString>
 
-class QImageReader;
+class QIODevice;
 
 class ImgLoader {
 public:
@@ -41,15 +48,22 @@ public:
     static int maxSide();
     static qint64 maxPixels();
 
-    // The size the reader's decoder will allocate (see above); invalid when
-    // it cannot be known before decoding. Leaves the reader where it was.
-    static QSize allocationSize(QImageReader& reader);
+    // The size the decoder of the picture on the device (open, random
+    // access, the picture at its start) will allocate (see above); invalid
+    // when it cannot be known before decoding or the bytes are no picture
+    // the loader reads. The device's position is kept.
+    static QSize allocationSize(QIODevice& device);
+    // The raster format of the encoded picture as the loader tells it by
+    // its content (Qt's name of it: "png", "jpeg", "ico", ...); empty for
+    // any other bytes, drawings included. A reader made with it reads them
+    // without asking every image plugin whether it does.
+    static QByteArray formatOf(const QByteArray& encoded);
     // True when the size is within the cap (an invalid size, not known
-    // before decoding, is not).
+    // before decoding, and one with a side of 0 are not).
     static bool fitsSizeCap(const QSize& size);
-    // Encoded picture bytes of any format Qt reads (or of the given format
-    // alone), at full size; null when they do not decode or are larger than
-    // the cap.
+    // Encoded picture bytes of any format the loader reads (or of the given
+    // format alone, "jpg" and "jpeg" alike), at full size; null when they do
+    // not decode or are larger than the cap.
     static QImage decode(const QByteArray& encoded, const char* format = nullptr);
     // PNG file bytes of an 8-bit RGB or RGBA picture (not interlaced, within
     // the cap) decoded straight to `size`, at most the picture's own in each

@@ -233,7 +233,13 @@ void CanvasToolBar::startScroll(int direction)
     if (direction < 0 ? bar->value() == 0 : bar->value() == bar->maximum())
         return;
     m_scrollStep = 0;
+    // A click during a scroll starts the steps anew instead of running two.
+    if (m_scrollTimer) {
+        m_scrollTimer->stop();
+        m_scrollTimer->deleteLater();
+    }
     auto* timer = new QTimer(this);
+    m_scrollTimer = timer;
     timer->setInterval(kScrollTickMs);
     connect(timer, &QTimer::timeout, this, [this, timer, direction] {
         QScrollBar* scrollBar = m_scrollArea->horizontalScrollBar();

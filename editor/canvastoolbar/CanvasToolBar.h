@@ -23,7 +23,9 @@
 #include <QHash>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -56,6 +58,8 @@ public:
     QScrollArea* scrollArea() const { return m_scrollArea; }
     QPushButton* leftScrollButton() const { return m_leftBtn; }
     QPushButton* rightScrollButton() const { return m_rightBtn; }
+    // Whether a click on a scroll button is still moving the row.
+    bool isScrolling() const { return m_scrollTimer && m_scrollTimer->isActive(); }
 
 public slots:
     void slot_menuShow();
@@ -102,4 +106,5 @@ private:
     QPushButton* m_leftBtn = nullptr;
     QPushButton* m_rightBtn = nullptr;
     int m_scrollStep = 0;
+    QPointer<QTimer> m_scrollTimer;
 };

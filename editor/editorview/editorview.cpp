@@ -125,6 +125,7 @@ void EditorView::connectDocument()
     connect(doc, &CSVGDocument::sig_ZoomScale, this, &EditorView::slot_zoomScale);
     connect(doc, &CSVGDocument::sig_update, this, [this] {
         repaintIfNeeded();
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
     });
     connect(doc, &CSVGDocument::sig_canvasMove, this, &EditorView::sig_canvasMove);
@@ -134,6 +135,7 @@ void EditorView::connectDocument()
     connect(doc, &CSVGDocument::sig_autoCTypeSuccess, this, &EditorView::sig_autoCTypeSuccess);
     connect(doc, &CSVGDocument::sig_loadSVGSuccess, this, [this](bool success) {
         update();
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
         emit sig_loadElementSuccess(success);
     });
@@ -157,6 +159,12 @@ void EditorView::repaintIfNeeded()
 {
     if (m_pDoc && m_pDoc->IsNeedRepaint())
         update();
+}
+
+void EditorView::resetOwnerToolBar()
+{
+    if (m_owner)
+        m_owner->ResetToolBarEnable();
 }
 
 void EditorView::paintEvent(QPaintEvent* event)
@@ -230,6 +238,7 @@ void EditorView::applyButtonZoom(double percent)
         return;
     m_pDoc->zoomSCale(zoomCentre(), float(percent / 100.0));
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -286,6 +295,7 @@ void EditorView::ShowGrid()
         return;
     m_pDoc->SetShowGrid(!m_pDoc->IsShowGrid());
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -295,6 +305,7 @@ void EditorView::ShowRule()
         return;
     m_pDoc->SetShowRule(!m_pDoc->IsShowRule());
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 

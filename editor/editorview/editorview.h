@@ -328,6 +328,8 @@ private:
     void applyButtonZoom(double percent);
     void setScaleHover(bool hover);
     void repaintIfNeeded();
+    // The design window's tool-bar hook, told after each edit.
+    void resetOwnerToolBar();
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();

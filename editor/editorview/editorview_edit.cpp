@@ -46,6 +46,7 @@ void EditorView::OnCopy()
     if (!m_pDoc)
         return;
     putOnClipboard(m_pDoc->Copy());
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -125,6 +126,7 @@ void EditorView::takeStepTurn()
         break;
     case StepTurn::Properties:
         m_stepTurn = StepTurn::None;
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
         return;
     }
@@ -148,6 +150,7 @@ void EditorView::DeleteElement()
         return;
     m_pDoc->DeleteElement();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -176,6 +179,7 @@ void EditorView::OnGroup()
     Group();
     if (!m_pDoc)
         return;
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -184,6 +188,7 @@ void EditorView::OnUnGroup()
     UnGroup();
     if (!m_pDoc)
         return;
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -260,6 +265,7 @@ void EditorView::OnRotate(float angle, bool finish)
     m_pDoc->Rotate(angle, finish);
     m_pDoc->ResetSelectElementToAreaIfChange();
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -269,6 +275,7 @@ void EditorView::OnZoomSize(int width, int height, bool finish)
         return;
     m_pDoc->ZoomSizeFixValue(width, height, finish);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -358,6 +365,7 @@ void EditorView::SetTextAttribute(std::vector<std::wstring> names, std::vector<s
         return;
     m_pDoc->SetTextAttribute(names, values, undo, svgFont);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -368,6 +376,7 @@ void EditorView::SetTextAttribute(const QMap<QString, QStringList>& fonts, const
     bool step = undo;
     m_pDoc->SetTextAttribute(fonts, step);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -378,6 +387,7 @@ void EditorView::SetProjectTextAttribute(const QMap<QString, QStringList>& fonts
     bool step = undo;
     m_pDoc->SetProjectTextAttribute(fonts, step);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -396,6 +406,7 @@ void EditorView::FillUrl(const std::wstring& url)
         return;
     m_pDoc->FillUrl(url);
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -408,6 +419,7 @@ void EditorView::SelectAll()
         return;
     m_pDoc->SelectAll();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -417,6 +429,7 @@ void EditorView::ClearSelectAll()
         return;
     m_pDoc->ClearAllSelect();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -439,6 +452,7 @@ void EditorView::Lock()
         return;
     m_pDoc->Lock();
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -447,6 +461,7 @@ void EditorView::UnLock()
     if (!m_pDoc)
         return;
     m_pDoc->UnLock();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -456,6 +471,7 @@ void EditorView::SizeLock(bool locked)
         return;
     m_pDoc->SizeLock(locked);
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 

@@ -92,6 +92,7 @@ void EditorView::dropEvent(QDropEvent* event)
         pasteDroppedSvg(data->data(QStringLiteral("text")), point);
         pasteDroppedPictures(*data, point);
         pasteNextDropped();
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
         if (m_pDoc->IsNeedRepaint())
             update();
@@ -160,6 +161,7 @@ void EditorView::open(std::wstring path, std::function<void(bool)> done)
             if (read)
                 doc->SetModify(false);
             doc->setLocalFolder(folder.toStdWString());
+            self->resetOwnerToolBar();
             doc->UpdatePropertyInfo(false);
             self->update();
         }
@@ -182,6 +184,7 @@ void EditorView::openMarkup(const QString& text, const QStringList& shapeNames, 
             }
             m_pDoc->SetModify(false);
         }
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
     }
     update();
@@ -329,6 +332,8 @@ void EditorView::ReloadFile()
         if (m_filePath.isEmpty())
             return;
         open(m_filePath.toStdWString());
+        if (m_owner)
+            m_owner->ResetViewFileMark(this);
     };
     if (m_pDoc->IsModify() && m_owner) {
         // The question's box goes with this view: no answer after it.

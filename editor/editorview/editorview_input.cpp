@@ -64,6 +64,7 @@ void EditorView::refresh()
     if (!m_pDoc)
         return;
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -153,6 +154,7 @@ void EditorView::OnLButtonUp(QMouseEvent* event)
     leaveTextTool();
     update();
     ResetCursor(shape);
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -196,6 +198,7 @@ void EditorView::wheelEvent(QWheelEvent* event)
     const QPoint pos = mapFromGlobal(QPoint(int(global.x()), int(global.y())));
     m_pDoc->OnMouseWheel(pos, mod.ctrl, mod.shift, event->angleDelta().y(), event->angleDelta().x());
     update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 

@@ -23,6 +23,7 @@ void EditorView::addPhraseData(QList<QSharedPointer<Node_JSON>> datas)
     m_pDoc->addPhraseData(datas, nullptr, nullptr);
     m_pDoc->ResetSelectElementToAreaIfChange();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 

@@ -13,6 +13,7 @@ void EditorView::OnSetElementVisible(QList<std::wstring> idList, std::wstring vi
     m_pDoc->ResetSelectElementToAreaIfChange();
     if (m_pDoc->IsNeedRepaint())
         update();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -23,6 +24,7 @@ void EditorView::appendChildToParent(std::wstring fromParentId, std::wstring toP
         return;
     m_pDoc->appendChildToParent(fromParentId, toParentId, fromId, toId, toTop);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -32,6 +34,7 @@ void EditorView::updateLayerColor(QList<std::wstring> ids, std::wstring attrKey,
         return;
     m_pDoc->SetAttribute(ids, attrKey, attrValue, bChanged);
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -120,7 +123,8 @@ void EditorView::setExGoodsInfoById(std::wstring id, const QVector<GoodsInfo>& g
 void EditorView::UpdatePropertyInfo()
 {
     if (m_pDoc)
-        m_pDoc->UpdatePropertyInfo(false);
+        resetOwnerToolBar();
+    m_pDoc->UpdatePropertyInfo(false);
 }
 
 void EditorView::resetLayer()

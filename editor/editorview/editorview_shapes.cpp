@@ -46,6 +46,7 @@ void EditorView::layerSection()
         return;
     m_pDoc->layerSection();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -91,6 +92,7 @@ void EditorView::layerOffestClear()
         return;
     m_pDoc->layerOffestClear();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -132,5 +134,6 @@ void EditorView::layerUndoMerge(const QString& key)
         m_pDoc->layerUndoDifference();
     m_pDoc->ResetSelectElementToAreaIfChange();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }

@@ -62,6 +62,7 @@ void EditorView::SetDrawTool(int tool, std::vector<std::wstring> names, std::vec
         m_caretTimerId = startTimer(kCaretTickMs, Qt::CoarseTimer);
     }
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -107,6 +108,7 @@ void EditorView::OnDrawText()
         return;
     m_pDoc->ResetSelectElementToAreaIfChange();
     repaintIfNeeded();
+    resetOwnerToolBar();
     m_pDoc->UpdatePropertyInfo(false);
 }
 

@@ -32,6 +32,7 @@ void EditorView::backspaceKey()
     if (m_pDoc && m_pDoc->InputBackSpace()) {
         m_lastInputTime = QDateTime::currentDateTime();
         repaintIfNeeded();
+        resetOwnerToolBar();
         m_pDoc->UpdatePropertyInfo(false);
         return;
     }

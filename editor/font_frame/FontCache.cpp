@@ -225,16 +225,22 @@ bool writeFontListIni(const QString& folder, const FontRecord& record)
 {
     if (folder.isEmpty())
         return false;
-    // The settings file keeps the rights of the file it replaces.
-    FileUtil::keepPrivate(folder + QDir::separator() + kIniName);
-    QSettings ini(folder + QDir::separator() + kIniName, QSettings::IniFormat);
-    for (int i = 0; i < styleTable().size(); ++i)
-        ini.setValue(styleTable().at(i).iniKey, record.styleKeys.value(i));
-    ini.setValue(QStringLiteral("fontId"), record.id);
-    ini.setValue(QStringLiteral("fontName"), record.name);
-    ini.setValue(QStringLiteral("fontUpdateTime"), record.updateTime);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    // Written whole or not at all (the settings file is replaced, never
+    // left empty); the user's alone as the folder makes what comes into it,
+    // and made so where the file system keeps no such rule.
+    const QString path = folder + QDir::separator() + kIniName;
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        for (int i = 0; i < styleTable().size(); ++i)
+            ini.setValue(styleTable().at(i).iniKey, record.styleKeys.value(i));
+        ini.setValue(QStringLiteral("fontId"), record.id);
+        ini.setValue(QStringLiteral("fontName"), record.name);
+        ini.setValue(QStringLiteral("fontUpdateTime"), record.updateTime);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    return FileUtil::keepPrivate(path);
 }
 
 QString storedFontId(const QString& folder)

@@ -63,6 +63,10 @@ void FontTaskPool::dropPendingBefore(quint64 tag)
 
 void FontTaskPool::startNext()
 {
+    // From the program's end on no task starts: those waiting stay until
+    // the pool goes (or drops them) and are released then, never run.
+    if (Jxen::programEnded())
+        return;
     while (m_running.size() < m_maxRunning && !m_pending.isEmpty()) {
         const Entry entry = m_pending.takeFirst();
         if (!entry.thread)

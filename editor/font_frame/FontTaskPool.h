@@ -12,7 +12,9 @@
 // lets go of the tasks still running without waiting for them: they finish
 // on their own. A pool that is still there at the program's end has its
 // running tasks asked to stop there, within the end's one bound
-// (Jxen::endWithProgram).
+// (Jxen::endWithProgram); from the program's end on (Jxen::programEnded) no
+// task starts, whether it waited or comes later: it is released with the
+// pool (or by dropPending) without ever running.
 // A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
 // dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
 // have not started yet, dropPending() every task not started yet.

@@ -122,7 +122,8 @@ void JxLoadFontTask::onQueryReply(const QByteArray& reply)
         return;
     }
     QDir().mkdir(folder);
-    fontcache::writeFontListIni(folder, record);
+    // The record goes into the folder once the font is stored there.
+    setFontRecord(record);
     const QByteArray bytes = CCosManager::instance()->downloadBinaryFileByFileKey(record.chosenKey());
     if (bytes.size() < 1) {
         fontcache::removeFontFolder(folder);
@@ -144,6 +145,9 @@ bool JxLoadFontTask::onLoadFont()
         decompressZipFile(QString(), m_fileBytes, m_saveFolder);
         if (!getLocalFontFileState())
             ok = encodeFontFile(m_saveFolder);
+        // Only a folder that holds the font names it.
+        if (ok && m_hasRecord && !fontcache::writeFontListIni(m_saveFolder, m_record))
+            qCWarning(lcDorvik) << "font cache: the font's record cannot be written; it is downloaded again next time";
     } else {
         ok = loadEncodedFontFile(m_saveFolder);
     }
@@ -197,6 +201,21 @@ void JxLoadFontTask::recordFont(int appFontId, const QStringList& families)
     Common::Instance()->setSystemFontData(table);
 }
 
+QString JxLoadFontTask::styleFileKey(const QString& folder) const
+{
+    const QVector<fontcache::StyleEntry>& table = fontcache::styleTable();
+    for (int i = 0; i < table.size(); ++i) {
+        if (table.at(i).lookupName != m_fontStyleName)
+            continue;
+        if (m_hasRecord)
+            return m_record.styleKeys.value(i);
+        return QSettings(folder + QDir::separator() + QStringLiteral("fontList.ini"), QSettings::IniFormat)
+            .value(table.at(i).iniKey)
+            .toString();
+    }
+    return QString();
+}
+
 bool JxLoadFontTask::encodeFontFile(const QString& folder)
 {
     int appFontId = -1;
@@ -209,11 +228,7 @@ bool JxLoadFontTask::encodeFontFile(const QString& folder)
             continue;
         if (!m_fontStyleName.isEmpty() && !info.baseName().contains(m_fontStyleName))
             continue;
-        QSettings ini(folder + QDir::separator() + QStringLiteral("fontList.ini"), QSettings::IniFormat);
-        QString link;
-        for (const fontcache::StyleEntry& entry : fontcache::styleTable())
-            if (entry.lookupName == m_fontStyleName)
-                link = ini.value(entry.iniKey).toString();
+        const QString link = styleFileKey(folder);
         qCDebug(lcDorvik) << "字体样式：" << m_fontStyleName;
         qCDebug(lcDorvik) << "字体包下载链接：" << link;
         if (link.split(QLatin1Char('.')).last().contains(FONT_SVG_MARK))

@@ -9,7 +9,7 @@
 //   - onLoadFont with the local-file state false (store road): stores the
 //     bytes given with setZipFileBytes under the style name in the font's
 //     cache folder, registers the font and replaces the file by its
-//     enciphered copy;
+//     enciphered copy, then writes the font's record (setFontRecord) there;
 //   - onLoadFont with the local-file state true (cached road): loads the
 //     enciphered files of the save folder (or answers from the fonts already
 //     loaded in this process);
@@ -33,6 +33,8 @@
 // (updated by one task at a time), SVG fonts in the base library's SVG font
 // table.
 
+#include "FontCache.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -55,6 +57,16 @@ public:
     QString fontName() const { return m_fontName; }
     void setFontStyleName(const QString& style) { m_fontStyleName = style; }
     QString fontStyleName() const { return m_fontStyleName; }
+    // The server's record of the font the store road stores: it is written
+    // into the font's folder ("fontList.ini") only once the font's file is
+    // stored there, so that a cache folder that names a font always holds
+    // it (a download or a store that did not end leaves no record, and the
+    // next load downloads the font again).
+    void setFontRecord(const fontcache::FontRecord& record)
+    {
+        m_record = record;
+        m_hasRecord = true;
+    }
     // Read and written under the class-wide lock, from any thread.
     void setLocalFontFileState(bool local);
     bool getLocalFontFileState() const;
@@ -100,6 +112,9 @@ private:
     // Loads the enciphered files in order (a file that cannot be opened ends
     // the walk): the outcome, id, families and kind of the last file handled.
     bool loadCipheredFiles(const QStringList& paths, int& appFontId, QStringList& families, bool& svg);
+    // The file key of the style being stored: the record's, else the one
+    // the folder's record names.
+    QString styleFileKey(const QString& folder) const;
 
     QString m_requestCode;
     QString m_loadFontId;
@@ -109,4 +124,6 @@ private:
     QString m_fontName;
     QString m_fontStyleName;
     QString m_currentCopyFolder;
+    fontcache::FontRecord m_record;
+    bool m_hasRecord = false;
 };

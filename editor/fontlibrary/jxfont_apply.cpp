@@ -100,9 +100,11 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
                 QString updateTime = record.updateTime;
                 QString found;
                 if (checkUpdateInfo(record.id, record.name, updateTime, found)) {
-                    fontcache::FontRecord written = record;
-                    written.updateTime = updateTime;
-                    fontcache::writeFontListIni(fontcache::fontFolder(record.name), written);
+                    // The record goes into the font's folder once the
+                    // downloaded font is stored there.
+                    fontcache::FontRecord stored = record;
+                    stored.updateTime = updateTime;
+                    m_downloadRecords.insert(record.id, stored);
                     onQueryFontFileData(record.chosenKey(), record.id, record.name, record.chosenStyle());
                 } else if (!found.isEmpty()) {
                     auto* task = new JxLoadFontTask;
@@ -189,6 +191,10 @@ void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const Q
     // Nothing arrived: there is no font to store, so nothing is reported to
     // the design window either (an empty file would be "loaded" as a font
     // without families and applied to the text).
+    const auto record = m_downloadRecords.constFind(fontId);
+    const bool recorded = record != m_downloadRecords.constEnd() && record->name == fontName;
+    const fontcache::FontRecord stored = recorded ? *record : fontcache::FontRecord();
+    m_downloadRecords.remove(fontId);
     if (fileContent.isEmpty()) {
         removeFontFolder(fontcache::fontFolder(fontName));
         emit finishRequest();
@@ -200,6 +206,8 @@ void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const Q
     task->setFontStyleName(fontStyleName);
     task->setRequestCode(fontName);
     task->setZipFileBytes(fileContent);
+    if (recorded)
+        task->setFontRecord(stored);
     startTask(Road::Download, task, fontcache::fontFolder(fontName));
 }
 

@@ -30,6 +30,7 @@
 // nowhere.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "FontCache.h"
 #include "JxButton.h"
 #include "JxFontCard.h"
 #include "JxLoadingWidget.h"
@@ -39,6 +40,7 @@
 #include "jxfont_model.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -274,6 +276,9 @@ private:
     Jxen::WorkerThreads m_downloads;
     // The font tasks' threads (a child, made with the first task).
     FontTaskPool* m_fontTasks = nullptr;
+    // The server's records of the fonts being downloaded, by font id,
+    // handed to the task that stores each font.
+    QHash<QString, fontcache::FontRecord> m_downloadRecords;
 
     int m_currentTab = TabNone;
     QVector<JxFontModel::FontGroupInfo> m_groups;

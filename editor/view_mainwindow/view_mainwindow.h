@@ -38,6 +38,10 @@
 #include <string>
 #include <vector>
 
+namespace fontcache {
+struct FontRecord;
+}
+
 class CanvasToolBar;
 class JxPushButton;
 class QAbstractButton;
@@ -317,8 +321,8 @@ private:
     void showAddErrorToast();
     // Font-file query roads (view_mainwindow_fontfiles.cpp).
     void onFontFileReply(const QString& requestedFontId, const QByteArray& reply, quint64 generation);
-    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
-                              const QString& name, const QString& style, const QByteArray& bytes, quint64 generation);
+    void onFontFileDownloaded(const QString& requestedFontId, const QString& folder,
+                              const fontcache::FontRecord& record, const QByteArray& bytes, quint64 generation);
     void startFontFileTask(JxLoadFontTask* task, const QString& folder, quint64 generation);
     void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
     void startStyleTask(JxLoadFontTask* task, bool downloaded);
@@ -542,6 +546,8 @@ public:
     void setTextToolBatChange(QMap<int, QString> attrs, bool flag);
     void ForceCloseFile(const QString& path);
     void ReNameFile(const QString& oldPath, const QString& newPath);
+    void ResetToolBarEnable() override;
+    void ResetViewFileMark(EditorView* view) override;
 
 public slots:
     // Keyed commands.

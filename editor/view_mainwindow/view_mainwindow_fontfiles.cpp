@@ -112,18 +112,16 @@ void View_MainWindow::onFontFileReply(const QString& requestedFontId, const QByt
     }
     const QString folder = fontcache::fontFolder(record.name);
     QDir().mkdir(folder);
-    fontcache::writeFontListIni(folder, record);
-    const QString key = record.chosenKey();
-    const QString style = record.chosenStyle();
-    // The load goes on here when the download is done.
+    // The load goes on here when the download is done; the font's record
+    // goes into its folder once the font is stored there.
     CCosManager::instance()->downloadAsync(
-        key, this, [this, requestedFontId, folder, record, style, generation](const QByteArray& bytes) {
-            onFontFileDownloaded(requestedFontId, folder, record.id, record.name, style, bytes, generation);
+        record.chosenKey(), this, [this, requestedFontId, folder, record, generation](const QByteArray& bytes) {
+            onFontFileDownloaded(requestedFontId, folder, record, bytes, generation);
         });
 }
 
-void View_MainWindow::onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
-                                           const QString& name, const QString& style, const QByteArray& bytes,
+void View_MainWindow::onFontFileDownloaded(const QString& requestedFontId, const QString& folder,
+                                           const fontcache::FontRecord& record, const QByteArray& bytes,
                                            quint64 generation)
 {
     if (generation != m_fontLoadGeneration)
@@ -134,11 +132,12 @@ void View_MainWindow::onFontFileDownloaded(const QString& requestedFontId, const
         return;
     }
     auto* task = new JxLoadFontTask;
-    task->setRequestCode(name);
-    task->setLoadFontId(id);
+    task->setRequestCode(record.name);
+    task->setLoadFontId(record.id);
     task->setZipFileBytes(bytes);
-    task->setFontName(name);
-    task->setFontStyleName(style);
+    task->setFontName(record.name);
+    task->setFontStyleName(record.chosenStyle());
+    task->setFontRecord(record);
     task->m_bChanged = true;
     startFontFileTask(task, folder, generation);
 }

@@ -230,3 +230,5 @@ void View_MainWindow::ShowMousePosition(QPoint) {}
 void View_MainWindow::setTextToolBatChange(QMap<int, QString>, bool) {}
 void View_MainWindow::ForceCloseFile(const QString&) {}
 void View_MainWindow::ReNameFile(const QString&, const QString&) {}
+void View_MainWindow::ResetToolBarEnable() {}
+void View_MainWindow::ResetViewFileMark(EditorView*) {}

@@ -5,7 +5,10 @@
 // detection of the retouch library.
 //
 // The cap is lowered to 2048 pixels per side and 4 megapixels, so that what
-// passes traces quickly; no picture larger than the cap is ever decoded.
+// passes traces quickly; no picture larger than the cap is ever decoded,
+// and no drawing (SVG, SVGZ) is read as a picture. Under the sanitizers no
+// allocation may exceed 64 MiB (the replay's ASAN_OPTIONS): nothing may be
+// allocated for a size before the cap lets it through.
 
 #include "FuzzSupport.h"
 
@@ -21,7 +24,14 @@
 
 namespace {
 
-const char* const kSuffixes[] = {"png", "jpg", "gif", "bmp", "webp", "tif", "heic", "svg"};
+const char* const kSuffixes[] = {"png", "jpg", "gif",  "bmp", "webp", "tif", "heic", "svg", "ico",
+                                 "cur", "ani", "icns", "pcx", "rgb",  "pic", "xbm",  "tga", "svgz"};
+
+// Content no raster reader reads: gzip'd bytes (SVGZ) and SVG drawings.
+bool isDrawing(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x1f\x8b") || bytes.left(4096).contains("<svg");
+}
 
 cv::Mat matOf(const QImage& image)
 {
@@ -65,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QImage decoded = ImgLoader::decode(bytes);
     fuzz::check(decoded.isNull() || ImgLoader::fitsSizeCap(decoded.size()), "decoded above the size cap");
+    fuzz::check(decoded.isNull() || !isDrawing(bytes), "a drawing decoded as a picture");
 
     // PNG bytes decoded straight to a smaller size: the rows inflated in one
     // piece or, with an odd suffix byte, decoded row by row.
@@ -84,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QImage loaded = ImgLoader::load(path, (suffix & 1) ? 0 : 512);
     fuzz::check(loaded.isNull() || ImgLoader::fitsSizeCap(loaded.size()), "loaded above the size cap");
+    fuzz::check(loaded.isNull() || !isDrawing(bytes), "a drawing loaded as a picture");
     trace(loaded.isNull() ? decoded : loaded);
     fuzz::settle();
     return 0;

@@ -5,13 +5,14 @@
 // Whatever the archive holds, nothing is written outside the target folder
 // (no file, no folder, no link; the working folder, an empty one of its own,
 // stays empty), no link is made inside it, and what is written fits the
-// extractor's budget.
+// extractor's budget and what the archive's bytes unpack to once.
 
 #include "FuzzSupport.h"
 
 #include "FileUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,6 +28,19 @@ QStringList everything(const QString& folder)
     while (it.hasNext())
         out << it.next();
     return out;
+}
+
+// The bytes this process has written so far (the kernel's count, of every
+// write to any file); -1 where it is not known.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 }  // namespace
@@ -51,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(FileUtil::writeToFile(archive, QByteArray(reinterpret_cast<const char*>(data), int(size))),
                 "the archive cannot be written");
 
+    const qint64 before = bytesWritten();
     FileUtil::decompressZipFile(archive, target);
+    const qint64 after = bytesWritten();
 
     qint64 written = 0;
     const QString inside = QFileInfo(target).canonicalFilePath() + QLatin1Char('/');
@@ -73,6 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty(),
         "an archive wrote into the working folder");
     fuzz::check(written <= 512LL * 1024 * 1024, "an archive wrote more than its budget");
+    // Each byte of the archive belongs to one entry at most, which deflate
+    // unpacks to 1,032 bytes at most: no entry is written twice (over
+    // itself or elsewhere). Besides the entries only log lines are written.
+    if (before >= 0 && after >= 0)
+        fuzz::check(after - before <= 1032 * qint64(size) + 64 * 1024, "an archive wrote more than its bytes hold",
+                    QString::number(after - before));
     QDir(work).removeRecursively();
     fuzz::settle();
     return 0;

@@ -55,9 +55,15 @@ JxKeyringCredentialStore::~JxKeyringCredentialStore()
 void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteArray& secret, QObject* context,
                                    std::function<void(bool, const QByteArray&)> done)
 {
-    // Once the program's end has let the thread go, no job starts (its
-    // context goes with the thread); a caller hears the time-out.
-    const bool ended = m_thread && m_thread->isInterruptionRequested();
+    // Once the program's end has begun to let its workers go, no job starts
+    // and no thread is made that nothing would end: the caller hears at
+    // once (queued, as always) that nothing was read or kept.
+    if (Jxen::programEnded()) {
+        if (context && done)
+            QMetaObject::invokeMethod(
+                context, [done] { done(false, QByteArray()); }, Qt::QueuedConnection);
+        return;
+    }
     if (!m_thread) {
         m_thread = new QThread;
         m_thread->setObjectName(QStringLiteral("keyring"));
@@ -87,8 +93,6 @@ void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteA
             settle(false, QByteArray());
         });
     }
-    if (ended)
-        return;
     // Answers come back through the application object (on the GUI thread),
     // where the context is looked at.
     QPointer<QCoreApplication> application = QCoreApplication::instance();

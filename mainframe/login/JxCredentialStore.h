@@ -117,8 +117,10 @@ private:
 // time-out (5000 ms by default) counts as failed; its late answer is
 // dropped. The store never waits for its thread: the store's end lets it go
 // (Jxen::releaseWorkerThread), and the program's end asks it to stop within
-// the end's one bound (Jxen::endWithProgram). The program's own store is
-// never destroyed.
+// the end's one bound (Jxen::endWithProgram). From the program's end on
+// (Jxen::programEnded) no job starts and no thread is made: a read or write
+// then answers false at once (queued). The program's own store is never
+// destroyed.
 class JxKeyringCredentialStore : public JxCredentialStore {
 public:
     explicit JxKeyringCredentialStore(const QString& service = QStringLiteral("Dorvik"), int timeoutMs = 5000);

@@ -218,6 +218,13 @@ void JxLoginMgr::hideView()
         jxSubWinManager::instance()->hideQmlWindow();
 }
 
+void JxLoginMgr::onLoginSuccess()
+{
+    showAutoConnection();
+    emit loginOrSkipLoginOccurs();
+    emit sig_hideLoginView();
+}
+
 void JxLoginMgr::onLoginFromInvalidLogin()
 {
     emit exitLoginSuccess(true);
@@ -386,9 +393,7 @@ void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, con
             Jxen::JxAccountManager::Instance()->setAccount(name);
             emit seralizeRecentUsedFont();
             m_loginAccount = name;
-            showAutoConnection();
-            emit loginOrSkipLoginOccurs();
-            emit sig_hideLoginView();
+            onLoginSuccess();
             jxSubWinManager::instance()->setVisitor(false);
             m_recent.token = token;
             m_recent.refreshToken = refreshToken;

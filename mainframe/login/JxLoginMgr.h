@@ -57,6 +57,9 @@ public:
     // session.
     void clearFirstLoginOrSkipOccurs() { m_loginOrSkipDone = false; }
     void onLoginSkipSuccess() { m_loginOrSkipDone = true; }
+    // An account session has started: the automatic connection is offered,
+    // the frame is told (loginOrSkipLoginOccurs) and the login view hides.
+    void onLoginSuccess();
     // Whether the remembered sign-in's secrets are still being read from the
     // credential store (a session start waits for them).
     bool isReadingSecrets() const { return m_secretsPending; }

@@ -64,6 +64,8 @@ public:
     void hideUserView();
     QQuickView* getUserView() const { return m_userView; }
     void setUserViewHideMs(int ms) { m_userViewHideMs = ms; }
+    // Whether a hide asked for waits for its delay to end.
+    bool isUserViewHidePending() const { return m_userViewHideTimer && m_userViewHideTimer->isActive(); }
 
     // Pressure calibration.
     void showPressCalibration();

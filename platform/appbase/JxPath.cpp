@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <cstdint>
+#include <sys/xattr.h>
 
 namespace Jxen {
 
@@ -24,6 +28,7 @@ QString ensuredTop(const QString& path)
         return path;
     QDir().mkpath(path);
     QFile::setPermissions(path, kOwnerFolder);
+    JxPath::keepNewEntriesPrivate(path);
     return path;
 }
 
@@ -68,9 +73,32 @@ QString JxPath::ensurePrivateFolder(const QString& path)
     QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     while (folder.size() > top.size()) {
         QFile::setPermissions(folder, kOwnerFolder);
+        keepNewEntriesPrivate(folder);
         folder = QFileInfo(folder).absolutePath();
     }
     return path;
+}
+
+void JxPath::keepNewEntriesPrivate(const QString& folder)
+{
+    // The POSIX access list in the kernel's extended attribute form, little
+    // endian: version 2, then user::rwx, group::---, other::---.
+    const std::uint32_t kVersion = 2;
+    const struct {
+        std::uint16_t tag;
+        std::uint16_t rights;
+    } entries[] = {{0x01, 7}, {0x04, 0}, {0x20, 0}};
+    unsigned char list[4 + 3 * 8];
+    qToLittleEndian(kVersion, list);
+    unsigned char* at = list + 4;
+    for (const auto& entry : entries) {
+        qToLittleEndian(entry.tag, at);
+        qToLittleEndian(entry.rights, at + 2);
+        qToLittleEndian(std::uint32_t(0xffffffffu), at + 4);
+        at += 8;
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    ::setxattr(path.constData(), "system.posix_acl_default", list, sizeof list, 0);
 }
 
 QString JxPath::getAppDataPath()

@@ -12,7 +12,8 @@
 // - embedded web pages: "<resources>/web";
 // - cache: QStandardPaths::CacheLocation.
 // - The data and cache folders and the folders this layer creates in them
-//   are the user's alone (0700); FileUtil writes its files there 0600.
+//   are the user's alone (0700, and what is made in them later too: see
+//   keepNewEntriesPrivate); FileUtil writes its files there 0600.
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,18 @@ public:
     static QString getAppCachePath();
     // Creates the folder (and its missing parents) when missing; a folder
     // inside the data or cache folder, and the folders between, become the
-    // user's alone (0700). Answers the path.
+    // user's alone (0700, and what is made in them later: see
+    // keepNewEntriesPrivate). Answers the path.
     static QString ensurePrivateFolder(const QString& path);
+    // From now on, what any writer makes in the folder (Qt's caches and
+    // settings, SQLite, the web engine, a child process) starts as its
+    // owner's alone whatever the process's umask: the folder's default
+    // access list grants the owner everything and the group and others
+    // nothing, and a new entry keeps of the rights it is created with only
+    // what that list allows (0600 files, 0700 folders; a new folder inherits
+    // the list). Where the file system keeps no access lists nothing
+    // changes (the folder's own 0700 still keeps others out).
+    static void keepNewEntriesPrivate(const QString& folder);
     // Whether the path lies inside the data or the cache folder.
     static bool isPrivatePath(const QString& path);
     // "<cache>/uploadImage", created when missing.

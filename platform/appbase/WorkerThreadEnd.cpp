@@ -8,12 +8,15 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
 namespace Jxen {
 
 namespace {
+
+std::atomic<bool> g_programEnded{false};
 
 struct Released {
     QPointer<QThread> thread;
@@ -85,6 +88,16 @@ int remainingMs(const QDeadlineTimer& deadline)
     return int(qBound(qint64(0), deadline.remainingTime(), qint64(std::numeric_limits<int>::max())));
 }
 
+void setProgramEnded(bool ended)
+{
+    g_programEnded.store(ended);
+}
+
+bool programEnded()
+{
+    return g_programEnded.load();
+}
+
 void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what)
 {
     if (!thread)
@@ -135,10 +148,14 @@ bool waitForReleasedWorkerThreads(const QDeadlineTimer& deadline)
     dropEnded();
     bool all = true;
     for (const Released& r : released()) {
+        // What the deadline still gives this wait: all of the bound's rest,
+        // nothing once an earlier wait has used it up.
+        const int givenMs = remainingMs(deadline);
         if (!r.thread || r.thread->wait(deadline))
             continue;
         all = false;
-        qCWarning(r.category) << r.what << "did not end within the bound of the program's end; it is left running";
+        qCWarning(r.category).nospace() << r.what << " did not end within the bound of the program's end (" << givenMs
+                                        << " ms of it left at its wait); it is left running";
     }
     // Those still running stay in the record: a later end waits for them
     // again.

@@ -59,6 +59,15 @@ QDeadlineTimer programEndDeadline();
 // take a number).
 int remainingMs(const QDeadlineTimer& deadline);
 
+// The program's end has begun to let its workers go: from then on no owner
+// starts new work (a thread, a task, a request); what is asked of it then
+// fails or is dropped, and nothing is left running that nothing would ever
+// end. The end (AppProcess::endWorkers) sets it before it lets the first
+// thread go; it is read on any thread. A test that runs an end and goes on
+// clears it again.
+void setProgramEnded(bool ended = true);
+bool programEnded();
+
 // Lets the thread go without waiting for it (see above). `what` names it in
 // the warning at process end; it must outlive the thread (a literal).
 void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what);

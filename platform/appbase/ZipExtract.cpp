@@ -3,7 +3,9 @@
 // Archives come from the network and from cache files: every offset and
 // length they record is checked in 64-bit arithmetic against the archive's
 // bytes before it is used, and the whole central directory is read and
-// checked before anything is written.
+// checked before anything is written: within the budget, and each byte of
+// the archive belonging to one entry at most, so no entry is written more
+// than once.
 #include "FileUtil.h"
 #include "DorvikLog.h"
 
@@ -11,7 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPair>
 #include <QVector>
+
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -69,6 +74,32 @@ qint64 findEndRecord(const Bytes& bytes)
     return -1;
 }
 
+// True (with the reason) when two entries' bytes (their local record and
+// data) overlap: records that name one entry again, or an entry inside
+// another's data, would write its content once for every record (a small
+// archive writing its whole budget). Entries whose local record lies
+// outside the archive are left to fail on their own.
+bool entriesOverlap(const Bytes& bytes, const QVector<Entry>& entries)
+{
+    QVector<QPair<qint64, qint64>> spans;
+    spans.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        if (!bytes.holds(entry.local, kLocalHeaderSize))
+            continue;
+        const qint64 end = qint64(entry.local) + kLocalHeaderSize + bytes.u16(entry.local + 26)
+                           + bytes.u16(entry.local + 28) + entry.compressed;
+        spans.append({qint64(entry.local), end});
+    }
+    std::sort(spans.begin(), spans.end());
+    for (int i = 1; i < spans.size(); ++i) {
+        if (spans.at(i).first < spans.at(i - 1).second) {
+            qCWarning(lcDorvik) << "zip: refused, two records share the bytes at" << spans.at(i).first;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Reads the central directory; false, with the reason, when a record lies
 // outside the archive or the archive is over its budget.
 bool readCentralDirectory(const Bytes& bytes, QVector<Entry>& entries)
@@ -115,7 +146,7 @@ bool readCentralDirectory(const Bytes& bytes, QVector<Entry>& entries)
         entries.append(entry);
         at += recordLength;
     }
-    return true;
+    return !entriesOverlap(bytes, entries);
 }
 
 // A relative name whose path stays inside the target folder, or empty. Qt

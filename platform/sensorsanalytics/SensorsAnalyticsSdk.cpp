@@ -42,6 +42,8 @@ struct Instance {
     std::deque<Record> queue;
     std::uint64_t nextSequence = 1;
     std::size_t fileLines = 0;
+    // A record did not reach the file: the next write rewrites it whole.
+    bool fileBehind = false;
     bool appendToDisk = true;
     bool log = false;
     std::mt19937 random{std::random_device{}()};
@@ -90,27 +92,41 @@ void writeStagingFile(Instance& instance)
         return;
     }
     instance.fileLines = instance.queue.size();
+    instance.fileBehind = false;
 }
 
 // Appends one record to the staging file; rewrites it once it holds many
-// more lines than the queue (caller holds the lock).
+// more lines than the queue, or when a record did not reach it (caller
+// holds the lock). A record that cannot be appended whole leaves the file as
+// it was.
 void appendToStagingFile(Instance& instance, const std::string& json)
 {
     if (instance.stagingFile.isEmpty())
         return;
-    if (instance.fileLines >= instance.maxRecords + std::size_t(Sdk::kFlushBatchSize)) {
+    if (instance.fileBehind || instance.fileLines >= instance.maxRecords + std::size_t(Sdk::kFlushBatchSize)) {
         writeStagingFile(instance);
         return;
     }
     QFile file(instance.stagingFile);
     if (!file.exists())
         QDir().mkpath(QFileInfo(instance.stagingFile).absolutePath());
-    if (!FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: what the write answers is what reached the file.
+    if (!FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        instance.fileBehind = true;
         refuse("cannot write the staging file");
         return;
     }
-    file.write(json.data(), qint64(json.size()));
-    file.write("\n", 1);
+    const qint64 before = file.size();
+    const bool written =
+        file.write(json.data(), qint64(json.size())) == qint64(json.size()) && file.write("\n", 1) == 1;
+    if (!written) {
+        // The file goes back to its whole lines; the record is only in the
+        // queue until a whole rewrite of the file succeeds.
+        file.resize(before);
+        instance.fileBehind = true;
+        refuse("cannot write the staging file");
+        return;
+    }
     ++instance.fileLines;
 }
 

@@ -170,10 +170,19 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
         // Crash reports hold the user's data: the user's alone from the
         // first byte.
         QFile file(QDir(s.options.databasePath).filePath(QString::fromLatin1(kReportsFile)));
-        if (FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append))
-            file.write(body + '\n');
-        else if (s.options.debug)
-            qCDebug(lcDorvik) << "report client: cannot write the report file";
+        const QByteArray line = body + '\n';
+        // Unbuffered: what the write answers is what reached the file. A
+        // report that does not reach it whole is taken off again, so the
+        // file keeps whole lines only; the failure is told.
+        bool kept = FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+        if (kept) {
+            const qint64 before = file.size();
+            kept = file.write(line) == line.size();
+            if (!kept)
+                file.resize(before);
+        }
+        if (!kept)
+            qCWarning(lcDorvik) << "report client: a report cannot be written to the report file";
     }
     if (!s.transport)
         return;

@@ -1912,7 +1912,7 @@
         <name>View_MainWindow</name>
         <message>
             <source>MainWindow</source>
-            <translation>MainWindow</translation>
+            <translation>Главное окно</translation>
         </message>
         <message>
             <source>cut_AddError</source>

@@ -10,6 +10,8 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "CSVGParse/CSVGParse.h"
+#include "EditorFileDialogs.h"
+#include "EditorViewOwner.h"
 #include "Undo/SVGElementLife.h"
 #include "editorview.h"
 #include "offestoolWidget.h"
@@ -46,6 +48,21 @@ public:
             ++paints;
         return false;
     }
+};
+
+// A design window that records what its view tells it: the tool-bar hook
+// with whether the document's property report had already gone out, and the
+// views that read their file again.
+class RecordingOwner : public EditorViewOwner {
+public:
+    QSignalSpy* reports = nullptr;
+    QList<int> reportsAtToolBarReset;
+    QList<EditorView*> reread;
+    void openFiles(QStringList, const std::function<void(const QString&)>&) override {}
+    void ShowSaveMessage(QWidget*, const std::function<void(bool)>& then) override { then(true); }
+    void saveProject() override {}
+    void ResetToolBarEnable() override { reportsAtToolBarReset.append(reports ? reports->count() : -1); }
+    void ResetViewFileMark(EditorView* view) override { reread.append(view); }
 };
 
 }  // namespace
@@ -455,6 +472,70 @@ private slots:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&v.view, &wheel);
         QCOMPARE(v.doc().getScale(), scale);
+    }
+
+    void theDesignWindowIsToldAfterEachEditBeforeTheReport_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("select all") << int(Qt::Key_A) << int(Qt::ControlModifier);
+        QTest::newRow("duplicate") << int(Qt::Key_D) << int(Qt::ControlModifier);
+        QTest::newRow("group") << int(Qt::Key_G) << int(Qt::ControlModifier);
+        QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier);
+        QTest::newRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    }
+
+    void theDesignWindowIsToldAfterEachEditBeforeTheReport()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        RecordingOwner owner;
+        EditorView view(nullptr, &owner);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        CSVGDocument& doc = *view.document();
+        addShape(doc, L"path", QRectF(100, 100, 100, 50), L"a");
+        addShape(doc, L"path", QRectF(300, 100, 100, 50), L"b");
+        doc.SelectAll();
+        QSignalSpy reports(&doc, &CSVGDocument::sig_toolBarChange);
+        owner.reports = &reports;
+
+        // Told for the key (at once or in the step's last turn), and the
+        // property report follows.
+        const auto toldThenReported = [&] {
+            return !doc.isBusy() && !owner.reportsAtToolBarReset.isEmpty()
+                   && reports.count() > owner.reportsAtToolBarReset.last();
+        };
+        QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(toldThenReported());
+
+        const int told = owner.reportsAtToolBarReset.size();
+        const QPoint onA = doc.getScreenMat().map(QPoint(150, 125));
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, onA);
+        QTRY_VERIFY(owner.reportsAtToolBarReset.size() > told && toldThenReported());
+        QVERIFY(owner.reread.isEmpty());
+    }
+
+    void readingTheFileAgainTellsTheDesignWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("design.svg"));
+        EditorFileDialogs::saveFile() = [path](QWidget*, const QString&, const QString&, const QString&,
+                                               const EditorFileDialogs::FileChosen& chosen) { chosen(path); };
+        RecordingOwner owner;
+        EditorView view(nullptr, &owner);
+        addShape(*view.document(), L"path", QRectF(100, 100, 100, 50), L"box");
+        bool saved = false;
+        view.Save([&saved](bool ok) { saved = ok; });
+        EditorFileDialogs::reset();
+        QVERIFY(saved);
+        QVERIFY(owner.reread.isEmpty());
+
+        view.ReloadFile();
+        QCOMPARE(owner.reread, QList<EditorView*>{&view});
+        QCOMPARE(view.document()->GetRootSVGElement()->childList().size(), size_t(1));
     }
 
     void everyRouteIsSkippedWithoutADocument()

@@ -7,17 +7,20 @@
 #include "FakeHttpServer.h"
 #include "StreamCapture.h"
 #include "TestSupport.h"
+#include "TrackRecorder.h"
 #include "BusyWorkers.h"
 #include "TrackTestSupport.h"
 
 #include "JxTrack.h"
 #include "SensorsAnalyticsSdk.h"
+#include "WorkerThreadEnd.h"
 
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 using Jxen::JxTrack;
@@ -100,13 +103,15 @@ private:
                       bool login = false)
     {
         const int flushes = messages.count(QtInfoMsg, QStringLiteral("flush state:"));
+        const int lookups = testsupport::TrackRecorder::regionLookupsEnded();
         JxTrack::init(userId, login, prefix(), "1.10.1");
         QVERIFY(JxTrack::isRunning());
         QTRY_VERIFY_WITH_TIMEOUT(messages.count(QtInfoMsg, QStringLiteral("flush state:")) > flushes,
                                  testsupport::kDefaultWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests("GET", QStringLiteral("/user/getIPRegion")).isEmpty(),
                                  testsupport::kDefaultWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(poolIdle(), testsupport::kDefaultWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::TrackRecorder::regionLookupsEnded() > lookups,
+                                 testsupport::kDefaultWaitMs);
     }
     // Asks for an upload and waits until the worker reports its outcome.
     bool flushAndWait(tracktest::MessageCapture& messages)
@@ -446,8 +451,10 @@ private slots:
         startVisitor(messages);
         m_server.route("GET", QStringLiteral("/user/getIPRegion"), testsupport::FakeResponse::json(body, status));
         Sdk::ClearSuperProperties();
-        const QFuture<void> lookup = QtConcurrent::run(&JxTrack::updateIpRegionProperties);
-        QTRY_VERIFY_WITH_TIMEOUT(lookup.isFinished(), testsupport::kDefaultWaitMs);
+        const int lookups = testsupport::TrackRecorder::regionLookupsEnded();
+        JxTrack::updateIpRegionProperties();
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::TrackRecorder::regionLookupsEnded() > lookups,
+                                 testsupport::kDefaultWaitMs);
         const PropertiesNode super = Sdk::SuperProperties();
         if (region.isEmpty()) {
             QVERIFY(super.empty());
@@ -521,6 +528,44 @@ private slots:
         const QString fault = testsupport::endWhileBusy({JxTrack::workerThread()}, [] { JxTrack::cleanup(0); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!JxTrack::isRunning());
+    }
+
+    // A region lookup still waiting for a server that never answers (and
+    // a time-out far away) when analytics ends holds nothing up: it is an
+    // ordinary request of the worker, so the worker ends at once, the lookup
+    // is over by then without registering anything, and no thread is left
+    // waiting for the server.
+    void aLookupOnItsWayEndsWithTheWorker()
+    {
+        tracktest::MessageCapture messages;
+        startVisitor(messages);
+        tracktest::configure(QStringLiteral("analytics/regionTimeoutMs"), 600000);
+        m_server.route("GET", QStringLiteral("/user/getIPRegion"), testsupport::FakeResponse::held());
+        Sdk::ClearSuperProperties();
+        const int lookups = testsupport::TrackRecorder::regionLookupsEnded();
+        JxTrack::updateIpRegionProperties();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount("GET", QStringLiteral("/user/getIPRegion")), 1,
+                                  testsupport::kDefaultWaitMs);
+        QCOMPARE(testsupport::TrackRecorder::regionLookupsEnded(), lookups);
+        QVERIFY(JxTrack::cleanup(testsupport::kDefaultWaitMs));
+        QCOMPARE(testsupport::TrackRecorder::regionLookupsEnded(), lookups + 1);
+        QVERIFY(poolIdle());
+        QVERIFY(Sdk::SuperProperties().empty());
+    }
+
+    // Once the program's end has begun, analytics starts neither its worker
+    // nor a region lookup.
+    void nothingStartsAfterTheProgramsEnd()
+    {
+        Jxen::setProgramEnded();
+        const auto onTheWayOut = qScopeGuard([] { Jxen::setProgramEnded(false); });
+        const int asked = m_server.requests("GET", QStringLiteral("/user/getIPRegion")).size();
+        JxTrack::init(std::string(), false, prefix(), "1.10.1");
+        QVERIFY(!JxTrack::isRunning());
+        QVERIFY(!JxTrack::workerThread());
+        JxTrack::updateIpRegionProperties();
+        QVERIFY(poolIdle());
+        QCOMPARE(m_server.requests("GET", QStringLiteral("/user/getIPRegion")).size(), asked);
     }
 
     void flushDoesNothingBeforeInitOrAfterCleanup()

@@ -85,8 +85,9 @@
 namespace {
 
 constexpr int kStepMs = 120000;
-// A whole run of the program in a child process, on a loaded machine.
-constexpr int kRunMs = 15 * 60 * 1000;
+// A whole run of the program in a child process: a bound that only catches
+// a step that hangs (a step takes seconds; each of its waits has kStepMs).
+constexpr int kRunMs = 5 * 60 * 1000;
 
 QString homeFolder()
 {

@@ -2,12 +2,17 @@
 // reused for one file and re-pointed (closed first) for another, the
 // project-table queries with bound values (quotes and SQL words in names,
 // exact name match, newest first, appending), updates and deletes by id,
-// and the case-sensitive table check.
+// the case-sensitive table check, and which project files go once no row
+// names them.
 
 #include "TestSupport.h"
 
 #include "CProjectSqliteOperator.h"
+#include "FileUtil.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -134,6 +139,49 @@ private slots:
         QCOMPARE(QStringList({name, image, path, time}), QStringList({"Cloudy", "cG5n", "/c/1.json", "1700000000"}));
         // A missing table is a failure, not an empty answer.
         QVERIFY(!db.queryTableByProjectId("no_table", "C1", name, image, path, time));
+    }
+
+    // Of the files given, only a project file of an account folder that no
+    // row of either table of any account's database names goes; nothing
+    // goes while a database cannot be read.
+    void projectFilesGoOnceNoRowNamesThem()
+    {
+        FileUtil::deleteDir(FileUtil::getAppdataDir() + "/project");
+        const QString mine = CProjectSqliteOperator::jsonFolder(QString());
+        const QString named = mine + "/project_save_2026-05-01 10-00-00-000.json";
+        const QString namedElsewhere = mine + "/project_save_2026-05-01 10-00-00-001.json";
+        const QString unnamed = mine + "/project_save_2026-05-01 10-00-00-002.json";
+        const QString upload = mine + "/Card.json";
+        const QString deeper = mine + "/deeper/project_save_2026-05-01 10-00-00-003.json";
+        const QString outside = file("project_save_2026-05-01 10-00-00-004.json");
+        const QStringList all{named, namedElsewhere, unnamed, upload, deeper, outside};
+        for (const QString& path : all)
+            QVERIFY(FileUtil::writeToFile(path, "whole"));
+        const auto rowNaming = [](const QString& account, const QString& path) {
+            QDir().mkpath(CProjectSqliteOperator::accountFolder(account));
+            CProjectSqliteOperator db(
+                CProjectSqliteOperator::accountFolder(account) + "/" + CProjectSqliteOperator::databaseFileName(),
+                nullptr);
+            return db.openDb() && db.createTable(CProjectSqliteOperator::localTableStatement())
+                   && !insertLocal(db, "p", path, "2026-05-01 10:00:00").isEmpty();
+        };
+        QVERIFY(rowNaming(QString(), named));
+        QVERIFY(rowNaming(QStringLiteral("ann@example.com"), namedElsewhere));
+
+        // A database that cannot be read: nothing goes.
+        const QString broken = CProjectSqliteOperator::accountFolder(QStringLiteral("broken")) + "/"
+                               + CProjectSqliteOperator::databaseFileName();
+        QVERIFY(FileUtil::writeToFile(broken, QByteArray(4096, 'x')));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no project file is removed"));
+        QCOMPARE(CProjectSqliteOperator::removeUnnamedProjectFiles(all), 0);
+        for (const QString& path : all)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+
+        QVERIFY(QFile::remove(broken));
+        QCOMPARE(CProjectSqliteOperator::removeUnnamedProjectFiles(all), 1);
+        QVERIFY(!QFileInfo::exists(unnamed));
+        for (const QString& path : {named, namedElsewhere, upload, deeper, outside})
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     }
 
     void demonstrationTable()

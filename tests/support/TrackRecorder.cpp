@@ -3,6 +3,7 @@
 #include "JxTrack.h"
 #include "TestSupport.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace testsupport {
@@ -44,6 +45,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         superProperties.merge(properties);
     }
+    void regionLookupEnded(bool) override { ++regionLookups; }
 
     template <typename List, typename Entry>
     static void keep(List& list, Entry&& entry)
@@ -62,6 +64,7 @@ public:
     std::vector<std::string> calls;
     std::vector<TrackRecorder::Event> events;
     sensors_analytics::PropertiesNode superProperties;
+    std::atomic<int> regionLookups{0};
 };
 
 Recorder& recorder()
@@ -106,6 +109,11 @@ void TrackRecorder::clear()
     std::lock_guard<std::mutex> lock(r.mutex);
     r.calls.clear();
     r.events.clear();
+}
+
+int TrackRecorder::regionLookupsEnded()
+{
+    return recorder().regionLookups.load();
 }
 
 }  // namespace testsupport

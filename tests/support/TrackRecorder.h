@@ -33,6 +33,8 @@ public:
     static sensors_analytics::PropertiesNode superProperties();
     // Forgets the calls and events (not the super properties).
     static void clear();
+    // How many region lookups have ended in this process (not a call).
+    static int regionLookupsEnded();
 };
 
 }  // namespace testsupport

@@ -121,6 +121,9 @@ signals:
     void sig_prePage(int index);
     void sig_imageConverToSVG(QString path, int count, bool onePass);
     void sig_autoMatting(const QString& path);
+    // A line-drawing (XDoG) picture of the data; the page does not send it
+    // (the upload flow has no line-drawing step).
+    void sig_updateXDog(IMAGE_DATA data, const cv::Mat& picture);
     void sig_loadLocalImage(const QString& path);
     void sig_xdoggl(QJsonObject params);
     void sig_showLoading();

@@ -240,56 +240,6 @@ QImage ImageProcess::Mat2QImage(const cv::Mat& mat)
     return image;
 }
 
-cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight)
-{
-    const QImage image(source);
-    const cv::Mat mat = QImage2Mat(image);
-    if (image.isNull())
-        return mat;
-    if (image.width() <= maxWidth && image.height() <= maxHeight) {
-        writeMat(mat, target);
-        return mat;
-    }
-    qCInfo(lcDorvik) << "fitting picture of" << image.width() << image.height();
-    FileUtil::saveImage(image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation), target,
-                        "PNG");
-    return RIVadirer::Files::read(target);
-}
-
-IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
-{
-    QImageReader reader(source);
-    const QImage loaded = reader.read();
-    if (loaded.isNull())
-        return IMAGE_DATA();
-    const QString dir = UploadWorkDir::ensure();
-    QImage picture;
-    if (loaded.text(QStringLiteral("format")) != QLatin1String("png")) {
-        const QString baseJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImageJpg);
-        const QString curJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImageJpg);
-        for (const QString& target : {baseJpg, curJpg}) {
-            QImageWriter writer;
-            writer.setQuality(10);
-            if (!FileUtil::saveImage(loaded, target, writer)) {
-                qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
-                return IMAGE_DATA();
-            }
-        }
-        picture = QImage(baseJpg);
-    } else {
-        picture = QImage(dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage));
-    }
-    IMAGE_DATA data;
-    data.baseImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
-    data.curImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
-    FileUtil::saveImage(picture, data.baseImagePath, "PNG");
-    FileUtil::saveImage(picture, data.curImagePath, "PNG");
-    data.baseImage = picture;
-    data.curImage = picture;
-    qCInfo(lcDorvik) << "picture format" << picture.format();
-    return data;
-}
-
 QImage ImageProcess::compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb)
 {
     QFile file(source);

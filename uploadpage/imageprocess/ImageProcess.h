@@ -82,9 +82,7 @@ public:
 
     static cv::Mat QImage2Mat(const QImage& image);
     static QImage Mat2QImage(const cv::Mat& mat);
-    // Sizing and compression helpers (not used by the upload flow).
-    static cv::Mat loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight);
-    static IMAGE_DATA loadAndResizeImage(const QString& source, int width, int height);
+    // Compression helpers (not used by the upload flow).
     static QImage compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb);
     static QImage compressPngToSize(const QString& source, const QString& output, int limitKb);
     void getAutoCutOutImageData() {}

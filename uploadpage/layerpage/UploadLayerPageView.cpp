@@ -59,6 +59,11 @@ UploadLayerPageView::UploadLayerPageView(QWidget* parent)
     : QWidget(parent), m_workers(lcDorvik, "layer page: a single-layer worker")
 {
     registerImageDataMetaTypes();
+    m_tabStep.setSingleShot(true);
+    connect(&m_tabStep, &QTimer::timeout, this, [this] {
+        if (m_tabStepAction)
+            m_tabStepAction();
+    });
     initWin();
 }
 
@@ -412,6 +417,7 @@ void UploadLayerPageView::showConversion(const IMAGE_DATA& imageData, int number
 void UploadLayerPageView::slot_updateLayer(int index)
 {
     m_tab = index;
+    m_tabStep.stop();
     m_stacked->setCurrentIndex(0);
     if (index != 0) {
         m_stripPanel->show();
@@ -433,15 +439,16 @@ void UploadLayerPageView::slot_updateLayer(int index)
                 m_shown = m_multi;
             }
             const bool showMulti = !checked;
-            QTimer::singleShot(kTabOneDelayMs, this,
-                               [this, showMulti] { showOnCanvas(showMulti ? m_multi : m_shown); });
+            m_tabStepAction = [this, showMulti] { showOnCanvas(showMulti ? m_multi : m_shown); };
+            m_tabStep.start(kTabOneDelayMs);
         }
     } else {
         if (m_single.curImage.isNull()) {
-            QTimer::singleShot(kTabZeroDelayMs, this, [this] {
+            m_tabStepAction = [this] {
                 if (m_single.curImage.isNull())
                     querySingleLayer(m_base);
-            });
+            };
+            m_tabStep.start(kTabZeroDelayMs);
         } else {
             showOnCanvas(m_single);
         }

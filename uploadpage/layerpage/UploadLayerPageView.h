@@ -27,7 +27,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class LayerButton;
 class LayerListButton;
@@ -91,6 +94,9 @@ public:
     Jxen::JxFlowLayout* choiceLayout() const { return m_choiceFlow; }
     Jxen::JxFlowLayout* distributeLayout() const { return m_distributeFlow; }
     bool isSingleLayerRunning() const;
+    // Whether the step a tab switch defers (the canvas of tab 1, the
+    // single-layer request of tab 0) is still to come.
+    bool isTabStepPending() const { return m_tabStep.isActive(); }
 
 public slots:
     void slot_imageConverResult(IMAGE_DATA result);
@@ -142,6 +148,10 @@ private:
     IMAGE_DATA m_single;
     IMAGE_DATA m_multi;
     int m_tab = 1;
+    // The deferred step of the last tab switch: a later switch replaces it,
+    // so a step never acts for a tab that is no longer shown.
+    QTimer m_tabStep;
+    std::function<void()> m_tabStepAction;
 
     TabButtons* m_tabBar = nullptr;
     QStackedWidget* m_stacked = nullptr;

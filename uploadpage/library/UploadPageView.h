@@ -13,11 +13,10 @@
 // going away lets go of the loads still running without waiting for them:
 // they finish on their own, their answers going nowhere.
 //
-// The three picture utilities are pure functions (OpenCV stays in the
+// The two picture utilities are pure functions (OpenCV stays in the
 // source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
 // first); Mat2QImage accepts 3-channel 8-bit or float matrices (float scaled
-// by 255) and gives ARGB32 with alpha 255, a null image otherwise;
-// loadAndResizeImage never enlarges.
+// by 255) and gives ARGB32 with alpha 255, a null image otherwise.
 
 #include "ImageData.h"
 #include "WorkerThreadEnd.h"
@@ -81,7 +80,6 @@ public:
 
     static cv::Mat QImage2Mat(const QImage& image);
     static QImage Mat2QImage(const cv::Mat& mat);
-    static cv::Mat loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight);
 
 signals:
     void sig_entryEditImg(const QString& text, IMAGE_DATA data, bool isSvg, bool ok);

@@ -1,12 +1,8 @@
 // The picture utilities of the file choice page.
 
 #include "UploadPageView.h"
-#include "FileUtil.h"
-#include "RIVadirerFiles.h"
-#include "DorvikLog.h"
 
 #include <QImage>
-#include <QtDebug>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -42,21 +38,4 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
     for (int y = 0; y < bgra.rows; ++y)
         std::memcpy(image.scanLine(y), bgra.ptr(y), rowBytes);
     return image;
-}
-
-cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight)
-{
-    FileUtil::saveImage(QImage(source), pngPath, "PNG");
-    const cv::Mat mat = RIVadirer::Files::read(pngPath);
-    if (mat.data == nullptr || mat.empty()) {
-        qCDebug(lcDorvik) << "loadAndResizeImage"
-                          << "Failed to load the image.";
-        return cv::Mat();
-    }
-    double scale = 1.0;
-    if (mat.cols > maxWidth || mat.rows > maxHeight)
-        scale = std::min(double(maxWidth) / mat.cols, double(maxHeight) / mat.rows);
-    cv::Mat resized;
-    cv::resize(mat, resized, cv::Size(), scale, scale, cv::INTER_LINEAR);
-    return resized;
 }

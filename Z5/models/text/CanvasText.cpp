@@ -232,6 +232,14 @@ bool CanvasText::usesStraightLayoutMetrics() const
     return m_editing || TextLayoutInternal::hasLineBreak(m_text);
 }
 
+void CanvasText::finalizeLayoutTextRender()
+{
+    m_engine.markDirty();
+    applyStyleToTextArea();
+    updateTextAreaGeometry();
+    invalidate();
+}
+
 void CanvasText::invalidateLayoutCache()
 {
     m_layoutCacheValid = false;

@@ -192,6 +192,9 @@ public:
     void applyContentSize(double w, double h);
     bool isCurvedEditingPreview() const;
     bool usesStraightLayoutMetrics() const;
+    // Brings the node, the editor's style and geometry and the drawing up to
+    // date after a layout change made elsewhere.
+    void finalizeLayoutTextRender();
 
     // --- Display and painting. ---
     bool isEditing() const override { return m_editing; }

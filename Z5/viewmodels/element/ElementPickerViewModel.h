@@ -159,6 +159,9 @@ private:
 
     void onCategoriesReady(const QVariantList& categories);
     void onCategoriesFailed(const QString& error);
+    // A page reply is read as the route of the client that asked for it
+    // says (one client for the tabs, one for the search), instead of as the
+    // last request was: a late reply of a tab can never fill the search.
     void onBrowsePageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);
     void onBrowsePageFailed(const QString& error);
     void onSearchPageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);

@@ -39,7 +39,7 @@ void ShapePickerViewModel::onShapeClick(const QString& shapeId)
         emit downloadFailed(loadFailedText());
         return;
     }
-    const QVariantMap shape = recordById(shapeId);
+    const QVariantMap shape = findShapeById(shapeId);
     if (shape.isEmpty()) {
         qCWarning(lcDorvik) << "[ShapePickerViewModel] onShapeClick: unknown id" << shapeId;
         emit downloadFailed(loadFailedText());

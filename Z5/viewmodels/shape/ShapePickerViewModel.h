@@ -46,6 +46,8 @@ public:
         return m_downloads.contains(shapeIdOrFileKey);
     }
     Q_INVOKABLE bool placeOnCanvas(QObject* canvasPaper, const QString& fileKey);
+    // The first shape record whose "id" is the id; empty when none is.
+    QVariantMap findShapeById(const QString& id) const { return recordById(id); }
 
 signals:
     void errorMessageChanged();

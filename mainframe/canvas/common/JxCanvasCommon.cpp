@@ -83,6 +83,10 @@ void JxCanvasCommon::initCanvasParseThread()
     m_parseThread = new JxCanvasParseThread;
     m_thread = new QThread(this);
     m_parseThread->moveToThread(m_thread);
+    // The main window, and this with it, may still be there when the
+    // program ends (a save of the canvas on the way out in hand): the end
+    // then lets the thread go and waits for it as for the others.
+    Jxen::endWithProgram(m_thread, lcDorvik, "canvas loading: the worker");
 
     qRegisterMetaType<ProjectJsonInfo>("ProjectJsonInfo");
     qRegisterMetaType<QList<QSharedPointer<Node_JSON>>>("QList<QSharedPointer<Node_JSON> >");
@@ -143,9 +147,14 @@ void JxCanvasCommon::initCanvasParseThread()
     m_thread->start(QThread::InheritPriority);
 }
 
+JxCanvasParseThread* JxCanvasCommon::parseThread() const
+{
+    return m_parseThread;
+}
+
 bool JxCanvasCommon::waitForWorker(int timeoutMs)
 {
-    if (!m_thread || !m_thread->isRunning())
+    if (!m_thread || !m_thread->isRunning() || !m_parseThread)
         return true;
     auto done = std::make_shared<QSemaphore>(0);
     JxCanvasParseThread* worker = m_parseThread;
@@ -258,10 +267,20 @@ void JxCanvasCommon::deleteProject(const QString& projectId)
     const QString folder = CProjectSqliteOperator::accountFolder(account);
     if (!FileUtil::isDirExist(folder))
         return;
-    CProjectSqliteOperator database(folder + QDir::separator() + CProjectSqliteOperator::databaseFileName(), nullptr);
-    database.openDb();
-    if (database.isTableExist(kLocalProjectTable))
-        database.deleteProjectById(kLocalProjectTable, projectId);
+    QString file;
+    {
+        CProjectSqliteOperator database(folder + QDir::separator() + CProjectSqliteOperator::databaseFileName(),
+                                        nullptr);
+        database.openDb();
+        if (!database.isTableExist(kLocalProjectTable))
+            return;
+        QString name, image, time;
+        database.queryTableByProjectId(kLocalProjectTable, projectId, name, image, file, time);
+        if (!database.deleteProjectById(kLocalProjectTable, projectId))
+            return;
+    }
+    // The project's file goes with its row, unless another row names it.
+    CProjectSqliteOperator::removeUnnamedProjectFiles({file});
 }
 
 // ---- readers on the GUI thread ---------------------------------------------------------

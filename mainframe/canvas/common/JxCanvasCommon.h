@@ -135,7 +135,8 @@ public:
     ProjectJsonInfo projectHeader() const { return m_projectHeader; }
 
     // Deletes the row of the local project from the signed-in account's
-    // project database ("public" when nobody is signed in).
+    // project database ("public" when nobody is signed in), and its file
+    // once no row names it.
     void deleteProject(const QString& projectId);
     void importSVG() { emit sig_loadSVGFile(); }
     void uploadPhrase() { emit sig_showUploadPhraseWindows(); }
@@ -177,7 +178,7 @@ public:
     // time-out.
     bool waitForWorker(int timeoutMs);
     // The worker (lives on its own thread; for connections only).
-    JxCanvasParseThread* parseThread() const { return m_parseThread; }
+    JxCanvasParseThread* parseThread() const;
 
 public slots:
     void slot_nextMaterialSet(int index, bool defalult);
@@ -242,8 +243,10 @@ private:
     ProjectJsonInfo m_projectHeader;
     bool m_editFlag = false;
     QVariantMap m_pendingRequest;
-    JxCanvasParseThread* m_parseThread = nullptr;
-    QThread* m_thread = nullptr;
+    // Guarded: the program's end may let the thread go while this is still
+    // there, and the thread and its worker then delete themselves.
+    QPointer<JxCanvasParseThread> m_parseThread;
+    QPointer<QThread> m_thread;
     bool m_aboutAdding = false;
     QPointer<QThread> m_fontThread;
 

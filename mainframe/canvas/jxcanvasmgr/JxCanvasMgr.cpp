@@ -536,11 +536,10 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     window->clearDirty();
     canvasEmbeddingCleanup();
     emit sig_showCanvasGuide();
-    // The auto-save file is emptied, never its folder made here.
-    QFile autoSave(JxCanvasParseThread::autoSavePath());
-    if (FileUtil::openPrivate(autoSave, QIODevice::WriteOnly))
-        autoSave.resize(0);
-    autoSave.close();
+    // The auto-save of the canvas that went goes too (never left as an empty
+    // file, which a restore would read as a broken design).
+    if (!FileUtil::deleteFile(JxCanvasParseThread::autoSavePath()))
+        qCWarning(lcDorvik) << "the auto-save of the canvas cannot be removed";
     if (!Common::Instance()->isGuide()) {
         resetProjectId(QString());
         emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QStringLiteral("0"));

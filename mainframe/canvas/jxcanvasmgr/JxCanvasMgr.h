@@ -244,7 +244,7 @@ public:
     void makeProject(const QString& fileKey, QString id, const QString& name, int type, const QString& reportInfo,
                      bool isEncrypt);
     // The page's answer to "NewCanvas" / "ReplaceCanvas": clears the canvas;
-    // fresh: a new empty canvas (canvas tab, auto-save file emptied,
+    // fresh: a new empty canvas (canvas tab, auto-save file removed,
     // "ProjectLoadingCompleted" "0" outside the guide); else the pending
     // open request is replayed (for making when toMake).
     void replaceCanvas(bool fresh, bool toMake);
@@ -312,6 +312,9 @@ public:
     static QString loginAccount();
 
     // ---- project records (the per-account project database)
+    // The row of the project (this computer's or the cloud's table) names
+    // the file the save wrote, then the save's status shows; the file the
+    // row named before is removed once no row names it.
     void saveLocalProject();
     void saveCloudProject();
     // Appends the account's local projects, newest first; creates nothing.
@@ -519,6 +522,11 @@ private:
     // False when the sign-in opened instead of the save.
     bool saveOrSignIn();
     void finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName, const QByteArray& png);
+    // The rows of saveLocalProject / saveCloudProject (the database released
+    // on return); `replaced` gets the file the row named before.
+    bool writeLocalRow(QString& replaced);
+    bool writeCloudRow(QString& replaced);
+    void endRowSave(bool ok, const QString& replaced);
     void showCloudSameNameWindow(bool toCloud, const QString& name, const QString& nextName, const QString& canvasId);
     JxSaveTipDialog* newSameNamePrompt();
     void duplicateCheckFailed(const QString& textWithoutDialog);
@@ -572,6 +580,9 @@ private:
     QPointer<QWidget> m_loadingMask;
     QWidget* m_langUpdatePanel = nullptr;
     bool m_saving = false;
+    // The file the running save wrote, until its status shows: removed then
+    // when the save failed and no row names it.
+    QString m_writtenFile;
     // The cloud save run whose replies count; replies of older runs are dropped.
     int m_cloudRun = 0;
     QString m_uploadProjectName;

@@ -55,6 +55,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 
 const QString kMainPage = QStringLiteral("MainPage");
@@ -232,6 +234,13 @@ QString preparedFolder(const QString& account)
 
 void JxCanvasMgr::saveLocalProject()
 {
+    QString replaced;
+    const bool ok = writeLocalRow(replaced);
+    endRowSave(ok, replaced);
+}
+
+bool JxCanvasMgr::writeLocalRow(QString& replaced)
+{
     const QString account = loginAccount();
     preparedFolder(account);
     CProjectSqliteOperator database(databasePath(account), nullptr);
@@ -261,6 +270,9 @@ void JxCanvasMgr::saveLocalProject()
         if (ok)
             info.localProjectId = insert.lastInsertId().toString();
     } else {
+        // The file the row named until now.
+        database.queryTableByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, name, image, replaced,
+                                       time);
         LocalProjectInfo row;
         row.projectName = info.projectName;
         row.imageFileData = QString::fromUtf8(info.projectImageBytes);
@@ -274,11 +286,17 @@ void JxCanvasMgr::saveLocalProject()
         if (inserted)
             info.localProjectId.clear();
     }
-    showProjectSaveStatus(ok, ok ? (m_saveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
-                                 : tr("cut_ProjectSaveFailed"));
+    return ok;
 }
 
 void JxCanvasMgr::saveCloudProject()
+{
+    QString replaced;
+    const bool ok = writeCloudRow(replaced);
+    endRowSave(ok, replaced);
+}
+
+bool JxCanvasMgr::writeCloudRow(QString& replaced)
 {
     // A cloud save happens only for a signed-in user: the name is used as it is.
     const QString account = loginAccount();
@@ -286,16 +304,12 @@ void JxCanvasMgr::saveCloudProject()
     CProjectSqliteOperator database(databasePath(account), nullptr);
     openWithTable(database, CProjectSqliteOperator::cloudTable());
     const ProjectUploadInfo& info = projectUploadInfo;
-    if (info.cloudProjectId.isEmpty()) {
-        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
-        return;
-    }
+    if (info.cloudProjectId.isEmpty())
+        return false;
     QString name, image, path, time;
     if (!database.queryTableByProjectId(CProjectSqliteOperator::cloudTable(), info.cloudProjectId, name, image, path,
-                                        time)) {
-        showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
-        return;
-    }
+                                        time))
+        return false;
     QSqlDatabase& db = database.database();
     db.transaction();
     bool ok = false;
@@ -309,6 +323,7 @@ void JxCanvasMgr::saveCloudProject()
         insert.bindValue(QStringLiteral(":updateTime"), info.cloudUpdateTime);
         ok = database.singleInsertData(insert);
     } else {
+        replaced = path;
         LocalProjectInfo row;
         row.projectName = info.projectName;
         row.imageFileData = QString::fromUtf8(info.projectImageBytes);
@@ -319,8 +334,16 @@ void JxCanvasMgr::saveCloudProject()
     ok = ok && db.commit();
     if (!ok)
         db.rollback();
+    return ok;
+}
+
+void JxCanvasMgr::endRowSave(bool ok, const QString& replaced)
+{
     showProjectSaveStatus(ok, ok ? (m_saveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
                                  : tr("cut_ProjectSaveFailed"));
+    // The file the row named before goes once no row names it.
+    if (ok && replaced != projectUploadInfo.jsonFilePath)
+        CProjectSqliteOperator::removeUnnamedProjectFiles({replaced});
 }
 
 void JxCanvasMgr::queryLocalDbLocalProject(QList<LocalProjectInfo>& projects)
@@ -357,6 +380,11 @@ void JxCanvasMgr::placeToast(QWidget* toast)
 void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
 {
     m_saving = false;
+    // A save that failed after its file was written leaves no file that no
+    // row names.
+    const QString written = std::exchange(m_writtenFile, QString());
+    if (!ok && !written.isEmpty())
+        CProjectSqliteOperator::removeUnnamedProjectFiles({written});
     if (m_saveDialog) {
         m_saveDialog->enabledUI(true);
         m_saveDialog->setFocus(Qt::OtherFocusReason);
@@ -644,6 +672,7 @@ void JxCanvasMgr::finishSave(const ProjectSaveResult& result, bool toCloud, cons
     projectUploadInfo.projectName = saveName;
     projectUploadInfo.jsonFilePath = result.filePath;
     projectUploadInfo.projectImageBytes = result.thumbnail;
+    m_writtenFile = result.filePath;
     if (!result.success) {
         showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
         return;

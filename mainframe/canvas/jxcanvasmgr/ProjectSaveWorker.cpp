@@ -8,34 +8,56 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
 
 namespace ProjectSave {
 
 QString jsonFolder(const QString& account)
 {
-    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project") + QDir::separator()
-           + QStringLiteral("json") + QDir::separator() + CProjectSqliteOperator::accountFolderName(account);
+    return CProjectSqliteOperator::jsonFolder(account);
 }
 
 namespace {
 
-// Claims a new file name in the folder by creating the file exclusively.
-QString claimFileName(const QString& folder, const QDateTime& now)
-{
-    const QString stem = QStringLiteral("project_save_") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
-    for (int n = 1; n < 100000; ++n) {
-        const QString name = n == 1 ? stem : stem + QStringLiteral("_%1").arg(n);
-        const QString path = folder + QDir::separator() + name + QStringLiteral(".json");
-        QFile file(path);
-        if (FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::NewOnly))
+// The names of the files being written in this process (one program runs
+// per data folder): a name is taken when neither a file nor a write in
+// progress has it, and is given back once its write has ended.
+class NameClaims {
+public:
+    // A new name of the folder for the moment, or "" when none is free.
+    QString claim(const QString& folder, const QDateTime& now)
+    {
+        const QString stem = QStringLiteral("project_save_") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+        QMutexLocker lock(&m_mutex);
+        for (int n = 1; n < 100000; ++n) {
+            const QString name = n == 1 ? stem : stem + QStringLiteral("_%1").arg(n);
+            const QString path = folder + QDir::separator() + name + QStringLiteral(".json");
+            if (m_claimed.contains(path) || QFileInfo::exists(path))
+                continue;
+            m_claimed.insert(path);
             return path;
-        if (!file.exists())
-            return QString();  // the folder refuses new files
+        }
+        return QString();
     }
-    return QString();
+    void release(const QString& path)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_claimed.remove(path);
+    }
+
+private:
+    QMutex m_mutex;
+    QSet<QString> m_claimed;
+};
+
+NameClaims& nameClaims()
+{
+    static NameClaims claims;
+    return claims;
 }
 
 }  // namespace
@@ -48,32 +70,33 @@ ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json
         FileUtil::createDir(folder);
     QByteArray plain = json;
     const QByteArray content = ProjectCipher::encipherReleasing(plain);
-    const QString path = claimFileName(folder, now);
+    if (content.isEmpty())
+        return result;
+    const QString path = nameClaims().claim(folder, now);
     if (path.isEmpty())
         return result;
+    const auto released = qScopeGuard([&path] { nameClaims().release(path); });
+    // The name appears only once the whole content is on disk under it: the
+    // bytes go to a file without a name in the folder, which is renamed
+    // into place when complete, so that a save interrupted at any point
+    // (also a killed process) leaves no file behind.
     QSaveFile file(path);
-    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly)) {
-        file.cancelWriting();
-        QFile::remove(path);
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return result;
-    }
-    result.filePath = path;
     try {
-        const qint64 written = file.write(content);
+        const bool written = file.write(content) == content.size();
         if (interrupt)
             interrupt();
-        result.success =
-            written >= 1 && !content.isEmpty() && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
+        result.success = written && FileUtil::commitSaveFile(file);
     } catch (...) {
         file.cancelWriting();
-        QFile::remove(path);  // the claimed, still empty name
         throw;
     }
     if (!result.success) {
         file.cancelWriting();
-        if (QFileInfo(path).size() < 1)
-            QFile::remove(path);
+        return result;
     }
+    result.filePath = path;
     return result;
 }
 

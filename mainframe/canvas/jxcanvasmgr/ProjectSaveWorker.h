@@ -6,10 +6,13 @@
 // (ProjectCipher), in "<app data>/project/json/<account folder>/".
 //
 // File names are "project_save_<yyyy-MM-dd hh-mm-ss-zzz>.json", made unique
-// with "_2", "_3" ... when the name is taken: the name is claimed by creating
-// the file exclusively, so two saves in the same second (also on two pool
-// threads) never share a file that a database row points to. The content is
-// written through QSaveFile, so an interrupted write leaves no half file.
+// with "_2", "_3" ... when the name is taken by a file or by a write in
+// progress, so two saves in the same moment (also on two pool threads) never
+// share a file that a database row points to. The name appears only with the
+// whole content: the bytes are written to a file without a name in the
+// folder, synced and renamed into place (QSaveFile), so a save interrupted
+// at any point, a killed process included, leaves neither an empty nor a
+// half file, only what was there before.
 //
 // The worker touches only its own snapshot, the file system and the
 // stateless converter; nothing of the canvas manager.
@@ -36,7 +39,7 @@ struct ProjectSaveSnapshot {
 
 struct ProjectSaveResult {
     bool success = false;
-    QString filePath;      // set once the file was opened for writing
+    QString filePath;      // the file written; empty when the save failed
     QByteArray thumbnail;  // Base64 of the snapshot's PNG, no line breaks
 };
 
@@ -46,7 +49,8 @@ namespace ProjectSave {
 QString jsonFolder(const QString& account);
 // Writes the JSON text enciphered into a new file of the folder (made when
 // missing). `interrupt`, when given, runs after the bytes were written and
-// before they are committed (it may throw: the write is then abandoned).
+// before they are committed (it may throw: the write is then abandoned and
+// nothing is left behind).
 ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json,
                                    const QDateTime& now = QDateTime::currentDateTime(),
                                    const std::function<void()>& interrupt = {});

@@ -76,7 +76,6 @@ QByteArray download(const fontcache::FontRecord& record, QString& styleName)
     const QString folder = fontcache::fontFolder(record.name);
     if (folder.isEmpty())
         return QByteArray();
-    fontcache::writeFontListIni(folder, record);
     const QString regular = record.styleKeys.value(0);
     if (regular.isEmpty())
         return QByteArray();
@@ -101,6 +100,8 @@ JxLoadFontTask* downloadLoader(const fontcache::FontRecord& record, const QByteA
     loader->setLoadFontId(record.id);
     loader->setZipFileBytes(bytes);
     loader->setFontStyleName(styleName);
+    // Written into the folder once the font is stored there.
+    loader->setFontRecord(record);
     return loader;
 }
 

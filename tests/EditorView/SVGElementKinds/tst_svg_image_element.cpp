@@ -43,6 +43,20 @@ QByteArray pngClaiming(quint32 w, quint32 h)
     return png;
 }
 
+// A gzip stream of the bytes in one stored block (an SVGZ file of an SVG).
+QByteArray gzipStored(const QByteArray& bytes)
+{
+    QByteArray out("\x1f\x8b\x08\0\0\0\0\0\0\x03\x01", 11);
+    const quint16 length = quint16(bytes.size());
+    for (quint16 v : {length, quint16(~length)})
+        out += char(v & 0xFF) + QByteArray(1, char(v >> 8));
+    out += bytes;
+    for (quint32 v : {crc32Of(bytes.constData(), bytes.size()), quint32(bytes.size())})
+        for (int i = 0; i < 4; ++i)
+            out += char((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
 }  // namespace
 
 class TestSvgImageElement : public QObject {
@@ -192,6 +206,34 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Image refused"));
         const QImage refused = CSVGElementImage::LoadFromBase64(wide(pngClaiming(20000, 20000).toBase64()));
         QVERIFY(refused.isNull());
+    }
+
+    // Embedded bytes no raster reader reads (a drawing), or whose decoder
+    // would allocate past the cap (the PNG inside an icon at its own size,
+    // the icon's directory saying 16 x 16), are refused before any reader
+    // runs.
+    void drawingsAndIconsAreRefusedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray svg(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+            "<rect width=\"10\" height=\"10\"/></svg>");
+        QTest::newRow("SVG") << svg;
+        QTest::newRow("SVGZ") << gzipStored(svg);
+        const QByteArray png = pngClaiming(20000, 20000);
+        QByteArray icon("\0\0\1\0\1\0\x10\x10\0\0\1\0\x20\0", 14);
+        for (quint32 v : {quint32(png.size()), 22u})
+            for (int i = 0; i < 4; ++i)
+                icon += char((v >> (8 * i)) & 0xFF);
+        QTest::newRow("ICO holding a PNG") << icon + png;
+    }
+    void drawingsAndIconsAreRefusedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        const std::wstring base64 = wide(bytes.toBase64());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Image refused before decoding"));
+        QVERIFY(CSVGElementImage::LoadFromBase64(base64).isNull());
+        QCOMPARE(CSVGElementImage::decodedSize(L"data:image/png;base64," + base64), QSize());
     }
 
     void embeddedDataHelpers_data()

@@ -1,9 +1,8 @@
-// A separate process that ends as the program does: its window's close ends
-// the main loop, the end begins at aboutToQuit (Jxen::programEndDeadline),
-// and after the loop AppProcess::endWorkers waits for the workers within
-// that one deadline; when something still runs, the process ends at once
-// (AppProcess::endProcessNow), otherwise the window and the application go
-// as usual.
+// A separate process that ends as the program does, through the program's
+// own end (AppProcess::runToTheEnd): its window's close ends the main loop,
+// the end begins at aboutToQuit, the workers get that one deadline; when
+// something still runs, the process ends at once, otherwise the window and
+// the application go as usual.
 //   program_end_probe <bound ms> <held|ending> <kind>...
 // Kinds: pool (the global thread pool), background (the background pool),
 // released (a worker thread let go), kept (a thread of an owner kept to the
@@ -11,8 +10,16 @@
 // thread), analytics (the analytics worker). With "held" each worker's step
 // never ends; with "ending" it ends once the program's end has begun. Each
 // worker says "held <kind>" once its step runs; a line on the standard input
-// closes the window. The probe says "ended at once" before a hard end and
-// "normal end" after a normal one.
+// closes the window. The probe says "ended at once" before a hard end (with
+// whether the end's bound was used up by then) and "normal end" after a
+// normal one.
+// Kinds of what comes after the end, for a normal end: late-keyring (the
+// keyring store, whose thread the end let go, is asked to write), late-font
+// (a pool of one font task whose task runs to the end and another waits),
+// region (a region lookup of analytics asked for as the end begins, at a
+// server that never answers). After the end the probe delivers what is
+// still queued (as the windows' destruction may) and asks for the late
+// work; it says "<what> started after the end" for any of it that starts.
 #include "FontTaskPool.h"
 #include "JxConfigManager.h"
 #include "JxCredentialStore.h"
@@ -26,12 +33,16 @@
 #include <QSemaphore>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QThreadPool>
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +89,37 @@ QThread* startedThread()
     return thread;
 }
 
+// The keyring store of the program, where no keyring answers: a job fails at
+// once and the thread stays for the next one.
+JxKeyringCredentialStore* keyringWithoutBus()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvik-probe-bus");
+    return dynamic_cast<JxKeyringCredentialStore*>(JxCredentialStore::instance());
+}
+
+// A server that takes requests and never answers them; says "held region"
+// once a region lookup has reached it.
+class SilentServer : public QTcpServer {
+public:
+    SilentServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    m_seen += socket->readAll();
+                    if (!m_said && m_seen.contains("/user/getIPRegion")) {
+                        m_said = true;
+                        say("held region");
+                    }
+                });
+        });
+    }
+
+private:
+    QByteArray m_seen;
+    bool m_said = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -99,6 +141,10 @@ int main(int argc, char** argv)
     // Kept by the window to the end, as the main window keeps its pages'.
     Jxen::WorkerThreads kept(lcProbe, "a kept worker");
     auto* fontTasks = new FontTaskPool(FontTaskPool::kDefaultMaxRunning, window.get());
+    // What is asked for as the end begins and after it.
+    std::vector<std::function<void()>> atQuit;
+    std::vector<std::function<void()>> afterTheEnd;
+    SilentServer silent;
     for (const QString& name : args.mid(3)) {
         const QByteArray kind = name.toLatin1();
         if (kind == "pool") {
@@ -122,10 +168,7 @@ int main(int argc, char** argv)
             fontTasks->submit(task,
                               [task, kind] { QMetaObject::invokeMethod(task, stepOf(kind), Qt::QueuedConnection); });
         } else if (kind == "keyring") {
-            // No keyring answers here: the job fails at once and the thread
-            // stays for the next one.
-            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/dorvik-probe-bus");
-            auto* keyring = dynamic_cast<JxKeyringCredentialStore*>(JxCredentialStore::instance());
+            JxKeyringCredentialStore* keyring = keyringWithoutBus();
             if (!keyring)
                 return 3;
             keyring->remove(QStringLiteral("probe"));
@@ -134,16 +177,41 @@ int main(int argc, char** argv)
             // As the program starts it; no collector answers.
             Jxen::JxTrack::init(std::string(), false, "http://127.0.0.1:9", "1.0");
             postStep(Jxen::JxTrack::workerThread(), kind);
+        } else if (kind == "late-keyring") {
+            // The store has its thread, which the end lets go; a window
+            // that goes after the end asks it to remember a sign-in.
+            JxKeyringCredentialStore* keyring = keyringWithoutBus();
+            if (!keyring)
+                return 3;
+            keyring->remove(QStringLiteral("probe"));
+            say("held " + kind);
+            afterTheEnd.push_back([keyring] {
+                keyring->write(QStringLiteral("probe"), "secret", nullptr, {});
+                if (keyring->jobThread())
+                    say("the keyring's thread started after the end");
+            });
+        } else if (kind == "late-font") {
+            // One place: the first task holds it until the end lets its
+            // thread go, the second waits for it.
+            auto* pool = new FontTaskPool(1, window.get());
+            auto* task = new QObject;
+            pool->submit(task, [task, kind] { QMetaObject::invokeMethod(task, stepOf(kind), Qt::QueuedConnection); });
+            pool->submit(new QObject, [] { say("a waiting font task started after the end"); });
+        } else if (kind == "region") {
+            // Analytics against a server that never answers, with a region
+            // time-out far beyond the bound; a lookup is asked for again as
+            // the end begins.
+            if (!silent.listen(QHostAddress::LocalHost))
+                return 5;
+            Jxen::JxConfigManager::instance()->setValue(QStringLiteral("analytics/regionTimeoutMs"), 600000);
+            const std::string server = "http://127.0.0.1:" + std::to_string(silent.serverPort());
+            Jxen::JxTrack::init(std::string(), false, server, "1.0");
+            atQuit.push_back([] { Jxen::JxTrack::updateIpRegionProperties(); });
         } else {
             return 4;
         }
     }
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [held] {
-        Jxen::programEndDeadline();
-        if (!held)
-            g_endBegun.release();
-    });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, window.get(), [&window, &input] {
         char line[64];
@@ -151,12 +219,24 @@ int main(int argc, char** argv)
         input.setEnabled(false);
         window->close();
     });
-    const int status = app.exec();
+    AppProcess::EndSteps steps;
+    steps.atQuit = [held, &atQuit] {
+        if (!held)
+            g_endBegun.release();
+        for (const auto& step : atQuit)
+            step();
+    };
+    steps.beforeHardEnd = [] {
+        say(Jxen::programEndDeadline().hasExpired() ? "ended at once, the bound used up"
+                                                    : "ended at once, some of the bound left");
+    };
+    const int status = AppProcess::runToTheEnd(app, steps);
 
-    if (!AppProcess::endWorkers(Jxen::programEndDeadline())) {
-        say("ended at once");
-        AppProcess::endProcessNow(status);
-    }
+    // What is still queued is delivered, then the late work is asked for.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& step : afterTheEnd)
+        step();
     window.reset();
     say("normal end");
     return status;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -137,6 +138,25 @@ QStringList openToOthers(const Sandbox& box)
     return open;
 }
 
+// The umask of a running process as its status file gives it ("0022").
+QByteArray umaskOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Umask:"))
+            return line.mid(6).trimmed();
+    return QByteArray();
+}
+
+// The umask of the test (and of the copies it starts) while the value lives.
+struct FileMask {
+    explicit FileMask(mode_t mask) : previous(::umask(mask)) {}
+    ~FileMask() { ::umask(previous); }
+    const mode_t previous;
+};
+
 bool quitWith(QProcess& process, int signalNumber)
 {
     ::kill(static_cast<pid_t>(process.processId()), signalNumber);
@@ -221,9 +241,12 @@ private slots:
 
     // What a run makes on disk is its user's alone (files 0600, folders
     // 0700), what Qt and the web engine keep of their own included, and so
-    // becomes what an earlier run left open to others there.
+    // becomes what an earlier run left open to others there; this under a
+    // umask that leaves new files readable by others, which the program
+    // keeps as its own (what the user saves elsewhere follows it).
     void filesAreTheUsersAlone()
     {
+        const FileMask mask(022);
         Sandbox box;
         QVERIFY(box.isValid());
         box.environment();
@@ -251,6 +274,7 @@ private slots:
 
         auto first = box.start();
         QVERIFY(box.waitUntilUp(1, *first));
+        QCOMPARE(umaskOf(first->processId()), QByteArray("0022"));
         QVERIFY2(testsupport::waitUntil([&box] { return openToOthers(box).isEmpty(); }, kProcessWaitMs),
                  qPrintable(openToOthers(box).join('\n')));
         for (const QString& relative : leftOpen)

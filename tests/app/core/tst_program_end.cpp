@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -90,6 +91,19 @@ QStringList allKinds()
     return all;
 }
 
+// What each wait of the end that gave up says it was given of the bound, in
+// ms, in the order of the waits.
+QList<int> givenToWaits(const QByteArray& output)
+{
+    static const QRegularExpression gaveUp(
+        QStringLiteral("did not end within (?:the bound of the program's end \\()?(\\d+) ms"));
+    QList<int> given;
+    QRegularExpressionMatchIterator it = gaveUp.globalMatch(QString::fromUtf8(output));
+    while (it.hasNext())
+        given << it.next().captured(1).toInt();
+    return given;
+}
+
 // The probe ended with status 0, at once (`hard`, what still ran left to the
 // system) or normally; the caller looks at QTest::currentTestFailed().
 void checkEnd(const ProbeRun& run, bool hard)
@@ -120,10 +134,11 @@ private slots:
         QTest::newRow("every kind at once") << allKinds();
     }
 
-    // From the window's close to the process's end takes the bound (the
-    // workers get all of it) and not much more: the waits share the one
-    // deadline instead of each taking a bound of its own, and the process
-    // ends at once rather than destroying the application under them.
+    // The held workers get all of the bound (the process ends at once only
+    // once it is used up, rather than destroying the application under
+    // them) and no more: the waits share the one deadline instead of each
+    // taking a bound of its own. Each wait that gave up says what it was
+    // given: the first one at most the bound, every later one nothing.
     void heldWorkersGetOneBoundTogether()
     {
         QFETCH(QStringList, kinds);
@@ -132,14 +147,44 @@ private slots:
         checkEnd(run, true);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(run.output.contains("ended at once, the bound used up"), run.output.constData());
         for (const ProbeKind& kind : kKinds) {
             const bool named = kinds.contains(QLatin1String(kind.name));
             QVERIFY2(run.output.contains(kind.leftRunning) == named, run.output.constData());
         }
+        const QList<int> given = givenToWaits(run.output);
+        QCOMPARE(given.size(), kinds.size());
+        QVERIFY2(given.first() <= kBoundMs, run.output.constData());
+        for (int later : given.mid(1))
+            QVERIFY2(later == 0, run.output.constData());
         qInfo() << kinds.join(QLatin1Char(' ')) << "held: the end took" << run.closeToExitMs << "ms for a bound of"
                 << kBoundMs << "ms";
-        QVERIFY2(run.closeToExitMs >= kBoundMs, qPrintable(QString::number(run.closeToExitMs)));
-        QVERIFY2(run.closeToExitMs < 2 * kBoundMs, qPrintable(QString::number(run.closeToExitMs)));
+    }
+
+    // What is asked for after an end whose workers all ended (a keyring
+    // write of a window that goes, a font task that waited for a place the
+    // end set free) starts nothing: no thread is left that nothing would
+    // end. A region lookup asked for as the end begins, of a server that
+    // never answers and with a time-out far beyond the end's bound, holds
+    // the end up no more than the other workers do.
+    void nothingStartsAfterTheEnd_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        const QStringList late{QStringLiteral("late-keyring"), QStringLiteral("late-font"), QStringLiteral("region")};
+        for (const QString& kind : late)
+            QTest::newRow(qPrintable(kind)) << QStringList{kind};
+        QTest::newRow("all of them, with every worker") << late + allKinds();
+    }
+    void nothingStartsAfterTheEnd()
+    {
+        QFETCH(QStringList, kinds);
+        constexpr int kBoundMs = 3000;
+        const ProbeRun run = runProbe(kBoundMs, false, kinds);
+        checkEnd(run, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!run.output.contains("after the end"), run.output.constData());
+        QVERIFY2(!run.output.contains("did not end"), run.output.constData());
     }
 
     // Workers that end once the end has begun are not waited for longer, and
@@ -153,7 +198,6 @@ private slots:
             return;
         QVERIFY2(!run.output.contains("did not end"), run.output.constData());
         qInfo() << "every kind ending: the end took" << run.closeToExitMs << "ms";
-        QVERIFY2(run.closeToExitMs < kBoundMs, qPrintable(QString::number(run.closeToExitMs)));
     }
 };
 

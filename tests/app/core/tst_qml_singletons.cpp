@@ -290,9 +290,21 @@ private slots:
         QVariantMap table{{QStringLiteral("de"), QVariantMap{{QStringLiteral("cut_Send"), QStringLiteral("held")}}}};
         QMetaObject::invokeMethod(probe.get(), "setTable", Q_ARG(QVariant, table));
 
+        // The page says so when it has handled the failed read: then the
+        // load has not been reported and the table is the one held before.
+        static std::atomic<int> failures{0};
+        static QtMessageHandler previous = nullptr;
+        failures = 0;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.contains(QLatin1String("Failed to load translation")))
+                ++failures;
+            previous(type, context, text);
+        });
         QMetaObject::invokeMethod(probe.get(), "load", Q_ARG(QVariant, QStringLiteral("de")));
-        QVERIFY(testsupport::waitUntil([&] { return factory.requests.load() > 0; }, 10000));
-        QVERIFY(testsupport::letTimersFire(100));  // the held reply keeps the load pending
+        const bool handled = testsupport::waitUntil([&] { return failures.load() > 0; }, 10000);
+        qInstallMessageHandler(previous);
+        QVERIFY(handled);
+        QCOMPARE(factory.requests.load(), 1);
         QCOMPARE(probe->property("loads").toInt(), 0);
         QMetaObject::invokeMethod(probe.get(), "get", Q_RETURN_ARG(QVariant, result),
                                   Q_ARG(QVariant, QStringLiteral("cut_Send")));

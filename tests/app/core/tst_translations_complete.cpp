@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJSValueIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -85,6 +86,23 @@ bool chinese(const QString& text)
     return han.match(text).hasMatch();
 }
 
+// The texts a language writes as English does (names, units, words the
+// language shares), from tests/data/i18n/same_as_english.json: "all" for
+// every language, and a list per language.
+bool sameAsEnglishAllowed(const QString& language, const QString& text)
+{
+    static const QJsonObject table = [] {
+        QFile file(testsupport::sourcePath(QStringLiteral("tests/data/i18n/same_as_english.json")));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("tests/data/i18n/same_as_english.json cannot be read");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    for (const QString& key : {QStringLiteral("all"), language})
+        if (table.value(key).toArray().contains(QJsonValue(text)))
+            return true;
+    return false;
+}
+
 // What is wrong with a language's text for an English one ("" when nothing).
 QString problemOf(const QString& language, const QString& source, const QString& english, const QString& text)
 {
@@ -95,6 +113,10 @@ QString problemOf(const QString& language, const QString& source, const QString&
     const bool han = language.startsWith(QLatin1String("zh")) || language == QLatin1String("ja");
     if (text == source && (keyShaped(source) || (chinese(source) && !han)))
         return QStringLiteral("is still the key");
+    // A catalogue that copies the English texts is not a translation.
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+    if (text == english && word.match(text).hasMatch() && !sameAsEnglishAllowed(language, text))
+        return QStringLiteral("is left in English");
     if (placeholders(text) != placeholders(english))
         return QStringLiteral("has the placeholders %1 where English has %2")
             .arg(placeholders(text).join(QLatin1Char(' ')), placeholders(english).join(QLatin1Char(' ')));
@@ -209,6 +231,33 @@ private slots:
         QCOMPARE(manager.currentTranslationName(), name);
         QVERIFY(manager.translationLoaded());
         manager.initWithLanguage(QCoreApplication::instance(), ENGLISH_FLAG);
+    }
+
+    // A language whose catalogue copies the English texts is not complete:
+    // its texts are left in English, but for the names and shared words.
+    void aCopyOfTheEnglishTextsIsNoTranslation()
+    {
+        int left = 0;
+        int words = 0;
+        for (const TranslationMessage& message : qAsConst(m_english)) {
+            if (!message.translation.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))))
+                continue;
+            ++words;
+            if (problemOf(QStringLiteral("de"), message.source, message.translation, message.translation)
+                == QLatin1String("is left in English"))
+                ++left;
+        }
+        QVERIFY(words > 100);
+        QVERIFY2(left > words * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(left).arg(words)));
+        QCOMPARE(
+            problemOf(QStringLiteral("de"), QStringLiteral("cut_Save"), QStringLiteral("Save"), QStringLiteral("Save")),
+            QStringLiteral("is left in English"));
+        QCOMPARE(problemOf(QStringLiteral("de"), QStringLiteral("cut_Save"), QStringLiteral("Save"),
+                           QStringLiteral("Speichern")),
+                 QString());
+        QCOMPARE(problemOf(QStringLiteral("ru"), QStringLiteral("cut_de"), QStringLiteral("Deutsch"),
+                           QStringLiteral("Deutsch")),
+                 QString());
     }
 
     // The widget windows and the QML dialogs: the compiled translation.

@@ -926,19 +926,35 @@ private slots:
         window->show();
         window->showUploadView(-1);
         QVERIFY(window->uploadPage());
-        const auto toasts = [window] { return window->findChildren<Jxen::JxToastEx*>(); };
-        const int toastsBefore = toasts().size();
+        // Toasts shown earlier close on their own timers at any moment: only
+        // the toasts that were not there before count (guarded, so that a new
+        // toast at the address of a deleted one is still new).
+        QList<QPointer<Jxen::JxToastEx>> toastsBefore;
+        for (Jxen::JxToastEx* t : window->findChildren<Jxen::JxToastEx*>())
+            toastsBefore.append(t);
+        const auto newToasts = [window, toastsBefore] {
+            QList<Jxen::JxToastEx*> added = window->findChildren<Jxen::JxToastEx*>();
+            added.erase(std::remove_if(added.begin(), added.end(),
+                                       [&](Jxen::JxToastEx* t) {
+                                           return std::any_of(
+                                               toastsBefore.begin(), toastsBefore.end(),
+                                               [t](const QPointer<Jxen::JxToastEx>& b) { return b == t; });
+                                       }),
+                        added.end());
+            return added;
+        };
         QSignalSpy canvasAsked(window->uploadPage(), &UploadPageWindow::showCanvas);
         EditorHost::instance()->loadSvgSuccess(true);
-        QCOMPARE(toasts().size(), toastsBefore);
+        QVERIFY(newToasts().isEmpty());
         QCOMPARE(canvasAsked.count(), 0);
         QTemporaryDir folder;
         const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
         QVERIFY(!kept.materialFileKey.isEmpty());
         window->uploadPage()->filterPage()->slot_addToCanvas(kept);
         QTRY_COMPARE_WITH_TIMEOUT(canvasAsked.count(), 1, 30000);
-        QCOMPARE(toasts().size(), toastsBefore + 1);
-        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        const QList<Jxen::JxToastEx*> added = newToasts();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
         window->hideUploadView();
         window->setVisible(shown);
 

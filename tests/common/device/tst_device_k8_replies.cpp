@@ -297,11 +297,9 @@ void TestDeviceK8Replies::progressFallbacks()
     QCOMPARE(rig.log.lines.size(), 1);  // the fallback waits for silence
     if (expected.size() > 1)
         QVERIFY(testsupport::waitUntil([&] { return rig.log.lines.size() >= expected.size(); }));
-    // Well past the (shortened) fallback interval: nothing more comes.
-    QVERIFY(testsupport::letTimersFire(250));
+    // Once neither fallback is armed nothing more can come.
+    QTRY_VERIFY(!rig.adapter->isSingleFallbackActive() && !rig.adapter->isOverallFallbackActive());
     QCOMPARE(rig.log.lines, expected);
-    QVERIFY(!rig.adapter->isSingleFallbackActive());
-    QVERIFY(!rig.adapter->isOverallFallbackActive());
 }
 
 void TestDeviceK8Replies::laterReportStopsTheFallback()
@@ -313,8 +311,9 @@ void TestDeviceK8Replies::laterReportStopsTheFallback()
         rig.adapter->parseData("SSSRATE:72;");
         QVERIFY(rig.adapter->isSingleFallbackActive());
         rig.adapter->parseData("SSSRATE:10;");
+        // Neither fallback is left armed, so the guessed rate never comes.
         QVERIFY(!rig.adapter->isSingleFallbackActive());
-        QVERIFY(testsupport::letTimersFire(300));
+        QVERIFY(!rig.adapter->isOverallFallbackActive());
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
     }
 }
@@ -374,7 +373,9 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
             a.parseData("SSSPAUSE;");  // and so does a pause
             QVERIFY(!a.isSingleFallbackActive());
         }
-        QVERIFY(testsupport::letTimersFire(300));
+        // Neither fallback is left armed, so no guessed rate comes later.
+        QVERIFY(!a.isSingleFallbackActive());
+        QVERIFY(!a.isOverallFallbackActive());
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:100,0")));
         QVERIFY2(!rig.log.lines.join(QLatin1Char(' ')).contains(QLatin1String("inf")),

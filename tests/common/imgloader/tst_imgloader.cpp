@@ -16,6 +16,7 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -225,6 +226,146 @@ QByteArray withoutEnd(const QByteArray& png)
     return png.left(png.size() - 12);
 }
 
+
+// Numbers as files store them.
+QByteArray little(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+QByteArray big(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A PNG's signature and header chunk of the size, and its end: no pixels.
+QByteArray pngHeader(int width, int height)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", big(quint32(width), 4) + big(quint32(height), 4) + QByteArray("\x08\x06\0\0\0", 5));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// An icon (type 1) or cursor (type 2) file of one entry declaring 16 × 16,
+// its picture the bytes.
+QByteArray iconFile(const QByteArray& picture, int type = 1)
+{
+    return little(0, 2) + little(quint32(type), 2) + little(1, 2) + QByteArray("\x10\x10\0\0", 4) + little(1, 2)
+           + little(32, 2) + little(quint32(picture.size()), 4) + little(22, 4) + picture;
+}
+
+QByteArray riffChunk(const char* id, const QByteArray& data)
+{
+    return QByteArray(id, 4) + little(quint32(data.size()), 4) + data + QByteArray(data.size() % 2, '\0');
+}
+
+// An animated cursor of the icon files as its frames; its header declares
+// no size, as most do.
+QByteArray animatedCursor(const QList<QByteArray>& frames)
+{
+    QByteArray header;
+    for (quint32 v : {36u, quint32(frames.size()), quint32(frames.size()), 0u, 0u, 0u, 0u, 10u, 1u})
+        header += little(v, 4);
+    QByteArray list("fram");
+    for (const QByteArray& frame : frames)
+        list += riffChunk("icon", frame);
+    const QByteArray body = "ACON" + riffChunk("anih", header) + riffChunk("LIST", list);
+    return "RIFF" + little(quint32(body.size()), 4) + body;
+}
+
+// An icon set of one element of the kind.
+QByteArray iconSet(const char* type, const QByteArray& data)
+{
+    const QByteArray element = QByteArray(type, 4) + big(quint32(data.size() + 8), 4) + data;
+    return "icns" + big(quint32(element.size() + 8), 4) + element;
+}
+
+// Headers that declare 30000 × 30000 pixels, without the pixels: a 24-bit
+// PCX, a 3-channel SGI, a Softimage PIC, an XBM (81 bytes), and a HEIF
+// file's image extent.
+QByteArray hugePcxHeader()
+{
+    QByteArray pcx(128, '\0');
+    pcx.replace(0, 4, "\x0a\x05\x01\x08");
+    pcx.replace(8, 4, little(29999, 2) + little(29999, 2));
+    pcx[65] = 3;
+    pcx.replace(66, 2, little(30000, 2));
+    return pcx;
+}
+
+QByteArray hugeSgiHeader()
+{
+    QByteArray sgi(512, '\0');
+    sgi.replace(0, 12, big(474, 2) + QByteArray("\0\x01", 2) + big(3, 2) + big(30000, 2) + big(30000, 2) + big(3, 2));
+    return sgi;
+}
+
+QByteArray hugePicHeader()
+{
+    QByteArray pic(104, '\0');
+    pic.replace(0, 4, "\x53\x80\xf6\x34");
+    pic.replace(88, 8, "PICT" + big(30000, 2) + big(30000, 2));
+    return pic;
+}
+
+const char kHugeXbm[] = "#define a_width 30000\n#define a_height 30000\nstatic char a_bits[] = {\n0x00, 0x01 };\n";
+
+QByteArray isoBox(const char* type, const QByteArray& content)
+{
+    return big(quint32(content.size() + 8), 4) + QByteArray(type, 4) + content;
+}
+
+QByteArray hugeHeifHeader()
+{
+    const QByteArray extent = isoBox("ispe", QByteArray(4, '\0') + big(30000, 4) + big(30000, 4));
+    return isoBox("ftyp", "heic" + big(0, 4) + "mif1heic")
+           + isoBox("meta", QByteArray(4, '\0') + isoBox("iprp", isoBox("ipco", extent)));
+}
+
+// A gzip stream of the SVG drawing with a comment of `blanks` spaces (a
+// multiple of 1 MiB) in it, built from one deflated MiB of spaces repeated:
+// about a thousandth of what it inflates to.
+QByteArray svgzWithBlanks(qint64 blanks)
+{
+    const QByteArray head("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><!--");
+    const QByteArray tail("--><rect width=\"10\" height=\"10\"/></svg>");
+    const QByteArray mebibyte(1 << 20, ' ');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    // Each piece ends on a full flush: it needs nothing before it.
+    const auto piece = [&stream](const QByteArray& in, int flush) {
+        QByteArray out(int(deflateBound(&stream, uLong(in.size()))) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, flush);
+        out.truncate(out.size() - int(stream.avail_out));
+        return out;
+    };
+    QByteArray gz("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    gz += piece(head, Z_FULL_FLUSH);
+    const QByteArray blank = piece(mebibyte, Z_FULL_FLUSH);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.constData()), uInt(head.size()));
+    const uLong blankCrc = crc32(0, reinterpret_cast<const Bytef*>(mebibyte.constData()), uInt(mebibyte.size()));
+    for (qint64 done = 0; done < blanks; done += mebibyte.size()) {
+        gz += blank;
+        crc = crc32_combine(crc, blankCrc, mebibyte.size());
+    }
+    gz += piece(tail, Z_FINISH);
+    deflateEnd(&stream);
+    crc =
+        crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef*>(tail.constData()), uInt(tail.size())), tail.size());
+    return gz + little(quint32(crc), 4) + little(quint32(head.size() + blanks + tail.size()), 4);
+}
+
 }  // namespace
 
 class TestImgLoader : public QObject {
@@ -384,13 +525,15 @@ private slots:
         gif.close();
         QImageReader reader(file);
         QCOMPARE(reader.size(), QSize(2, 2));
-        QCOMPARE(ImgLoader::allocationSize(reader), QSize(16000, 16000));
+        QVERIFY(gif.open(QIODevice::ReadOnly));
+        QCOMPARE(ImgLoader::allocationSize(gif), QSize(16000, 16000));
+        gif.close();
         for (const QImage& image : {ImgLoader::load(file, 0), ImgLoader::loadGif(file), ImgLoader::decode(huge)})
             QVERIFY(image.isNull());
         QCOMPARE(g_lines.filter(QStringLiteral("Image refused")).size(), 3);
 
-        // A damaged signature: the reader still decodes it as a GIF by the
-        // file's suffix, and its decoder still allocates the screen.
+        // A damaged signature: no reader is asked to read it (Qt's GIF
+        // reader would take it by the file's suffix and allocate the screen).
         QByteArray damaged = huge;
         damaged.replace(0, 6, "GIF8a9");
         const QString damagedFile = path(QStringLiteral("damaged.gif"));
@@ -426,7 +569,7 @@ private slots:
         QVERIFY(gifBytes.open(QIODevice::ReadOnly));
         QImageReader gifReader(&gifBytes);
         QCOMPARE(gifReader.size(), QSize(4055, 1));
-        QCOMPARE(ImgLoader::allocationSize(gifReader), QSize(4055, 65535));
+        QCOMPARE(ImgLoader::allocationSize(gifBytes), QSize(4055, 65535));
 
         QStringList files;
         const auto save = [this, &files](const char* name, const QByteArray& bytes) {
@@ -453,9 +596,10 @@ private slots:
         // Within the cap: a TGA Qt writes, and a GIF screen 0 wide whose
         // frame gives the width, decode to the size checked.
         const QString small = write(QStringLiteral("small.tga"), 6, 4, "tga");
-        QImageReader smallReader(small);
-        QVERIFY(!smallReader.size().isValid());
-        QCOMPARE(ImgLoader::allocationSize(smallReader), QSize(6, 4));
+        QVERIFY(!QImageReader(small).size().isValid());
+        QFile smallFile(small);
+        QVERIFY(smallFile.open(QIODevice::ReadOnly));
+        QCOMPARE(ImgLoader::allocationSize(smallFile), QSize(6, 4));
         QCOMPARE(ImgLoader::load(small, 0).size(), QSize(6, 4));
         QByteArray narrow(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
         narrow[6] = 0;  // the screen 0 × 3, the frames 4 × 3
@@ -606,6 +750,182 @@ private slots:
         ImgLoader::setSizeCap(300, 60000);
         QCOMPARE(ImgLoader::decodePngScaled(png, QSize(30, 20)).size(), QSize(30, 20));
         ImgLoader::setSizeCap(20000, 200000000);
+    }
+
+    // Drawings are no pictures here: SVG and SVGZ content, under any name,
+    // as bytes and asked for by its format, is refused before any reader
+    // sees it; 1 MB of SVGZ inflating to 1 GiB costs nothing.
+    void drawingsAreNotRead()
+    {
+        const QByteArray svg(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+            "<rect width=\"10\" height=\"10\"/></svg>");
+        const QByteArray smallSvgz = svgzWithBlanks(1 << 20);
+        const QByteArray hugeSvgz = svgzWithBlanks(qint64(1) << 30);
+        QVERIFY2(hugeSvgz.size() < 1200 * 1000, qPrintable(QString::number(hugeSvgz.size())));
+        if (!QImageReader::supportedImageFormats().contains("svgz"))
+            QSKIP("Qt has no SVG image plugin here: nothing would read the drawings");
+        // Qt's own reader, chosen by the content, reads them.
+        QCOMPARE(QImage::fromData(svg).size(), QSize(10, 10));
+        QCOMPARE(QImage::fromData(smallSvgz).size(), QSize(10, 10));
+
+        QStringList files;
+        const auto save = [this, &files](const char* name, const QByteArray& bytes) {
+            files << path(QLatin1String(name));
+            QFile file(files.last());
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(save("drawing.png", hugeSvgz));
+        QVERIFY(save("drawing.gif", hugeSvgz));
+        QVERIFY(save("small-drawing.jpg", smallSvgz));
+        QVERIFY(save("drawing.tga", svg));
+        int refused = 0;
+        {
+            testsupport::AddressSpaceLimit limit(qint64(256) * 1024 * 1024);
+            QVERIFY(limit.active());
+            for (const QString& file : qAsConst(files)) {
+                QVERIFY2(ImgLoader::load(file, 0).isNull() && ImgLoader::load(file, 500).isNull(), qPrintable(file));
+                QVERIFY(ImgLoader::loadGif(file).isNull());
+                refused += 3;
+            }
+            for (const QByteArray& bytes : {hugeSvgz, smallSvgz, svg}) {
+                for (const char* format : {static_cast<const char*>(nullptr), "svg", "svgz", "png"}) {
+                    QVERIFY(ImgLoader::decode(bytes, format).isNull());
+                    ++refused;
+                }
+            }
+        }
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused, not a raster picture the loader reads")).size(),
+                 refused);
+    }
+
+    // The size checked is the one the decoder allocates, read from the
+    // headers where the reader declares none, 0 × 0 or a smaller one: the
+    // PNG inside an icon, cursor, animated cursor or icon set (decoded at
+    // its own size), and the header's size of XBM, PCX, SGI, PIC and HEIF
+    // files. Above the cap they are refused before any reader runs (the
+    // process may not even map what the decoder would allocate), under
+    // their own name and another, from a file and from bytes. A size of 0,
+    // or none, is no size.
+    void picturesAreCheckedAtTheSizeTheirDecoderAllocates_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        const QByteArray png = pngHeader(16000, 16000);
+        const QByteArray smallIcon = iconFile(pngHeader(16, 16));
+        QTest::newRow("ICO holding a PNG") << "ico" << iconFile(png) << QSize(16000, 16000);
+        QTest::newRow("CUR holding a PNG") << "cur" << iconFile(png, 2) << QSize(16000, 16000);
+        QTest::newRow("ANI, its second frame holding a PNG")
+            << "ani" << animatedCursor({smallIcon, iconFile(png)}) << QSize(16000, 16000);
+        QTest::newRow("ICNS element holding a PNG") << "icns" << iconSet("ic08", png) << QSize(16000, 16000);
+        QTest::newRow("XBM") << "xbm" << QByteArray(kHugeXbm) << QSize(30000, 30000);
+        QTest::newRow("PCX") << "pcx" << hugePcxHeader() << QSize(30000, 30000);
+        QTest::newRow("SGI") << "rgb" << hugeSgiHeader() << QSize(30000, 30000);
+        QTest::newRow("PIC") << "pic" << hugePicHeader() << QSize(30000, 30000);
+        QTest::newRow("HEIF") << "heic" << hugeHeifHeader() << QSize(30000, 30000);
+        // No size.
+        QTest::newRow("PNG of 0 x 0") << "png" << pngHeader(0, 0) << QSize(0, 0);
+        QTest::newRow("ANI without frames") << "ani" << animatedCursor({}) << QSize();
+        QTest::newRow("ANI, its frame an icon of no entry")
+            << "ani" << animatedCursor({iconFile(png).left(6)}) << QSize();
+        QTest::newRow("ICNS of no picture") << "icns" << iconSet("icnV", big(0, 4)) << QSize();
+        QTest::newRow("ICNS holding JPEG 2000")
+            << "icns" << iconSet("ic09", QByteArray("\0\0\0\x0cjP  \r\n\x87\n", 12) + QByteArray(100, '\0')) << QSize();
+    }
+    void picturesAreCheckedAtTheSizeTheirDecoderAllocates()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(ImgLoader::allocationSize(buffer), size);
+        QCOMPARE(buffer.pos(), qint64(0));
+
+        QStringList files;
+        for (const QString& name : {QStringLiteral("own.") + suffix, QStringLiteral("other.png")}) {
+            files << path(name);
+            QFile file(files.last());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        {
+            testsupport::AddressSpaceLimit limit(qint64(64) * 1024 * 1024);
+            QVERIFY(limit.active());
+            for (const QString& file : qAsConst(files))
+                QVERIFY2(ImgLoader::load(file, 0).isNull() && ImgLoader::load(file, 500).isNull(), qPrintable(file));
+            QVERIFY(ImgLoader::decode(bytes).isNull());
+        }
+        const QString reason = size.isValid() && !size.isEmpty()
+                                   ? QStringLiteral("Image refused, larger than the size cap")
+                                   : QStringLiteral("Image refused, its size is not known before decoding");
+        QCOMPARE(g_lines.filter(reason).size(), 5);
+    }
+
+    void sizesOfNothingDoNotFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("unknown") << QSize() << false;
+        QTest::newRow("0 x 0") << QSize(0, 0) << false;
+        QTest::newRow("0 wide") << QSize(0, 10) << false;
+        QTest::newRow("0 high") << QSize(10, 0) << false;
+        QTest::newRow("one pixel") << QSize(1, 1) << true;
+        QTest::newRow("at the cap") << QSize(20000, 10000) << true;
+        QTest::newRow("a side too long") << QSize(20001, 1) << false;
+        QTest::newRow("too many pixels") << QSize(20000, 10001) << false;
+    }
+    void sizesOfNothingDoNotFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, fits);
+        QCOMPARE(ImgLoader::fitsSizeCap(size), fits);
+    }
+
+    // Every format the loader reads, as Qt's own writers write it, loads
+    // from its file (under its name and another), decodes from its bytes,
+    // shrinks to a limit, and is refused once the cap is below its size.
+    void everyFormatLoadsWithinTheCap_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        for (const char* format : {"png", "jpg", "bmp", "tif",  "webp", "tga", "pcx", "rgb", "bw",  "sgi",  "rgba",
+                                   "pic", "ico", "cur", "icns", "pbm",  "pgm", "ppm", "xpm", "xbm", "heic", "avif"})
+            QTest::newRow(format) << QByteArray(format);
+    }
+    void everyFormatLoadsWithinTheCap()
+    {
+        QFETCH(QByteArray, format);
+        if (!QImageWriter::supportedImageFormats().contains(format))
+            QSKIP("no writer of the format here");
+        const QString file = write(QStringLiteral("small.") + QString::fromLatin1(format), 64, 48, format.constData());
+        const QImage own = QImageReader(file).read();
+        QVERIFY(!own.isNull());
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray bytes = read.readAll();
+        const QString other = path(QStringLiteral("small-") + QString::fromLatin1(format) + QStringLiteral(".png"));
+        QVERIFY(QFile::copy(file, other));
+
+        QCOMPARE(ImgLoader::load(file, 0).size(), own.size());
+        QCOMPARE(ImgLoader::load(other, 0).size(), own.size());
+        QCOMPARE(ImgLoader::decode(bytes).size(), own.size());
+        QCOMPARE(ImgLoader::decode(bytes, format).size(), own.size());
+        // HEIC files load at full size.
+        const QImage shrunk = ImgLoader::load(file, 20);
+        if (format == "heic")
+            QCOMPARE(shrunk.size(), own.size());
+        else
+            QCOMPARE(shrunk.size(), own.size().scaled(20, 20, Qt::KeepAspectRatio));
+
+        g_lines.clear();
+        ImgLoader::setSizeCap(own.width() - 1, 0);
+        auto restore = qScopeGuard([] { ImgLoader::setSizeCap(20000, 200000000); });
+        QVERIFY(ImgLoader::load(file, 0).isNull());
+        QVERIFY(ImgLoader::decode(bytes).isNull());
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused, larger than the size cap")).size(), 2);
+        QFile::remove(file);
+        QFile::remove(other);
     }
 
     void declaredSizesAboveTheCapAreRefused()

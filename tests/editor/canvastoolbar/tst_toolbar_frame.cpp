@@ -288,10 +288,9 @@ private slots:
         QCOMPARE(left->pos(), QPoint(4, 110 / 2 - 35));
 
         QTest::mouseClick(right, Qt::LeftButton);
-        QTRY_COMPARE(scroll->value(), 200);
-        // The timer stops after ten steps: a timer of ten more steps'
-        // length moves nothing further.
-        QVERIFY(testsupport::letTimersFire(100));
+        QVERIFY(bar.isScrolling());
+        // The steps stop after 200 pixels.
+        QTRY_VERIFY(!bar.isScrolling());
         QCOMPARE(scroll->value(), 200);
         QVERIFY(left->isVisible());
 

@@ -1,17 +1,21 @@
 // The bounded pool of font tasks: a few tasks run at a time, the others wait
 // in order and start exactly once when a running one ends; tasks not started
-// yet can be dropped; the pool going never waits for a busy task.
+// yet can be dropped; the pool going never waits for a busy task; nothing
+// starts once the program's end has begun.
 
 #include "BusyWorkers.h"
 #include "TestSupport.h"
 
 #include "FontTaskPool.h"
+#include "WorkerThreadEnd.h"
 
 #include <QPointer>
 
 class TestFontTaskPool : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { Jxen::setProgramEnded(false); }
+
     void runsAFewAtATimeAndEachOnce()
     {
         FontTaskPool pool(2);
@@ -96,6 +100,32 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(waiting.isNull());
         QCOMPARE(launched, (QStringList{"0", "1"}));
+    }
+
+    // The program's end has begun while one task runs and one waits: the
+    // running one ending frees its place, but neither the waiting task nor
+    // one submitted now starts a thread; both go with the pool, unrun.
+    void nothingStartsAfterTheProgramsEnd()
+    {
+        auto pool = std::make_unique<FontTaskPool>(1);
+        QStringList launched;
+        QPointer<QThread> running = pool->submit(new QObject, [&launched] { launched << "running"; });
+        QPointer<QObject> waiting = new QObject;
+        QPointer<QThread> waitingThread = pool->submit(waiting, [&launched] { launched << "waiting"; });
+        Jxen::setProgramEnded();
+        FontTaskPool::finish(running);
+        QTRY_VERIFY(running.isNull());
+        QTRY_COMPARE(pool->runningCount(), 0);
+        QPointer<QObject> late = new QObject;
+        QPointer<QThread> lateThread = pool->submit(late, [&launched] { launched << "late"; });
+        QCOMPARE(launched, (QStringList{"running"}));
+        QCOMPARE(pool->pendingCount(), 2);
+        QVERIFY(!waitingThread->isRunning() && !waitingThread->isFinished());
+        QVERIFY(!lateThread->isRunning() && !lateThread->isFinished());
+        pool.reset();
+        QVERIFY(waiting.isNull() && late.isNull());
+        QVERIFY(waitingThread.isNull() && lateThread.isNull());
+        QCOMPARE(launched, (QStringList{"running"}));
     }
 };
 

@@ -98,9 +98,10 @@ public:
 
     bool run(const char* slot)
     {
-        QMetaObject::invokeMethod(m_task, slot, Qt::QueuedConnection);
+        start(slot);
         return testsupport::waitUntil([this] { return report.ended(); }, 20000);
     }
+    void start(const char* slot) { QMetaObject::invokeMethod(m_task, slot, Qt::QueuedConnection); }
 
     Report report;
 
@@ -231,6 +232,34 @@ private slots:
         QCOMPARE(runner.report.errorType, errorType);
         QCOMPARE(runner.report.errorCode, errorCode);
         QCOMPARE(fontcache::subFolders(fontcache::cacheRoot()).size(), 0);
+    }
+
+    // While the font's file is still on its way, the font's folder names no
+    // font (a run killed now leaves no record of a font that is not there,
+    // which the next load would take as a current copy and fail on); the
+    // record comes once the font is stored.
+    void theRecordComesAfterTheDownload()
+    {
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(fonttest::envelope(
+                           fonttest::fontRecord("116", "Late", kTime, {{"fontRegularStyleFileKey", "late.ttf"}}))));
+        m_server.route("GET", "/cos/late.ttf", FakeResponse::held());
+        auto* task = new JxLoadFontTask;
+        task->setLoadFontId("116");
+        TaskRunner runner(task);
+        runner.start("runTask");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount("GET", "/cos/late.ttf"), 1, 20000);
+        const QString folder = fontcache::cacheRoot() + "/Late";
+        QVERIFY(!QFileInfo::exists(folder + "/fontList.ini"));
+        QString found;
+        QVERIFY(fontcache::checkUpdateInfo("116", "Late", kTime, found));  // it must be downloaded
+        QVERIFY(m_server.releaseHeld("GET", "/cos/late.ttf", FakeResponse::bytes(m_font)));
+        QTRY_VERIFY_WITH_TIMEOUT(runner.report.ended(), 20000);
+        QCOMPARE(runner.report.events, (QStringList{"sig_fontData", "sig_materialData", "loadFontSuccess"}));
+        QCOMPARE(fonttest::iniValue(folder, "fontId"), QStringLiteral("116"));
+        QCOMPARE(fonttest::iniValue(folder, "fontRegular"), QStringLiteral("late.ttf"));
+        QVERIFY(testsupport::ownerOnly(folder + "/fontList.ini"));
+        QCOMPARE(fontcache::decipherFontFile(FileUtil::readFile(folder + "/Regular_1")), m_font);
     }
 
     void emptyDownloadRemovesTheFontFolder()

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -348,14 +349,40 @@ private slots:
         Window w;
         w.window.resize(1440, 858);
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        // While building, the panel's turns are held until the first rows
+        // show, so that the clicks come with rows left to make however fast
+        // the machine is; then they take their course again.
+        bool holdTurns = whileBuilding;
+        QList<std::function<void()>> heldTurns;
+        if (whileBuilding)
+            w.panel->setStepScheduler([&](LayerCtrlFrame::DeferredStep kind, std::function<void()> step) {
+                if (kind == LayerCtrlFrame::DeferredStep::Turn && holdTurns)
+                    heldTurns.append(std::move(step));
+                else
+                    QTimer::singleShot(
+                        kind == LayerCtrlFrame::DeferredStep::Turn ? 0 : LayerCtrlFrame::kReselectDelayMs, w.panel,
+                        std::move(step));
+            });
         w.window._addSVGShapeData(layerOfPaths(10000), QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
                                   QStringLiteral("layer"), -1, true);
         const auto listed = [&w] { return !w.doc->isBusy() && rowsInView(w.panel).size() >= 3; };
-        QTRY_VERIFY_WITH_TIMEOUT(listed(), 120000);
-        if (!whileBuilding)
+        if (!whileBuilding) {
+            QTRY_VERIFY_WITH_TIMEOUT(listed(), 120000);
             QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding(), 120000);
-        else
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.doc->isBusy(), 120000);
+            while (!listed()) {
+                QTRY_VERIFY_WITH_TIMEOUT(listed() || !heldTurns.isEmpty(), 120000);
+                if (!heldTurns.isEmpty())
+                    heldTurns.takeFirst()();
+            }
+            QVERIFY(listed());
             QVERIFY(w.panel->isBuilding());
+            holdTurns = false;
+            for (std::function<void()>& step : heldTurns)
+                QTimer::singleShot(0, w.panel, std::move(step));
+            heldTurns.clear();
+        }
 
         const auto firstInView = [&w](unsigned short type, const QStringList& except) -> LayerCtrlFrameItem* {
             for (LayerCtrlFrameItem* row : rowsInView(w.panel))

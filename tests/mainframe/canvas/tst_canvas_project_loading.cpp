@@ -204,7 +204,7 @@ private slots:
     {
         QTest::addColumn<bool>("guide");
         QTest::addColumn<bool>("folder");
-        QTest::newRow("auto-save file emptied") << false << true;
+        QTest::newRow("auto-save file removed") << false << true;
         QTest::newRow("missing folder not made") << false << false;
         QTest::newRow("during the guide") << true << true;
     }
@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(elements(), 0);
         QCOMPARE(hint.count(), 1);
         QCOMPARE(QFileInfo::exists(dir), folder);
-        if (folder)
-            QCOMPARE(QFileInfo(path).size(), 0);
+        // Never left as an empty file that a restore would read as broken.
+        QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(sent(messages), guide ? QStringList() : QStringList{"ProjectLoadingCompleted=0"});
         QCOMPARE(mgr->projectUploadInfo.cloudProjectId, guide ? QStringLiteral("C1") : QString());
     }

@@ -2,14 +2,16 @@
 // canvas (view, zoom, nodes in canvas order, top-level texts without
 // "parentInfo", nested ones with it), the file deciphering to exactly the
 // compact JSON, the account folder ("public" when signed out, unsafe names
-// kept inside the folder), unique names for saves in the same moment, and a
-// write stopped half way leaving nothing behind.
+// kept inside the folder), unique names for saves in the same moment, a
+// write stopped half way leaving nothing behind, and saves of the project
+// file and of the auto-save killed at any point leaving only whole files.
 
 #include "TestSupport.h"
 
 #include "CSVGParse/ElementNodeConverter.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "FileUtil.h"
+#include "JxCanvasParseThread.h"
 #include "ProjectSaveWorker.h"
 
 #include <QDir>
@@ -17,7 +19,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <csignal>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,63 @@ QJsonObject readSavedFile(const QString& path, QByteArray* plain = nullptr)
     if (plain)
         *plain = bytes;
     return ok ? QJsonDocument::fromJson(bytes).object() : QJsonObject();
+}
+
+// A canvas of many long texts: its project document takes a few MB, so a
+// save takes long enough to be killed half way.
+QList<STRUCT_ELEMENT_DATA> largeCanvas()
+{
+    QList<STRUCT_ELEMENT_DATA> elements;
+    for (int i = 0; i < 3000; ++i)
+        elements << textRecord(QString::number(i) + QString(800, QLatin1Char('w')));
+    return elements;
+}
+
+// One byte to the parent; a child whose parent has stopped listening ends.
+void tell(int fd, char what)
+{
+    if (::write(fd, &what, 1) != 1)
+        ::_exit(0);
+}
+
+// A child process that saves again and again (the project file, or the
+// auto-save) and says 'w' once a save's bytes are written and before they
+// are committed (the project file only), 's' once a save is done. It is
+// killed once `saves` saves are done and the next one says `killAt`; `done`
+// gets the saves it said were done.
+void saveUntilKilled(bool autoSave, const QString& folder, const QList<STRUCT_ELEMENT_DATA>& elements,
+                     const QByteArray& json, int saves, char killAt, int& done)
+{
+    int pipeFds[2];
+    QVERIFY(::pipe(pipeFds) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        JxCanvasParseThread worker;
+        for (;;) {
+            if (autoSave)
+                worker.slot_saveCurrCanvasProject(QPoint(3, 4), 1.0f, elements);
+            else
+                ProjectSave::writeProjectFile(folder, json, QDateTime::currentDateTime(),
+                                              [fd = pipeFds[1]] { tell(fd, 'w'); });
+            tell(pipeFds[1], 's');
+        }
+    }
+    ::close(pipeFds[1]);
+    done = 0;
+    char said = 0;
+    while (::read(pipeFds[0], &said, 1) == 1) {
+        if (done >= saves && said == killAt)
+            break;
+        if (said == 's')
+            ++done;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeFds[0]);
+    QVERIFY(WIFSIGNALED(status));
 }
 
 }  // namespace
@@ -160,6 +222,56 @@ private slots:
         const ProjectSaveResult result = worker();
         QVERIFY(!result.success);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A save killed at any point (between saves, after its bytes are
+    // written and before they are committed, anywhere on the way) leaves
+    // in the folder whole files only: never an empty one, a half one or a
+    // temporary one; the auto-save keeps its last whole copy.
+    void killedSavesLeaveOnlyWholeFiles_data()
+    {
+        QTest::addColumn<bool>("autoSave");
+        QTest::newRow("project file") << false;
+        QTest::newRow("auto-save") << true;
+    }
+    void killedSavesLeaveOnlyWholeFiles()
+    {
+        QFETCH(bool, autoSave);
+        const QList<STRUCT_ELEMENT_DATA> elements = largeCanvas();
+        const QByteArray json =
+            autoSave ? ElementNodeConverter::autoSaveDocument(CanvasProjectIdentity(), QPoint(3, 4), 1.0f, elements)
+                     : ElementNodeConverter::projectDocument("Big", QPoint(3, 4), 1.0f, elements);
+        QTemporaryDir projects;
+        const QString folder =
+            autoSave ? QFileInfo(JxCanvasParseThread::autoSavePath()).absolutePath() : projects.path();
+        QDir(folder).removeRecursively();
+        QVERIFY(FileUtil::createDir(folder));
+        int saved = 0;
+        for (int kill = 0; kill < 12; ++kill) {
+            const char killAt = autoSave || kill % 2 ? 's' : 'w';
+            int done = 0;
+            saveUntilKilled(autoSave, folder, elements, json, kill % 3, killAt, done);
+            if (QTest::currentTestFailed())
+                return;
+            saved += done;
+            const QStringList entries =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            // Every save said done is there (one more may have ended just
+            // before the kill); the auto-save is one file.
+            const int least = autoSave ? qMin(saved, 1) : saved;
+            const int most = autoSave ? 1 : saved + kill + 1;
+            QVERIFY2(entries.size() >= least && entries.size() <= most, qPrintable(entries.join(QLatin1Char(' '))));
+            for (const QString& name : entries) {
+                const QString path = QDir(folder).filePath(name);
+                QVERIFY2(autoSave ? path == JxCanvasParseThread::autoSavePath()
+                                  : QDir::match(QStringLiteral("project_save_*.json"), name),
+                         qPrintable(name));
+                QVERIFY2(QFileInfo(path).size() > 0, qPrintable(name));
+                QByteArray plain;
+                readSavedFile(path, &plain);
+                QVERIFY2(plain == json, qPrintable(name));
+            }
+        }
     }
 
     void unwritableFolderFails()

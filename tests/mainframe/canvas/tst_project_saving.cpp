@@ -32,6 +32,7 @@
 #include "view_mainwindow.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,6 +172,32 @@ class TestProjectSaving : public QObject {
     bool waitForStatus(int count) const
     {
         return testsupport::waitUntil([this, count] { return statuses().size() >= count; }, 30000);
+    }
+
+    // The project files of the account's folder, by name, sorted.
+    static QStringList projectFiles(const QString& account = QString())
+    {
+        return QDir(CProjectSqliteOperator::jsonFolder(account))
+            .entryList({QStringLiteral("project_save_*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // A row of the cloud table of the account's database naming the file.
+    static bool addCloudRow(const QString& account, const QString& id, const QString& file)
+    {
+        QDir().mkpath(CProjectSqliteOperator::accountFolder(account));
+        CProjectSqliteOperator db(JxCanvasMgr::databasePath(account), nullptr);
+        if (!db.openDb())
+            return false;
+        if (!db.isTableExist(CProjectSqliteOperator::cloudTable()))
+            db.createTable(CProjectSqliteOperator::cloudTableStatement());
+        QSqlQuery insert(db.database());
+        insert.prepare(CProjectSqliteOperator::cloudInsertStatement());
+        insert.bindValue(QStringLiteral(":projectId"), id);
+        insert.bindValue(QStringLiteral(":projectName"), id);
+        insert.bindValue(QStringLiteral(":imageFileData"), QStringLiteral("picture"));
+        insert.bindValue(QStringLiteral(":jsonFilePath"), file);
+        insert.bindValue(QStringLiteral(":updateTime"), QStringLiteral("2026-05-01 10:00:00"));
+        return db.singleInsertData(insert);
     }
 
     QList<LocalProjectInfo> localRows()
@@ -537,6 +564,52 @@ private slots:
         QCOMPARE(rows.last().projectName, QStringLiteral("First"));
     }
 
+    // A saved project keeps one file: each save replaces the file its row
+    // named, which goes once no row names it; a file another row (of this
+    // account or another) still names stays; deleting the project takes its
+    // file along; and the project files earlier runs left that no row names
+    // go at the start, other files of the folder staying.
+    void aProjectKeepsOneFile()
+    {
+        putTextOnCanvas();
+        QVERIFY(openDialog(false, "One"));
+        mgr->saveDialog()->okButton()->click();
+        QVERIFY(waitForStatus(1));
+        for (int saves = 2; saves <= 3; ++saves) {
+            mgr->on_pb_save_clicked();
+            QVERIFY(waitForStatus(saves));
+        }
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=1", "ProjectSaveStatus=1"}));
+        const QString shared = localRows().first().jsonFilePath;
+        QCOMPARE(projectFiles(), QStringList{QFileInfo(shared).fileName()});
+
+        QVERIFY(addCloudRow(QString(), QStringLiteral("C9"), shared));
+        mgr->on_pb_save_clicked();
+        QVERIFY(waitForStatus(4));
+        const QString latest = localRows().first().jsonFilePath;
+        QVERIFY(latest != shared);
+        QStringList both{QFileInfo(shared).fileName(), QFileInfo(latest).fileName()};
+        both.sort();
+        QCOMPARE(projectFiles(), both);
+
+        fixture.window->canvasCommon()->deleteProject(mgr->projectUploadInfo.localProjectId);
+        QVERIFY(localRows().isEmpty());
+        QCOMPARE(projectFiles(), QStringList{QFileInfo(shared).fileName()});
+
+        const QString folder = CProjectSqliteOperator::jsonFolder(QString());
+        const QString unnamed = folder + QStringLiteral("/project_save_2020-01-01 00-00-00-000.json");
+        const QString otherAccounts = folder + QStringLiteral("/project_save_2020-01-01 00-00-00-001.json");
+        QVERIFY(FileUtil::writeToFile(unnamed, "whole, but no row names it"));
+        QVERIFY(FileUtil::writeToFile(otherAccounts, "named by another account's row"));
+        QVERIFY(FileUtil::writeToFile(folder + QStringLiteral("/Upload.json"), "a content upload"));
+        QVERIFY(addCloudRow(QStringLiteral("other@example.com"), QStringLiteral("C1"), otherAccounts));
+        QCOMPARE(CProjectSqliteOperator::removeAllUnnamedProjectFiles(), 1);
+        QVERIFY(!QFileInfo::exists(unnamed));
+        QVERIFY(QFileInfo::exists(otherAccounts));
+        QVERIFY(QFileInfo::exists(shared));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/Upload.json")));
+    }
+
     // A save stopped half way: failure reported, the earlier file and the
     // row pointing at it untouched, no stray file; one save at a time.
     void interruptedSaveKeepsThePreviousProject()
@@ -831,6 +904,8 @@ private slots:
         QCOMPARE(fixture.host.calls.contains("showLoginView"), loginReset);
         QCOMPARE(Jxen::JxAccountManager::Instance()->getLoginState(), !loginReset);
         QVERIFY(mgr->projectUploadInfo.cloudProjectId.isEmpty());
+        // The file written for the upload went with the failure.
+        QCOMPARE(projectFiles(QStringLiteral("cloudy@example.com")), QStringList());
     }
 
     // A key left by an earlier run never joins a later run's file.

@@ -9,11 +9,13 @@
 #include "JxRecentLogin.h"
 #include "BusyWorkers.h"
 #include "TestSupport.h"
+#include "WorkerThreadEnd.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -288,6 +290,27 @@ private slots:
         else
             qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Once the program's end has begun, a write, a read or a removal makes
+    // no thread (none would ever end it): the callers hear at once that
+    // nothing was kept or read.
+    void keyringStartsNothingAfterTheProgramsEnd()
+    {
+        Jxen::setProgramEnded();
+        const auto onTheWayOut = qScopeGuard([] { Jxen::setProgramEnded(false); });
+        JxKeyringCredentialStore keyring(QStringLiteral("DorvikTest"));
+        QObject context;
+        int wrote = -1;
+        int readOk = -1;
+        keyring.write(QStringLiteral("entry"), "secret", &context, [&wrote](bool ok) { wrote = ok; });
+        keyring.read(QStringLiteral("entry"), &context, [&readOk](bool ok, const QByteArray&) { readOk = ok; });
+        keyring.remove(QStringLiteral("entry"));
+        QVERIFY(!keyring.jobThread());
+        QTRY_VERIFY(wrote >= 0 && readOk >= 0);
+        QCOMPARE(wrote, 0);
+        QCOMPARE(readOk, 0);
+        QVERIFY(!keyring.jobThread());
     }
 
     // The program's own store is the keyring, unless a test installs another.

@@ -128,24 +128,27 @@ private slots:
         QCOMPARE(root->property("refreshes").toInt(), 1);
         QCOMPARE(firmware.count(), 1);
 
-        // Shown again before the delay ends: stays.
+        // Shown again before the delay ends: the hide is called off.
         QCursor::setPos(user->geometry().bottomRight() + QPoint(50, 50));
         manager->hideUserView();
+        QVERIFY(manager->isUserViewHidePending());
         manager->showUserView();
-        QVERIFY(testsupport::letTimersFire(40));
+        QVERIFY(!manager->isUserViewHidePending());
         QVERIFY(user->isVisible());
 
         // The pointer over the view when the delay ends: stays.
         QCursor::setPos(user->geometry().center());
         manager->hideUserView();
-        QVERIFY(testsupport::letTimersFire(40));
+        QVERIFY(user->isVisible());
+        QTRY_VERIFY(!manager->isUserViewHidePending());
         QVERIFY(user->isVisible());
 
         // Otherwise hidden once the delay ends.
         QCursor::setPos(user->geometry().bottomRight() + QPoint(50, 50));
         manager->hideUserView();
         QVERIFY(user->isVisible());
-        QTRY_VERIFY(!user->isVisible());
+        QTRY_VERIFY(!manager->isUserViewHidePending());
+        QVERIFY(!user->isVisible());
 
         manager->onUserDataReady();
         QVERIFY(user->isVisible());

@@ -30,6 +30,36 @@ namespace {
 using testsupport::AddressSpaceLimit;
 using testsupport::ZipWriter;
 
+// The archive's local part followed by the central records and an end
+// record that lists them.
+QByteArray withRecords(const QByteArray& local, const QList<QByteArray>& records)
+{
+    QByteArray central;
+    for (const QByteArray& record : records)
+        central += record;
+    const auto number = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return local + central + number(0x06054b50, 4) + number(0, 4) + number(quint32(records.size()), 2)
+           + number(quint32(records.size()), 2) + number(quint32(central.size()), 4) + number(quint32(local.size()), 4)
+           + number(0, 2);
+}
+
+// An archive of one entry whose central record is written `times` times.
+QByteArray repeatedRecord(const QByteArray& single, int times)
+{
+    const int end = single.size() - 22;
+    const int central =
+        int(quint8(single[end + 16])) | (int(quint8(single[end + 17])) << 8) | (int(quint8(single[end + 18])) << 16);
+    QList<QByteArray> records;
+    for (int i = 0; i < times; ++i)
+        records << single.mid(central, end - central);
+    return withRecords(single.left(central), records);
+}
+
 // Every message of any thread while it lives (QTest's list of expected
 // messages is read unguarded by the pool's threads).
 class MessageCapture {
@@ -357,6 +387,56 @@ private slots:
         QStringList files;
         FileUtil::getDirFilePathList(dir.filePath("out"), files);
         QCOMPARE(files.size(), extracted ? entries : 0);
+    }
+
+    // Each byte of an archive belongs to one entry at most: records that
+    // name one entry again (4,096 records of one 128 KiB entry, 224 KB that
+    // would write 512 MiB, within the budget), or an entry lying inside
+    // another's data, refuse the archive before anything is written.
+    void zipWritesEachEntryOnce_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<bool>("extracted");
+        QByteArray block(128 * 1024, '\0');
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char((i * 7) % 251);
+        ZipWriter one;
+        one.add("block.bin", block, true);
+        const QByteArray single = one.bytes();
+        QTest::newRow("one record") << single << true;
+        QTest::newRow("the record twice") << repeatedRecord(single, 2) << false;
+        const QByteArray many = repeatedRecord(single, 4096);
+        QVERIFY(many.size() < 240 * 1000);
+        QTest::newRow("4096 records of one entry") << many << false;
+
+        // "inner.txt" stored as the content of "outer.bin": its local
+        // record and data lie inside the outer entry's data.
+        ZipWriter inner;
+        inner.add("inner.txt", "hello", false);
+        const QByteArray innerBytes = inner.bytes();
+        const int innerLocal = 30 + 9 + 5;
+        ZipWriter outer;
+        outer.add("outer.bin", innerBytes.left(innerLocal), false);
+        const QByteArray outerBytes = outer.bytes();
+        const int outerLocal = 30 + 9 + innerLocal;
+        QByteArray innerRecord = innerBytes.mid(innerLocal, 46 + 9);
+        for (int i = 0; i < 4; ++i)
+            innerRecord[42 + i] = char(((30 + 9) >> (8 * i)) & 0xFF);
+        QTest::newRow("an entry inside another")
+            << withRecords(outerBytes.left(outerLocal), {outerBytes.mid(outerLocal, 46 + 9), innerRecord}) << false;
+    }
+    void zipWritesEachEntryOnce()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(bool, extracted);
+        QTemporaryDir dir;
+        QVERIFY(FileUtil::writeToFile(dir.filePath("a.zip"), archive));
+        if (!extracted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^zip: refused, two records share the bytes at"));
+        QCOMPARE(FileUtil::decompressZipFile(dir.filePath("a.zip"), dir.filePath("out")), extracted);
+        QStringList files;
+        FileUtil::getDirFilePathList(dir.filePath("out"), files);
+        QCOMPARE(files.size(), extracted ? 1 : 0);
     }
 
     void zipRejectsDamageAndLinks()

@@ -137,9 +137,10 @@ private slots:
         {
             Warnings warnings;
             QVERIFY(!Jxen::waitForReleasedWorkerThreads(0));
-            QCOMPARE(Warnings::lines(),
-                     QStringList{"dorvik.threadowner: held worker did not end within the bound of the program's end; "
-                                 "it is left running"});
+            QCOMPARE(
+                Warnings::lines(),
+                QStringList{"dorvik.threadowner: held worker did not end within the bound of the program's end (0 ms "
+                            "of it left at its wait); it is left running"});
         }
         QVERIFY(w.thread && w.thread->isRunning());
         QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 1);

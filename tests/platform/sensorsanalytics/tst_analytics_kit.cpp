@@ -3,6 +3,7 @@
 
 #include "StreamCapture.h"
 #include "TestSupport.h"
+#include "FileSizeLimit.h"
 
 #include "SensorsAnalyticsSdk.h"
 
@@ -457,6 +458,32 @@ private slots:
         QCOMPARE(eventsOf(Sdk::QueuedRecords()), QStringList({"run1_1", "run1_2", "run2_0", "run2_1"}));
         QVERIFY(Sdk::Flush());
         QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(g_script.batches.front())).array().size(), 4);
+    }
+
+    // A record that cannot be appended whole (a full disk; here no file may
+    // grow past its size) leaves the file with its whole lines and is not
+    // counted as on disk: the next record that can be written rewrites the
+    // file with the whole queue, so a restart finds every record.
+    void aRecordThatDoesNotReachTheFileIsWrittenLater()
+    {
+        QVERIFY(start());
+        QVERIFY(Sdk::Track("first"));
+        const QByteArray before = fileText(staging());
+        QVERIFY(before.endsWith('\n'));
+        {
+            testsupport::FileSizeLimit limit(rlim_t(before.size() + 10));
+            QVERIFY(limit.active());
+            testsupport::StreamCapture errors(2);
+            QVERIFY(Sdk::Track("cut_short"));
+            QVERIFY(errors.text().contains("cannot write the staging file"));
+        }
+        QCOMPARE(fileText(staging()), before);
+        QVERIFY(Sdk::Track("after"));
+        Sdk::Shutdown();
+        for (const QByteArray& line : fileText(staging()).split('\n'))
+            QVERIFY2(line.isEmpty() || QJsonDocument::fromJson(line).isObject(), line.constData());
+        QVERIFY(start());
+        QCOMPARE(eventsOf(Sdk::QueuedRecords()), QStringList({"first", "cut_short", "after"}));
     }
 
     void recordsReachTheFileAtFlushWhenNotAppended()

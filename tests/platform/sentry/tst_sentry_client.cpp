@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "FileSizeLimit.h"
 
 #include "ReportTestHelpers.h"
 #include "sentry.h"
@@ -43,6 +44,14 @@ QList<QJsonObject> readLines(const QString& path)
             out << QJsonDocument::fromJson(line).object();
     }
     return out;
+}
+
+// Captures an event holding the message; answers its id.
+sentry_uuid_t captureMessage(const char* message)
+{
+    sentry_value_t event = sentry_value_new_event();
+    sentry_value_set_by_key(event, "message", sentry_value_new_string(message));
+    return sentry_capture_event(event);
 }
 
 // Splits an envelope into its header, item header and payload.
@@ -144,9 +153,7 @@ private slots:
 
     void eventsNeedInitialisationAndAreCompleted()
     {
-        sentry_value_t early = sentry_value_new_event();
-        sentry_value_set_by_key(early, "message", sentry_value_new_string("early"));
-        const sentry_uuid_t dropped = sentry_capture_event(early);
+        const sentry_uuid_t dropped = captureMessage("early");
         QVERIFY(sentry_uuid_is_nil(&dropped));
         QVERIFY(sentryinspection::capturedEvents().isEmpty());
 
@@ -157,9 +164,7 @@ private slots:
         sentry_set_user(user);
         QCOMPARE(sentryinspection::user(), QJsonValue(QJsonObject{{"id", "u-7"}}));
 
-        sentry_value_t event = sentry_value_new_event();
-        sentry_value_set_by_key(event, "message", sentry_value_new_string("boom"));
-        const sentry_uuid_t id = sentry_capture_event(event);
+        const sentry_uuid_t id = captureMessage("boom");
         QVERIFY(!sentry_uuid_is_nil(&id));
 
         const QList<QJsonObject> events = sentryinspection::capturedEvents();
@@ -189,20 +194,44 @@ private slots:
         QTemporaryDir dir;
         const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
         QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
-        sentry_value_t first = sentry_value_new_event();
-        sentry_value_set_by_key(first, "message", sentry_value_new_string("first"));
-        sentry_capture_event(first);
+        captureMessage("first");
         const bool madeOwnerOnly = testsupport::ownerOnly(reports);
         QFile::setPermissions(reports, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                            | QFileDevice::ReadOther);
-        sentry_value_t second = sentry_value_new_event();
-        sentry_value_set_by_key(second, "message", sentry_value_new_string("second"));
-        sentry_capture_event(second);
+        captureMessage("second");
         const bool keptOwnerOnly = testsupport::ownerOnly(reports);
         ::umask(umaskBefore);
         QCOMPARE(readLines(reports).size(), 2);
         QVERIFY(madeOwnerOnly);
         QVERIFY(keptOwnerOnly);
+    }
+
+    // A report that cannot be written whole (a full disk; here the file may
+    // not grow past what it holds) is told in the log and leaves the file
+    // with its whole reports only.
+    void aReportThatDoesNotFitIsToldAndLeavesWholeLines()
+    {
+        QTemporaryDir dir;
+        const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
+        QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
+        captureMessage("first");
+        QFile file(reports);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.endsWith('\n'));
+        LogCapture log;
+        {
+            testsupport::FileSizeLimit limit(rlim_t(before.size() + 16));
+            QVERIFY(limit.active());
+            captureMessage("second, which does not fit");
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        bool told = false;
+        for (const LogCapture::Line& line : log.lines())
+            told = told || (line.type == QtWarningMsg && line.text.contains("cannot be written to the report file"));
+        QVERIFY(told);
     }
 
     void transactionsCollectTheirSpans()
@@ -358,9 +387,7 @@ private slots:
         QVERIFY(host.start());
         QCOMPARE(initWith(host.dsn(QStringLiteral("pubkey"), QStringLiteral("/sub/42")).toUtf8()), 0);
 
-        sentry_value_t event = sentry_value_new_event();
-        sentry_value_set_by_key(event, "message", sentry_value_new_string("crash"));
-        const sentry_uuid_t id = sentry_capture_event(event);
+        const sentry_uuid_t id = captureMessage("crash");
         sentry_transaction_t* tx =
             sentry_transaction_start(sentry_transaction_context_new("open", "ui"), sentry_value_new_null());
         sentry_span_finish(sentry_transaction_start_child(tx, "read", "file"));

@@ -126,12 +126,13 @@ RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
-    // As the program's start does first.
-    AppProcess::keepNewFilesPrivate();
     testsupport::collectScriptProblems();
     // The folder of the settings and data follows the name.
     QCoreApplication::setApplicationName(startsAsNewUser() ? QLatin1String(AppProcess::kApplicationName)
                                                            : QStringLiteral("Dorvik-road"));
+    // As the program's start does: the places Qt writes for the program are
+    // private before it writes there.
+    AppProcess::tidyPlacesQtWrites();
     if (!QFile::exists(QDir(webPages()).filePath(QStringLiteral("mainpage/index.html")))) {
         qWarning() << "road: no web pages beside the test program:" << webPages();
         return false;

@@ -332,11 +332,14 @@ private slots:
         QCOMPARE(single.name, QStringLiteral("bird"));
         QCOMPARE(single.baseImage, data.baseImage);
         QCOMPARE(page->canvas()->getImageData().curImage, single.curImage);
-        // Back to tab 0 later: shown at once, no new conversion.
+        // Back to tab 0 later: shown at once, no new conversion, and the
+        // canvas tab 1 asked for on the way is called off with it.
         page->tabBar()->setCurrentIndex(1);
+        QVERIFY(page->isTabStepPending());
         page->tabBar()->setCurrentIndex(0);
         QCOMPARE(page->canvas()->getImageData().curImage, single.curImage);
-        QVERIFY(testsupport::letTimersFire(100));
+        QVERIFY(!page->isTabStepPending());
+        QVERIFY(!page->isSingleLayerRunning());
         QCOMPARE(requests.count(), 1);
     }
 

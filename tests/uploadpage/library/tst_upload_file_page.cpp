@@ -331,38 +331,6 @@ private slots:
         QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_8UC1, cv::Scalar(9))).isNull());
         QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_16UC3, cv::Scalar(9, 9, 9))).isNull());
     }
-
-    void loadAndResize_data()
-    {
-        QTest::addColumn<QSize>("source");
-        QTest::addColumn<QSize>("result");
-        QTest::newRow("wide") << QSize(4000, 3000) << QSize(2000, 1500);
-        QTest::newRow("fits") << QSize(1000, 800) << QSize(1000, 800);
-        QTest::newRow("tall") << QSize(1000, 3000) << QSize(667, 2000);
-    }
-
-    void loadAndResize()
-    {
-        QFETCH(QSize, source);
-        QFETCH(QSize, result);
-        QTemporaryDir dir;
-        QImage image(source, QImage::Format_RGB32);
-        image.fill(Qt::gray);
-        const QString path = dir.filePath(QStringLiteral("in.bmp"));
-        QVERIFY(image.save(path));
-        const cv::Mat mat =
-            UploadPageView::loadAndResizeImage(path, dir.filePath(QStringLiteral("out.png")), 2000, 2000);
-        QCOMPARE(QSize(mat.cols, mat.rows), result);
-    }
-
-    void loadAndResizeOfNothing()
-    {
-        QTemporaryDir dir;
-        QTest::ignoreMessage(QtDebugMsg, "loadAndResizeImage Failed to load the image.");
-        const cv::Mat mat =
-            UploadPageView::loadAndResizeImage(dir.filePath("missing.png"), dir.filePath("out.png"), 2000, 2000);
-        QVERIFY(mat.empty());
-    }
 };
 
 DORVIK_TEST_MAIN(TestUploadFilePage)

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace paperfixture;
 
@@ -237,6 +238,33 @@ private slots:
             QVERIFY(!s.paper.saveToFile(good));
         }
         QCOMPARE(readAll(good), before);
+    }
+
+    // A label the user saves where they choose gets the rights the user's
+    // umask gives new files, as the files of other desktop programs do.
+    void aSavedLabelFollowsTheUsersUmask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("rights");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("077") << 077 << 0600;
+    }
+    void aSavedLabelFollowsTheUsersUmask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, rights);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("label.json"));
+        CanvasPaper paper;
+        addShape(paper, QStringLiteral("R"), 10, 10, 20, 20);
+        const mode_t before = ::umask(mode_t(mask));
+        const bool saved = paper.saveToFile(path);
+        ::umask(before);
+        QVERIFY(saved);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), rights);
     }
 };
 
