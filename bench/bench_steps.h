@@ -20,6 +20,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -182,6 +184,16 @@ inline Step step(const char* name, const std::function<void()>& act, const std::
     if (counted)
         BENCH_TOGGLE_COLLECT();
     return taken;
+}
+
+// Shows `window` at the size of a laptop's screen, active, as a user has it.
+inline void showWindow(QWidget& window)
+{
+    window.resize(1440, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the design window was not shown\n");
 }
 
 // Prints the line of `step`: its name (in a column `nameWidth` wide), N, the

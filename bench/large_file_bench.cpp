@@ -152,11 +152,7 @@ Step openAsFile(int n, const QTemporaryDir& folder, int colours)
         }
     }
     View_MainWindow window(nullptr, nullptr);
-    window.resize(1440, 900);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
-        std::fprintf(stderr, "the design window was not shown\n");
+    showWindow(window);
     CSVGDocument* doc = window.document();
     LayerCtrlFrame* panel = window.layerCtrlFrame();
     EditorView* canvas = window.editorView();
@@ -203,11 +199,7 @@ int main(int argc, char** argv)
     for (int n : counts) {
         const Step asFile = openAsFile(n, folder, colours);
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1440, 900);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
-            std::fprintf(stderr, "the design window was not shown\n");
+        showWindow(window);
         CSVGDocument* doc = window.document();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         EditorView* canvas = window.editorView();
