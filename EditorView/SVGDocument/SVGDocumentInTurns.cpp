@@ -238,20 +238,7 @@ private:
     bool takeStep()
     {
         CSVGDocument* d = m_document;
-        if (!m_drawing.element) {
-            // The next svg child with a drawing (one a step).
-            while (m_next < m_svgs.size()) {
-                m_drawing = d->materialDrawing(m_svgs[m_next++]);
-                if (m_drawing.element)
-                    return true;
-            }
-            d->m_loading = false;
-            CSVGElement* parsed = m_parsed;
-            m_parsed = nullptr;
-            d->materialAdded(parsed, m_records);
-            return false;
-        }
-        if (!m_imported) {
+        if (m_drawing.element && !m_imported) {
             if (!importPiece(m_import, m_drawing.element, m_stamps.name))
                 return true;
             if (!m_drawing.wrapped)
@@ -261,10 +248,24 @@ private:
             m_imported = m_drawing.element != nullptr;
             return true;
         }
-        m_records.append(d->addMaterialDrawing(m_drawing, m_stamps));
-        m_drawing = MaterialDrawing();
+        // The imported drawing joins the design, and in the same turn the
+        // next svg child's drawing is found or, after the last, what was
+        // added is told: the design never holds a drawing nobody was told
+        // of while the document is idle.
+        if (m_imported)
+            m_records.append(d->addMaterialDrawing(m_drawing, m_stamps));
         m_imported = false;
-        return true;
+        m_drawing = MaterialDrawing();
+        while (m_next < m_svgs.size()) {
+            m_drawing = d->materialDrawing(m_svgs[m_next++]);
+            if (m_drawing.element)
+                return true;
+        }
+        d->m_loading = false;
+        CSVGElement* parsed = m_parsed;
+        m_parsed = nullptr;
+        d->materialAdded(parsed, m_records);
+        return false;
     }
 
     CSVGElement* m_parsed;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -238,6 +239,37 @@ private slots:
         // The container and all it held are freed, and no id points at them.
         QVERIFY(!svgElementLife::isAlive(tree, serial));
         QCOMPARE(doc.getElementById(L"lg"), static_cast<CSVGElement*>(nullptr));
+    }
+
+    // A material of many shapes comes in over several turns: the design
+    // holds it only once the layer panel is told of it and the document is
+    // idle again, so a click in between never meets a shape without a row.
+    void aMaterialJoinsTheDesignAsItIsTold()
+    {
+        CSVGDocument doc;
+        QString shapes;
+        for (int i = 0; i < 400; ++i)
+            shapes +=
+                QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"4\" height=\"4\"/>").arg(i % 20 * 6).arg(i / 20 * 6);
+        CSVGElement* tree = parsedTree(doc, svg(shapes));
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QStringList seen;
+        int busyTurns = 0;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, &doc, [&] {
+            if (doc.isBusy())
+                ++busyTurns;
+            if (doc.GetRootSVGElement()->getChildShapeCount() > 0 && (doc.isBusy() || added.count() != 1))
+                seen << QStringLiteral("in the design, busy %1, told %2").arg(doc.isBusy()).arg(added.count());
+        });
+        look.start();
+        handOver(doc, tree, QStringLiteral("Squares"));
+        look.stop();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        QVERIFY(busyTurns > 1);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
     }
 
     void resultHandlerFreesWhatIsLeftOnly()
