@@ -36,24 +36,6 @@ std::wstring runsSvg(const QString& body)
         .toStdWString();
 }
 
-bool runsSettled(CSVGDocument& document)
-{
-    return testsupport::waitUntil([&document] { return !document.isBusy(); });
-}
-
-// The canvas written as a project and built again in a new document.
-bool saveAndReopen(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
-{
-    json = ElementNodeConverter::projectDocument(QStringLiteral("runs"), QPoint(), 1.0f, from.getCanvasELementData());
-    ProjectJsonInfo info;
-    QList<QSharedPointer<Node_JSON>> nodes;
-    ProjectJson::ReadOptions options;
-    if (!ProjectJson::readProject(json, info, nodes, options) || nodes.isEmpty())
-        return false;
-    QSignalSpy loaded(&into, &CSVGDocument::sig_loadSVGSuccess);
-    into.addProjectData(nodes, info, false, true);
-    return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && runsSettled(into);
-}
 
 // A make piece: what it is cut from, its characters and its outline.
 struct Piece {
@@ -164,7 +146,7 @@ private slots:
         QFETCH(QStringList, pieces);
         CSVGDocument first;
         first.LoadSVGBuff(runsSvg(body), QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(runsSettled(first));
+        QVERIFY(parsefx::settled(first));
         for (CSVGElement* leaf : first.GetRootSVGElement()->GetAllChildElementByGroup())
             leaf->setAttribute(L"ctype", ctype.toStdWString(), true);
         const QList<Piece> drawn = piecesOf(first);
@@ -175,7 +157,7 @@ private slots:
 
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(saveAndReopen(first, second, json));
+        QVERIFY(parsefx::reopenAsProject(first, second, json));
         // The project holds the text as its runs, a text each, grouped.
         const QJsonArray contents = QJsonDocument::fromJson(json).object().value("contents").toArray();
         QCOMPARE(contents.size(), 1);
@@ -187,7 +169,7 @@ private slots:
 
         CSVGDocument third;
         QByteArray again;
-        QVERIFY(saveAndReopen(second, third, again));
+        QVERIFY(parsefx::reopenAsProject(second, third, again));
         why = differ(drawn, piecesOf(third));
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("reopened twice: ") + why));
     }
@@ -205,11 +187,11 @@ private slots:
                 .arg(testFontFamily())
                 .toStdWString();
         first.LoadSVGBuff(svg, QStringLiteral("texts"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(runsSettled(first));
+        QVERIFY(parsefx::settled(first));
         QCOMPARE(first.getMakeELementData().size(), 2);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(saveAndReopen(first, second, json));
+        QVERIFY(parsefx::reopenAsProject(first, second, json));
         QVERIFY(!json.contains("textRuns"));
         QCOMPARE(second.getMakeELementData().size(), 2);
     }

@@ -33,24 +33,6 @@ std::wstring userSvg(const QString& body, const QString& beside = QString())
         .toStdWString();
 }
 
-bool settled(CSVGDocument& document)
-{
-    return testsupport::waitUntil([&document] { return !document.isBusy(); });
-}
-
-// The canvas written as a project and built again in a new document.
-bool reopen(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
-{
-    json = ElementNodeConverter::projectDocument(QStringLiteral("runs"), QPoint(), 1.0f, from.getCanvasELementData());
-    ProjectJsonInfo info;
-    QList<QSharedPointer<Node_JSON>> nodes;
-    ProjectJson::ReadOptions options;
-    if (!ProjectJson::readProject(json, info, nodes, options) || nodes.isEmpty())
-        return false;
-    QSignalSpy loaded(&into, &CSVGDocument::sig_loadSVGSuccess);
-    into.addProjectData(nodes, info, false, true);
-    return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && settled(into);
-}
 
 // Two runs, blue and red, in one line.
 const char* const kTwoColours =
@@ -67,7 +49,7 @@ struct FirstGeneration {
     bool bringIn(const std::wstring& svg)
     {
         design.LoadSVGBuff(svg, QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        return settled(design);
+        return parsefx::settled(design);
     }
     // The picture of what the design paints now; the colours it shows.
     int takePicture()
@@ -158,7 +140,7 @@ private slots:
 
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first.design, second, json));
+        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         QStringList written = textNodes(QJsonDocument::fromJson(json).object().value("contents").toArray());
         written.sort();
@@ -166,7 +148,7 @@ private slots:
 
         // What was reopened is saved and reopened as it is.
         CSVGDocument third;
-        QVERIFY(reopen(second, third, json));
+        QVERIFY(parsefx::reopenAsProject(second, third, json));
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
@@ -179,7 +161,7 @@ private slots:
         QCOMPARE(first.takePicture(), 3);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first.design, second, json));
+        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
     }
 
@@ -201,10 +183,10 @@ private slots:
         QCOMPARE(first.takePicture(), 2);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first.design, second, json));
+        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         CSVGDocument third;
-        QVERIFY(reopen(second, third, json));
+        QVERIFY(parsefx::reopenAsProject(second, third, json));
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
