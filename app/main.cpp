@@ -1,4 +1,5 @@
 #include "AppLauncher.h"
+#include "AppConstants.h"
 #include "AppProcess.h"
 #include "AppResources.h"
 #include "CCosManager.h"
@@ -90,7 +91,8 @@ int main(int argc, char* argv[])
     // 8. Analytics, once the event loop (or a start-up event pass) runs.
     QTimer::singleShot(100, app.get(), [] {
         Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
-        Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(), "1.10.1");
+        Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(),
+                            APP_VERSION_TEXT);
     });
 
     // 9. QML names of the widget editor's QML windows.

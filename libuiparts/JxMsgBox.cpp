@@ -130,8 +130,9 @@ JxMsgBox::JxMsgBox(QWidget* parent) : JxMsgBoxBase(parent)
     m_confirmButton = new QPushButton(tr("Confirm"), this);
     m_confirmButton->setObjectName(QStringLiteral("SECOND_BTN_SMALL"));
 
+    // The title starts where the text below it does.
     auto* titleRow = new JxHBoxLayout(nullptr);
-    titleRow->addSpacing(20);
+    titleRow->addSpacing(m + 20);
     titleRow->addWidget(m_titleLabel);
     titleRow->addStretch();
     titleRow->addWidget(m_closeButton);

@@ -118,12 +118,26 @@ void JxToastEx::setAction(const QString& text)
     m_linkPart->setVisible(!text.isEmpty());
 }
 
+int JxToastEx::lifeFor(const QString& text, int askedMs)
+{
+    int characters = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.isLowSurrogate())
+            continue;
+        // The wide scripts say a word in a character or two.
+        characters += c.unicode() >= 0x2E80 && !c.isHighSurrogate() ? 2 : 1;
+    }
+    const int reading = qMin(kLongestLifeMs, kNoticeMs + kMsPerCharacter * characters);
+    return qMax(askedMs, reading);
+}
+
 void JxToastEx::showWithTimeout(int ms)
 {
     if (!m_linkButton->isVisible())
         resize(width() - m_linkButton->width() - 30, height());
     show();
-    m_closeTimer.start(ms);
+    const QString link = m_linkPart->isHidden() ? QString() : m_linkButton->text();
+    m_closeTimer.start(lifeFor(m_textLabel->text() + QLatin1Char(' ') + link, ms));
 }
 
 void JxToastEx::handleLinkClick()
@@ -253,6 +267,16 @@ void JxToast::setContentText(const QString& text)
         m_contentLabel->setText(text);
 }
 
+QTimer* JxToast::closeTimer()
+{
+    if (!m_closeTimer) {
+        m_closeTimer = new QTimer(this);
+        m_closeTimer->setSingleShot(true);
+        connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    }
+    return m_closeTimer;
+}
+
 void JxToast::setOkText(const QString& text)
 {
     if (!m_checkButton)
@@ -340,7 +364,7 @@ JxToast* JxToast::showToast(const QString& text, QWidget* parent, int fontSize, 
         const QRect area = JxHelper::getAvailableScreenRect();
         toast->move(area.width() / 2 - w / 2, area.height() / 2 - h / 2);
     }
-    QTimer::singleShot(ms, toast, &QWidget::close);
+    toast->closeTimer()->start(JxToastEx::lifeFor(text, ms));
     return toast;
 }
 

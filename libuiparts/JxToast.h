@@ -33,6 +33,9 @@ public:
     QPushButton* checkButton() const { return m_checkButton; }
     QPushButton* closeButton() const { return m_closeButton; }
     QColor backgroundColor() const { return m_background; }
+    // The timer that closes the toast shown by showToast (its interval is
+    // the toast's life, JxToastEx::lifeFor).
+    QTimer* closeTimer();
 
     // Null parent: nothing. Otherwise at (parent width / 2 - toast width / 2, 90)
     // of the parent, in global coordinates. Returns the toast (null when none).
@@ -45,7 +48,8 @@ public:
     static JxToastEx* showToastInCurWidget(const QString& text, JxToastEx::ToastType type, QWidget* widget,
                                            bool wordWrap = false, int ms = 3000);
     // The dark toast, 100 px high, placed by parent and point (a point counts
-    // when it is not (0, 0)); closed after `ms`. The extra text has no effect.
+    // when it is not (0, 0)); closed after JxToastEx::lifeFor(text, ms). The
+    // extra text has no effect.
     static JxToast* showToast(const QString& text, QWidget* parent = nullptr, int fontSize = 14, int ms = 3000,
                               const QPixmap& picture = QPixmap(), bool showClose = false, bool showCheck = false,
                               const QPoint& point = QPoint(0, 0), const QString& extraText = QString());
@@ -69,6 +73,7 @@ private:
     bool m_showClose = false;
     bool m_showCheck = false;
     QColor m_background = QColor(255, 255, 255, 204);
+    QTimer* m_closeTimer = nullptr;
 };
 
 }  // namespace Jxen

@@ -1,7 +1,8 @@
 #pragma once
 // The application's toast: a white rounded window with a kind icon, a line
 // (or wrapped paragraph) of text, an optional link, and a border in the
-// colour of its kind. It closes itself after the given time and is deleted.
+// colour of its kind. It closes itself after the time it is given, or the
+// longer time its words take to read (lifeFor), and is deleted.
 // Link clicks open only http and https addresses; an action instead of a
 // link closes the toast and emits actionTriggered() (say, "Try again").
 
@@ -34,7 +35,20 @@ public:
     void setLink(const QString& text, const QString& url);
     // Shows the link button with the text as an action (no address).
     void setAction(const QString& text);
+    // Shows the toast and starts its close timer with lifeFor(its text, ms).
     void showWithTimeout(int ms);
+    // The timer that closes the toast (its interval is the toast's life).
+    QTimer* closeTimer() { return &m_closeTimer; }
+
+    // How long a toast of this text stays, in milliseconds: the time asked
+    // for, or longer where the text needs it to be read (a second to notice
+    // the toast and about 16 characters a second after it, a character of
+    // the Chinese, Japanese or Korean scripts counting two), at most
+    // kLongestLifeMs unless more was asked for.
+    static int lifeFor(const QString& text, int askedMs);
+    static constexpr int kNoticeMs = 1000;
+    static constexpr int kMsPerCharacter = 60;
+    static constexpr int kLongestLifeMs = 10000;
 
     ToastType type() const { return m_type; }
     QLabel* iconLabel() const { return m_iconLabel; }

@@ -23,6 +23,8 @@ PACKAGES=(
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev libspng-dev
   libdeflate-dev
+  # the default access list that keeps new entries of the data folder private
+  libacl1-dev
   # the desktop keyring (Secret Service) for the remembered sign-in
   qtkeychain-qt5-dev
   # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF

@@ -6,6 +6,7 @@
 #include "SVGDocument/SVGDocument.h"
 
 #include "Undo/SVGElementUndoCommand.h"
+#include "imgloader.h"
 
 #include <QEvent>
 #include <QMutex>
@@ -96,6 +97,12 @@ void CSVGParse::finishBuildingRequest()
         QThread::msleep(kBuildPauseMs);
 }
 
+void CSVGParse::tellRefusedPictures(const PictureRefusalTally& refused)
+{
+    if (refused.count() > 0)
+        emit sig_showWarnContent(ImgLoader::refusedInFileText());
+}
+
 void CSVGParse::dropComposite(CSVGDocument* doc, UndoCommandComposite* composite)
 {
     if (!composite)
@@ -112,6 +119,7 @@ void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector
     if (text.empty())
         return;
     {
+        const PictureRefusalTally refused;
         DocumentLink::Lease doc(m_link);
         if (!doc)
             return;
@@ -121,6 +129,7 @@ void CSVGParse::slot_parseSvg(const std::wstring& strtext, QString name, QVector
         if (!readSvgText(text, root.get()) || !prepareImportedSvg(doc.document(), root.get()))
             return;
         doc->parseHandover().send(root.get());
+        tellRefusedPictures(refused);
         emit sig_parseResult(root.release(), name, goodsInfoList, topicInfo, materialTyp, styleId);
     }
     finishBuildingRequest();
@@ -161,6 +170,7 @@ void CSVGParse::slot_parseProject(QList<QSharedPointer<Node_JSON>> datas, const 
                                   bool bEditProject, bool bDefault)
 {
     {
+        const PictureRefusalTally refused;
         DocumentLink::Lease doc(m_link);
         if (!doc)
             return;
@@ -176,6 +186,7 @@ void CSVGParse::slot_parseProject(QList<QSharedPointer<Node_JSON>> datas, const 
             doc->parseHandover().send(e.get());
             vcProjectShapes.append(e.release());
         }
+        tellRefusedPictures(refused);
         emit sig_parseProjectResult(vcProjectShapes, projectInfo, bEditProject, bDefault);
     }
     finishBuildingRequest();
@@ -184,6 +195,7 @@ void CSVGParse::slot_parseProject(QList<QSharedPointer<Node_JSON>> datas, const 
 void CSVGParse::slot_parsePhrase(QList<QSharedPointer<Node_JSON>> datas)
 {
     {
+        const PictureRefusalTally refused;
         DocumentLink::Lease doc(m_link);
         if (!doc)
             return;
@@ -194,6 +206,7 @@ void CSVGParse::slot_parsePhrase(QList<QSharedPointer<Node_JSON>> datas)
                 return;
         }
         doc->parseHandover().send(root.get());
+        tellRefusedPictures(refused);
         emit sig_parsePhraseResult(root.release());
     }
     finishBuildingRequest();

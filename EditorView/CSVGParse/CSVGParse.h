@@ -43,6 +43,7 @@
 #include <string>
 
 class CSVGDocument;
+class PictureRefusalTally;
 class UndoCommandComposite;
 
 class CSVGParse : public QObject {
@@ -143,6 +144,9 @@ protected:
 private:
     // Emit done: pause (outside any lease).
     void finishBuildingRequest();
+    // Tells the user once (sig_showWarnContent) when pictures inside what
+    // was read were refused by the picture loader.
+    void tellRefusedPictures(const PictureRefusalTally& refused);
     // The document asked the work to stop (it is going).
     bool stopping() const { return m_link && m_link->stopRequested(); }
     // Frees a composite the document handed over and that will not go back.

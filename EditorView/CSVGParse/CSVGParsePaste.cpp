@@ -11,6 +11,7 @@
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QDebug>
 
@@ -158,6 +159,7 @@ void CSVGParse::slot_pasteElement(QVector<CSVGElement*> vcCopyShapes)
 
 CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
 {
+    const PictureRefusalTally refused;
     DocumentLink::Lease doc(m_link);
     if (!doc)
         return nullptr;
@@ -168,5 +170,6 @@ CSVGElement* CSVGParse::readSvgForPaste(const std::wstring& text)
     if (!prepareImportedSvg(doc.document(), root.get()))
         return nullptr;
     doc->parseHandover().send(root.get());
+    tellRefusedPictures(refused);
     return root.release();
 }

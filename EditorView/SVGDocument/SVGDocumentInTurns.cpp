@@ -13,6 +13,7 @@
 #include "SVGDocumentImportSteps.h"
 
 #include "TurnQueue.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QDeadlineTimer>
@@ -38,13 +39,24 @@ public:
 
     bool running() const { return m_running; }
 
-    // Runs the next step; false once the last has run.
+    // Runs the next step; false once the last has run. The pictures the
+    // loader refuses on the way are counted over all the steps.
     bool step()
     {
         m_running = true;
+        const PictureRefusalTally refused;
         const bool more = runStep();
+        m_refused += refused.count();
         m_running = false;
         return more;
+    }
+
+    // After the last step: pictures inside what came in that the loader
+    // refused are told once.
+    void tellRefusedPictures()
+    {
+        if (m_refused > 0)
+            emit m_document->sig_showWarnContent(ImgLoader::refusedInFileText());
     }
 
     // After the last step, with the work out of the queue.
@@ -66,6 +78,7 @@ protected:
 
 private:
     bool m_running = false;
+    int m_refused = 0;
 };
 
 // ---- A file -------------------------------------------------------------------------------
@@ -309,6 +322,7 @@ void CSVGDocument::takeTurn()
             return;
         }
         m_inTurns.pop_front();
+        work->tellRefusedPictures();
         // Told before the document leaves its busy state; what it starts
         // queues behind the work still waiting.
         work->finished();

@@ -11,6 +11,7 @@
 #include "SVGElementStyle.h"
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -603,7 +604,13 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
                                     QVector<QString> topics, MaterialType type, qlonglong id)
 {
     materialArrived(parsed);
-    materialAdded(parsed, updateSVG(parsed, name, goods, topics, type, id));
+    // The material's pictures are decoded as they are placed: those the
+    // picture loader refuses are told once.
+    const PictureRefusalTally refused;
+    const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
+    if (refused.count() > 0)
+        emit sig_showWarnContent(ImgLoader::refusedInFileText());
+    materialAdded(parsed, list);
 }
 
 void CSVGDocument::materialArrived(CSVGElement* parsed)

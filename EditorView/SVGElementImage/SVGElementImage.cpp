@@ -94,33 +94,24 @@ QByteArray base64Bytes(const std::wstring& text)
     return bytes;
 }
 
-// The raster format the bytes of an encoded picture are (ImgLoader's test
-// of their content), or none: a reader told the format takes its handler at
-// once instead of asking every image plugin whether it reads the bytes (one
-// of them decodes a camera picture to find out, which took most of a
-// picture's import; another inflates a whole SVGZ drawing).
-QByteArray formatOfBytes(const QByteArray& bytes)
+// Reads the picture with the pixel budget and, when asked, the 2000-pixel
+// cap on the longer side. Null on any failure. An 8-bit RGB or RGBA PNG over
+// the cap (its bytes given) is decoded straight to the capped size, without
+// the full-size picture, faster than Qt's reader.
+QImage readPicture(PictureReader& picture, bool capSide, const QByteArray* encoded = nullptr)
 {
-    return ImgLoader::formatOf(bytes);
-}
-
-// Reads through the reader with the pixel budget and, when asked, the
-// 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
-// RGBA PNG over the cap (the reader's bytes given) is decoded straight to
-// the capped size, without the full-size picture, faster than Qt's reader.
-QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
-{
-    // The size its decoder allocates, from the picture's headers, before any
-    // reader runs: none for a drawing, that of a PNG inside an icon.
-    QIODevice* device = reader.device();
-    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
-        || !ImgLoader::fitsSizeCap(ImgLoader::allocationSize(*device))) {
+    // The size its decoder allocates was read from the picture's headers
+    // before any reader ran: none for a drawing, that of a PNG inside an
+    // icon.
+    if (picture.refused()) {
         qCDebug(lcDorvik) << "Image refused before decoding";
         return QImage();
     }
+    QImageReader& reader = picture.reader();
     const QSize size = reader.size();
     if (tooManyPixels(size)) {
         qCDebug(lcDorvik) << "Image refused, too many pixels:" << size;
+        PictureRefusalTally::note();
         return QImage();
     }
     QSize scaled;
@@ -142,19 +133,18 @@ QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded
                            && pixels <= CSVGElementImage::kMaxWholeDecodePixels;
     if (scaled.isValid() && !thenScale)
         reader.setScaledSize(scaled);
-    if (!reader.canRead())
+    if (!reader.canRead()) {
+        PictureRefusalTally::note();
         return QImage();
-    qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
-    QImage image;
-    if (reader.read(&image)) {
-        qCDebug(lcDorvik) << "Image load success!";
-        if (thenScale && image.size() != scaled)
-            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(whole);
-        return image;
     }
-    qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
-                      << reader.error();
-    return QImage();
+    qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
+    QImage image = picture.read();
+    if (image.isNull())
+        return QImage();
+    qCDebug(lcDorvik) << "Image load success!";
+    if (thenScale && image.size() != scaled)
+        image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(whole);
+    return image;
 }
 
 }  // namespace
@@ -285,28 +275,26 @@ void CSVGElementImage::resetPath()
 
 QSize CSVGElementImage::decodedSize(const std::wstring& source)
 {
-    QByteArray bytes = base64Bytes(GetEmbedImageDataBySrcImage(source));
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
+    // Refused before any reader runs when the loader does not read it or its
+    // size is past the cap.
+    PictureReader picture(base64Bytes(GetEmbedImageDataBySrcImage(source)));
+    if (picture.refused())
         return QSize();
-    if (!ImgLoader::fitsSizeCap(ImgLoader::allocationSize(buffer)))
-        return QSize();
-    QImageReader reader(&buffer, formatOfBytes(bytes));
+    QImageReader& reader = picture.reader();
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || tooManyPixels(size) || !reader.canRead())
+    if (!size.isValid() || size.isEmpty() || tooManyPixels(size) || !reader.canRead()) {
+        PictureRefusalTally::note();
         return QSize();
+    }
     const QSize scaled = cappedSize(size);
     return scaled.isValid() ? scaled : size;
 }
 
 QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
 {
-    QByteArray bytes = base64Bytes(text);
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&buffer, formatOfBytes(bytes));
-    return readPicture(reader, true, &bytes);
+    const QByteArray bytes = base64Bytes(text);
+    PictureReader picture(bytes);
+    return readPicture(picture, true, &bytes);
 }
 
 bool CSVGElementImage::IsEmbedImage() const
@@ -365,8 +353,10 @@ void CSVGElementImage::resetpatternPath(int width, int height)
     } else {
         const QString file = patternFile();
         if (!file.isEmpty()) {
-            QImageReader reader(file);
-            m_image = readPicture(reader, false);
+            // Read by the reader of the format its content shows (a refused
+            // file leaves the reader without a device: nothing is read).
+            PictureReader picture(file);
+            m_image = readPicture(picture, false);
         }
     }
     // An empty box would give an infinite target size: no fit.

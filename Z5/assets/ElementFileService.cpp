@@ -1,7 +1,6 @@
 #include "ElementFileService.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "imgloader.h"
 
 namespace {
 bool imageCheck(const QByteArray& bytes)
@@ -58,12 +57,9 @@ bool ElementFileService::looksLikeImage(const QByteArray& bytes)
         return true;
     if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
         return true;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return false;
-    QImageReader reader(&buffer);
-    return reader.canRead();
+    // Any other raster format the picture loader reads, told by its content
+    // (no reader guesses, so a drawing is none).
+    return !ImgLoader::formatOf(bytes).isEmpty();
 }
 
 void ElementFileService::emitReady(const QString& fileKey, const QByteArray& payload, const QString& displayName)

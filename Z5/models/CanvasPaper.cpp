@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
 
 #include <cmath>
@@ -158,9 +157,7 @@ void CanvasPaper::setPaperImage(const QUrl& url)
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         m_paperPicture = QImage();
     } else {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        m_paperPicture = reader.read();
+        m_paperPicture = PictureReader(path).read();
     }
     markGuidesDirtyAndUpdate(false, true, false);
     emit paperImageChanged();
@@ -568,7 +565,8 @@ CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double
     if (!cacheKey.isEmpty() && !cache.get(cacheKey).isNull()) {
         image->applyImageCacheKey(cacheKey);
     } else if (!imageData.isEmpty()) {
-        const QImage picture = ImgLoader::decode(imageData);
+        ImgLoader::Refusal why = ImgLoader::Refusal::None;
+        const QImage picture = ImgLoader::decode(imageData, nullptr, &why);
         if (!picture.isNull()) {
             if (!cacheKey.isEmpty()) {
                 cache.put(cacheKey, picture);
@@ -578,9 +576,16 @@ CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double
             }
         } else {
             qCWarning(lcDorvik) << "[CanvasPaper] createImageFromData: loadFromData failed, bytes=" << imageData.size();
+            emit picturesRefused(ImgLoader::refusalText(why));
         }
     }
     return finishCreateItem(image, x, y, false, false, false);
+}
+
+void CanvasPaper::tellRefusedPictures(const PictureRefusalTally& refused)
+{
+    if (refused.count() > 0)
+        emit picturesRefused(ImgLoader::refusedInFileText());
 }
 
 CanvasItem* CanvasPaper::createSvgShape(const QString& svgFilePath, double x, double y)
@@ -591,8 +596,10 @@ CanvasItem* CanvasPaper::createSvgShape(const QString& svgFilePath, double x, do
     qCDebug(lcDorvik) << "[SVG] after finishCreateItem: item size=" << shape->width() << "x" << shape->height()
                       << "pos=" << shape->ix() << "," << shape->iy() << "parent=" << shape->parentItem();
     if (!svgFilePath.isEmpty()) {
+        const PictureRefusalTally refused;
         const bool loaded = shape->loadSvgFile(svgFilePath);
         qCDebug(lcDorvik) << "[SVG] loadSvgFile returned:" << (loaded ? "true" : "false");
+        tellRefusedPictures(refused);
     }
     return shape;
 }
@@ -603,7 +610,9 @@ CanvasItem* CanvasPaper::createSvgShapeFromData(const QByteArray& svgData, doubl
     if (!svgData.isEmpty()) {
         const int end = svgData.indexOf('\0');
         const QString text = QString::fromUtf8(end < 0 ? svgData : svgData.left(end));
+        const PictureRefusalTally refused;
         const bool loaded = shape->loadSvgData(text);
+        tellRefusedPictures(refused);
         qCDebug(lcDorvik) << "[SVG] createSvgShapeFromData loadSvgData returned:" << (loaded ? "true" : "false")
                           << "bytes=" << svgData.size();
     }

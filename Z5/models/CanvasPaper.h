@@ -61,6 +61,7 @@
 
 class CanvasCommand;
 class CanvasCommandStack;
+class PictureRefusalTally;
 class CanvasText;
 class QJsonArray;
 class QMimeData;
@@ -122,9 +123,11 @@ public:
         // A readable local picture file of a kind the library takes.
         virtual bool isSupportedImage(const QUrl& url) const = 0;
         // Stores a copy of the file: done(the stored copy's URL, empty on
-        // failure) follows later, from the event loop, and only while
-        // context lives. Nobody waits for it.
-        virtual void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) = 0;
+        // failure; what the user is told of a refused picture, else empty)
+        // follows later, from the event loop, and only while context
+        // lives. Nobody waits for it.
+        virtual void importImage(const QUrl& url, QObject* context,
+                                 std::function<void(const QUrl&, const QString&)> done) = 0;
         // The stored copy's URL; empty on failure.
         virtual QUrl importImage(const QImage& image, const QString& sourceTag) = 0;
     };
@@ -269,6 +272,8 @@ public:
     struct UrlImport;
     void importNextUrl(const std::shared_ptr<UrlImport>& import);
     void placeImportedImage(const QUrl& url, const QVariant& point);
+    // picturesRefused, once, when the tally counted refused pictures.
+    void tellRefusedPictures(const PictureRefusalTally& refused);
     const QByteArray& clipboardBuffer() const { return m_clipboardBuffer; }
     QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;
     // Rebuilds membership among freshly read items from the document's ids;
@@ -573,7 +578,14 @@ signals:
     void unitModeChanged();
     void currentFileChanged();
     void actionAvailabilityChanged();
-    void imageImportFailed();
+    // Pictures were not placed; `refusal` tells the user why the loader
+    // refused one (ImgLoader::refusalText), empty when no such reason is
+    // known.
+    void imageImportFailed(const QString& refusal);
+    // Pictures inside what was opened or placed (a label file, an SVG
+    // drawing, a server's picture) were refused by the picture loader and
+    // left out: `text` tells the user (once per file or picture).
+    void picturesRefused(const QString& text);
     void externalImageImportStarted();
     void externalImageImportFinished();
     void itemAdded(CanvasItem* item);

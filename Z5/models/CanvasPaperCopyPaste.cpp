@@ -68,7 +68,7 @@ public:
     {
         return UploadImageManager::instance()->isSupportedImage(url);
     }
-    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) override
+    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&, const QString&)> done) override
     {
         UploadImageManager::instance()->importImage(url, context, std::move(done));
     }
@@ -220,7 +220,7 @@ bool CanvasPaper::pasteExternalImagesFromClipboard(const QVariant& extraData)
             return false;
         const QImage picture = qvariant_cast<QImage>(data->imageData());
         if (picture.isNull()) {
-            emit imageImportFailed();
+            emit imageImportFailed(QString());
             return false;
         }
         emit externalImageImportStarted();
@@ -230,7 +230,7 @@ bool CanvasPaper::pasteExternalImagesFromClipboard(const QVariant& extraData)
             const QUrl stored =
                 m_imageImporter ? m_imageImporter->importImage(picture, QStringLiteral("clipboard")) : QUrl();
             if (stored.isEmpty())
-                emit imageImportFailed();
+                emit imageImportFailed(QString());
             else
                 placeImportedImage(stored, extraData);
             emit externalImageImportFinished();
@@ -261,6 +261,7 @@ struct CanvasPaper::UrlImport {
     QVariant point;  // for the first picture placed
     int next = 0;
     int failures = 0;
+    QString refusal;  // of the first picture the loader refused
 };
 
 bool CanvasPaper::importExternalImageUrls(const QList<QUrl>& urls, const QVariant& extraData)
@@ -284,9 +285,11 @@ void CanvasPaper::importNextUrl(const std::shared_ptr<UrlImport>& import)
             continue;
         }
         // The paper is the context: a paper gone meanwhile hears nothing.
-        m_imageImporter->importImage(url, this, [this, import](const QUrl& stored) {
+        m_imageImporter->importImage(url, this, [this, import](const QUrl& stored, const QString& refusal) {
             if (stored.isEmpty()) {
                 ++import->failures;
+                if (import->refusal.isEmpty())
+                    import->refusal = refusal;
             } else {
                 placeImportedImage(stored, import->point);
                 import->point = QVariant();
@@ -298,7 +301,7 @@ void CanvasPaper::importNextUrl(const std::shared_ptr<UrlImport>& import)
         return;
     }
     if (import->failures > 0)
-        emit imageImportFailed();
+        emit imageImportFailed(import->refusal);
     emit externalImageImportFinished();
 }
 

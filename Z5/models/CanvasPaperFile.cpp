@@ -10,6 +10,7 @@
 #include "FileUtil.h"
 #include "LabelConversion.h"
 #include "LabelInfo.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -76,6 +77,9 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
         return false;
     }
     const QByteArray bytes = file.readAll();
+    // Pictures of the file that the loader refuses are told once, when the
+    // file has been read.
+    const PictureRefusalTally refused;
     CanvasJson::LabelInfo info;
     if (!CanvasJson::LabelInfo::FromJson(bytes.toStdString(), info)) {
         qCWarning(lcDorvik) << "CanvasPaper: LabelInfo::FromJson failed";
@@ -126,5 +130,6 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     update();
     m_currentFile = path;
     emit currentFileChanged();
+    tellRefusedPictures(refused);
     return true;
 }

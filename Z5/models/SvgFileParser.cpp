@@ -5,10 +5,8 @@
 #include "SvgStyle.h"
 #include "imgloader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -229,16 +227,9 @@ QImage SvgFileParser::decodeDataUri(const QString& reference)
     } else {
         return QImage();
     }
-    QByteArray bytes = QByteArray::fromBase64(reference.midRef(prefix).toLatin1());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    // The declared size is checked before anything is decoded.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > ImgLoader::maxSide() || size.height() > ImgLoader::maxSide()
-        || qint64(size.width()) * size.height() > ImgLoader::maxPixels())
-        return QImage();
-    return reader.read();
+    // Of the named format alone, its size checked against the picture cap
+    // before anything is decoded.
+    return ImgLoader::decode(QByteArray::fromBase64(reference.midRef(prefix).toLatin1()), format);
 }
 
 SvgFileParser::ParseResult SvgFileParser::parseFile(const QString& path)

@@ -1,5 +1,6 @@
 #include "Z5EditorEngine.h"
 
+#include "AppConstants.h"
 #include "CanvasRegister.h"
 #include "Common.h"
 #include "DorvikLog.h"
@@ -29,7 +30,7 @@
 
 const QUrl Z5EditorEngine::kSplashUrl(QStringLiteral("qrc:/z5/LaunchLoadingDialog.qml"));
 const QUrl Z5EditorEngine::kMainWindowUrl(QStringLiteral("qrc:/qml/MainWindow.qml"));
-const QString Z5EditorEngine::kAppVersion = QStringLiteral("1.10.1.12") + QStringLiteral("(PROD)");
+const QString Z5EditorEngine::kAppVersion = QString::fromLatin1(APP_VERSION_TEXT);
 
 namespace {
 

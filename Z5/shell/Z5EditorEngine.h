@@ -34,7 +34,8 @@ class Z5EditorEngine : public QObject {
 public:
     static const QUrl kSplashUrl;
     static const QUrl kMainWindowUrl;
-    // "appVersion": the title bar shows it.
+    // "appVersion": the program's version (APP_VERSION_TEXT); the title bar
+    // shows it after a "V", as About does.
     static const QString kAppVersion;
 
     // The launch geometry on a screen of the given size and available area.

@@ -1,5 +1,6 @@
 #include "JxStartupPage.h"
 
+#include "AppConstants.h"
 #include "AppResources.h"
 #include "ui_JxStartupPage.h"
 
@@ -14,7 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
-const char* const JxStartupPage::kVersionText = "1.10.1";
+const char* const JxStartupPage::kVersionText = APP_VERSION_TEXT;
 
 JxStartupPage::JxStartupPage(QWidget* parent) : QWidget(parent), ui(nullptr)
 {

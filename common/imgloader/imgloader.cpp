@@ -5,9 +5,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -23,6 +25,9 @@ std::atomic<int> g_maxSide{kDefaultMaxSide};
 std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
 std::atomic<qint64> g_wholeInflateLimit{128LL << 20};
 
+// The innermost refusal tally of this thread.
+thread_local PictureRefusalTally* t_tally = nullptr;
+
 // The reason a size is refused, for the debug line.
 const char* refusal(const QSize& size)
 {
@@ -31,19 +36,27 @@ const char* refusal(const QSize& size)
 }
 
 // The head of the picture on the device when it is one the loader reads
-// and its size fits the cap; otherwise none (with a debug line naming
-// `what`).
-pictureheads::Head checkedHead(QIODevice& device, const QByteArray& only, const QString& what)
+// and its size fits the cap; otherwise none, the reason in `why` (with a
+// debug line naming `what`).
+pictureheads::Head checkedHead(QIODevice& device, const QByteArray& only, const QString& what, ImgLoader::Refusal& why)
 {
     const pictureheads::Head head = pictureheads::read(device, only);
+    if (head.format.isEmpty() || !ImgLoader::fitsSizeCap(head.size)) {
+        if (device.size() > 0)
+            PictureRefusalTally::note();
+    }
     if (head.format.isEmpty()) {
         qCDebug(lcDorvik) << "Image refused, not a raster picture the loader reads:" << what;
+        why = ImgLoader::Refusal::NotAPicture;
         return pictureheads::Head();
     }
     if (!ImgLoader::fitsSizeCap(head.size)) {
         qCDebug(lcDorvik) << refusal(head.size) << what << head.size;
+        why =
+            head.size.isValid() && !head.size.isEmpty() ? ImgLoader::Refusal::TooLarge : ImgLoader::Refusal::Unreadable;
         return pictureheads::Head();
     }
+    why = ImgLoader::Refusal::None;
     return head;
 }
 
@@ -73,12 +86,29 @@ QSize within(const QSize& size, int limit)
     return QSize();
 }
 
-// The file at the path open for reading, when its suffix names a format
-// the loader reads.
-bool openPicture(QFile& file)
+// The suffix of the path names a format the loader reads.
+bool pictureSuffix(const QString& path)
 {
-    const QByteArray suffix = QFileInfo(file.fileName()).suffix().toLower().toLatin1();
-    return pictureheads::suffixes().contains(suffix) && file.open(QIODevice::ReadOnly);
+    return pictureheads::suffixes().contains(QFileInfo(path).suffix().toLower().toLatin1());
+}
+
+// Sets `why`, when asked for, and gives the image.
+QImage answered(const QImage& image, ImgLoader::Refusal refusal, ImgLoader::Refusal* why)
+{
+    if (why)
+        *why = refusal;
+    return image;
+}
+
+// The text with the cap's side (%1) and megapixels (%2) in the language's
+// digits; a text without them (no catalogue installed) as it stands.
+QString withCap(const QString& text)
+{
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    const QLocale locale;
+    return text.arg(locale.toString(ImgLoader::maxSide()),
+                    locale.toString(double(ImgLoader::maxPixels()) / 1e6, 'g', 4));
 }
 
 }  // namespace
@@ -106,17 +136,27 @@ bool ImgLoader::fitsSizeCap(const QSize& size)
     return size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load();
 }
 
-QImage ImgLoader::decode(const QByteArray& encoded, const char* format)
+QImage ImgLoader::decode(const QByteArray& encoded, const char* format, Refusal* why)
 {
-    QBuffer buffer;
-    buffer.setData(encoded);
-    buffer.open(QIODevice::ReadOnly);
-    const pictureheads::Head head = checkedHead(buffer, QByteArray(format), QStringLiteral("bytes"));
-    if (head.format.isEmpty())
-        return QImage();
-    QImageReader reader;
-    readWith(reader, buffer, head.format);
-    return reader.read();
+    PictureReader picture(encoded, QByteArray(format));
+    const QImage image = picture.read();
+    return answered(image, picture.refusal(), why);
+}
+
+QString ImgLoader::refusalText(Refusal why)
+{
+    switch (why) {
+    case Refusal::None: return QString();
+    case Refusal::NotAPicture: return QCoreApplication::translate("ImgLoader", "cut_PictureNotAPicture");
+    case Refusal::TooLarge: return withCap(QCoreApplication::translate("ImgLoader", "cut_PictureTooLarge"));
+    case Refusal::Unreadable: break;
+    }
+    return QCoreApplication::translate("ImgLoader", "cut_PictureUnreadable");
+}
+
+QString ImgLoader::refusedInFileText()
+{
+    return withCap(QCoreApplication::translate("ImgLoader", "cut_PicturesInFileRefused"));
 }
 
 void ImgLoader::setSizeCap(int side, qint64 pixels)
@@ -148,55 +188,114 @@ qint64 ImgLoader::wholeInflateLimit()
     return g_wholeInflateLimit.load();
 }
 
-QImage ImgLoader::load(const QString& path, int sizeLimit)
+QImage ImgLoader::load(const QString& path, int sizeLimit, Refusal* why)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("gif"))
-        return loadGif(path);
-    QFile file(path);
-    if (!openPicture(file))
-        return QImage();
-    const pictureheads::Head head = checkedHead(file, QByteArray(), path);
-    if (head.format.isEmpty())
-        return QImage();
-    QImageReader reader;
-    readWith(reader, file, head.format);
+        return loadGif(path, why);
+    if (!pictureSuffix(path))
+        return answered(QImage(), Refusal::NotAPicture, why);
+    PictureReader picture(path);
+    if (picture.refused())
+        return answered(QImage(), picture.refusal(), why);
     // HEIC files at full size; the icon and cursor files hold pictures of
     // their own sizes, the one read shrunk once it is read.
     const int limit = suffix == QLatin1String("heic") ? 0 : sizeLimit;
-    const bool several = pictureheads::holdsSeveral(head.format);
-    const QSize scaled = several ? QSize() : within(head.size, limit);
+    const bool several = pictureheads::holdsSeveral(picture.format());
+    const QSize scaled = several ? QSize() : within(picture.size(), limit);
     if (scaled.isValid())
-        reader.setScaledSize(scaled);
-    qCDebug(lcDorvik) << "Image size" << head.size << "scaled size" << scaled;
-    QImage image;
-    if (!reader.read(&image)) {
-        qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
-                                    << reader.error();
-        return QImage();
-    }
+        picture.reader().setScaledSize(scaled);
+    qCDebug(lcDorvik) << "Image size" << picture.size() << "scaled size" << scaled;
+    QImage image = picture.read();
+    if (image.isNull())
+        return answered(QImage(), picture.refusal(), why);
     if (several && within(image.size(), limit).isValid())
         image = image.scaled(within(image.size(), limit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     qCDebug(lcDorvik) << "Image load success!";
-    return image;
+    return answered(image, Refusal::None, why);
 }
 
-QImage ImgLoader::loadGif(const QString& path)
+QImage ImgLoader::loadGif(const QString& path, Refusal* why)
 {
-    QFile file(path);
-    if (!openPicture(file))
-        return QImage();
-    const pictureheads::Head head = checkedHead(file, QByteArray(), path);
-    if (head.format.isEmpty())
-        return QImage();
-    QImageReader reader;
-    readWith(reader, file, head.format);
+    if (!pictureSuffix(path))
+        return answered(QImage(), Refusal::NotAPicture, why);
+    PictureReader picture(path);
+    if (picture.refused())
+        return answered(QImage(), picture.refusal(), why);
+    QImageReader& reader = picture.reader();
     const int count = reader.imageCount();
     for (int i = 0; i < count; ++i) {
         reader.jumpToImage(i);
         const QImage frame = reader.read();
         if (!frame.isNull())
-            return frame.copy();
+            return answered(frame.copy(), Refusal::None, why);
     }
-    return QImage();
+    return answered(QImage(), Refusal::Unreadable, why);
+}
+
+// ---- PictureReader ----------------------------------------------------------------------
+
+PictureReader::PictureReader(const QString& path)
+{
+    auto file = std::make_unique<QFile>(path);
+    const bool open = file->open(QIODevice::ReadOnly);
+    m_device = std::move(file);
+    if (open)
+        check(QByteArray(), path);
+    else
+        qCDebug(lcDorvik) << "Image file could not be opened:" << path;
+}
+
+PictureReader::PictureReader(const QByteArray& encoded, const QByteArray& only)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(encoded);
+    buffer->open(QIODevice::ReadOnly);
+    m_device = std::move(buffer);
+    check(only, QStringLiteral("bytes"));
+}
+
+PictureReader::~PictureReader() = default;
+
+void PictureReader::check(const QByteArray& only, const QString& what)
+{
+    const pictureheads::Head head = checkedHead(*m_device, only, what, m_refusal);
+    if (head.format.isEmpty())
+        return;
+    m_size = head.size;
+    m_format = head.format;
+    readWith(m_reader, *m_device, head.format);
+}
+
+QImage PictureReader::read()
+{
+    if (refused())
+        return QImage();
+    QImage image;
+    if (!m_reader.read(&image)) {
+        qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(m_reader.errorString())
+                                    << m_reader.error();
+        m_refusal = ImgLoader::Refusal::Unreadable;
+        PictureRefusalTally::note();
+        return QImage();
+    }
+    return image;
+}
+
+// ---- PictureRefusalTally ----------------------------------------------------------------
+
+PictureRefusalTally::PictureRefusalTally() : m_outer(t_tally)
+{
+    t_tally = this;
+}
+
+PictureRefusalTally::~PictureRefusalTally()
+{
+    t_tally = m_outer;
+}
+
+void PictureRefusalTally::note()
+{
+    for (PictureRefusalTally* tally = t_tally; tally; tally = tally->m_outer)
+        ++tally->m_count;
 }

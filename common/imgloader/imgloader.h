@@ -26,10 +26,17 @@
 // gives a null image too.
 //
 // No instances; any thread may call, several at once. Failures give a null
-// image; only a failed decode and a refused picture are logged (debug).
+// image, and the reason when asked for (`why`); only a failed decode and a
+// refused picture are logged (debug). Every reading of a picture from
+// outside (a file the user chose or dropped, bytes from a server, a picture
+// inside a file) goes through here: the loader's calls, or PictureReader
+// where the caller sets Qt's reader up itself.
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+
+#include <memory>
 
 class QIODevice;
 
@@ -37,10 +44,18 @@ class ImgLoader {
 public:
     ImgLoader() = delete;
 
-    static QImage load(const QString& path, int sizeLimit);
+    // Why a picture was not read.
+    enum class Refusal {
+        None,         // it was read
+        NotAPicture,  // no raster picture the loader reads (a drawing such as SVG or SVGZ, text, another file)
+        TooLarge,     // larger than the size cap
+        Unreadable,   // it cannot be opened, its size is 0 or not known before decoding, or it does not decode
+    };
+
+    static QImage load(const QString& path, int sizeLimit, Refusal* why = nullptr);
     // The first frame of the file that decodes, as a deep copy; null when
     // none does.
-    static QImage loadGif(const QString& path);
+    static QImage loadGif(const QString& path, Refusal* why = nullptr);
 
     // The size cap on declared picture sizes (values below 1 keep the
     // current one); process-wide.
@@ -64,7 +79,15 @@ public:
     // Encoded picture bytes of any format the loader reads (or of the given
     // format alone, "jpg" and "jpeg" alike), at full size; null when they do
     // not decode or are larger than the cap.
-    static QImage decode(const QByteArray& encoded, const char* format = nullptr);
+    static QImage decode(const QByteArray& encoded, const char* format = nullptr, Refusal* why = nullptr);
+
+    // What the user is told of a picture refused for `why`, in the
+    // program's language (the cap's figures in the language's digits);
+    // empty for Refusal::None.
+    static QString refusalText(Refusal why);
+    // What the user is told once when pictures inside a file that opened
+    // (a design, a project) were refused.
+    static QString refusedInFileText();
     // PNG file bytes of an 8-bit RGB or RGBA picture (not interlaced, within
     // the cap) decoded straight to `size`, at most the picture's own in each
     // direction, averaging the area each pixel covers, without the full-size
@@ -80,4 +103,67 @@ public:
     // current one; process-wide.
     static void setWholeInflateLimit(qint64 bytes);
     static qint64 wholeInflateLimit();
+};
+
+// Counts the pictures refused on this thread while it lives (by the
+// loader's calls and PictureReader: not a picture, past the cap, of no
+// size, not decoding; empty bytes are no picture and not counted), so that
+// a caller reading a whole file (a design, a project) can tell the user
+// once (ImgLoader::refusedInFileText) that pictures inside it were left
+// out. Tallies nest; each counts what is refused while it lives.
+class PictureRefusalTally {
+public:
+    PictureRefusalTally();
+    ~PictureRefusalTally();
+    PictureRefusalTally(const PictureRefusalTally&) = delete;
+    PictureRefusalTally& operator=(const PictureRefusalTally&) = delete;
+
+    int count() const { return m_count; }
+    // Counts a refusal in every tally of this thread.
+    static void note();
+
+private:
+    PictureRefusalTally* m_outer;
+    int m_count = 0;
+};
+
+// A picture from a file or from encoded bytes, read by Qt's reader of its
+// format alone as the loader tells it by its content, after the size its
+// decoder allocates was checked against the cap: for callers that set the
+// reader up themselves (a scaled size, the orientation tag followed). A
+// refused picture is not given to the reader at all. One thread at a time.
+class PictureReader {
+public:
+    // The file at the path, whatever its name.
+    explicit PictureReader(const QString& path);
+    // The bytes (of the given format alone, "jpg" and "jpeg" alike, when
+    // one is given).
+    explicit PictureReader(const QByteArray& encoded, const QByteArray& only = QByteArray());
+    ~PictureReader();
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+
+    // Why the picture is not read (None while it may be); Unreadable too
+    // after read() failed.
+    ImgLoader::Refusal refusal() const { return m_refusal; }
+    bool refused() const { return m_refusal != ImgLoader::Refusal::None; }
+    // The size the decoder allocates; invalid when refused.
+    QSize size() const { return m_size; }
+    // Qt's name of the format; empty when refused.
+    QByteArray format() const { return m_format; }
+    // Qt's reader of the picture, for its settings; it reads nothing of a
+    // refused picture.
+    QImageReader& reader() { return m_reader; }
+    // The picture as the reader's settings give it; null when refused or
+    // when it does not decode.
+    QImage read();
+
+private:
+    void check(const QByteArray& only, const QString& what);
+
+    std::unique_ptr<QIODevice> m_device;
+    QImageReader m_reader;
+    ImgLoader::Refusal m_refusal = ImgLoader::Refusal::Unreadable;
+    QSize m_size;
+    QByteArray m_format;
 };

@@ -325,6 +325,32 @@ QSize xbmSize(const Source& source)
     return sizeOf(sides[0], sides[1]);
 }
 
+// A Radiance picture's size from its resolution line, the first after the
+// blank line that ends its header: "-Y <rows> +X <columns>" (either sign,
+// the axes in either order).
+QSize hdrSize(const Source& source)
+{
+    static const QRegularExpression resolution(
+        QStringLiteral("^([-+])([XY])[ \\t]+([0-9]+)[ \\t]+([-+])([XY])[ \\t]+([0-9]+)[ \\t\\r]*$"));
+    const QByteArray head = source.bytes(0, kTextHeadBytes);
+    const int end = head.indexOf("\n\n");
+    if (end < 0)
+        return QSize();
+    const int from = end + 2;
+    const int to = head.indexOf('\n', from);
+    if (to < 0)
+        return QSize();
+    const QRegularExpressionMatch match = resolution.match(QString::fromLatin1(head.mid(from, to - from)));
+    if (!match.hasMatch() || match.captured(2) == match.captured(5))
+        return QSize();
+    bool firstOk = false, secondOk = false;
+    const qint64 first = match.captured(3).toLongLong(&firstOk);
+    const qint64 second = match.captured(6).toLongLong(&secondOk);
+    if (!firstOk || !secondOk)
+        return sizeOf(std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max());
+    return match.captured(2) == QLatin1String("Y") ? sizeOf(second, first) : sizeOf(first, second);
+}
+
 // HEIF and AVIF files: the largest extent any of their image items
 // declares (a grid's is the whole picture's), in the properties of the
 // file's "meta" box.
@@ -462,6 +488,8 @@ const Format kFormats[] = {
     {"pgm", [](const QByteArray& h, const Source&) { return isPpm(h, '2', '5'); }, nullptr},
     {"ppm", [](const QByteArray& h, const Source&) { return isPpm(h, '3', '6'); }, nullptr},
     {"xpm", [](const QByteArray& h, const Source&) { return h.startsWith("/* XPM"); }, nullptr},
+    {"hdr", [](const QByteArray& h, const Source&) { return h.startsWith("#?RADIANCE") || h.startsWith("#?RGBE"); },
+     hdrSize},
     {"avif", [](const QByteArray& h, const Source&) { return isAvif(h); }, heifSize},
     {"heif", [](const QByteArray& h, const Source&) { return isHeif(h); }, heifSize},
     {"xbm", [](const QByteArray&, const Source& s) { return xbmSize(s).isValid(); }, xbmSize},
@@ -525,9 +553,9 @@ bool holdsSeveral(const QByteArray& format)
 const QList<QByteArray>& suffixes()
 {
     static const QList<QByteArray> all = {
-        "png",  "jpg", "jpeg", "jpe", "jfif", "gif", "bmp",  "dib",  "tif",  "tiff",
-        "webp", "ani", "ico",  "cur", "icns", "rgb", "rgba", "bw",   "sgi",  "pic",
-        "pcx",  "pbm", "pgm",  "ppm", "xpm",  "xbm", "heic", "heif", "avif", "tga",
+        "png", "jpg", "jpeg", "jpe",  "jfif", "gif",  "bmp",  "dib", "tif", "tiff", "webp",
+        "ani", "ico", "cur",  "icns", "rgb",  "rgba", "bw",   "sgi", "pic", "pcx",  "pbm",
+        "pgm", "ppm", "xpm",  "xbm",  "heic", "heif", "avif", "tga", "hdr",
     };
     return all;
 }

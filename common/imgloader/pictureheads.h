@@ -11,7 +11,7 @@
 //
 // The size is the one the decoder allocates, which is not always the one
 // Qt's reader declares: read from the headers for the formats whose readers
-// declare none, 0 × 0 or a smaller one (TGA, PCX, SGI, PIC, XBM, ICO and CUR
+// declare none, 0 × 0 or a smaller one (TGA, PCX, SGI, PIC, XBM, HDR, ICO and CUR
 // with PNG pictures inside, ANI, ICNS, HEIF and AVIF, GIF screens); for the
 // largest of the pictures a container holds. Invalid when it cannot be
 // known.

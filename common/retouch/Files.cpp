@@ -1,10 +1,10 @@
 #include "RIVadirerFiles.h"
 
 #include "PngWriter.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
 #include <opencv2/imgproc.hpp>
@@ -62,12 +62,12 @@ cv::Mat unchanged(const QImage& image)
     return out;
 }
 
-cv::Mat fromReader(QImageReader& reader, int flags)
+cv::Mat fromReader(PictureReader& picture, int flags)
 {
     // Like OpenCV's codecs: the orientation tag is followed unless the
     // picture is read unchanged.
-    reader.setAutoTransform(flags != Files::Unchanged);
-    const QImage image = reader.read();
+    picture.reader().setAutoTransform(flags != Files::Unchanged);
+    const QImage image = picture.read();
     if (image.isNull())
         return cv::Mat();
     if (flags == Files::Unchanged)
@@ -121,18 +121,14 @@ QImage toImage(const cv::Mat& picture)
 
 cv::Mat Files::read(const QString& path, int flags)
 {
-    QImageReader reader(path);
-    return fromReader(reader, flags);
+    PictureReader picture(path);
+    return fromReader(picture, flags);
 }
 
 cv::Mat Files::decode(const QByteArray& bytes, int flags)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return cv::Mat();
-    QImageReader reader(&buffer);
-    return fromReader(reader, flags);
+    PictureReader picture(bytes);
+    return fromReader(picture, flags);
 }
 
 bool Files::encode(const std::string& extension, const cv::Mat& picture, std::vector<uchar>& bytes)

@@ -1,6 +1,8 @@
 #pragma once
-// Picture files and their bytes to OpenCV matrices and back, read and
-// written by Qt's image readers and the program's PNG writer. The matrices
+// Picture files and their bytes to OpenCV matrices and back, read by the
+// picture loader's rules (the format told by the content, the size within
+// the cap before any reader runs) and written by Qt's image writers and the
+// program's PNG writer. The matrices
 // are laid out as OpenCV's own codecs lay them out: 8-bit (16-bit where the
 // file has it) blue, green, red, with alpha as a fourth channel where the
 // picture has one, grey pictures in one channel.
@@ -20,7 +22,8 @@ public:
     // What a picture is read as (the values of OpenCV's read flags).
     enum Read { Unchanged = -1, Grey = 0, Colour = 1 };
 
-    // The picture of a file or of file bytes; empty when it cannot be read.
+    // The picture of a file or of file bytes; empty when it cannot be read
+    // or the loader refuses it (a drawing, past the size cap).
     // Unchanged keeps the picture's channels and depth; Grey gives one 8-bit
     // channel, Colour three, both turned as the picture's orientation tag
     // says.

@@ -2,7 +2,6 @@
 
 #include "JxHelper.h"
 
-#include <QPainterPath>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QQuickWindow>
@@ -38,12 +37,24 @@ void fit(QQuickWindow* window, int margin, int radius)
         window->setMask(QRegion());
         return;
     }
-    const QRect card = QRect(QPoint(0, 0), drawnSize(window)).adjusted(margin, margin, -margin, -margin);
+    const QSize drawn = drawnSize(window);
+    const QRectF card = QRectF(QPointF(0, 0), QSizeF(drawn)).adjusted(margin, margin, -margin, -margin);
     if (card.isEmpty())
         return;
-    QPainterPath path;
-    path.addRoundedRect(card, radius, radius);
-    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // Only the pixels the card covers whole: those its rounded edges cover
+    // in part are drawn half clear and would show dark.
+    window->setMask(Jxen::JxHelper::opaqueRoundedRegion(card, radius));
+    // At a scale that is no whole number the logical mask reaches the
+    // device pixels rounded, a pixel too far here and there along the
+    // corners: the device pixels are masked as they are covered, and the
+    // renderer, which places the corners' arcs to whole device pixels, is
+    // given a pixel of room along them.
+    const qreal ratio = window->devicePixelRatio();
+    QPlatformWindow* platform = window->handle();
+    if (platform && std::abs(ratio - std::round(ratio)) >= 1e-6) {
+        const QRectF native(card.topLeft() * ratio, card.size() * ratio);
+        platform->setMask(Jxen::JxHelper::opaqueRoundedRegion(native, radius * ratio, 1.0));
+    }
 }
 
 // Fits the window again once it has its device pixels (a window is told it

@@ -299,8 +299,7 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     m_fontStyleBtn = newDropDown(QString());
     m_fontStyleBtn->setMinimumBtnWidth(66);
     m_fontStyleBtn->setMaximumBtnWidth(kFontStyleButtonMaxWidth);
-    m_fontStyleBtn->setText(QStringLiteral("Regular"));
-    m_fontStyleBtn->setProperty(kStyle, QStringLiteral("Regular"));
+    showFace(FONT_STYLE_REGULAR);
     connect(m_fontStyleBtn, &JxPushButton::clicked, this,
             [this] { showMenuBelow(m_fontStyleBtn, m_fontStyleMenu, true); });
     styleRow->addWidget(newIconLabel(QStringLiteral(":/images/ToolBar_icon/fontStyle.png"), tr("cut_FontStyle")));
@@ -336,11 +335,13 @@ void ToolBarItem::buildLayout(QVBoxLayout* content)
 {
     auto* row = newRow(10);
 
-    m_selectAllBtn = newTallButton(tr("cut_Simple_Select_All"), QStringLiteral(":/images/ToolBar_icon/selectAll.png"));
+    m_selectAllBtn = newTallButton(tr("cut_DeselectAll"), QStringLiteral(":/images/ToolBar_icon/selectAll.png"));
     m_selectAllBtn->setFixedHeight(50);
-    m_selectAllBtn->setFixedWidth(qMax(65, m_selectAllBtn->width()));
+    m_selectAllWidth = m_selectAllBtn->width();
+    m_selectAllBtn->setText(tr("cut_Simple_Select_All"));
+    m_selectAllWidth = qMax(65, qMax(m_selectAllWidth, m_selectAllBtn->width()));
+    showSelectAllState(true);
     m_selectAllBtn->setToolTip(withShortcut(tr("cut_SelectAllObject"), Qt::CTRL | Qt::Key_A), QString(), QString());
-    m_selectAllBtn->setProperty(kSelectState, true);
     connect(m_selectAllBtn, &JxPushButton::clicked, this, &ToolBarItem::onSelectAllClicked);
     row->addWidget(m_selectAllBtn);
 

@@ -272,6 +272,17 @@ private:
 
     // Value edits.
     void onSelectAllClicked();
+    // The style box and its menu name a face in the interface language
+    // ("Regular", "Bold Italic" ... as the language says them); a face of
+    // another name shows as the font calls it. The face itself (kStyle)
+    // stays as the font and the document name it.
+    static QString shownFaceName(const QString& face);
+    void showFace(const QString& face);
+    // The select-all button's text, tip and state; it keeps the width of
+    // the wider of its two texts, so the layout group (and the room the
+    // tool bar asks for beside the main page's panel) stays as it is
+    // whether something is selected or not.
+    void showSelectAllState(bool selectAll);
     void onRotateEdited(double value, bool isClick);
     void onWidthEdited(double value);
     void onHeightEdited(double value);
@@ -320,6 +331,7 @@ private:
     JxPushButton* m_lineSpacingSpin = nullptr;
 
     JxPushButton* m_selectAllBtn = nullptr;
+    int m_selectAllWidth = 0;
     JxPushButton* m_moveUpBtn = nullptr;
     JxPushButton* m_moveDownBtn = nullptr;
     JxPushButton* m_flipBtn = nullptr;

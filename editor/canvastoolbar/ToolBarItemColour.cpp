@@ -10,6 +10,7 @@
 #include "CutPushButton.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "JxToolTip.h"
 #include "View_PenBrushWidget.h"
 #include "DorvikLog.h"
 
@@ -33,6 +34,11 @@ void ToolBarItem::slot_optInfoSet()
         openFoilColorMenu();
     else if (style == QLatin1String("brush") || style == QLatin1String("other"))
         openColorWorkbench();
+    else
+        return;
+    // The button's tip (shown, or due, under the pointer) would cover the
+    // pop-up's title: it has said what the button does.
+    Jxen::JxToolTip::Instance()->hideToolTip();
 }
 
 void ToolBarItem::placeBelowColorButton(QWidget* popup)

@@ -15,16 +15,23 @@ using namespace toolbaritem;
 void ToolBarItem::onSelectAllClicked()
 {
     const bool selectAll = m_selectAllBtn->property(kSelectState).toBool();
-    if (selectAll) {
-        m_selectAllBtn->setText(tr("cut_DeselectAll"));
-        m_selectAllBtn->setProperty(kSelectState, false);
-        m_selectAllBtn->setToolTip(tr("cut_canvas_tool_deselectall"), QString(), QString());
-    } else {
-        m_selectAllBtn->setText(tr("cut_Simple_Select_All"));
-        m_selectAllBtn->setProperty(kSelectState, true);
-        m_selectAllBtn->setToolTip(tr("cut_SelectAllObject"), QString(), QString());
-    }
+    showSelectAllState(!selectAll);
     emit sig_selectAll(selectAll);
+}
+
+void ToolBarItem::showSelectAllState(bool selectAll)
+{
+    if (!m_selectAllBtn)
+        return;
+    m_selectAllBtn->setProperty(kSelectState, selectAll);
+    if (selectAll) {
+        m_selectAllBtn->setText(tr("cut_Simple_Select_All"));
+        m_selectAllBtn->setToolTip(tr("cut_SelectAllObject"), QString(), QString());
+    } else {
+        m_selectAllBtn->setText(tr("cut_DeselectAll"));
+        m_selectAllBtn->setToolTip(tr("cut_canvas_tool_deselectall"), QString(), QString());
+    }
+    m_selectAllBtn->setFixedWidth(m_selectAllWidth);
 }
 
 void ToolBarItem::onRotateEdited(double value, bool isClick)

@@ -291,15 +291,7 @@ void ToolBarItem::applyLayoutReport(const QHash<QString, QVariant>& report)
 
     if (has("select_all") && m_selectAllBtn) {
         m_selectAllBtn->setEnabled(flag("select_all"));
-        const bool selectAll = flag("select_state");
-        m_selectAllBtn->setProperty(kSelectState, selectAll);
-        if (selectAll) {
-            m_selectAllBtn->setText(tr("cut_Simple_Select_All"));
-            m_selectAllBtn->setToolTip(tr("cut_SelectAllObject"), QString(), QString());
-        } else {
-            m_selectAllBtn->setText(tr("cut_DeselectAll"));
-            m_selectAllBtn->setToolTip(tr("cut_canvas_tool_deselectall"), QString(), QString());
-        }
+        showSelectAllState(flag("select_state"));
     }
     const struct {
         JxPushButton* button;

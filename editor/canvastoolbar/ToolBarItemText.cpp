@@ -41,6 +41,23 @@ const FontStyleKey kFontStyles[] = {
     {FONT_STYLE_BLACK_ITALIC, "fontBlackItalic"},
 };
 
+// The face names the style box shows in the interface language, by the
+// face's name without case, blanks or dashes ("Bold Italic", "BoldItalic").
+struct FaceWord {
+    const char* face;
+    const char* key;
+};
+const FaceWord kFaceWords[] = {
+    {"regular", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceRegular")},
+    {"medium", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceMedium")},
+    {"bold", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceBold")},
+    {"black", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceBlack")},
+    {"italic", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceItalic")},
+    {"mediumitalic", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceMediumItalic")},
+    {"bolditalic", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceBoldItalic")},
+    {"blackitalic", QT_TRANSLATE_NOOP("ToolBarItem", "cut_FaceBlackItalic")},
+};
+
 QString attribute(const QMap<int, QString>& map, const wchar_t* name)
 {
     return map.value(global.getIndexByAttrName(name));
@@ -147,7 +164,7 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
     if (mixedFonts && (style.isEmpty() || style == QLatin1String("-"))) {
         m_fontStyleBtn->setText(QStringLiteral("-"));
     } else {
-        m_fontStyleBtn->setText(style);
+        m_fontStyleBtn->setText(shownFaceName(style));
         if (!mixedFonts && m_fontStyleMenu) {
             QMap<QString, QString> styles;
             const bool found = readFontStyles(name, styles);
@@ -165,10 +182,8 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
                 entry->setVisible(true);
                 entry->setProperty(kStylePath, path);
                 const bool matches = entryStyle.toLower() == style.toLower();
-                if (matches) {
-                    m_fontStyleBtn->setProperty(kStyle, entryStyle);
-                    m_fontStyleBtn->setText(entryStyle);
-                }
+                if (matches)
+                    showFace(entryStyle);
                 entry->setChecked(matches);
                 entry->update();
             }
@@ -191,6 +206,23 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
         m_lineSpacingSpin->setFixedWidth(m_fontStyleBtn->width());
 }
 
+QString ToolBarItem::shownFaceName(const QString& face)
+{
+    QString bare = face.toLower();
+    bare.remove(QLatin1Char(' '));
+    bare.remove(QLatin1Char('-'));
+    for (const FaceWord& word : kFaceWords)
+        if (bare == QLatin1String(word.face))
+            return tr(word.key);
+    return face;
+}
+
+void ToolBarItem::showFace(const QString& face)
+{
+    m_fontStyleBtn->setProperty(kStyle, face);
+    m_fontStyleBtn->setText(shownFaceName(face));
+}
+
 void ToolBarItem::createFontStyleMenu()
 {
     if (m_fontStyleMenu)
@@ -206,7 +238,7 @@ void ToolBarItem::createFontStyleMenu()
         entry->setProperty(kStyle, style.name);
         entry->setProperty(kStylePath, QString());
         entry->setAlignment(Qt::AlignCenter);
-        entry->setText(style.name);
+        entry->setText(shownFaceName(style.name));
         entry->setFixedHeight(30);
         entry->setVisible(style.name == FONT_STYLE_REGULAR);
         m_fontStyleMenu->addActionWidget(entry);
@@ -224,10 +256,9 @@ void ToolBarItem::createFontStyleMenu()
 void ToolBarItem::onFontStyleChosen(JxPushButton* entry)
 {
     const QString style = entry->property(kStyle).toString();
-    if (m_fontStyleBtn->getText() == style)
+    if (m_fontStyleBtn->getText() == shownFaceName(style))
         return;
-    m_fontStyleBtn->setProperty(kStyle, style);
-    m_fontStyleBtn->setText(style);
+    showFace(style);
     emit sig_attrChange(QStringLiteral("font-style"), style);
     emit sig_fontStyleChange(entry->property(kStylePath).toString(), m_fontBtn->property(kFontName).toString(), style,
                              m_fontBtn->property(kFontId).toString());

@@ -55,11 +55,12 @@ QString textUpToNul(const QByteArray& bytes)
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
 }
 
-QString pictureElement(const QPoint& documentCentre, const QString& suffix, const QByteArray& base64Data)
+QString pictureElement(const QPoint& documentCentre, const QString& suffix, const QByteArray& base64Data,
+                       ImgLoader::Refusal* why)
 {
     const int nul = base64Data.indexOf('\0');
     const QByteArray raw = QByteArray::fromBase64(nul < 0 ? base64Data : base64Data.left(nul));
-    const QImage picture = ImgLoader::decode(raw);
+    const QImage picture = ImgLoader::decode(raw, nullptr, why);
     const int width = picture.isNull() ? 0 : picture.width();
     const int height = picture.isNull() ? 0 : picture.height();
     const double x = documentCentre.x() - width / 2;

@@ -10,6 +10,8 @@
 // - Dropped picture data is decoded and encoded again before it goes into
 //   the element's text, so the text only ever carries Base64 characters.
 
+#include "imgloader.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QPointF>
@@ -48,8 +50,10 @@ QString textUpToNul(const QByteArray& bytes);
 
 // The image element for a dropped picture in one format: centred on the
 // document point, sized to the picture (0 by 0 when the data is no picture),
-// its reference "data:image/<suffix>; base64, <data>".
-QString pictureElement(const QPoint& documentCentre, const QString& suffix, const QByteArray& base64Data);
+// its reference "data:image/<suffix>; base64, <data>". Why the picture loader
+// refused the picture goes to `why` when asked for (None when it was read).
+QString pictureElement(const QPoint& documentCentre, const QString& suffix, const QByteArray& base64Data,
+                       ImgLoader::Refusal* why = nullptr);
 
 // The text of a saved SVG file: the XML declaration, a line feed and the SVG.
 QString svgFileText(const QString& svg);

@@ -177,7 +177,8 @@ public:
     void SameHeightAlign();
     void SameSizeAlign();
     // Inserts the picture file as an image element (nothing for a file that
-    // does not open).
+    // does not open). A picture the loader refuses (not a picture, past the
+    // size cap, damaged) is not inserted and the user is told why.
     void InsertImage(const std::wstring& path);
     // The selection's formatted width and height (empty without a document).
     std::wstring GetSelectWidth() const;

@@ -13,6 +13,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -122,11 +123,18 @@ void EditorView::pasteDroppedPictures(const QMimeData& data, const QPoint& point
     // The element carries its place around the drop point; the document
     // places pasted markup like imported content, so each picture is also
     // pasted centred on the drop point.
+    // A picture the loader refuses is not pasted; the user is told why.
     const QPoint centre = m_pDoc->GetLogicPoint(point);
     for (const QString& suffix : canvasdrop::pictureSuffixes()) {
         const QByteArray bytes = data.data(QStringLiteral("text") + suffix);
-        if (!bytes.isEmpty())
-            m_dropPastes.append({canvasdrop::pictureElement(centre, suffix, bytes).toStdWString(), true, point});
+        if (bytes.isEmpty())
+            continue;
+        ImgLoader::Refusal why = ImgLoader::Refusal::None;
+        const QString element = canvasdrop::pictureElement(centre, suffix, bytes, &why);
+        if (why == ImgLoader::Refusal::None)
+            m_dropPastes.append({element.toStdWString(), true, point});
+        else
+            emit m_pDoc->sig_showWarnContent(ImgLoader::refusalText(why));
     }
 }
 
@@ -236,6 +244,13 @@ void EditorView::replaceImageFrom(CSVGElement* element, const QString& path)
     const QByteArray bytes = readWholeFile(path);
     if (bytes.isEmpty())
         return;
+    // A picture the loader refuses leaves the element as it was; the user
+    // is told why.
+    const PictureReader check(bytes);
+    if (check.refused()) {
+        emit m_pDoc->sig_showWarnContent(ImgLoader::refusalText(check.refusal()));
+        return;
+    }
     const QString base64 = QString::fromLatin1(bytes.toBase64());
     const QImage picture = CSVGElementImage::LoadFromBase64(base64.toStdWString());
     element->setAttribute(L"width", global.itostring(picture.isNull() ? 0 : picture.width()), true);

@@ -5,6 +5,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementShape.h"
+#include "imgloader.h"
 
 #include <QCursor>
 #include <QFile>
@@ -131,7 +132,18 @@ void EditorView::InsertImage(const std::wstring& path)
         return;
     const QByteArray bytes = file.readAll();
     file.close();
+    // Checked by the loader before anything is decoded: a drawing, another
+    // file or a picture past the cap is not inserted, and the user is told
+    // why; one that fails to decode after all is told the same way.
+    const PictureReader picture(bytes);
+    if (picture.refused()) {
+        emit m_pDoc->sig_showWarnContent(ImgLoader::refusalText(picture.refusal()));
+        return;
+    }
+    const PictureRefusalTally refused;
     m_pDoc->InsertImage(QString::fromLatin1(bytes.toBase64()).toStdWString());
+    if (refused.count() > 0)
+        emit m_pDoc->sig_showWarnContent(ImgLoader::refusalText(ImgLoader::Refusal::Unreadable));
     refresh();
 }
 

@@ -59,8 +59,12 @@ QWidget* JxFontWidget::buildOfflinePage()
 
 void JxFontWidget::fillLocalFonts()
 {
-    if (!m_localFonts || m_localFonts->count() > 0)
+    if (!m_localFonts)
         return;
+    if (m_localFonts->count() > 0) {
+        filterLocalFonts();
+        return;
+    }
     auto* builtIn = new QListWidgetItem(fontnames::displayName(fontnames::defaultFontName()), m_localFonts);
     builtIn->setData(kFamilyRole, QString());
     builtIn->setToolTip(tr("cut_BuiltInFont"));
@@ -94,6 +98,18 @@ void JxFontWidget::fillLocalFonts()
             shown.setPixelSize(15);
             item->setFont(shown);
         }
+    }
+    filterLocalFonts();
+}
+
+void JxFontWidget::filterLocalFonts()
+{
+    if (!m_localFonts)
+        return;
+    const QString wanted = m_searchKeyword.trimmed();
+    for (int i = 0; i < m_localFonts->count(); ++i) {
+        QListWidgetItem* item = m_localFonts->item(i);
+        item->setHidden(!wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive));
     }
 }
 

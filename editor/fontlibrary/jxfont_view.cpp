@@ -330,6 +330,9 @@ void JxFontWidget::initUI()
     connect(m_searchEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_searchKeyword = text;
         m_clearButton->setVisible(!text.isEmpty());
+        // Without the catalogue the computer's fonts follow the text at once.
+        if (m_stkFontCards && m_stkFontCards->currentWidget() == page("pageEmpty"))
+            filterLocalFonts();
     });
     m_searchRow->addWidget(m_searchEdit);
 

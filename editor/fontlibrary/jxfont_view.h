@@ -210,7 +210,10 @@ private:
     // The page shown when the catalogue cannot be reached: what failed, the
     // retry link and the fonts of this computer (jxfont_local.cpp).
     QWidget* buildOfflinePage();
+    // Lists the fonts of this computer (once), then shows those whose name
+    // holds the search text (all of them without one).
     void fillLocalFonts();
+    void filterLocalFonts();
     QWidget* buildCardPage(const QString& name, QScrollArea*& area, QGridLayout*& grid);
     void onTabToggled(int tab, bool checked);
     void onSearch();

@@ -5,6 +5,7 @@
 #include "DpiUtil.h"
 #include "EditorHost.h"
 #include "JxLogManager.h"
+#include "JxToastEx.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
@@ -356,7 +357,7 @@ void View_MainWindow::showToast(const QString& text, int x, int y, int fontSize,
     auto* timer = new QTimer(m_toast);
     timer->setObjectName(QStringLiteral("toastTimer"));
     timer->setSingleShot(true);
-    timer->setInterval(m_toastMs);
+    timer->setInterval(Jxen::JxToastEx::lifeFor(text, m_toastMs));
     CToastWidget* toast = m_toast;
     connect(timer, &QTimer::timeout, toast, [this, toast] {
         if (m_toast == toast)

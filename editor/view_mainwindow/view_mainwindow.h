@@ -135,7 +135,8 @@ public:
     // Starts an empty design and tells the main page that Make may be used.
     void newCanvas();
     bool isCanvasViewVisible() const;
-    // Shows a dark toast on the window for kToastMs; with center set,
+    // Shows a dark toast on the window for kToastMs, or the longer time its
+    // text takes to read (Jxen::JxToastEx::lifeFor); with center set,
     // (x, y) is the toast's centre, otherwise its top-left corner.
     void showToast(const QString& text, int x, int y, int fontSize, bool center);
     // How long the next toasts stay up (kToastMs unless a test shortens it).

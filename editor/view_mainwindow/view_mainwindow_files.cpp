@@ -161,12 +161,16 @@ void View_MainWindow::ShowSaveMessage(QWidget* widget, const std::function<void(
         then(true);
         return;
     }
-    const QString file = view->filePath().isEmpty() ? tr("新建文件") : view->filePath();
     // Over the main window, which centres it (this window when there is
-    // none); the answer is dropped when the view is gone meanwhile.
-    QWidget* over = EditorHost::instance()->mainWindow();
+    // none) and is dimmed meanwhile, as for the program's other questions;
+    // the answer is dropped when the view is gone meanwhile.
+    EditorHost* host = EditorHost::instance();
+    QWidget* over = host->mainWindow();
     auto* box = new Jxen::JxMsgBox(over ? over : window());
-    box->setTexts(tr("警告"), file + tr("文件已经修改,是否保存?"));
+    box->setTexts(tr("replace_title"), tr("replace_text"));
+    box->titleLabel()->setStyleSheet(QStringLiteral("font-size:16px; font-weight:bold; color:#232530;"));
+    box->contentLabel()->setStyleSheet(QStringLiteral("font-size:14px; color:#5b5f70;"));
+    box->contentLabel()->setContentsMargins(0, 10, 0, 16);
     box->setButtonText(tr("取消"), tr("保存"), tr("不保存"));
     // Each button ends the question with its own answer; the close button
     // and Escape are Cancel.
@@ -189,6 +193,12 @@ void View_MainWindow::ShowSaveMessage(QWidget* widget, const std::function<void(
     box->adjustSize();
     QWidget* owner = box->parentWidget()->window();
     box->move(owner->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2));
+    if (over) {
+        host->showShadowMask(false, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+        // Light again once it is answered, or gone unanswered.
+        connect(box, &QDialog::finished, host, [host] { host->hideShadowMask(); });
+        connect(box, &QObject::destroyed, host, [host] { host->hideShadowMask(); });
+    }
     QPointer<EditorView> guard(view);
     EditorFileDialogs::ask(box, [guard, then](int button) {
         switch (button) {

@@ -1,6 +1,7 @@
 // Picture files as the program opens them: the image loader (from a file,
-// by the suffix the first byte picks, from bytes, and PNG bytes straight to
-// a smaller size) with its size cap, then the tracers that make cut lines of
+// by the suffix the first byte picks, from bytes, through a reader set up
+// to a scaled size, and PNG bytes straight to a smaller size) with its size
+// cap, then the tracers that make cut lines of
 // a picture: the outline tracers of the photo library and the vertex
 // detection of the retouch library.
 //
@@ -76,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QImage decoded = ImgLoader::decode(bytes);
     fuzz::check(decoded.isNull() || ImgLoader::fitsSizeCap(decoded.size()), "decoded above the size cap");
     fuzz::check(decoded.isNull() || !isDrawing(bytes), "a drawing decoded as a picture");
+    // A reader that callers set up themselves, at a scaled size.
+    {
+        PictureReader picture(bytes);
+        fuzz::check(picture.refused() || ImgLoader::fitsSizeCap(picture.size()), "a reader let through above the cap");
+        if (!picture.refused())
+            picture.reader().setScaledSize((picture.size() / 3).expandedTo(QSize(1, 1)));
+        const QImage read = picture.read();
+        fuzz::check(read.isNull() || !isDrawing(bytes), "a drawing read as a picture");
+    }
 
     // PNG bytes decoded straight to a smaller size: the rows inflated in one
     // piece or, with an odd suffix byte, decoded row by row.

@@ -56,6 +56,8 @@ void AIChatController::createImageProcess()
     connect(m_imageProcessThread, &QThread::finished, m_imageProcessThread, &QObject::deleteLater);
     connect(this, &AIChatController::sig_imageConverToSVG, m_imageProcess, &AiImageProcess::slot_imageConverToSVG);
     connect(m_imageProcess, &AiImageProcess::sig_imageToSVGResult, this, &AIChatController::onImageToSvgResult);
+    connect(m_imageProcess, &AiImageProcess::sig_imageRefused, this,
+            [this](const QString& text) { m_imageRefusal = text; });
     m_imageProcessThread->start(QThread::InheritPriority);
 }
 

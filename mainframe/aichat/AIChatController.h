@@ -266,6 +266,10 @@ private:
     QHash<QString, QVariantMap> m_pendingCanvasAdds;
     QSet<QString> m_convertingImageKeys;
     QStringList m_convertingImageOrder;
+    // Why the picture the next failed conversion answers was refused by the
+    // picture loader (told before the answer), shown instead of the general
+    // failure.
+    QString m_imageRefusal;
     QVariantList m_imageCacheDownloadQueue;
     int m_activeImageCacheDownloads = 0;
     int m_imageCacheRetryDelayMs = 1500;

@@ -11,14 +11,13 @@
 
 #include "AIMessageStore.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 #include "FileUtil.h"
 #include "JxHttp.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -57,19 +56,15 @@ bool isWebUrl(const QString& text)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// The bytes decode as a picture of sane size.
+// The bytes are a picture the loader reads, of sane size (told by its
+// headers, before anything is decoded).
 bool isPicture(const QByteArray& bytes)
 {
     if (bytes.size() > kMaxPictureBytes)
         return false;
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!reader.canRead())
-        return false;
-    const QSize size = reader.size();
-    return !size.isValid() || (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide);
+    const PictureReader picture(bytes);
+    const QSize size = picture.size();
+    return !picture.refused() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
 }
 
 QString at(const QStringList& list, int index)

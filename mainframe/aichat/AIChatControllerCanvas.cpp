@@ -208,8 +208,10 @@ void AIChatController::onImageToSvgResult(const QByteArray& svgData, bool statue
         }
         break;
     }
+    const QString refusal = m_imageRefusal;
+    m_imageRefusal.clear();
     if (statues && !svgData.isEmpty())
         emit sig_addSvgData(svgData, name, styleId, true);
     else
-        showToast(tr("失败"));
+        showToast(refusal.isEmpty() ? tr("失败") : refusal);
 }

@@ -4,6 +4,7 @@
 #include "PhotoHandle.h"
 #include "PhotoSkeleton.h"
 #include "RIVadirerFiles.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -62,8 +63,9 @@ void AiImageProcess::slot_imageConverToSVG(QString imagePath, int type, qlonglon
         imagePath = QUrl(imagePath).toLocalFile();
     bool ok = false;
     QByteArray svg;
+    QString refusal;
     try {
-        svg = convert(imagePath, type, &ok);
+        svg = convert(imagePath, type, &ok, &refusal);
     } catch (const cv::Exception& e) {
         qCWarning(lcDorvik) << "AI picture conversion failed:" << e.what();
         ok = false;
@@ -76,16 +78,23 @@ void AiImageProcess::slot_imageConverToSVG(QString imagePath, int type, qlonglon
     }
     if (!ok)
         svg.clear();
+    if (!ok && !refusal.isEmpty())
+        emit sig_imageRefused(refusal);
     emit sig_imageToSVGResult(svg, ok, styleId);
 }
 
-QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
+QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok, QString* refusal)
 {
     *ok = false;
     if (type == 2) {
-        QImage picture(path);
-        if (picture.isNull() || picture.width() > kMaxSide || picture.height() > kMaxSide) {
+        // Its size is known before it is decoded.
+        PictureReader file(path);
+        const QSize size = file.size();
+        QImage picture = size.width() > kMaxSide || size.height() > kMaxSide ? QImage() : file.read();
+        if (picture.isNull()) {
             qCDebug(lcDorvik) << "load failed:" << path;
+            if (file.refused())
+                *refusal = ImgLoader::refusalText(file.refusal());
             return {};
         }
         cv::Mat mat = QImage2Mat(picture);
@@ -113,6 +122,10 @@ QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
     const cv::Mat mat = RIVadirer::Files::read(path);
     if (mat.empty() || mat.cols > kMaxSide || mat.rows > kMaxSide) {
         qCDebug(lcDorvik) << "图像加载失败，请检查文件路径";
+        // Why the loader refused it (its headers, read again).
+        const PictureReader check(path);
+        if (mat.empty() && check.refused())
+            *refusal = ImgLoader::refusalText(check.refusal());
         return {};
     }
     // The colour conversion takes three or four channels only: a grey or

@@ -34,7 +34,14 @@ public slots:
 
 signals:
     void sig_imageToSVGResult(QByteArray svgData, bool statues, qlonglong styleId);
+    // Just before a failed sig_imageToSVGResult when the picture loader
+    // refused the picture (no picture, past the size cap, damaged): `text`
+    // tells the user why.
+    void sig_imageRefused(QString text);
 
 private:
-    QByteArray convert(const QString& path, int type, bool* ok);
+    // Empty with *ok false on failure; then `refusal` tells why the picture
+    // loader refused the picture, or stays empty for a failure of another
+    // kind.
+    QByteArray convert(const QString& path, int type, bool* ok, QString* refusal);
 };

@@ -338,7 +338,7 @@ public:
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
     static constexpr int kWebPanelMinWidth = 180;
-    static constexpr int kWebPanelToolBarWidth = 140;
+    static constexpr int kWebPanelToolBarWidth = 130;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).

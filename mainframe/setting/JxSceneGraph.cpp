@@ -10,10 +10,8 @@
 #include "imgloader.h"
 #include "DorvikLog.h"
 
-#include <QBuffer>
 #include <QFutureWatcher>
 #include <QImage>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -124,12 +122,10 @@ QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<
     cv::Mat logo;
     bool acceptable = !logoBytes.isEmpty() && logoBytes.size() <= kMaxLogoBytes;
     if (acceptable) {
-        QBuffer buffer;
-        buffer.setData(logoBytes);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        // Formats Qt cannot size are left to the decoder; known sizes are capped.
-        if (size.isValid() && qint64(size.width()) * size.height() > kMaxLogoPixels)
+        // The size its decoder allocates, from its headers, before anything
+        // is decoded: a picture the loader refuses is none.
+        const QSize size = PictureReader(logoBytes).size();
+        if (!size.isValid() || qint64(size.width()) * size.height() > kMaxLogoPixels)
             acceptable = false;
     }
     if (acceptable) {

@@ -4,6 +4,7 @@
 
 #include "JxUserInfoViewMgr.h"
 
+#include "AppConstants.h"
 #include "Common.h"
 #include "FileUtil.h"
 #include "JxAccountManager.h"
@@ -43,7 +44,7 @@ JxWindowHost* host()
 
 }  // namespace
 
-const QString JxUserInfoViewMgr::kCurrentVersion = QStringLiteral("1.10.1");
+const QString JxUserInfoViewMgr::kCurrentVersion = QString::fromLatin1(APP_VERSION_TEXT);
 
 JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent) : QObject(parent)
 {

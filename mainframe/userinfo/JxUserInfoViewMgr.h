@@ -192,7 +192,10 @@ public:
     Q_INVOKABLE void chooseImages(int remainCount);
     Q_INVOKABLE QString compressFeedbackImage(const QString& filePath) const;
     // The preparation itself: touches nothing of a manager (pool threads).
-    static QString prepareFeedbackImage(const QString& filePath);
+    // Empty on failure; then `refusal` (when given) tells why the picture
+    // loader refused the picture, or stays empty for a failure of another
+    // kind.
+    static QString prepareFeedbackImage(const QString& filePath, QString* refusal = nullptr);
     Q_INVOKABLE void uploadFeedbackImages(QStringList paths, const QString& contact, const QString& content,
                                           QList<int> types, int function = 1);
     Q_INVOKABLE void submitFeedbackContent(QStringList fileKeys, const QString& contact, const QString& content,
@@ -308,6 +311,10 @@ signals:
     void feedbackResult(bool success);
     void feedbackNetworkError();
     void feedbackImageCompressFailed();
+    // Just before feedbackImageCompressFailed when a chosen picture was
+    // refused by the picture loader: `text` tells the user why (the first
+    // refused picture's reason), shown instead of the general failure.
+    void feedbackImageRefused(QString text);
     void feedbackShowLoading();
 
     // To the frame.

@@ -13,6 +13,7 @@
 #include "JxWindowHost.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlContext>
@@ -130,12 +130,16 @@ void JxUserInfoViewMgr::chooseImages(int remainCount)
     QThreadPool::globalInstance()->start([self, alive, paths, remainCount] {
         QStringList prepared;
         bool failed = false;
+        QString refusal;  // of the first picture the loader refused
         for (const QString& path : paths) {
             if (!*alive)
                 return;
-            const QString out = prepareFeedbackImage(path);
+            QString why;
+            const QString out = prepareFeedbackImage(path, &why);
             if (out.isEmpty()) {
                 failed = true;
+                if (refusal.isEmpty())
+                    refusal = why;
                 continue;
             }
             prepared << out;
@@ -151,9 +155,11 @@ void JxUserInfoViewMgr::chooseImages(int remainCount)
             return;
         QMetaObject::invokeMethod(
             app,
-            [self, failed, items] {
+            [self, failed, refusal, items] {
                 if (!self)
                     return;
+                if (failed && !refusal.isEmpty())
+                    emit self->feedbackImageRefused(refusal);
                 if (failed)
                     emit self->feedbackImageCompressFailed();
                 if (!items.isEmpty())
@@ -184,21 +190,25 @@ QString JxUserInfoViewMgr::compressFeedbackImage(const QString& filePath) const
     return prepareFeedbackImage(filePath);
 }
 
-QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath)
+QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath, QString* refusal)
 {
-    QImageReader reader(filePath);
+    // The format is told by the content and the size checked against the
+    // picture cap before any reader runs.
+    PictureReader picture(filePath);
+    QImageReader& reader = picture.reader();
     reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.width() >= 0 && size.height() >= 0) {
+    if (!picture.refused() && size.width() >= 0 && size.height() >= 0) {
         qCDebug(lcDorvik) << "origin image size:" << size << "pixels:" << qint64(size.width()) * size.height();
         const QSize decode = feedbackDecodeSize(size);
         if (decode != size)
             reader.setScaledSize(decode);
     }
-    QImage image = reader.read();
+    QImage image = picture.read();
     if (image.isNull()) {
         qCWarning(lcDorvik) << "read image failed:" << filePath << reader.errorString();
+        if (refusal)
+            *refusal = ImgLoader::refusalText(picture.refusal());
         return QString();
     }
     const QSize scaled = feedbackScaledSize(image.size());

@@ -12,6 +12,9 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformscreen.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Jxen {
 
 std::atomic<qint64> JxHelper::m_serverTimeDifference{0};
@@ -153,6 +156,33 @@ bool JxHelper::screenComposites()
 void JxHelper::setScreenComposites(std::optional<bool> composites)
 {
     g_screenComposites = composites;
+}
+
+QRegion JxHelper::opaqueRoundedRegion(const QRectF& card, qreal radius, qreal slack)
+{
+    if (card.isEmpty())
+        return QRegion();
+    constexpr qreal kEpsilon = 1e-6;
+    const qreal r = qBound<qreal>(0, radius, qMin(card.width(), card.height()) / 2);
+    QRegion region;
+    const int firstRow = int(std::ceil(card.top() - kEpsilon));
+    const int endRow = int(std::floor(card.bottom() + kEpsilon));
+    for (int row = firstRow; row < endRow; ++row) {
+        // The row's point farthest from the corners' centres, upwards or
+        // downwards: where the arc stands in most on this row.
+        const qreal dy = std::max({card.top() + r - row, row + 1 - (card.bottom() - r), qreal(0)});
+        if (dy > r)
+            continue;
+        // The corners' pixels count only within `slack` less than the
+        // radius; a row nearer its edge than that keeps its straight part.
+        const qreal reach = std::max<qreal>(0, r - slack);
+        const qreal dx = dy < reach ? std::sqrt(reach * reach - dy * dy) : 0;
+        const int left = int(std::ceil(card.left() + r - dx - kEpsilon));
+        const int right = int(std::floor(card.right() - r + dx + kEpsilon));
+        if (right > left)
+            region += QRect(left, row, right - left, 1);
+    }
+    return region;
 }
 
 double JxHelper::pointsToPixelsAt(double points, double dpi)

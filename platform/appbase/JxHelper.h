@@ -3,6 +3,8 @@
 // offset and screen helpers.
 
 #include <QRect>
+#include <QRectF>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -57,6 +59,13 @@ public:
     // setScreenComposites overrides the answer (std::nullopt: ask again).
     static bool screenComposites();
     static void setScreenComposites(std::optional<bool> composites);
+    // The whole pixels that a card of corners of `radius` covers entirely
+    // (in the card's own pixels: a window's device pixels, say): where a
+    // window without compositing is masked to its card, the pixels its edges
+    // cover in part (drawn half clear, so black there) are left out. A
+    // corner's pixel counts only within `slack` less than the radius of its
+    // corner's centre (room for a renderer that rounds).
+    static QRegion opaqueRoundedRegion(const QRectF& card, qreal radius, qreal slack = 0);
     // p × logical DPI of the primary screen / 72 (96 dpi without a screen).
     static double pointsToPixels(double points);
     static double pointsToPixelsAt(double points, double dpi);

@@ -8,10 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QtEndian>
 
-#include <cstdint>
-#include <sys/xattr.h>
+#include <sys/acl.h>
 
 namespace Jxen {
 
@@ -81,24 +79,15 @@ QString JxPath::ensurePrivateFolder(const QString& path)
 
 void JxPath::keepNewEntriesPrivate(const QString& folder)
 {
-    // The POSIX access list in the kernel's extended attribute form, little
-    // endian: version 2, then user::rwx, group::---, other::---.
-    const std::uint32_t kVersion = 2;
-    const struct {
-        std::uint16_t tag;
-        std::uint16_t rights;
-    } entries[] = {{0x01, 7}, {0x04, 0}, {0x20, 0}};
-    unsigned char list[4 + 3 * 8];
-    qToLittleEndian(kVersion, list);
-    unsigned char* at = list + 4;
-    for (const auto& entry : entries) {
-        qToLittleEndian(entry.tag, at);
-        qToLittleEndian(entry.rights, at + 2);
-        qToLittleEndian(std::uint32_t(0xffffffffu), at + 4);
-        at += 8;
-    }
+    // A default access list of the owner alone: what is created inside is
+    // owner-only whatever the process's umask (file systems without access
+    // lists keep the folder's own 0700).
+    acl_t list = acl_from_text("u::rwx,g::---,o::---");
+    if (!list)
+        return;
     const QByteArray path = QFile::encodeName(folder);
-    ::setxattr(path.constData(), "system.posix_acl_default", list, sizeof list, 0);
+    acl_set_file(path.constData(), ACL_TYPE_DEFAULT, list);
+    acl_free(list);
 }
 
 QString JxPath::getAppDataPath()

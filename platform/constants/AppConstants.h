@@ -112,6 +112,11 @@ inline const QSet<QString> SUPPORTED_LANGUAGES = {
     ENGLISH_FLAG, CHINESE_FLAG, FR_FLAG, DE_FLAG, ES_FLAG, IT_FLAG, JA_FLAG, RU_FLAG, TR_FLAG,
 };
 
+// The program's version as About, the start page, the QML editor's title
+// bar, the version check and analytics give it (one text for all of them;
+// constant-initialised, so other constants may be built from it).
+inline constexpr char APP_VERSION_TEXT[] = "1.10.1";
+
 inline const QString CM = QStringLiteral("cm");
 inline const QString INCH = QStringLiteral("inch");
 // Prefix of the translation files ("Mervo_en_US").

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>هل تريد استبدال لوحة التصميم؟</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>في لوحة التصميم تغييرات غير محفوظة. هل تريد حفظها قبل استبدالها؟</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>النافذة الرئيسية</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>فتح ملف...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>ملف جديد</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>تحذير</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> تم تغييره. هل تريد حفظه؟</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>توصيل طابعة</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>لم يتم العثور على طابعة</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>عادي</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>متوسط</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>عريض</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>عريض جدًا</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>متوسط مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>عريض مائل</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>عريض جدًا مائل</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>الخط %1 غير متاح هنا: يُعرض النص بالخط %2</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>فينيل</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>هذا الملف ليس صورة يمكن فتحها. قد يكون رسمًا أو نوعًا آخر من الملفات.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>هذه الصورة أكبر من أن تُفتح. يمكن أن تصل الصورة إلى %1 بكسل لكل ضلع و%2 ميغابكسل كحد أقصى.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>تعذرت قراءة هذه الصورة. قد يكون الملف تالفًا أو غير مكتمل.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>تعذر عرض بعض الصور في هذا الملف: فهي تتجاوز %1 بكسل لكل ضلع أو %2 ميغابكسل، أو تالفة، أو ليست صورًا.</translation>
         </message>
     </context>
 </TS>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Arbeitsfläche ersetzen?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>Die Arbeitsfläche hat ungespeicherte Änderungen. Vor dem Ersetzen speichern?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Hauptfenster</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Datei öffnen...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Neue Datei</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> wurde geändert. Speichern?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Drucker verbinden</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Kein Drucker gefunden</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Fett</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extrafett</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Mittel kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Fett kursiv</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extrafett kursiv</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 ist hier nicht verfügbar: Der Text wird in %2 dargestellt</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Vinylfolie</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Diese Datei ist kein Bild, das sich öffnen lässt. Vielleicht ist sie eine Zeichnung oder eine andere Art von Datei.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Dieses Bild ist zu groß zum Öffnen. Bilder dürfen höchstens %1 Pixel je Seite und %2 Megapixel haben.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Dieses Bild konnte nicht gelesen werden. Die Datei ist vielleicht beschädigt oder unvollständig.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Einige Bilder dieser Datei konnten nicht angezeigt werden: Sie haben mehr als %1 Pixel je Seite oder %2 Megapixel, sind beschädigt oder keine Bilder.</translation>
         </message>
     </context>
 </TS>

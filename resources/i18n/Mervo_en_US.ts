@@ -1915,6 +1915,14 @@
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>replace_title</source>
+        <translation>Replace the canvas?</translation>
+    </message>
+    <message>
+        <source>replace_text</source>
+        <translation>The canvas has unsaved changes. Save them before it is replaced?</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
@@ -2073,18 +2081,6 @@
     <message>
         <source>打开文件...</source>
         <translation>Open file...</translation>
-    </message>
-    <message>
-        <source>新建文件</source>
-        <translation>New file</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>文件已经修改,是否保存?</source>
-        <translation> has been changed. Save it?</translation>
     </message>
     <message>
         <source>保存</source>
@@ -2247,6 +2243,10 @@
 </context>
 <context>
     <name>FoundPrinterView</name>
+    <message>
+        <source>cut_ConnectPrinter</source>
+        <translation>Connect a printer</translation>
+    </message>
     <message>
         <source>cut_NotFoundPrinterTitle</source>
         <translation>No printer found</translation>
@@ -4736,6 +4736,38 @@
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_FaceRegular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>cut_FaceMedium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_FaceBold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>cut_FaceBlack</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>cut_FaceItalic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceMediumItalic</source>
+        <translation>Medium Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceBoldItalic</source>
+        <translation>Bold Italic</translation>
+    </message>
+    <message>
+        <source>cut_FaceBlackItalic</source>
+        <translation>Black Italic</translation>
+    </message>
+    <message>
         <source>cut_FontDrawnInstead</source>
         <translation>%1 is not available here: the text is drawn in %2</translation>
     </message>
@@ -6379,6 +6411,25 @@
     <message>
         <source>cut_GuideMaterialVinyl</source>
         <translation>Vinyl</translation>
+    </message>
+</context>
+<context>
+    <name>ImgLoader</name>
+    <message>
+        <source>cut_PictureNotAPicture</source>
+        <translation>This file is not a picture that can be opened. It may be a drawing or another kind of file.</translation>
+    </message>
+    <message>
+        <source>cut_PictureTooLarge</source>
+        <translation>This picture is too large to open. Pictures may have up to %1 pixels a side and %2 megapixels.</translation>
+    </message>
+    <message>
+        <source>cut_PictureUnreadable</source>
+        <translation>This picture could not be read. The file may be damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>cut_PicturesInFileRefused</source>
+        <translation>Some pictures in this file could not be shown: they have more than %1 pixels a side or %2 megapixels, are damaged, or are not pictures.</translation>
     </message>
 </context>
 </TS>

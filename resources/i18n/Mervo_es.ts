@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>¿Reemplazar el lienzo?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>El lienzo tiene cambios sin guardar. ¿Guardarlos antes de reemplazarlo?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Ventana principal</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Abrir archivo...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Archivo nuevo</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Advertencia</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> se ha modificado. ¿Guardarlo?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Conectar una impresora</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>No se encontró ninguna impresora</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Negrita</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extranegrita</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Media cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Negrita cursiva</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extranegrita cursiva</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 no está disponible aquí: el texto se dibuja en %2</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Vinilo</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Este archivo no es una imagen que se pueda abrir. Puede ser un dibujo u otro tipo de archivo.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Esta imagen es demasiado grande para abrirla. Las imágenes pueden tener como máximo %1 píxeles por lado y %2 megapíxeles.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>No se pudo leer esta imagen. Puede que el archivo esté dañado o incompleto.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Algunas imágenes de este archivo no se pudieron mostrar: superan los %1 píxeles por lado o los %2 megapíxeles, están dañadas o no son imágenes.</translation>
         </message>
     </context>
 </TS>

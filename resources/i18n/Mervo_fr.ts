@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Remplacer le canevas ?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de le remplacer ?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Fenêtre principale</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Ouvrir un fichier...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Nouveau fichier</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Avertissement</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> a été modifié. L'enregistrer ?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Connecter une imprimante</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Aucune imprimante trouvée</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Moyen</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Gras</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Extra-gras</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Moyen italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Gras italique</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Extra-gras italique</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 n'est pas disponible ici : le texte est dessiné en %2</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Vinyle</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Ce fichier n'est pas une image qui peut être ouverte. Il s'agit peut-être d'un dessin ou d'un autre type de fichier.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Cette image est trop grande pour être ouverte. Une image peut avoir au plus %1 pixels de côté et %2 mégapixels.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Cette image n'a pas pu être lue. Le fichier est peut-être endommagé ou incomplet.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Certaines images de ce fichier n'ont pas pu être affichées : elles dépassent %1 pixels de côté ou %2 mégapixels, sont endommagées ou ne sont pas des images.</translation>
         </message>
     </context>
 </TS>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Sostituire l&apos;area di lavoro?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>L&apos;area di lavoro ha modifiche non salvate. Salvarle prima di sostituirla?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Finestra principale</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Apri file...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Nuovo file</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Attenzione</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> è stato modificato. Salvarlo?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Collega una stampante</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Nessuna stampante trovata</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normale</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Medio</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Grassetto</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Nero</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Medio corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Grassetto corsivo</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Nero corsivo</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 non è disponibile qui: il testo è disegnato in %2</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Vinile</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Questo file non è un'immagine che si possa aprire. Potrebbe essere un disegno o un altro tipo di file.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Questa immagine è troppo grande per essere aperta. Le immagini possono avere al massimo %1 pixel per lato e %2 megapixel.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Impossibile leggere questa immagine. Il file potrebbe essere danneggiato o incompleto.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Alcune immagini di questo file non si possono mostrare: superano %1 pixel per lato o %2 megapixel, sono danneggiate o non sono immagini.</translation>
         </message>
     </context>
 </TS>

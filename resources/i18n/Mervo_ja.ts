@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>キャンバスを置き換えますか？</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>キャンバスに保存していない変更があります。置き換える前に保存しますか？</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>メインウィンドウ</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>ファイルを開く...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>新規ファイル</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> は変更されています。保存しますか？</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>プリンターを接続</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>プリンターが見つかりません</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>標準</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>ミディアム</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>太字</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>極太</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>ミディアム斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>太字斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>極太斜体</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>ここでは %1 を使用できません。テキストは %2 で表示されます</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>ビニール</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>このファイルは開くことのできる画像ではありません。図面や別の種類のファイルである可能性があります。</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>この画像は大きすぎて開けません。画像は一辺 %1 ピクセル、合計 %2 メガピクセルまでです。</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>この画像を読み込めませんでした。ファイルが破損しているか、不完全な可能性があります。</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>このファイルの一部の画像を表示できませんでした。一辺 %1 ピクセルまたは %2 メガピクセルを超えているか、破損しているか、画像ではありません。</translation>
         </message>
     </context>
 </TS>

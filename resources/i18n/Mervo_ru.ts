@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Заменить холст?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>На холсте есть несохранённые изменения. Сохранить их перед заменой?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Главное окно</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Открыть файл...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Новый файл</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Предупреждение</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> был изменён. Сохранить его?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Подключите принтер</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Принтер не найден</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Обычный</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Средний</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Жирный</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Сверхжирный</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>Курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Средний курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Жирный курсив</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Сверхжирный курсив</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>Шрифт %1 здесь недоступен: текст отображается шрифтом %2</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Винил</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Этот файл не является изображением, которое можно открыть. Возможно, это рисунок или файл другого типа.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Это изображение слишком большое, его нельзя открыть. Изображение может иметь не более %1 пикселей по стороне и %2 мегапикселей.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Не удалось прочитать это изображение. Возможно, файл повреждён или неполон.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Некоторые изображения этого файла не удалось показать: они больше %1 пикселей по стороне или %2 мегапикселей, повреждены или не являются изображениями.</translation>
         </message>
     </context>
 </TS>

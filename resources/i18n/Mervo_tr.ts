@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>Tuval değiştirilsin mi?</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>Tuvalde kaydedilmemiş değişiklikler var. Değiştirmeden önce kaydedilsin mi?</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>Ana pencere</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>Dosya aç...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>Yeni dosya</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>Uyarı</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> değiştirildi. Kaydedilsin mi?</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>Yazıcı bağla</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>Yazıcı bulunamadı</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>Orta</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>Kalın</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>Çok kalın</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>İtalik</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>Orta italik</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>Kalın italik</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>Çok kalın italik</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>%1 burada kullanılamıyor: metin %2 ile çiziliyor</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>Vinil</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Bu dosya açılabilecek bir resim değil. Bir çizim ya da başka türde bir dosya olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Bu resim açılamayacak kadar büyük. Resimler kenar başına en fazla %1 piksel ve %2 megapiksel olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Bu resim okunamadı. Dosya hasarlı ya da eksik olabilir.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Bu dosyadaki bazı resimler gösterilemedi: kenar başına %1 pikseli ya da %2 megapikseli aşıyor, hasarlı ya da resim değiller.</translation>
         </message>
     </context>
 </TS>

@@ -1911,6 +1911,14 @@
     <context>
         <name>View_MainWindow</name>
         <message>
+            <source>replace_title</source>
+            <translation>替换画布？</translation>
+        </message>
+        <message>
+            <source>replace_text</source>
+            <translation>画布有未保存的更改。替换前要保存吗？</translation>
+        </message>
+        <message>
             <source>MainWindow</source>
             <translation>主窗口</translation>
         </message>
@@ -2069,18 +2077,6 @@
         <message>
             <source>打开文件...</source>
             <translation>打开文件...</translation>
-        </message>
-        <message>
-            <source>新建文件</source>
-            <translation>新建文件</translation>
-        </message>
-        <message>
-            <source>警告</source>
-            <translation>警告</translation>
-        </message>
-        <message>
-            <source>文件已经修改,是否保存?</source>
-            <translation> 已修改，是否保存？</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2243,6 +2239,10 @@
     </context>
     <context>
         <name>FoundPrinterView</name>
+        <message>
+            <source>cut_ConnectPrinter</source>
+            <translation>连接打印机</translation>
+        </message>
         <message>
             <source>cut_NotFoundPrinterTitle</source>
             <translation>未找到打印机</translation>
@@ -4732,6 +4732,38 @@
     <context>
         <name>ToolBarItem</name>
         <message>
+            <source>cut_FaceRegular</source>
+            <translation>常规</translation>
+        </message>
+        <message>
+            <source>cut_FaceMedium</source>
+            <translation>中等</translation>
+        </message>
+        <message>
+            <source>cut_FaceBold</source>
+            <translation>粗体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlack</source>
+            <translation>特粗</translation>
+        </message>
+        <message>
+            <source>cut_FaceItalic</source>
+            <translation>斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceMediumItalic</source>
+            <translation>中等斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBoldItalic</source>
+            <translation>粗斜体</translation>
+        </message>
+        <message>
+            <source>cut_FaceBlackItalic</source>
+            <translation>特粗斜体</translation>
+        </message>
+        <message>
             <source>cut_FontDrawnInstead</source>
             <translation>此处无法使用 %1：文字将以 %2 显示</translation>
         </message>
@@ -6375,6 +6407,25 @@
         <message>
             <source>cut_GuideMaterialVinyl</source>
             <translation>乙烯基</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>此文件不是可以打开的图片，可能是绘图或其他类型的文件。</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>图片太大，无法打开。图片每边最多 %1 像素，总共最多 %2 百万像素。</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>无法读取此图片，文件可能已损坏或不完整。</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>此文件中的部分图片无法显示：它们每边超过 %1 像素或超过 %2 百万像素、已损坏，或不是图片。</translation>
         </message>
     </context>
 </TS>

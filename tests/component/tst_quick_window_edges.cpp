@@ -1,7 +1,9 @@
 // A rounded QML window of its own on a screen that does not composite, at
 // the scale of a 100 dpi display (about 1.04): the device pixels along its
 // right and bottom edges, which its renderer does not reach, are masked out
-// and show what lies beneath, never its clear colour (black there).
+// and show what lies beneath, never its clear colour (black there); so are
+// the pixels its rounded corners cover only in part (as the account
+// window's bottom corners showed them, dark).
 
 #include "TestSupport.h"
 
@@ -84,6 +86,29 @@ private slots:
             return count;
         };
         QTRY_COMPARE(blackAlongEdges(), 0);
+
+        // Each corner of the light card on the white ground: nothing dark.
+        const auto darkInCorners = [&] {
+            const QImage shot = view.screen()->grabWindow(0, 0, 0, 700, 700).toImage();
+            QStringList dark;
+            const int reach = 24;
+            for (const QPoint& corner :
+                 {native.topLeft(), native.topRight(), native.bottomLeft(), native.bottomRight()}) {
+                const int x0 = corner.x() == native.left() ? corner.x() - 1 : corner.x() - reach;
+                const int y0 = corner.y() == native.top() ? corner.y() - 1 : corner.y() - reach;
+                for (int y = y0; y <= y0 + reach + 1; ++y)
+                    for (int x = x0; x <= x0 + reach + 1; ++x)
+                        if (qGray(shot.pixel(x, y)) < 160)
+                            dark << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+            return dark;
+        };
+        QTRY_VERIFY2(darkInCorners().isEmpty(), qPrintable(darkInCorners().join(" ")
+                                                           + QStringLiteral(" of %1,%2 %3x%4")
+                                                                 .arg(native.x())
+                                                                 .arg(native.y())
+                                                                 .arg(native.width())
+                                                                 .arg(native.height())));
     }
 };
 

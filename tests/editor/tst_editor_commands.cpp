@@ -10,7 +10,9 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "editorview.h"
+#include "imgloader.h"
 #include "offestoolWidget.h"
+#include "PictureData.h"
 
 #include <QLineEdit>
 
@@ -205,6 +207,42 @@ private slots:
 
         v.view.InsertImage(dir.filePath(QStringLiteral("missing.png")).toStdWString());
         QCOMPARE(v.children(), 1);
+    }
+
+    // A file the picture loader refuses is not inserted; the user is told
+    // why (the document's warning, which the window shows).
+    void refusedPictureIsToldAndNotInserted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("why");
+        QTest::newRow("past the size cap")
+            << "huge.png" << testsupport::pngHeaderOf(16000, 16000) << int(ImgLoader::Refusal::TooLarge);
+        QTest::newRow("drawing named .png")
+            << "drawing.png" << testsupport::drawingSvgz() << int(ImgLoader::Refusal::NotAPicture);
+        QTest::newRow("cut short") << "cut.png" << testsupport::truncatedPng() << int(ImgLoader::Refusal::Unreadable);
+    }
+
+    void refusedPictureIsToldAndNotInserted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, why);
+        View v;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        QSignalSpy warned(&v.doc(), &CSVGDocument::sig_showWarnContent);
+        v.view.InsertImage(path.toStdWString());
+        QCOMPARE(warned.count(), 1);
+        QCOMPARE(warned.at(0).at(0).toString(), ImgLoader::refusalText(ImgLoader::Refusal(why)));
+        QVERIFY(!warned.at(0).at(0).toString().isEmpty());
+        // A picture whose header passes but whose pixels do not decode is
+        // placed empty as the document places any undecodable picture.
+        QCOMPARE(v.children(), why == int(ImgLoader::Refusal::Unreadable) ? 1 : 0);
     }
 
     void sizeTextsOfTheSelection()

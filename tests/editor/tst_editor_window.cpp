@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include "JxToastEx.h"
+
 #include "CToastWidget.h"
 #include "CanvasToolBar.h"
 #include "JxToolMenu.h"
@@ -215,11 +217,17 @@ private slots:
         QVERIFY(second->isVisible());
         QCOMPARE(second->findChildren<QTimer*>().size(), 1);
 
-        // A toast closes itself when its own time is up.
+        // A toast closes itself when its own time is up, a time long enough
+        // to read its text.
         w.window.setToastDuration(50);
-        w.window.showToast(QStringLiteral("third"), 10, 10, 14, false);
+        const QString sentence = QStringLiteral("The design could not be renamed. Try another name.");
+        w.window.showToast(sentence, 10, 10, 14, false);
+        QTRY_VERIFY(second.isNull());
+        auto* timer = w.window.currentToast()->findChild<QTimer*>(QStringLiteral("toastTimer"));
+        QCOMPARE(timer->interval(), Jxen::JxToastEx::lifeFor(sentence, 50));
+        QVERIFY(timer->interval() >= 3000);
+        timer->start(0);
         QTRY_VERIFY(!w.window.currentToast());
-        QVERIFY(second.isNull());
     }
 
     // ---- Window events -------------------------------------------------------------------------

@@ -227,7 +227,64 @@ private slots:
         QCOMPARE(toast->pos(), m_parent->mapToGlobal(QPoint(600 / 2 - toast->width() / 2, 90)));
         // A toast without link ends as wide as its parts need.
         QCOMPARE(toast->width(), toast->layout()->minimumSize().width());
-        QVERIFY(testsupport::waitUntil([&] { return !toast; }));  // closed and deleted after 200 ms
+        // Its timer closes and deletes it.
+        QVERIFY(toast->closeTimer()->isActive());
+        toast->closeTimer()->start(0);
+        QVERIFY(testsupport::waitUntil([&] { return !toast; }));
+    }
+
+    // A toast stays as long as asked, or as long as its words take to read:
+    // a word is gone as asked, a sentence stays some seconds (more than 3 for
+    // the sentence of the help page's failure), a long text at most 10 s
+    // unless more was asked; a character of Chinese says as much as two.
+    void lifeLongEnoughToRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("life");
+        const QString help =
+            QStringLiteral("No web browser opened the help page. Its address is copied: paste it into a browser.");
+        const int helpCharacters = help.size() - help.count(QLatin1Char(' '));
+        QTest::newRow("a word") << "Saved" << 3000 << 3000;
+        QTest::newRow("a word asked briefly") << "Copied" << 200 << 1000 + 60 * 6;
+        QTest::newRow("a sentence") << help << 3000 << 1000 + 60 * helpCharacters;
+        QTest::newRow("a sentence asked longer") << help << 9000 << 9000;
+        QTest::newRow("Chinese") << QStringLiteral("没有浏览器打开帮助页面。地址已复制。") << 3000
+                                 << 1000 + 60 * 2 * 18;
+        QTest::newRow("a long text") << QString(400, QLatin1Char('x')) << 3000 << 10000;
+        QTest::newRow("a long text asked longer") << QString(400, QLatin1Char('x')) << 12000 << 12000;
+        QTest::newRow("nothing") << QString() << 3000 << 3000;
+    }
+    void lifeLongEnoughToRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, asked);
+        QFETCH(int, life);
+        QCOMPARE(JxToastEx::lifeFor(text, asked), life);
+        if (life < 3000 || text.isEmpty())
+            return;
+        // Both kinds of toast close by that rule.
+        QPointer<JxToastEx> toast = JxToast::showToastEx(text, JxToastEx::Error, m_parent, false, asked);
+        QVERIFY(toast->closeTimer()->isActive());
+        QCOMPARE(toast->closeTimer()->interval(), life);
+        QPointer<JxToast> dark = JxToast::showToast(text, m_parent, 14, asked);
+        QVERIFY(dark->closeTimer()->isActive());
+        QCOMPARE(dark->closeTimer()->interval(), life);
+        delete toast;
+        delete dark;
+    }
+
+    // A link's words are read too.
+    void linkCountsInTheLife()
+    {
+        auto* toast = new JxToastEx(m_parent);
+        toast->setContent(QStringLiteral("Saved"), JxToastEx::Success);
+        toast->setLink(QStringLiteral("Open the folder where it is kept"), QStringLiteral("https://example.com"));
+        toast->showWithTimeout(1000);
+        QCOMPARE(toast->closeTimer()->interval(),
+                 JxToastEx::lifeFor(QStringLiteral("Saved Open the folder where it is kept"), 1000));
+        QVERIFY(toast->closeTimer()->interval() > 2500);
+        delete toast;
     }
 
     void otherStaticPlacements()
@@ -313,7 +370,11 @@ private slots:
     {
         QPointer<JxToast> toast = JxToast::showToast(QStringLiteral("Brief"), m_parent, 14, 100);
         QVERIFY(toast->isVisible());
-        QVERIFY(testsupport::waitUntil([&] { return !toast->isVisible(); }));
+        QCOMPARE(toast->closeTimer()->interval(), JxToastEx::lifeFor(QStringLiteral("Brief"), 100));
+        QSignalSpy fired(toast->closeTimer(), &QTimer::timeout);
+        toast->closeTimer()->start(0);
+        QVERIFY(fired.wait());
+        QVERIFY(!toast->isVisible());
         QVERIFY(toast);  // hidden, released with its parent
     }
 

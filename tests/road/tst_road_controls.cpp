@@ -7,6 +7,8 @@
 
 #include "TestSupport.h"
 
+#include "AppConstants.h"
+
 #include "RoadApp.h"
 
 #include "JxMainFrame.h"
@@ -105,6 +107,10 @@ private slots:
         QQuickItem* about = user->aboutView()->rootObject();
         QVERIFY(about);
         QCOMPARE(about->property("currentVersion").toString(), JxUserInfoViewMgr::kCurrentVersion);
+        // The version as it shows, the same text as the QML editor's title bar.
+        auto* shown = about->findChild<QQuickItem*>(QStringLiteral("versionText"));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("V") + QString::fromLatin1(APP_VERSION_TEXT));
         QVERIFY(QMetaObject::invokeMethod(about, "closeWindow"));
         QTRY_VERIFY(!user->aboutView());
     }

@@ -161,7 +161,7 @@ private slots:
     }
 
     // Upload, the star, Continue on the edit page and on the conversion
-    // page's colour layers: the layer page checks the choice of one colour
+    // page's colour layers: the layer page offers and checks the choice of one colour
     // (the picture holds black, its grey edges are no colour of their own)
     // and Upload brings it in at once, kept on this computer, as the star
     // alone: no square of its white ground.
@@ -184,12 +184,18 @@ private slots:
         QVERIFY(
             testsupport::waitUntil([] { return uploadPage()->layerPage() && uploadPage()->layerPage()->isVisible(); }));
         UploadLayerPageView* layers = uploadPage()->layerPage();
+        // It offers no more layers than the picture holds colours: one.
         QVERIFY(testsupport::waitUntil(
-            [layers] { return layers->choiceButtons().size() == 9 && !layers->loadingItem()->isVisible(); }));
+            [layers] { return !layers->choiceButtons().isEmpty() && !layers->loadingItem()->isVisible(); }));
+        QStringList offered;
         QStringList checked;
-        for (LayerListButton* choice : layers->choiceButtons())
+        for (LayerListButton* choice : layers->choiceButtons()) {
+            if (choice->isVisible())
+                offered << choice->numberLabel()->text();
             if (choice->isChecked())
                 checked << choice->numberLabel()->text();
+        }
+        QCOMPARE(offered, QStringList{QStringLiteral("01")});
         QCOMPARE(checked, QStringList{QStringLiteral("01")});
         QVERIFY(testsupport::waitUntil([layers] { return layers->layerButtons().size() == 1; }));
 

@@ -1,4 +1,6 @@
 #include "ImageEditPageView.h"
+
+#include "imgloader.h"
 #include "FileUtil.h"
 
 #include "ClipItem.h"
@@ -330,7 +332,7 @@ bool ImageEditPageView::canExitDirectly() const
 void ImageEditPageView::setImageFilePath(const QString& path)
 {
     m_cachedCutOut = QImage();
-    QImage picture(path);
+    QImage picture = PictureReader(path).read();
     const QString curPath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(QImage::Format_ARGB32);

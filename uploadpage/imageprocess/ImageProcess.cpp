@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,10 +146,13 @@ void ImageProcess::slot_loadLocalImage(const QString& path)
     const QString basePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
     const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
 
-    const QImage image = ImgLoader::load(path, 2000);
+    ImgLoader::Refusal why = ImgLoader::Refusal::None;
+    const QImage image = ImgLoader::load(path, 2000, &why);
     if (image.isNull()) {
         qCWarning(lcDorvik) << "picture could not be read" << QFileInfo(path).fileName();
-        emit sig_queryError(tr("cut_LoadingImgFailed"));
+        // The user is told why: a drawing or another file, past the size
+        // cap, or damaged.
+        emit sig_queryError(ImgLoader::refusalText(why));
         return;
     }
     if (!FileUtil::saveImage(image, basePath)) {
@@ -247,11 +249,8 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         qCWarning(lcDorvik) << "Failed to open file.";
         return QImage();
     }
-    QImageReader reader(&file);
-    QImage picture = reader.read();
+    QImage picture = PictureReader(source).read();
     if (picture.isNull()) {
-        if (!reader.errorString().isEmpty())
-            qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(reader.errorString()));
         qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
     }
@@ -292,16 +291,15 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     QImageWriter out;
     out.setQuality(quality);
     FileUtil::saveImage(picture, output, out);
-    QImageReader back(probe);
-    const QImage result = back.read();
+    const QImage result = PictureReader(probe).read();
     if (result.isNull())
-        qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(back.errorString()));
+        qCWarning(lcDorvik) << "Failed to read the compressed image.";
     return result;
 }
 
 QImage ImageProcess::compressPngToSize(const QString& source, const QString& output, int limitKb)
 {
-    const QImage picture(source);
+    const QImage picture = PictureReader(source).read();
     if (picture.isNull()) {
         qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
@@ -318,7 +316,7 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
         qCInfo(lcDorvik) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
         if (size <= limit) {
             qCInfo(lcDorvik) << "PNG image compressed to size successfully.";
-            return QImage(output);
+            return PictureReader(output).read();
         }
     }
     qCInfo(lcDorvik) << "Could not compress image to desired size.";
@@ -445,8 +443,12 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "conversion: the colours of the picture could not be counted:" << e.what();
     }
-    const int first = onePass ? count : 1;
-    for (int colours = first; colours <= count; ++colours) {
+    // No more layers than the picture holds colours: a conversion of more
+    // colours would repeat the one of all of them (a picture without plain
+    // colours, a photo, gets every count asked for).
+    const int last = held > 0 ? std::min(count, held) : count;
+    const int first = onePass ? last : 1;
+    for (int colours = first; colours <= last; ++colours) {
         if (!conversionWanted())
             return;
         cv::Mat work = picture.clone();
@@ -512,7 +514,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
     const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
     QImage reloaded;
     if (writeMat(result, curPath)) {
-        reloaded = QImage(curPath).convertToFormat(QImage::Format_ARGB32);
+        reloaded = PictureReader(curPath).read().convertToFormat(QImage::Format_ARGB32);
         saveImage(reloaded, curPath, "curImage");
     } else {
         qCWarning(lcDorvik) << "save curImage failed!";

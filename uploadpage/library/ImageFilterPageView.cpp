@@ -517,8 +517,10 @@ void ImageFilterPageView::slot_entryEditImg(const QString& text, IMAGE_DATA data
     auto* warning = new UploadWarningWidget(frame);
     if (frame)
         warning->setFixedSize(frame->size());
+    // The reason the load gave (a picture refused: no picture, too large,
+    // damaged), else the general words.
     warning->setTitle(tr("cut_Upload_failed"));
-    warning->setWarnContent(tr("cut_filei_ssues"));
+    warning->setWarnContent(text.isEmpty() ? tr("cut_filei_ssues") : text);
     warning->setOkPbText(tr("cut_I_know"));
     warning->setGeometry(0, 0, warning->width(), warning->height());
     warning->show();

@@ -197,13 +197,15 @@ void UploadPageView::handleFile(const QString& path)
         registerResultPage();
         Jxen::WorkerThreads::finish(guard);
     });
-    connect(worker, &ImageProcess::sig_queryError, this, [this, path, guard](QString) {
+    // A failure carries what the user is told (why a refused picture was
+    // refused).
+    connect(worker, &ImageProcess::sig_queryError, this, [this, path, guard](QString error) {
         Jxen::WorkerThreads::finish(guard);
         IMAGE_DATA record;
         const QFileInfo info(path);
         record.name = info.completeBaseName();
         record.fileType = info.suffix();
-        emit sig_entryEditImg(QString(), record, false, false);
+        emit sig_entryEditImg(error, record, false, false);
     });
     thread->start(QThread::InheritPriority);
     emit sig_loadLocalImage(path);

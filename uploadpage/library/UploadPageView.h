@@ -4,7 +4,8 @@
 // chosen or dropped file of an accepted kind ("svg", "png", "jpg", "jpeg",
 // "bmp", "gif", "heic"; the suffix is the last dot-part of the whole path,
 // lower-cased) is loaded on a worker thread of its own (ImageProcess) and
-// reported with sig_entryEditImg; another kind shows the unsupported hint and
+// reported with sig_entryEditImg (on failure with what the user is told, or
+// empty); another kind shows the unsupported hint and
 // loads nothing. The open dialog is window-modal without a local event loop
 // (the choice comes to its finished handler, only while the page lives, and
 // the page going away closes it); it is injectable (setDialogRunner) for

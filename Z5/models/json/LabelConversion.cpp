@@ -1,9 +1,10 @@
 #include "LabelConversion.h"
+
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QImageReader>
 
 namespace CanvasJson {
 
@@ -45,16 +46,15 @@ QImage decodePng(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "PNG");
-    const QSize declared = reader.size();
+    // A PNG alone, its size from its header checked before it is decoded.
+    PictureReader picture(bytes, "png");
+    const QSize declared = picture.size();
     if (declared.width() > kMaxDecodedSide || declared.height() > kMaxDecodedSide) {
         qCWarning(lcDorvik) << "[LOAD] refusing a picture of" << declared << "pixels";
+        PictureRefusalTally::note();
         return QImage();
     }
-    return reader.read();
+    return picture.read();
 }
 
 QImage base64ToImage(const std::string& text)

@@ -63,7 +63,7 @@ struct UploadImageManager::ImportJob {
     QString suffix;
     // Who waits for the answer: done runs only while the context lives.
     QPointer<QObject> context;
-    std::function<void(const QUrl&)> done;
+    ImportDone done;
 };
 
 // What the pool work of one import found.
@@ -71,6 +71,8 @@ struct UploadImageManager::DecodeResult {
     QString md5;
     QString existingPath;
     QImage image;
+    // Why the picture was not read (None when it was, or was stored before).
+    ImgLoader::Refusal why = ImgLoader::Refusal::None;
 };
 
 UploadImageManager::UploadImageManager(QObject* parent)
@@ -254,7 +256,7 @@ bool UploadImageManager::isSupportedImage(const QUrl& fileUrl) const
 
 // --- File imports. ---
 
-void UploadImageManager::importImage(const QUrl& sourceUrl, QObject* context, std::function<void(const QUrl&)> done)
+void UploadImageManager::importImage(const QUrl& sourceUrl, QObject* context, ImportDone done)
 {
     auto job = std::make_shared<ImportJob>();
     job->id = m_nextJobId++;
@@ -273,7 +275,9 @@ void UploadImageManager::importImage(const QUrl& sourceUrl, QObject* context, st
 
 void UploadImageManager::importImageQueued(const QUrl& sourceUrl)
 {
-    importImage(sourceUrl, this, [this, sourceUrl](const QUrl& stored) { emit imageImported(sourceUrl, stored); });
+    importImage(sourceUrl, this, [this, sourceUrl](const QUrl& stored, const QString& refusal) {
+        emit imageImported(sourceUrl, stored, refusal);
+    });
 }
 
 void UploadImageManager::startNextImport()
@@ -295,14 +299,16 @@ void UploadImageManager::startNextImport()
 UploadImageManager::DecodeResult UploadImageManager::decodeForImport(const QString& path, const QString& dirPath)
 {
     DecodeResult result;
+    result.why = ImgLoader::Refusal::Unreadable;
     if (!isReadableFile(path))
         return result;
     result.md5 = QString::fromLatin1(fileMd5(path).toHex());
     if (result.md5.isEmpty())
         return result;
+    result.why = ImgLoader::Refusal::None;
     result.existingPath = findExistingByMd5(QDir(dirPath), dirPath, result.md5);
     if (result.existingPath.isEmpty())
-        result.image = ImgLoader::load(path, kImportMaxSide);
+        result.image = ImgLoader::load(path, kImportMaxSide, &result.why);
     return result;
 }
 
@@ -314,9 +320,12 @@ void UploadImageManager::finishImport(const DecodeResult& result)
         return;
     // Stored also when nobody waits any more: the picture is in the history.
     const QUrl stored = storeDecoded(*job, result);
+    // The user is told why a picture was refused; a failure of our own (a
+    // file not written) has no reason of the picture's.
+    const QString refusal = stored.isEmpty() ? ImgLoader::refusalText(result.why) : QString();
     startNextImport();
     if (job->context && job->done)
-        job->done(stored);
+        job->done(stored, refusal);
 }
 
 QUrl UploadImageManager::storeDecoded(const ImportJob& job, const DecodeResult& result) const

@@ -85,11 +85,16 @@ public:
     Q_INVOKABLE QUrl browseFolder() const;
     Q_INVOKABLE void rememberBrowseFolder(const QUrl& fileOrFolderUrl);
     Q_INVOKABLE bool isSupportedImage(const QUrl& fileUrl) const;
-    // Imports a picture file: done(the stored file as a local-file URL, or
-    // empty on failure) follows, always later and only while context lives.
-    void importImage(const QUrl& sourceUrl, QObject* context, std::function<void(const QUrl&)> done);
-    // The same import for QML: imageImported(sourceUrl, stored URL or empty)
-    // follows, always later.
+    // The answer of a file import: the stored file as a local-file URL, or
+    // empty on failure; then, for a picture the loader refused (not a
+    // picture, past the size cap, damaged), what the user is told of it
+    // (ImgLoader::refusalText), else empty.
+    using ImportDone = std::function<void(const QUrl& stored, const QString& refusal)>;
+    // Imports a picture file: done follows, always later and only while
+    // context lives.
+    void importImage(const QUrl& sourceUrl, QObject* context, ImportDone done);
+    // The same import for QML: imageImported(sourceUrl, stored URL or empty,
+    // refusal) follows, always later.
     Q_INVOKABLE void importImageQueued(const QUrl& sourceUrl);
     // A pasted picture; every call stores a new file.
     QUrl importImage(const QImage& image, const QString& name);
@@ -100,7 +105,7 @@ public:
 signals:
     void uploadFolderChanged();
     void lastBrowseFolderChanged();
-    void imageImported(QUrl sourceUrl, QUrl storedUrl);
+    void imageImported(QUrl sourceUrl, QUrl storedUrl, QString refusal);
 
 private:
     struct ImportJob;

@@ -42,6 +42,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class JxHttp;
 class JxWebCommon;
@@ -268,7 +269,10 @@ public:
     // ---- avatar ----
     void prepareAvatarSourceIfNeededAsync(const QString& path);
     // The preparation task itself (runs on a pool thread; touches no member).
-    static QString prepareAvatarSource(const QString& path);
+    // Empty on failure; then `refusal` (when given) tells why the picture
+    // loader refused the picture, or stays empty for a failure of another
+    // kind.
+    static QString prepareAvatarSource(const QString& path, QString* refusal = nullptr);
 
     // ---- injection points ----
     // Picks the avatar picture (default: the system's file dialog); returns
@@ -395,6 +399,9 @@ signals:
     void deleteCustomMaterialsResult(bool success);
     void openConsumablesPrompt(int type);
     void compressImage(bool finished);
+    // The chosen avatar picture was refused by the picture loader (not a
+    // picture, past the size cap, damaged): `text` tells the user why.
+    void avatarRefused(QString text);
 
     // To the owner (relayed to the application frame).
     void sig_sendMsg(const QString& page, const QString& method, const QString& payload);
@@ -463,6 +470,9 @@ private:
 
     JxHttp* httpClient = nullptr;
     QFutureWatcher<QString>* avatarWatcher = nullptr;
+    // Why the running preparation's picture was refused, written by its
+    // task before it finishes.
+    std::shared_ptr<QString> m_avatarRefusal;
     QList<MachineLanguageEntry> m_machineLanguageEntries;
     // Visitor files whose add request is out, by request: restored into the
     // file only when the server accepts them.

@@ -6,12 +6,12 @@
 
 #include "FileUtil.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -53,22 +53,29 @@ void JxSetting::prepareAvatarSourceIfNeededAsync(const QString& path)
     }
     emit compressImage(false);
     const QString copy = path;
-    avatarWatcher->setFuture(QtConcurrent::run([copy] { return prepareAvatarSource(copy); }));
+    auto refusal = std::make_shared<QString>();
+    m_avatarRefusal = refusal;
+    avatarWatcher->setFuture(QtConcurrent::run([copy, refusal] { return prepareAvatarSource(copy, refusal.get()); }));
 }
 
-QString JxSetting::prepareAvatarSource(const QString& path)
+QString JxSetting::prepareAvatarSource(const QString& path, QString* refusal)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         qCWarning(lcDorvik) << "avatar source file not found:" << path;
         return QString();
     }
-    QImageReader reader(path);
+    // The format is told by the content and the size checked against the
+    // picture cap before any reader runs.
+    PictureReader picture(path);
+    QImageReader& reader = picture.reader();
     reader.setAutoTransform(true);
-    const QString format = QString::fromLatin1(reader.format()).toLower();
+    const QString format = QString::fromLatin1(picture.format()).toLower();
     const QSize source = reader.size();
-    if (!source.isValid()) {
+    if (picture.refused() || !source.isValid()) {
         qCWarning(lcDorvik) << "failed to get avatar source size:" << path << "error =" << reader.errorString();
+        if (refusal)
+            *refusal = ImgLoader::refusalText(picture.refused() ? picture.refusal() : ImgLoader::Refusal::Unreadable);
         return QString();
     }
     QSize target = source;
@@ -86,7 +93,7 @@ QString JxSetting::prepareAvatarSource(const QString& path)
     if (target == source)
         return path;
     reader.setScaledSize(target);
-    const QImage image = reader.read();
+    const QImage image = picture.read();
     if (image.isNull()) {
         qCWarning(lcDorvik) << "failed to read avatar source:" << path;
         qCWarning(lcDorvik) << "error =" << reader.error();
@@ -94,6 +101,8 @@ QString JxSetting::prepareAvatarSource(const QString& path)
         qCWarning(lcDorvik) << "sourceSize =" << source;
         qCWarning(lcDorvik) << "targetSize =" << target;
         qCWarning(lcDorvik) << "format =" << format;
+        if (refusal)
+            *refusal = ImgLoader::refusalText(ImgLoader::Refusal::Unreadable);
         return QString();
     }
     if (image.sizeInBytes() > kLargestDecodedBytes) {
@@ -120,6 +129,10 @@ void JxSetting::onAvatarPrepared()
 {
     emit compressImage(true);
     const QString result = avatarWatcher->result();
+    const QString refusal = m_avatarRefusal ? *m_avatarRefusal : QString();
+    m_avatarRefusal.reset();
     if (!result.isEmpty())
         emit startCropAvatar(QUrl::fromLocalFile(result).toString());
+    else if (!refusal.isEmpty())
+        emit avatarRefused(refusal);
 }

@@ -6382,4 +6382,23 @@
             <translation>Formas básicas</translation>
         </message>
     </context>
+    <context>
+        <name>ImgLoader</name>
+        <message>
+            <source>cut_PictureNotAPicture</source>
+            <translation>Este arquivo não é uma imagem que possa ser aberta. Pode ser um desenho ou outro tipo de arquivo.</translation>
+        </message>
+        <message>
+            <source>cut_PictureTooLarge</source>
+            <translation>Esta imagem é grande demais para ser aberta. As imagens podem ter no máximo %1 pixels por lado e %2 megapixels.</translation>
+        </message>
+        <message>
+            <source>cut_PictureUnreadable</source>
+            <translation>Não foi possível ler esta imagem. O arquivo pode estar danificado ou incompleto.</translation>
+        </message>
+        <message>
+            <source>cut_PicturesInFileRefused</source>
+            <translation>Algumas imagens deste arquivo não puderam ser mostradas: têm mais de %1 pixels por lado ou %2 megapixels, estão danificadas ou não são imagens.</translation>
+        </message>
+    </context>
 </TS>

@@ -302,7 +302,8 @@ Rectangle {
             objectName: "versionLabel"
             anchors.verticalCenter: parent.verticalCenter
             readonly property string version: typeof appVersion !== "undefined" && appVersion ? appVersion : ""
-            text: version
+            // As the About dialog of the widget editor writes it.
+            text: "V" + version
             visible: version !== ""
             font.pixelSize: 14
             color: "#8A8F99"

@@ -165,10 +165,15 @@ Rectangle {
                     item.beginTextEdit()
             }
             // Pictures from outside: the window's loading mask covers the
-            // import, and a picture that could not be imported is told.
+            // import, and a picture that could not be imported is told,
+            // with the reason when the picture was refused.
             onExternalImageImportStarted: workspace.callWindow("showLoading")
             onExternalImageImportFinished: workspace.callWindow("hideLoading")
-            onImageImportFailed: workspace.callWindow("showToast", qsTr("图片导入失败"), "error")
+            onImageImportFailed: workspace.callWindow("showToast", refusal !== "" ? refusal : qsTr("图片导入失败"),
+                                                      "error")
+            // Pictures inside an opened file or a placed drawing that were
+            // refused (not pictures, too large, damaged) are told once.
+            onPicturesRefused: workspace.callWindow("showToast", text, "error")
         }
     }
 

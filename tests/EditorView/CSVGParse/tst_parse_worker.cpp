@@ -8,6 +8,9 @@
 #include "parse_fixtures.h"
 #include "../detached_shapes.h"
 
+#include "PictureData.h"
+#include "imgloader.h"
+
 #include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
@@ -502,6 +505,63 @@ private slots:
         QCOMPARE(doc.getScale(), 2.0f);
         QCOMPARE(make.count(), 1);
         QCOMPARE(make.at(0).at(0).value<ProjectJsonInfo>().projectName, QStringLiteral("Card"));
+    }
+
+    // Pictures inside a material or a project that the loader refuses (a
+    // drawing under a picture's label, a picture past the size cap) are
+    // told once, beside the content that did arrive; good pictures alone
+    // tell nothing.
+    void refusedPicturesAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<QByteArrayList>("pictures");
+        QTest::addColumn<bool>("told");
+        const QByteArray fine = testsupport::pngBytes(QImage(QSize(6, 4), QImage::Format_RGB32));
+        const QByteArray drawing = testsupport::drawingSvgz();
+        const QByteArray huge = testsupport::pngHeaderOf(16000, 16000);
+        for (const bool project : {false, true}) {
+            const char* road = project ? "project" : "material";
+            QTest::addRow("%s, fine", road) << project << QByteArrayList{fine} << false;
+            QTest::addRow("%s, a drawing", road) << project << QByteArrayList{fine, drawing} << true;
+            QTest::addRow("%s, two past the cap", road) << project << QByteArrayList{huge, huge, fine} << true;
+        }
+    }
+    void refusedPicturesAreToldOnce()
+    {
+        QFETCH(bool, project);
+        QFETCH(QByteArrayList, pictures);
+        QFETCH(bool, told);
+        CSVGDocument doc;
+        QSignalSpy warned(&doc, &CSVGDocument::sig_showWarnContent);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
+        if (project) {
+            QList<NodePtr> nodes{shapeNode("A", "M0,0;L10,0;L10,10;Z;")};
+            for (const QByteArray& bytes : pictures) {
+                ImageNode_JSON* image = nullptr;
+                nodes.append(makeNode(&image));
+                image->name = QStringLiteral("picture");
+                image->srcImage = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+                image->srcWidth = 6;
+                image->srcHeight = 4;
+                image->path = QStringLiteral("M0,0;L6,0;L6,4;L0,4;Z;");
+            }
+            doc.addProjectData(nodes, ProjectJsonInfo(), false, true);
+            QVERIFY(testsupport::waitForSignal(loaded));
+        } else {
+            QString text = QStringLiteral("<svg><rect width=\"10\" height=\"10\"/>");
+            for (const QByteArray& bytes : pictures)
+                text += QStringLiteral("<image width=\"6\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>")
+                            .arg(QString::fromLatin1(bytes.toBase64()));
+            doc.LoadSVGBuff((text + QStringLiteral("</svg>")).toStdWString(), QStringLiteral("M"), {}, {},
+                            MaterialType_Shape, 0);
+            QVERIFY(testsupport::waitForSignal(added));
+        }
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        QVERIFY(doc.GetRootSVGElement()->getChildShapeCount() >= 1);
+        QCOMPARE(warned.count(), told ? 1 : 0);
+        if (told)
+            QCOMPARE(warned.at(0).at(0).toString(), ImgLoader::refusedInFileText());
     }
 
     void phraseBecomesOneGroupInNodeOrder()

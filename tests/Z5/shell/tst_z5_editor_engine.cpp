@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "AppConstants.h"
+
 #include "Common.h"
 #include "FakeHttpServer.h"
 #include "JxAccountManager.h"
@@ -162,7 +164,7 @@ private slots:
         QCOMPARE(contextProperty(*engine, "SettingModel").value<QObject*>(),
                  engine->settingController()->settingModel());
         QCOMPARE(contextProperty(*engine, "Z5I18n").value<QObject*>(), engine->languageHelper());
-        QCOMPARE(contextProperty(*engine, "appVersion").toString(), QStringLiteral("1.10.1.12(PROD)"));
+        QCOMPARE(contextProperty(*engine, "appVersion").toString(), QString::fromLatin1(APP_VERSION_TEXT));
         QCOMPARE(engine->languageHelper()->locale(), QStringLiteral("fr"));
         const QStringList imports = engine->qmlEngine()->importPathList();
         QVERIFY(imports.indexOf(QStringLiteral("qrc:/z5")) >= 0);

@@ -1,6 +1,8 @@
 #include "SceneWindow.h"
 #include "TestSupport.h"
 
+#include "AppConstants.h"
+
 #include "FakeHttpServer.h"
 #include "JxConfigManager.h"
 #include "Z5EditorEngine.h"
@@ -162,7 +164,8 @@ private slots:
         QVERIFY(m_window->property("currentPage").value<QObject*>());
         QQuickItem* version = child(m_window, "versionLabel");
         QVERIFY(version && version->isVisible());
-        QCOMPARE(version->property("text").toString(), QStringLiteral("1.10.1.12(PROD)"));
+        // The program's one version text, as About shows it.
+        QCOMPARE(version->property("text").toString(), QStringLiteral("V") + QString::fromLatin1(APP_VERSION_TEXT));
         QQuickItem* status = child(m_window, "statusText");
         QCOMPARE(status->property("text").toString(), QStringLiteral("未连接"));
     }

@@ -11,6 +11,7 @@
 #include "JxPath.h"
 #include "UploadImageManager.h"
 #include "UploadThumbImageProvider.h"
+#include "PictureData.h"
 #include "imgloader.h"
 
 #include <cmath>
@@ -57,14 +58,17 @@ QStringList uploadFolderFiles()
     return QDir(UploadImageManager::uploadDirPath()).entryList(QDir::Files, QDir::Name);
 }
 
-// Imports a file and waits (in the test) for the answer.
-QUrl importFile(UploadImageManager& manager, const QUrl& source)
+// Imports a file and waits (in the test) for the answer (and what the user
+// is told of a refused picture).
+QUrl importFile(UploadImageManager& manager, const QUrl& source, QString* refusal = nullptr)
 {
     bool answered = false;
     QUrl stored;
-    manager.importImage(source, &manager, [&](const QUrl& url) {
+    manager.importImage(source, &manager, [&](const QUrl& url, const QString& why) {
         answered = true;
         stored = url;
+        if (refusal)
+            *refusal = why;
     });
     if (!testsupport::waitUntil([&] { return answered; }))
         qWarning("no answer to the import of %s", qPrintable(source.toString()));
@@ -191,15 +195,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");  // empty: no file at all
         QTest::addColumn<bool>("decodeWarning");
-        QTest::newRow("missing file") << "missing.png" << QByteArray() << false;
-        QTest::newRow("not a picture") << "broken.png" << QByteArray("this is no picture at all") << true;
-        QTest::newRow("unsupported suffix") << "notes.txt" << QByteArray("plain text") << true;
+        QTest::addColumn<int>("why");  // what the user is told
+        using R = ImgLoader::Refusal;
+        QTest::newRow("missing file") << "missing.png" << QByteArray() << false << int(R::Unreadable);
+        QTest::newRow("not a picture") << "broken.png" << QByteArray("this is no picture at all") << true
+                                       << int(R::NotAPicture);
+        QTest::newRow("unsupported suffix") << "notes.txt" << QByteArray("plain text") << true << int(R::NotAPicture);
+        QTest::newRow("a drawing named .png")
+            << "drawing.png" << testsupport::drawingSvgz() << true << int(R::NotAPicture);
+        QTest::newRow("past the size cap")
+            << "huge.png" << testsupport::pngHeaderOf(16000, 16000) << true << int(R::TooLarge);
+        QTest::newRow("cut short") << "cut.png" << testsupport::truncatedPng() << true << int(R::Unreadable);
     }
     void importsThatFail()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(bool, decodeWarning);
+        QFETCH(int, why);
         const QString path = m_sources.filePath(name);
         if (!content.isEmpty()) {
             QFile file(path);
@@ -209,8 +222,12 @@ private slots:
         if (decodeWarning)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^decode image failed:"));
         UploadImageManager manager;
-        QVERIFY(importFile(manager, QUrl::fromLocalFile(path)).isEmpty());
-        QVERIFY(importFile(manager, QUrl()).isEmpty());
+        QString refusal;
+        QVERIFY(importFile(manager, QUrl::fromLocalFile(path), &refusal).isEmpty());
+        QCOMPARE(refusal, ImgLoader::refusalText(ImgLoader::Refusal(why)));
+        QVERIFY(!refusal.isEmpty());
+        QVERIFY(importFile(manager, QUrl(), &refusal).isEmpty());
+        QCOMPARE(refusal, ImgLoader::refusalText(ImgLoader::Refusal::Unreadable));
         QVERIFY(uploadFolderFiles().isEmpty());
     }
 
@@ -247,11 +264,13 @@ private slots:
             PoolHold pool;
             QVERIFY(pool.held());
             testsupport::StuckGuiRescue rescue([&pool] { pool.release(); });
-            manager.importImage(QUrl::fromLocalFile(a), &manager,
-                                [&](const QUrl& url) { answers << QFileInfo(url.toLocalFile()).fileName(); });
-            manager.importImage(QUrl::fromLocalFile(b), gone.get(), [&](const QUrl&) { answers << "gone"; });
-            manager.importImage(QUrl::fromLocalFile(c), &manager,
-                                [&](const QUrl& url) { answers << QFileInfo(url.toLocalFile()).fileName(); });
+            const auto named = [&](const QUrl& url, const QString&) {
+                answers << QFileInfo(url.toLocalFile()).fileName();
+            };
+            manager.importImage(QUrl::fromLocalFile(a), &manager, named);
+            manager.importImage(QUrl::fromLocalFile(b), gone.get(),
+                                [&](const QUrl&, const QString&) { answers << "gone"; });
+            manager.importImage(QUrl::fromLocalFile(c), &manager, named);
             QVERIFY(rescue.back());
             QVERIFY(testsupport::letTimersFire(0));
             QVERIFY(answers.isEmpty());
@@ -277,8 +296,10 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(imported.at(i).at(0).toUrl(), QUrl::fromLocalFile(sources.at(i)));
             QVERIFY(imported.at(i).at(1).toUrl().toLocalFile().endsWith(QStringLiteral("_q%1.png").arg(i)));
+            QVERIFY(imported.at(i).at(2).toString().isEmpty());
         }
         QVERIFY(imported.at(3).at(1).toUrl().isEmpty());
+        QCOMPARE(imported.at(3).at(2).toString(), ImgLoader::refusalText(ImgLoader::Refusal::Unreadable));
     }
 
     void pastedPictures_data()

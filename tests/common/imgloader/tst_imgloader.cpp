@@ -8,6 +8,8 @@
 #include "TestSupport.h"
 
 #include "AddressSpaceLimit.h"
+#include "CatalogueTranslator.h"
+#include "PictureData.h"
 
 #include "imgloader.h"
 
@@ -23,6 +25,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -285,6 +288,18 @@ QByteArray iconSet(const char* type, const QByteArray& data)
 {
     const QByteArray element = QByteArray(type, 4) + big(quint32(data.size() + 8), 4) + data;
     return "icns" + big(quint32(element.size() + 8), 4) + element;
+}
+
+// A Radiance (HDR) picture: its header, the resolution line given and the
+// pixels, flat RGBE quadruples.
+QByteArray radiance(const char* resolution, int pixels)
+{
+    QByteArray out("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n");
+    out += resolution;
+    out += '\n';
+    for (int i = 0; i < pixels; ++i)
+        out += QByteArray("\x80\x40\x20\x81", 4);
+    return out;
 }
 
 // Headers that declare 30000 × 30000 pixels, without the pixels: a 24-bit
@@ -824,12 +839,15 @@ private slots:
         QTest::newRow("SGI") << "rgb" << hugeSgiHeader() << QSize(30000, 30000);
         QTest::newRow("PIC") << "pic" << hugePicHeader() << QSize(30000, 30000);
         QTest::newRow("HEIF") << "heic" << hugeHeifHeader() << QSize(30000, 30000);
+        QTest::newRow("HDR") << "hdr" << radiance("-Y 30000 +X 29000", 4) << QSize(29000, 30000);
+        QTest::newRow("HDR, columns first") << "hdr" << radiance("+X 30000 -Y 3", 4) << QSize(30000, 3);
         // No size.
         QTest::newRow("PNG of 0 x 0") << "png" << pngHeader(0, 0) << QSize(0, 0);
         QTest::newRow("ANI without frames") << "ani" << animatedCursor({}) << QSize();
         QTest::newRow("ANI, its frame an icon of no entry")
             << "ani" << animatedCursor({iconFile(png).left(6)}) << QSize();
         QTest::newRow("ICNS of no picture") << "icns" << iconSet("icnV", big(0, 4)) << QSize();
+        QTest::newRow("HDR without a resolution line") << "hdr" << radiance("", 4) << QSize();
         QTest::newRow("ICNS holding JPEG 2000")
             << "icns" << iconSet("ic09", QByteArray("\0\0\0\x0cjP  \r\n\x87\n", 12) + QByteArray(100, '\0')) << QSize();
     }
@@ -861,6 +879,21 @@ private slots:
                                    ? QStringLiteral("Image refused, larger than the size cap")
                                    : QStringLiteral("Image refused, its size is not known before decoding");
         QCOMPARE(g_lines.filter(reason).size(), 5);
+    }
+
+    // A Radiance picture, which no writer here writes, reads at the size of
+    // its resolution line.
+    void radiancePictureLoads()
+    {
+        const QByteArray bytes = radiance("-Y 2 +X 3", 6);
+        QCOMPARE(ImgLoader::decode(bytes).size(), QSize(3, 2));
+        QCOMPARE(ImgLoader::decode(bytes, "hdr").size(), QSize(3, 2));
+        QVERIFY(ImgLoader::decode(bytes, "png").isNull());
+        ImgLoader::setSizeCap(2, 0);
+        auto restore = qScopeGuard([] { ImgLoader::setSizeCap(20000, 200000000); });
+        ImgLoader::Refusal why = ImgLoader::Refusal::None;
+        QVERIFY(ImgLoader::decode(bytes, nullptr, &why).isNull());
+        QCOMPARE(int(why), int(ImgLoader::Refusal::TooLarge));
     }
 
     void sizesOfNothingDoNotFit_data()
@@ -953,6 +986,107 @@ private slots:
         QCOMPARE(ImgLoader::load(png, 0).size(), QSize(300, 200));
         ImgLoader::setSizeCap(side, pixels);
         QCOMPARE(ImgLoader::load(gif, 0).size(), QSize(4, 3));
+    }
+
+    // A picture not read says why, the same from a file (by the loader or
+    // a reader the caller sets up) and from its bytes: no picture (a
+    // drawing, text, under a picture's name), past the cap (declared or
+    // read from the headers), of no size, or failing to decode. Nothing
+    // big is allocated for any of them.
+    void refusalsSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("why");
+        using R = ImgLoader::Refusal;
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>");
+        QTest::newRow("a picture") << "fine.png" << testsupport::pngBytes(ramp(QSize(30, 20), QImage::Format_RGB32))
+                                   << int(R::None);
+        QTest::newRow("SVGZ named .png") << "drawing.png" << testsupport::drawingSvgz() << int(R::NotAPicture);
+        QTest::newRow("SVG named .jpg") << "drawing.jpg" << svg << int(R::NotAPicture);
+        QTest::newRow("text named .gif") << "words.gif" << QByteArray("GIF is not here") << int(R::NotAPicture);
+        QTest::newRow("PNG declaring 16000 x 16000")
+            << "huge.png" << testsupport::pngHeaderOf(16000, 16000) << int(R::TooLarge);
+        QTest::newRow("PNG declaring 30000 x 1")
+            << "long.png" << testsupport::pngHeaderOf(30000, 1) << int(R::TooLarge);
+        QTest::newRow("TGA header of 20000 x 20000") << "huge.tga" << hugeTgaHeader() << int(R::TooLarge);
+        QTest::newRow("GIF of a huge screen")
+            << "screen.gif" << QByteArray(kHugeScreenGif, sizeof(kHugeScreenGif) - 1) << int(R::TooLarge);
+        QTest::newRow("PNG of 0 x 0") << "empty.png" << testsupport::pngHeaderOf(0, 0) << int(R::Unreadable);
+        QTest::newRow("PNG cut short") << "cut.png" << testsupport::truncatedPng() << int(R::Unreadable);
+    }
+    void refusalsSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, why);
+        const auto expected = ImgLoader::Refusal(why);
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        ImgLoader::Refusal loaded = ImgLoader::Refusal::None, decoded = loaded, first = loaded;
+        bool nulls = true;
+        {
+            testsupport::AddressSpaceLimit limit(qint64(64) * 1024 * 1024);
+            QVERIFY(limit.active());
+            nulls = ImgLoader::load(file.fileName(), 0, &loaded).isNull();
+            nulls = ImgLoader::decode(bytes, nullptr, &decoded).isNull() && nulls;
+            if (name.endsWith(QLatin1String(".gif")))
+                nulls = ImgLoader::loadGif(file.fileName(), &first).isNull() && nulls;
+            else
+                first = decoded;
+        }
+        QCOMPARE(int(loaded), why);
+        QCOMPARE(int(decoded), why);
+        QCOMPARE(int(first), why);
+        QCOMPARE(nulls, expected != ImgLoader::Refusal::None);
+
+        // A reader the caller sets up: refused before it reads, or failing
+        // when it reads.
+        for (PictureReader* reader : {new PictureReader(file.fileName()), new PictureReader(bytes)}) {
+            std::unique_ptr<PictureReader> picture(reader);
+            const bool beforeReading = expected == ImgLoader::Refusal::NotAPicture
+                                       || expected == ImgLoader::Refusal::TooLarge || bytes.size() < 100;
+            QCOMPARE(picture->refused(), beforeReading);
+            QCOMPARE(picture->size().isValid(), !beforeReading);
+            picture->reader().setScaledSize(QSize(3, 2));
+            const QImage image = picture->read();
+            QCOMPARE(int(picture->refusal()), why);
+            QCOMPARE(image.size(), expected == ImgLoader::Refusal::None ? QSize(3, 2) : QSize(0, 0));
+        }
+        QVERIFY(ImgLoader::load(path(QStringLiteral("none.png")), 0, &loaded).isNull());
+        QCOMPARE(loaded, ImgLoader::Refusal::Unreadable);
+        QVERIFY(ImgLoader::load(path(QStringLiteral("fine.txt")), 0, &loaded).isNull());
+        QCOMPARE(loaded, ImgLoader::Refusal::NotAPicture);
+    }
+
+    // Each reason has its own words for the user; the cap's figures are in
+    // them as the language writes numbers, as the cap stands.
+    void refusalTextsNameTheReasonAndTheCap()
+    {
+        testsupport::CatalogueTranslator english;
+        QVERIFY(english.loadShipped(QStringLiteral("en_US")));
+        QCoreApplication::installTranslator(&english);
+        auto restore = qScopeGuard([&english] {
+            QCoreApplication::removeTranslator(&english);
+            ImgLoader::setSizeCap(20000, 200000000);
+        });
+        using R = ImgLoader::Refusal;
+        QVERIFY(ImgLoader::refusalText(R::None).isEmpty());
+        const QStringList texts = {ImgLoader::refusalText(R::NotAPicture), ImgLoader::refusalText(R::TooLarge),
+                                   ImgLoader::refusalText(R::Unreadable), ImgLoader::refusedInFileText()};
+        for (const QString& text : texts)
+            QVERIFY2(!text.isEmpty() && !text.startsWith(QLatin1String("cut_")) && !text.contains(QLatin1Char('%')),
+                     qPrintable(text));
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+        const QLocale locale;
+        QVERIFY2(texts.at(1).contains(locale.toString(20000)) && texts.at(1).contains(QLatin1String(" 200 ")),
+                 qPrintable(texts.at(1)));
+        ImgLoader::setSizeCap(1500, 2250000);
+        const QString smaller = ImgLoader::refusalText(R::TooLarge);
+        QVERIFY2(smaller.contains(locale.toString(1500)) && smaller.contains(locale.toString(2.25)),
+                 qPrintable(smaller));
+        QVERIFY(ImgLoader::refusedInFileText().contains(locale.toString(1500)));
     }
 };
 

@@ -4,10 +4,13 @@
 
 #include "BrushListReply.h"
 #include "CanvasToolBar.h"
+#include "ColorWorkbench.h"
 #include "Common.h"
 #include "CutPushButton.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "JxToolTip.h"
+#include "JxToolTipWidget.h"
 #include "ToolBarItem.h"
 
 #include <QJsonDocument>
@@ -302,6 +305,44 @@ private slots:
         // A fill choice never touches the ring.
         if (key != QLatin1String("pen"))
             QCOMPARE(swatch->getBorderColor(), QColor(Qt::black));
+    }
+
+    // The swatch's tip, shown while the pointer rests on it, goes when a
+    // click opens the colour pop-up below it: it would cover the pop-up's
+    // title. Whether the tip was due or already shown.
+    void swatchTipGoesWhenThePopupOpens_data()
+    {
+        QTest::addColumn<bool>("tipShown");
+        QTest::newRow("tip due") << false;
+        QTest::newRow("tip shown") << true;
+    }
+
+    void swatchTipGoesWhenThePopupOpens()
+    {
+        QFETCH(bool, tipShown);
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        ToolBarItem* item = bar.item(BarItem_Operate);
+        QVERIFY(QMetaObject::invokeMethod(item, "slot_penBrushColor", Q_ARG(QString, QStringLiteral("brush")),
+                                          Q_ARG(QString, QStringLiteral("#12ab34")), Q_ARG(float, 1.0f),
+                                          Q_ARG(bool, false)));
+        CutPushButton* swatch = item->colorButton();
+        QVERIFY(swatch->isVisible());
+        Jxen::JxToolTip* tips = Jxen::JxToolTip::Instance();
+        QTest::mouseMove(swatch, swatch->rect().center());
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(swatch, &enter);
+        QVERIFY(tips->showTimer().isActive());
+        if (tipShown) {
+            QMetaObject::invokeMethod(const_cast<QTimer*>(&tips->showTimer()), "timeout");
+            QTRY_VERIFY(tips->currentTip() && tips->currentTip()->isVisible());
+        }
+        QTest::mouseClick(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+        QVERIFY(item->colorWorkbench() && item->colorWorkbench()->isVisible());
+        QVERIFY(!tips->showTimer().isActive());
+        QTRY_VERIFY(!tips->currentTip() || !tips->currentTip()->isVisible());
     }
 };
 

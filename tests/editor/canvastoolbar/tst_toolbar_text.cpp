@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "CatalogueTranslator.h"
 
 #include "toolbar_fixtures.h"
 
@@ -12,6 +13,7 @@
 #include "ToolBarItem.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFont>
 #include <QFontInfo>
 #include <QRegularExpression>
@@ -28,6 +30,7 @@ class TestToolBarText : public QObject {
     Q_OBJECT
 
     QString m_fonts;
+    testsupport::CatalogueTranslator m_english;
 
     static int key(const wchar_t* name) { return global.getIndexByAttrName(name); }
 
@@ -61,9 +64,15 @@ private slots:
                   {{"fontRegular", "lato/regular.ttf"}, {"fontBold", "lato/bold.ttf"}, {"fontItalic", ""}});
         writeFont(QStringLiteral("lato"), {{"fontBlack", "other/black.ttf"}});
         writeFont(QStringLiteral("Empty"), {});
+        QVERIFY(m_english.loadShipped(QStringLiteral("en_US")));
+        QCoreApplication::installTranslator(&m_english);
     }
 
-    void cleanupTestCase() { QDir(m_fonts).removeRecursively(); }
+    void cleanupTestCase()
+    {
+        QCoreApplication::removeTranslator(&m_english);
+        QDir(m_fonts).removeRecursively();
+    }
 
     void fontSizes_data()
     {
@@ -267,6 +276,72 @@ private slots:
                 if (entry->property("style").toString() == QLatin1String("Bold"))
                     QCOMPARE(entry->property("stylePath").toString(), QStringLiteral("lato/bold.ttf"));
             }
+        }
+    }
+
+    // The style box and its menu name the faces in the interface language,
+    // whatever case the text's face is written in; a face of a name of the
+    // font's own shows as it is; the face chosen reaches the text under its
+    // own name.
+    void faceNamesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("menu");  // Lato's faces
+        QTest::newRow("German") << "de"
+                                << "Bold"
+                                << "Fett" << QStringList{"Normal", "Fett"};
+        QTest::newRow("Russian") << "ru"
+                                 << "Regular"
+                                 << "Обычный" << QStringList{"Обычный", "Жирный"};
+        QTest::newRow("Italian, written together") << "it"
+                                                   << "BoldItalic"
+                                                   << "Grassetto corsivo" << QStringList{"Normale", "Grassetto"};
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "italic"
+                                 << "斜体" << QStringList{"常规", "粗体"};
+        QTest::newRow("Arabic") << "ar"
+                                << "Medium"
+                                << "متوسط" << QStringList{"عادي", "عريض"};
+        QTest::newRow("English, in small letters") << "en_US"
+                                                   << "bold"
+                                                   << "Bold" << QStringList{"Regular", "Bold"};
+        QTest::newRow("a face of the font's own name") << "de"
+                                                       << "Condensed"
+                                                       << "Condensed" << QStringList{"Normal", "Fett"};
+    }
+    void faceNamesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, face);
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(language));
+        QCoreApplication::installTranslator(&translator);
+        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        CanvasToolBar bar;
+        bar.initWin();
+        ToolBarItem* text = bar.item(BarItem_Text);
+        bar.setTextToolBarChange({{key(L"font-name"), "Lato"}, {key(L"font-style"), face}}, true);
+        QTEST(text->fontStyleButton()->getText(), "shown");
+        QStringList menu;
+        JxPushButton* bold = nullptr;
+        for (JxPushButton* entry : rowsOf(text->fontStyleMenu())) {
+            if (entry->isHidden())
+                continue;
+            menu << entry->getText();
+            if (entry->property("style").toString() == QLatin1String("Bold"))
+                bold = entry;
+        }
+        QTEST(menu, "menu");
+        QVERIFY(bold);
+        QSignalSpy attributes(&bar, &CanvasToolBar::sig_attrChange);
+        if (face != QLatin1String("Bold") && face != QLatin1String("bold")) {
+            text->fontStyleMenu()->show();
+            emit bold->clicked(true);
+            QCOMPARE(attributes.count(), 1);
+            QCOMPARE(attributes.first().at(1).toString(), QStringLiteral("Bold"));
+            QCOMPARE(text->fontStyleButton()->getText(), menu.last());
         }
     }
 

@@ -109,9 +109,12 @@ private slots:
 
     void pictureDataThatIsNoPictureGivesAnEmptySize()
     {
-        const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("gif"), QByteArray("AAAA"));
+        ImgLoader::Refusal why = ImgLoader::Refusal::None;
+        const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("gif"), QByteArray("AAAA"), &why);
         QVERIFY(text.contains(QLatin1String("x=\"5\" y=\"5\" width=\"0\" height=\"0\"")));
         QVERIFY(text.contains(QLatin1String("data:image/gif; base64, AAAA\"/>")));
+        // The view tells the user why instead of pasting it.
+        QCOMPARE(int(why), int(ImgLoader::Refusal::NotAPicture));
     }
 
     // Dropped bytes come from another program: a picture above the
@@ -120,9 +123,14 @@ private slots:
     {
         const int side = ImgLoader::maxSide();
         ImgLoader::setSizeCap(30, 0);
-        const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("png"), pngBase64(31, 20));
+        ImgLoader::Refusal why = ImgLoader::Refusal::None;
+        const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("png"), pngBase64(31, 20), &why);
         ImgLoader::setSizeCap(side, 0);
         QVERIFY2(text.contains(QLatin1String("x=\"5\" y=\"5\" width=\"0\" height=\"0\"")), qPrintable(text));
+        QCOMPARE(int(why), int(ImgLoader::Refusal::TooLarge));
+        // Within the cap it is read.
+        canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("png"), pngBase64(31, 20), &why);
+        QCOMPARE(int(why), int(ImgLoader::Refusal::None));
     }
 
     void craftedPictureDataCannotAddAttributes()

@@ -591,18 +591,30 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(300, 200, 900, 600);
         mainWindow.show();
-        EditorHost::instance()->mainWindowHook = [&mainWindow] { return &mainWindow; };
+        EditorHost* host = EditorHost::instance();
+        host->mainWindowHook = [&mainWindow] { return &mainWindow; };
+        // The main window is dimmed while the question stands, and only then.
+        bool dimmed = false;
+        bool dimmedWhileAsked = false;
+        host->showShadowMaskHook = [&dimmed](bool, const QString& style) {
+            QVERIFY(style.contains(QLatin1String("rgba(0, 0, 0,")));
+            dimmed = true;
+        };
+        host->hideShadowMaskHook = [&dimmed] { dimmed = false; };
         QPoint centre;
         // The program's own question dialog; its buttons answer.
-        EditorFileDialogs::runMessageBox() = [this, answer, &centre](QDialog* dialog,
-                                                                     const EditorFileDialogs::Answered& answered) {
+        EditorFileDialogs::runMessageBox() = [this, answer, &centre, &dimmed, &dimmedWhileAsked](
+                                                 QDialog* dialog, const EditorFileDialogs::Answered& answered) {
             auto* box = qobject_cast<Jxen::JxMsgBox*>(dialog);
             QVERIFY(box);
             box->show();
+            dimmedWhileAsked = dimmed;
             centre = box->frameGeometry().center();
             ++m_questions;
             m_questionTitle = box->titleLabel()->text();
             m_questionText = box->contentLabel()->text();
+            // The title starts where the text below it does.
+            QCOMPARE(box->titleLabel()->mapTo(box, QPoint()).x(), box->contentLabel()->mapTo(box, QPoint()).x());
             m_questionButtons.clear();
             QPushButton* pressed = nullptr;
             for (QPushButton* b : {box->okButton(), box->confirmButton(), box->cancelButton()}) {
@@ -627,13 +639,18 @@ private slots:
         window.ShowSaveMessage(&window, other.take());
         QCOMPARE(none.value, 1);
         QCOMPARE(other.value, 1);
-        EditorHost::instance()->mainWindowHook = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        host->mainWindowHook = nullptr;
+        host->showShadowMaskHook = nullptr;
+        host->hideShadowMaskHook = nullptr;
+        QCOMPARE(dimmedWhileAsked, questions > 0);
+        QVERIFY(!dimmed);
         if (questions) {
             // It opens centred on the main window.
             QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 4,
                      qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
-            QCOMPARE(m_questionTitle, QStringLiteral("警告"));
-            QCOMPARE(m_questionText, QStringLiteral("新建文件文件已经修改,是否保存?"));
+            QCOMPARE(m_questionTitle, QStringLiteral("replace_title"));
+            QCOMPARE(m_questionText, QStringLiteral("replace_text"));
             m_questionButtons.sort();
             QStringList expected{"保存", "不保存", "取消"};
             expected.sort();

@@ -497,6 +497,44 @@ private slots:
         QVERIFY(ownFont > 0);
     }
 
+    // Without the catalogue the search finds the computer's fonts: the name
+    // typed (in other case, with Enter) leaves the rows whose name holds it,
+    // and the list follows the text as it changes; an empty search shows
+    // every row again.
+    void searchFindsTheComputersFontsWhileOffline()
+    {
+        const std::unique_ptr<JxFontWidget> panel = offlinePanel();
+        QVERIFY(panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QListWidget* list = panel->localFontList();
+        const auto shownRows = [list] {
+            QStringList rows;
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->item(i)->isHidden())
+                    rows << list->item(i)->text();
+            return rows;
+        };
+        const QStringList all = shownRows();
+        const QString wanted = list->item(list->count() - 1)->text();
+        QStringList matching;
+        for (const QString& row : all)
+            if (row.contains(wanted, Qt::CaseInsensitive))
+                matching << row;
+
+        QTest::keyClicks(panel->searchEdit(), wanted.toLower());
+        QTest::keyClick(panel->searchEdit(), Qt::Key_Return);
+        QTRY_VERIFY(panel->searchEdit()->isEnabled());
+        QTRY_COMPARE(pageName(*panel), QString("pageEmpty"));
+        QCOMPARE(shownRows(), matching);
+        QVERIFY(matching.size() < all.size());
+
+        panel->searchEdit()->setText(QStringLiteral("no font is called so"));
+        QVERIFY(shownRows().isEmpty());
+        panel->searchEdit()->clear();
+        QCOMPARE(shownRows(), all);
+    }
+
     // A family installed from two foundries, which Qt names once per
     // foundry ("Z003 [urw]", "Z003 [UKWN]"), is one row under its own name;
     // the font the row applies is found again when a design names it, and so

@@ -5,11 +5,14 @@
 #include "offestoolWidget.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QVector>
 
 // The process-wide path-offset panel. Its applied settings last for the
 // process, so the functions run in order: the first showing comes first.
@@ -282,6 +285,50 @@ private slots:
         QCOMPARE(accentPixels(), 0);
         slider.setValue(2000);
         QVERIFY(accentPixels() > 20);
+    }
+
+    // Under the program's style sheet the corner choices show their box
+    // pictures alone: no dot of a radio indicator beside them, checked or
+    // not (a dot: a few pixels off the white ground, apart from the rest).
+    void cornerBoxesShowNoIndicatorDot()
+    {
+        QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        panel->show();
+        for (QAbstractButton* box : panel->cornerGroup()->buttons()) {
+            const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!shot.isNull());
+            const auto inked = [&shot](const QPoint& p) {
+                return shot.rect().contains(p) && qGray(shot.pixel(p)) < 245;
+            };
+            // The pieces of ink, each with its pixels touching.
+            QVector<bool> seen(shot.width() * shot.height(), false);
+            const auto visited = [&seen, &shot](const QPoint& p) -> bool& {
+                return seen[p.y() * shot.width() + p.x()];
+            };
+            QStringList dots;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    if (!inked({x, y}) || visited({x, y}))
+                        continue;
+                    QList<QPoint> piece{{x, y}};
+                    visited({x, y}) = true;
+                    for (int i = 0; i < piece.size(); ++i)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const QPoint next = piece.at(i) + QPoint(dx, dy);
+                                if (inked(next) && !visited(next)) {
+                                    visited(next) = true;
+                                    piece << next;
+                                }
+                            }
+                    if (piece.size() < 12)
+                        dots << QStringLiteral("%1,%2 (%3 pixels)").arg(x).arg(y).arg(piece.size());
+                }
+            QVERIFY2(dots.isEmpty(), qPrintable(dots.join(", ")));
+        }
     }
 };
 

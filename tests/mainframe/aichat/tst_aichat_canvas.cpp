@@ -1,3 +1,5 @@
+#include "PictureData.h"
+#include "imgloader.h"
 #include "TestSupport.h"
 
 #include "AIChatFixture.h"
@@ -104,6 +106,26 @@ private slots:
         // The next request is answered as its own.
         f->chat->addToCanvas(1, 10, picture);
         QVERIFY(testsupport::waitForSignal(added));
+    }
+
+    // A picture the loader refuses (past the size cap) shows why instead of
+    // the general failure; the next failure without a reason has the
+    // general words again.
+    void refusedPictureShowsItsReason()
+    {
+        const QString path = folder.filePath(QStringLiteral("huge.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testsupport::pngHeaderOf(16000, 16000));
+        file.close();
+        f->chat->addToCanvas(1, 10, path);
+        QTRY_COMPARE_WITH_TIMEOUT(f->toasts(), QStringList{ImgLoader::refusalText(ImgLoader::Refusal::TooLarge)},
+                                  30000);
+        const QString grey = folder.filePath(QStringLiteral("grey.png"));
+        QVERIFY(writeGreyPng(grey));
+        f->chat->addToCanvas(1, 10, grey);
+        QTRY_COMPARE_WITH_TIMEOUT(f->toasts().size(), 2, 30000);
+        QCOMPARE(f->toasts().last(), QString::fromUtf8("失败"));
     }
 
     // Two presses on a picture that is still downloading: one download,

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "AIChatTestSupport.h"
+#include "PictureData.h"
+#include "imgloader.h"
 #include "AiImageProcess.h"
 
 #include <QFile>
@@ -100,6 +102,45 @@ private slots:
             QVERIFY(svg.isEmpty());
         for (const QString& part : contains)
             QVERIFY2(svg.contains(part.toUtf8()), svg.left(300).constData());
+    }
+
+    // A picture the loader refuses says why, just before the failed answer,
+    // for every kind of conversion; a picture it reads says nothing.
+    void refusedPicturesSayWhy_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("why");
+        for (const int type : {0, 1, 2}) {
+            QTest::addRow("past the cap, type %d", type)
+                << type << testsupport::pngHeaderOf(16000, 16000) << int(ImgLoader::Refusal::TooLarge);
+            QTest::addRow("a drawing, type %d", type)
+                << type << testsupport::drawingSvgz() << int(ImgLoader::Refusal::NotAPicture);
+        }
+        QTest::newRow("a picture") << 0 << testsupport::pngBytes(lineArt()) << int(ImgLoader::Refusal::None);
+    }
+    void refusedPicturesSayWhy()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, content);
+        QFETCH(int, why);
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("sent.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        AiImageProcess worker;
+        QList<QString> order;
+        connect(&worker, &AiImageProcess::sig_imageRefused, this, [&order](const QString& text) { order << text; });
+        connect(&worker, &AiImageProcess::sig_imageToSVGResult, this, [&order](const QByteArray&, bool ok) {
+            order << (ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+        });
+        worker.slot_imageConverToSVG(path, type, 1);
+        if (why == int(ImgLoader::Refusal::None))
+            QCOMPARE(order, QList<QString>{QStringLiteral("ok")});
+        else
+            QCOMPARE(order,
+                     (QList<QString>{ImgLoader::refusalText(ImgLoader::Refusal(why)), QStringLiteral("failed")}));
     }
 
     void answersComeInRequestOrder()

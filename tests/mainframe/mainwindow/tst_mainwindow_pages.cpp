@@ -28,6 +28,8 @@
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
 #include "CanvasToolBar.h"
+#include "JxPushButton.h"
+#include "ToolBarItem.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 #include "device_manager.h"
@@ -40,6 +42,7 @@
 #include "view_mainwindow.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QDir>
@@ -901,17 +904,21 @@ private slots:
     }
 
     // The layered road on the real main window: a two-colour picture goes
-    // through the edit and conversion pages to the layer page, whose nine
-    // conversion choices come from the window's worker; the chosen
+    // through the edit and conversion pages to the layer page, whose
+    // conversion choices (one for each count of the colours it holds) come
+    // from the window's worker; the chosen
     // conversion is saved on this computer and lands on the design canvas.
     void uploadPageLayeredRoadReachesTheCanvas()
     {
         QTemporaryDir dir;
         QImage picture(90, 60, QImage::Format_ARGB32);
         picture.fill(QColor(240, 200, 20));
-        for (int y = 15; y < 45; ++y)
-            for (int x = 30; x < 60; ++x)
+        for (int y = 15; y < 45; ++y) {
+            for (int x = 10; x < 40; ++x)
                 picture.setPixel(x, y, qRgb(20, 20, 140));
+            for (int x = 50; x < 80; ++x)
+                picture.setPixel(x, y, qRgb(200, 20, 20));
+        }
         UploadPageWindow* page = openInUploadPage(picture, dir.filePath(QStringLiteral("badge.png")));
         QVERIFY(page);
         page->continueButton()->click();
@@ -924,13 +931,14 @@ private slots:
         UploadLayerPageView* layers = page->layerPage();
         QTRY_VERIFY(layers && layers->isVisible());
         QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
-        QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
-        // The blue square on its plain yellow ground holds one colour: the
-        // one-colour choice is checked.
-        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().first()->isChecked(), 60000);
-        QVERIFY(!layers->choiceButtons().last()->isChecked());
+        // The blue and the red square on their plain yellow ground hold two
+        // colours: the choices of one and of two, the two-colour one checked.
+        QTRY_VERIFY_WITH_TIMEOUT(!layers->choiceButtons().isEmpty() && !layers->loadingItem()->isVisible(), 60000);
+        QCOMPARE(layers->choiceButtons().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        QVERIFY(!layers->choiceButtons().first()->isChecked());
         QTRY_VERIFY(!layers->layerButtons().isEmpty());
-        LayerListButton* choice = layers->choiceButtons().at(1);
+        LayerListButton* choice = layers->choiceButtons().first();
         const QByteArray chosen = choice->getImageData().svgData;
         choice->click();
         // Saved on this computer by a signed-in user.
@@ -1308,6 +1316,64 @@ private slots:
         QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), qPrintable(widths));
         QCoreApplication::removeTranslator(&translator);
         window.reset();
+    }
+
+    // One width for the panel beside the canvas whatever came before it: the
+    // tool bar asks for the same room with nothing and with everything
+    // selected ("Select all" and "Deselect All"), so in a window that leaves
+    // the panel a little more than its narrowest beside the whole tool bar
+    // (as a maximised full HD window does at 96 dpi) the panel keeps that
+    // width and the whole tool bar shows after a sample project is selected
+    // whole, the window restored and maximised again, the make page and
+    // back, and the home page and back.
+    void thePanelKeepsOneWidthWhateverTheRoad()
+    {
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(QStringLiteral("en_US")));
+        QCoreApplication::installTranslator(&translator);
+        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        makeWindow();
+        window->resize(1920, 1000);
+        window->showCanvasView();
+        View_MainWindow* design = window->designWindow();
+        QTRY_COMPARE(design->width(), window->stack()->width());
+        bool opened = false;
+        design->openSampleProject([&opened](bool done) { opened = done; });
+        QVERIFY(opened);
+        JxPushButton* selectAll = design->canvasToolBar()->item(BarItem_Layout)->selectAllButton();
+        const QString selectText = selectAll->getText();
+        const int buttonWidth = selectAll->width();
+        const int wanted = design->wantedWidth();
+        const int panel = JxMainWindow::kWebPanelToolBarWidth + 4;
+        const QSize maximised(wanted + panel + window->width() - window->splitter()->width(), 1000);
+        window->resize(maximised);
+        QTRY_COMPARE(window->mainPageView()->width(), panel);
+        QTRY_VERIFY(!design->canvasToolBar()->rightScrollButton()->isVisible());
+
+        QTest::mouseClick(selectAll, Qt::LeftButton);
+        QTRY_VERIFY(selectAll->getText() != selectText);
+        QCOMPARE(selectAll->width(), buttonWidth);
+        QCOMPARE(design->wantedWidth(), wanted);
+
+        const auto panelStays = [&](const char* road) {
+            QTRY_COMPARE(design->width(), window->stack()->width());
+            QVERIFY2(window->mainPageView()->width() == panel, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                              .arg(QLatin1String(road))
+                                                                              .arg(window->mainPageView()->width())
+                                                                              .arg(panel)));
+            QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), road);
+        };
+        window->resize(900, 600);
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
+        window->resize(maximised);
+        panelStays("restored and maximised");
+        window->showMakeView(PAGE_MAKE_VIEW);
+        QTRY_VERIFY(!window->mainPageView()->isVisible());
+        window->showCanvasView();
+        panelStays("back from the make page");
+        window->showMainPage();
+        window->showCanvasView();
+        panelStays("back from the home page");
     }
 
     void resizeWebIgnoresTextWithoutWidth_data()

@@ -1,5 +1,8 @@
 #include "SettingFixture.h"
 
+#include "PictureData.h"
+#include "imgloader.h"
+
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -80,11 +83,15 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("just text");
         file.close();
+        QSignalSpy refused(&setting, &JxSetting::avatarRefused);
         setting.prepareAvatarSourceIfNeededAsync(text);
         QVERIFY(testsupport::waitForSignal(compress, 2));
         QCOMPARE(compress.at(1).first().toBool(), true);
-        QVERIFY(testsupport::letTimersFire(20));
         QCOMPARE(crop.count(), 0);
+        // The user is told why, once.
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), ImgLoader::refusalText(ImgLoader::Refusal::NotAPicture));
+        refused.clear();
 
         // A second request while one runs is refused.
         compress.clear();
@@ -95,6 +102,28 @@ private slots:
         QVERIFY(testsupport::letTimersFire(20));
         QCOMPARE(compress.count(), 2);
         QCOMPARE(crop.count(), 1);
+        QCOMPARE(refused.count(), 0);
+    }
+
+    // A picture past the size cap (a PNG declaring 16000 x 16000 in 57
+    // bytes) is refused before it is decoded, and the user is told so.
+    void pictureAboveTheCapIsToldAndNotCropped()
+    {
+        JxSetting setting;
+        QSignalSpy crop(&setting, &JxSetting::startCropAvatar);
+        QSignalSpy compress(&setting, &JxSetting::compressImage);
+        QSignalSpy refused(&setting, &JxSetting::avatarRefused);
+        const QString huge = dir.filePath("huge.png");
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testsupport::pngHeaderOf(16000, 16000));
+        file.close();
+        setting.avatarFilePicker = [huge] { return huge; };
+        setting.getAvatarUrl();
+        QVERIFY(testsupport::waitForSignal(refused, 1));
+        QCOMPARE(refused.first().first().toString(), ImgLoader::refusalText(ImgLoader::Refusal::TooLarge));
+        QCOMPARE(compress.count(), 2);
+        QCOMPARE(crop.count(), 0);
     }
 };
 

@@ -457,8 +457,12 @@ private slots:
         Jxen::JxToastEx* toast = toasts.last();
         QCOMPARE(toast->textLabel()->text(), QStringLiteral("Saved"));
         QVERIFY(!toast->textLabel()->wordWrap());
-        QVERIFY(testsupport::letTimersFire(10));  // the 10 ms asked for are not used
+        // The 10 ms asked for are not used: the toast's own timer holds it
+        // three seconds.
         QVERIFY(toast->isVisible());
+        QVERIFY(toast->closeTimer()->isActive());
+        QCOMPARE(toast->closeTimer()->interval(), Jxen::JxToastEx::lifeFor(QStringLiteral("Saved"), 3000));
+        QVERIFY(toast->closeTimer()->interval() >= 3000);
     }
 };
 

@@ -4,6 +4,7 @@
 // language restart, the machine display languages on a simulated K8, the
 // firmware query and click, the help centre and the calibration entry.
 
+#include "imgloader.h"
 #include "UserCentreFixture.h"
 
 #include "FirmwareUpgradeViewModel.h"
@@ -693,11 +694,16 @@ private slots:
         QSignalSpy loading(centre, &JxUserInfoViewMgr::feedbackShowLoading);
         QSignalSpy selected(centre, &JxUserInfoViewMgr::imagesSelected);
         QSignalSpy compressFailed(centre, &JxUserInfoViewMgr::feedbackImageCompressFailed);
+        QSignalSpy refused(centre, &JxUserInfoViewMgr::feedbackImageRefused);
         centre->chooseImages(remain);
         QCOMPARE(picks, 1);
         QCOMPARE(loading.count(), 1);
         QTRY_COMPARE(selected.count() + compressFailed.count(), (items ? 1 : 0) + (failed ? 1 : 0));
         QCOMPARE(compressFailed.count(), failed ? 1 : 0);
+        // The broken file is no picture: the user is told so.
+        QCOMPARE(refused.count(), failed ? 1 : 0);
+        if (failed)
+            QCOMPARE(refused.first().first().toString(), ImgLoader::refusalText(ImgLoader::Refusal::NotAPicture));
         if (items) {
             const QVariantList list = selected.first().at(0).toList();
             QCOMPARE(list.size(), items);

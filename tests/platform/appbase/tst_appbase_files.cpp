@@ -23,6 +23,9 @@
 
 #include <new>
 #include <stdexcept>
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace {
@@ -124,6 +127,30 @@ private slots:
         QVERIFY(QDir().mkpath(elsewhere.filePath("plain")));
         QCOMPARE(QFile::permissions(exported), plain.permissions());
         QCOMPARE(QFile::permissions(elsewhere.filePath("shared")), QFile::permissions(elsewhere.filePath("plain")));
+    }
+
+    // What others create in the data folder (Qt, SQLite, the web engine)
+    // under a umask that lets others read is the user's alone as well, where
+    // the file system keeps access lists.
+    void whatOthersCreateInTheDataFolderIsPrivate()
+    {
+        const QString data = Jxen::JxPath::getAppDataPath();
+        acl_t defaults = acl_get_file(QFile::encodeName(data).constData(), ACL_TYPE_DEFAULT);
+        const bool kept = defaults && acl_entries(defaults) > 0;
+        if (defaults)
+            acl_free(defaults);
+        if (!kept)
+            QSKIP("the file system of the test's data folder keeps no access lists");
+        const mode_t before = ::umask(022);
+        QVERIFY(QDir().mkpath(data + "/QtWebEngine/Default"));
+        QFile cookie(data + "/QtWebEngine/Default/Cookies");
+        const bool opened = cookie.open(QIODevice::WriteOnly);
+        cookie.close();
+        ::umask(before);
+        QVERIFY(opened);
+        QVERIFY(testsupport::ownerOnly(data + "/QtWebEngine"));
+        QVERIFY(testsupport::ownerOnly(data + "/QtWebEngine/Default"));
+        QVERIFY(testsupport::ownerOnly(cookie.fileName()));
     }
 
     // Files the program writes itself (a saved project, the window size, a

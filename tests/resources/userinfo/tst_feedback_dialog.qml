@@ -174,6 +174,19 @@ Item {
             compare(dialog.toast.text, I18n.tr("cut_UploadImageFailed"))
         }
 
+        // A picture the loader refused: its reason instead of the general
+        // words, once; the next failure without one has the general words.
+        function test_refusedPictureShowsItsReason() {
+            feedbackBridge.feedbackShowLoading()
+            feedbackBridge.feedbackImageRefused("too large")
+            feedbackBridge.feedbackImageCompressFailed()
+            verify(!findChild(dialog, "feedbackLoading").visible)
+            compare(dialog.toast.text, "too large")
+            dialog.toast.visible = false  // as when its time is up
+            feedbackBridge.feedbackImageCompressFailed()
+            compare(dialog.toast.text, I18n.tr("cut_UploadImageFailed"))
+        }
+
         function test_endings_data() {
             return [
                 {tag: "success", end: "success", toast: "cut_submitSuccess", closes: true},

@@ -130,6 +130,7 @@ signals:
     void feedbackResult(bool success);
     void feedbackNetworkError();
     void feedbackImageCompressFailed();
+    void feedbackImageRefused(QString text);
     void feedbackShowLoading();
 
 private:

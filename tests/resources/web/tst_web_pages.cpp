@@ -517,7 +517,7 @@ private slots:
     // The make steps in the panel beside the canvas of a full HD window,
     // narrowed for the design window's tool bar: each step's word shows
     // whole and nothing of the page (a notice above them included) runs
-    // past its side, in English and in German.
+    // past its side, in English and in German; so does a material's card.
     void theMakeStepsFitTheNarrowPanel_data()
     {
         QTest::addColumn<QString>("language");
@@ -529,7 +529,7 @@ private slots:
     {
         QFETCH(QString, language);
         // The panel's narrowest width beside the design window.
-        constexpr int kPanelWidth = 140;
+        constexpr int kPanelWidth = 130;
         Page& main = page("MainPage");
         main.bridge->m_textLanguage = language;
         main.bridge->setLanguage(language);
@@ -544,6 +544,11 @@ private slots:
         QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(kPanelWidth)));
         main.bridge->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
         QVERIFY(waitJs("MainPage", visibleViews(), "makeView"));
+        // The suggested material's card among them.
+        main.bridge->sendToJs(
+            QStringLiteral("getOfflineGuideMaterial"),
+            QStringLiteral(R"({"id": 1, "localizedName": "Vinyl", "localizedMaterialType": "Vinyl"})"));
+        QVERIFY(waitJs("MainPage", "String(document.querySelectorAll('#materialGroups button.material').length)", "1"));
         // The notice of a restored design showing above the steps.
         evalJs("MainPage", QStringLiteral("document.getElementById('noticeText').textContent ="
                                           " (window.dorvikWebTables['%1'] || {})['canvas_restored']"
@@ -554,7 +559,7 @@ private slots:
             qScopeGuard([&] { evalJs("MainPage", "document.getElementById('notice').hidden = true"); });
         const QString fits = QStringLiteral(
             "(function () { var cut = [];"
-            " document.querySelectorAll('#makeView .steps li').forEach(function (li) {"
+            " document.querySelectorAll('#makeView .steps li, #materialGroups button.material').forEach(function (li) {"
             "   if (li.scrollWidth > li.clientWidth || li.getBoundingClientRect().right > window.innerWidth)"
             "     cut.push(li.textContent); });"
             " if (document.documentElement.scrollWidth > window.innerWidth) {"

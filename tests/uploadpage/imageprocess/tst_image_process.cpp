@@ -5,6 +5,8 @@
 #include "FileUtil.h"
 #include "ImageData.h"
 #include "ImageProcess.h"
+#include "imgloader.h"
+#include "PictureData.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "TestSupport.h"
@@ -47,6 +49,17 @@ QImage twoColour(int w = 40, int h = 40)
     image.fill(QColor(255, 0, 0));
     QPainter p(&image);
     p.fillRect(w / 2, 0, w - w / 2, h, QColor(0, 0, 255));
+    return image;
+}
+
+// A smooth ramp of colour: no plain colours of its own, so every count of
+// colours is a conversion of its own.
+QImage ramp(int w = 64, int h = 32)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, QColor(x * 255 / (w - 1), 255 - x * 255 / (w - 1), y * 255 / (h - 1)));
     return image;
 }
 
@@ -190,6 +203,8 @@ void TestImageProcess::loading_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSize>("expected");  // invalid: a failure
     QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("why");  // of a failed picture, as the user is told it
+    using R = ImgLoader::Refusal;
 
     auto png = [](QSize size) {
         QImage image(size, QImage::Format_RGB32);
@@ -200,18 +215,27 @@ void TestImageProcess::loading_data()
         image.save(&buffer, "PNG");
         return bytes;
     };
-    QTest::newRow("large png shrinks") << "large.png" << png(QSize(4000, 1000)) << QSize(2000, 500) << false;
-    QTest::newRow("small png kept") << "small.PNG" << png(QSize(1500, 1000)) << QSize(1500, 1000) << false;
-    QTest::newRow("gif first frame") << "anim.gif" << tinyGif() << QSize(1, 1) << false;
+    QTest::newRow("large png shrinks") << "large.png" << png(QSize(4000, 1000)) << QSize(2000, 500) << false
+                                       << int(R::None);
+    QTest::newRow("small png kept") << "small.PNG" << png(QSize(1500, 1000)) << QSize(1500, 1000) << false
+                                    << int(R::None);
+    QTest::newRow("gif first frame") << "anim.gif" << tinyGif() << QSize(1, 1) << false << int(R::None);
     QTest::newRow("svg") << "shape.svg"
                          << QByteArray(
                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
                                 "<rect width=\"30\" height=\"20\" fill=\"red\"/></svg>")
-                         << QSize(30, 20) << true;
-    QTest::newRow("unrenderable svg") << "broken.svg" << QByteArray("not an svg") << QSize() << true;
-    QTest::newRow("unreadable picture") << "broken.png" << QByteArray("garbage") << QSize() << false;
-    QTest::newRow("unsupported suffix") << "picture.txt" << png(QSize(10, 10)) << QSize() << false;
-    QTest::newRow("missing file") << "" << QByteArray() << QSize() << false;
+                         << QSize(30, 20) << true << int(R::None);
+    QTest::newRow("unrenderable svg") << "broken.svg" << QByteArray("not an svg") << QSize() << true << int(R::None);
+    QTest::newRow("unreadable picture") << "broken.png" << QByteArray("garbage") << QSize() << false
+                                        << int(R::NotAPicture);
+    QTest::newRow("unsupported suffix") << "picture.txt" << png(QSize(10, 10)) << QSize() << false
+                                        << int(R::NotAPicture);
+    QTest::newRow("SVGZ named .png") << "drawing.png" << testsupport::drawingSvgz() << QSize() << false
+                                     << int(R::NotAPicture);
+    QTest::newRow("past the size cap") << "huge.png" << testsupport::pngHeaderOf(16000, 16000) << QSize() << false
+                                       << int(R::TooLarge);
+    QTest::newRow("cut short") << "cut.png" << testsupport::truncatedPng() << QSize() << false << int(R::Unreadable);
+    QTest::newRow("missing file") << "" << QByteArray() << QSize() << false << int(R::Unreadable);
 }
 
 void TestImageProcess::loading()
@@ -220,6 +244,7 @@ void TestImageProcess::loading()
     QFETCH(QByteArray, content);
     QFETCH(QSize, expected);
     QFETCH(bool, svg);
+    QFETCH(int, why);
 
     QString path = m_dir.filePath(fileName.isEmpty() ? QStringLiteral("absent.png") : fileName);
     if (!fileName.isEmpty()) {
@@ -255,7 +280,7 @@ void TestImageProcess::loading()
         return;
     }
     if (!expected.isValid()) {
-        QCOMPARE(rec.errors, QStringList{QCoreApplication::translate("ImageProcess", "cut_LoadingImgFailed")});
+        QCOMPARE(rec.errors, QStringList{ImgLoader::refusalText(ImgLoader::Refusal(why))});
         QVERIFY(rec.layers.isEmpty());
         return;
     }
@@ -310,7 +335,12 @@ void TestImageProcess::conversionModes_data()
 
     QTest::newRow("single layer") << twoColour() << 0 << false << 1 << QStringList{"#000000"};
     QTest::newRow("single layer, one pass ignored") << twoColour() << 0 << true << 1 << QStringList{"#000000"};
-    QTest::newRow("progressive 3") << twoColour() << 3 << false << 3 << QStringList{"#ff0000", "#0000ff"};
+    QTest::newRow("progressive 3") << ramp() << 3 << false << 3 << QStringList();
+    // No more layers than the picture holds colours: of two colours, the
+    // conversions of one and two, and a one-pass conversion of both.
+    QTest::newRow("progressive 9 of two colours")
+        << twoColour() << 9 << false << 2 << QStringList{"#ff0000", "#0000ff"};
+    QTest::newRow("one pass 9 of two colours") << twoColour() << 9 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("one pass 2") << twoColour() << 2 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("rgba with transparency") << transparent << 2 << true << 1 << QStringList{"#ff0000", "#0000ff"};
     QTest::newRow("grey picture") << grey << 2 << true << 1 << QStringList{"#282828", "#c8c8c8"};
@@ -364,7 +394,7 @@ void TestImageProcess::conversionModes()
 
 void TestImageProcess::conversionStopBetweenLayers()
 {
-    const QString path = fixture(QStringLiteral("stop.png"), twoColour());
+    const QString path = fixture(QStringLiteral("stop.png"), ramp());
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, nullptr);
     Recorder rec;
@@ -404,7 +434,7 @@ Q_LOGGING_CATEGORY(lcConversionTest, "dorvik.test.conversion")
 // without tracing the next layer and without an answer.
 void TestImageProcess::conversionEndsWhenItsThreadIsLetGo()
 {
-    const QString path = fixture(QStringLiteral("letgo.png"), twoColour());
+    const QString path = fixture(QStringLiteral("letgo.png"), ramp());
     ImageProcess* worker = nullptr;
     const QPointer<QThread> thread = makeImageProcessThread(worker, nullptr);
     Recorder rec;

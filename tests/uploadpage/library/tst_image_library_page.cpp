@@ -294,11 +294,27 @@ private slots:
         const auto warnings = stage->frame->findChildren<UploadWarningWidget*>();
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first()->size(), stage->frame->size());
+        QCOMPARE(warnings.first()->contentLabel()->text(), ImageFilterPageView::tr("cut_filei_ssues"));
         const auto events = testsupport::TrackRecorder::events();
         QCOMPARE(int(events.size()), 1);
         QCOMPARE(events.front().name, std::string("PCUploadFail"));
         QCOMPARE(events.front().properties.keys(),
                  (std::vector<std::string>{"entry_type", "fail_reason", "fail_detail", "is_success", "file_type"}));
+    }
+
+    // A load that failed with a reason (a picture the loader refused) shows
+    // that reason.
+    void failedLoadShowsItsReason()
+    {
+        ImageFilterPageView page(nullptr, 0);
+        IMAGE_DATA record;
+        record.name = QStringLiteral("huge");
+        record.fileType = QStringLiteral("png");
+        page.slot_entryEditImg(QStringLiteral("This picture is too large to open."), record, false, false);
+        const auto warnings = stage->frame->findChildren<UploadWarningWidget*>();
+        QVERIFY(!warnings.isEmpty());
+        QCOMPARE(warnings.last()->contentLabel()->text(), QStringLiteral("This picture is too large to open."));
+        qDeleteAll(warnings);
     }
 
     void cloudFirstPageWhileLocalShown()

@@ -2,6 +2,7 @@
 // dialog, drops inside and outside the frame, loading real files through the
 // worker, and the three picture utilities.
 
+#include "imgloader.h"
 #include "JxTrack.h"
 #include "BusyWorkers.h"
 #include "TestSupport.h"
@@ -241,6 +242,10 @@ private slots:
         QVERIFY(testsupport::waitForSignal(entered));
         QVERIFY(rescue.back());
         QCOMPARE(entered.first().at(3).toBool(), readable);
+        // A failed load carries what the user is told: the missing file
+        // cannot be read.
+        if (!readable)
+            QCOMPARE(entered.first().at(0).toString(), ImgLoader::refusalText(ImgLoader::Refusal::Unreadable));
         hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }

@@ -1020,8 +1020,9 @@ private slots:
         QVERIFY(window.continueButton()->isEnabled());
     }
 
-    // ... and on to the layer page, where the nine choices arrive and the
-    // one of the two colours the picture holds comes checked and shown.
+    // ... and on to the layer page, where the choices of one and of two
+    // colours arrive (no more than the picture holds) and the one of both
+    // comes checked and shown.
     void reachLayerPage(UploadPageWindow& window)
     {
         reachConversionPage(window);
@@ -1030,7 +1031,9 @@ private slots:
         window.continueButton()->click();
         QVERIFY(window.layerPage());
         QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
-        QTRY_COMPARE_WITH_TIMEOUT(window.layerPage()->choiceButtons().size(), 9, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.layerPage()->choiceButtons().isEmpty() && !window.layerPage()->loadingItem()->isVisible(), 60000);
+        QCOMPARE(window.layerPage()->choiceButtons().size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().at(1)->isChecked(), 60000);
         QTRY_COMPARE(window.layerPage()->layerButtons().size(), 2);
     }

@@ -1,14 +1,16 @@
 // Decoding of picture files into 8-bit RGBA. The format is the one the file
 // name's extension names (case-insensitive), never guessed from the content:
 // Qt's image readers (with the Debian image format plugins) for most formats,
-// and readers of our own for PAM, farbfeld and DDS, which no installed reader
-// handles.
+// through the program's picture loader, which reads the bytes only when
+// they are of that format and the size their decoder allocates is within its
+// cap; and readers of our own for PAM, farbfeld and DDS, which no installed
+// reader handles.
 #include "pelisk/src/converter/converter.h"
 
+#include "imgloader.h"
+
 #include <QByteArray>
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -59,10 +61,8 @@ Result<ColorImage> from_qt(const std::string& path, const char* format)
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
         return hueloom::error(kNotFound);
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, QByteArray(format));
-    const QImage decoded = reader.read();
+    PictureReader picture(data, QByteArray(format));
+    const QImage decoded = picture.read();
     if (decoded.isNull())
         return hueloom::error(kNotFound);
     const QImage rgba = decoded.convertToFormat(QImage::Format_RGBA8888);

@@ -20,6 +20,7 @@
 #include "device_manager.h"
 #include "devicestatustipsview.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -249,7 +250,7 @@ void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, C
     ui->labDevicePic->setScaledContents(false);
     QPixmap picture;
     if (!current.localImgFile.isEmpty() && QFile::exists(current.localImgFile))
-        picture.load(current.localImgFile);
+        picture = QPixmap::fromImage(PictureReader(current.localImgFile).read());
     if (picture.isNull()) {
         Common* common = Common::Instance();
         if (common->currentMachineIsK7())

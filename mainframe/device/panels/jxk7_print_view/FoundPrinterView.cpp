@@ -29,7 +29,6 @@ const char* const kPageFrame = "background: white; border: 1.43px solid #EAEAEA;
 
 PrinterListItemView::PrinterListItemView(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Form"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_nameLabel = new QLabel(QStringLiteral("None"), this);
@@ -80,7 +79,8 @@ QString PrinterListItemView::getSelectPrinterName() const
 
 FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Form"));
+    // A window of its own: the window list names it by what it offers.
+    setWindowTitle(tr("cut_ConnectPrinter"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(this);
@@ -209,6 +209,7 @@ bool FoundPrinterView::event(QEvent* event)
 
 ConnectPrinterTipsView::ConnectPrinterTipsView(QWidget* parent) : QWidget(parent)
 {
+    setWindowTitle(tr("cut_howtoconnect_title"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);

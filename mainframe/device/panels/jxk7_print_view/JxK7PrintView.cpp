@@ -117,7 +117,7 @@ JxK7PrintView::~JxK7PrintView() = default;
 void JxK7PrintView::buildForm()
 {
     setObjectName(QStringLiteral("JxK7PrintView"));
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("cut_Print"));
     setFixedSize(700, 560);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

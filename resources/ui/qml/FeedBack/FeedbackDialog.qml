@@ -17,6 +17,8 @@ Item {
     property int selectedCount: 0
     property bool submitting: false
     property bool emailError: false
+    // Why the last chosen picture was refused, until the failure is shown.
+    property string pictureRefusal: ""
     readonly property bool picturesAllowed: feedbackFunction !== 2
     readonly property bool canSubmit: !submitting && selectedCount > 0
     readonly property alias description: richInput
@@ -136,9 +138,16 @@ Item {
             loading.visible = false
             richInput.addPictures(items)
         }
+        // A refused picture's reason comes just before the failure and is
+        // shown instead of the general words.
+        function onFeedbackImageRefused(text) {
+            root.pictureRefusal = text
+        }
         function onFeedbackImageCompressFailed() {
             loading.visible = false
-            toast.show(I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_UploadImageFailed")), false)
+            const refusal = root.pictureRefusal
+            root.pictureRefusal = ""
+            toast.show(refusal !== "" ? refusal : I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_UploadImageFailed")), false)
         }
     }
 

@@ -290,6 +290,10 @@ Item {
             if (url !== "")
                 avatarCrop.openOn(url)
         }
+        // A picture the loader refused: why, in the program's language.
+        function onAvatarRefused(text) {
+            toast.show(text, false)
+        }
         function onModifyDefaultMaterialsResult(success) {
             if (!success)
                 return

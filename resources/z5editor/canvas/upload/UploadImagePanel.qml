@@ -81,13 +81,15 @@ Item {
 
     Connections {
         target: panel.manager
-        function onImageImported(sourceUrl, storedUrl) {
+        function onImageImported(sourceUrl, storedUrl, refusal) {
             if (panel.importsInFlight <= 0)
                 return
             panel.importsInFlight -= 1
             if (String(storedUrl) === "") {
                 console.log("import image failed:", sourceUrl)
-                panel.toastRequested(qsTr("上传失败"), "error")
+                // A refused picture is told why (not a picture, too large,
+                // damaged).
+                panel.toastRequested(refusal !== "" ? refusal : qsTr("上传失败"), "error")
             } else {
                 panel.place(storedUrl)
             }

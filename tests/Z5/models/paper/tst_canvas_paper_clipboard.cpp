@@ -8,11 +8,14 @@
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
 #include "PaperFixture.h"
+#include "PictureData.h"
 #include "UploadImageManager.h"
+#include "imgloader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -42,10 +45,10 @@ public:
                && QFileInfo(url.toLocalFile()).isReadable();
     }
     // Answers later, from the event loop, as the upload library does.
-    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) override
+    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&, const QString&)> done) override
     {
         ++imported;
-        QTimer::singleShot(0, context, [url, done] { done(url); });
+        QTimer::singleShot(0, context, [url, done] { done(url, QString()); });
     }
     QUrl importImage(const QImage& image, const QString& tag) override
     {
@@ -343,6 +346,36 @@ private slots:
         auto* image = qobject_cast<CanvasImage*>(s.paper.selectedItem());
         QVERIFY(image);
         QVERIFY(image->source().toLocalFile().startsWith(UploadImageManager::uploadDirPath()));
+    }
+
+    // A picture the upload library's loader refuses (a drawing under a
+    // picture's name, one past the size cap) is not placed, and the failure
+    // carries what the user is told of the first one; the others still come.
+    void aRefusedPictureSaysWhy()
+    {
+        QTemporaryDir dir;
+        ThreeShapes s;
+        const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
+        };
+        const QString drawing = write(QStringLiteral("drawing.png"), testsupport::drawingSvgz());
+        const QString huge = write(QStringLiteral("huge.png"), testsupport::pngHeaderOf(16000, 16000));
+        QVERIFY(!drawing.isEmpty() && !huge.isEmpty());
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(drawing), QUrl::fromLocalFile(huge),
+                       QUrl::fromLocalFile(writePng(dir, QStringLiteral("fine.png"), QSize(24, 12)))});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QSignalSpy finished(&s.paper, &CanvasPaper::externalImageImportFinished);
+        QSignalSpy failed(&s.paper, &CanvasPaper::imageImportFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^decode image failed:.*drawing"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^decode image failed:.*huge"));
+        const int before = s.paper.items().size();
+        s.paper.pasteItems();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), ImgLoader::refusalText(ImgLoader::Refusal::NotAPicture));
+        QCOMPARE(s.paper.items().size(), before + 1);
     }
 
     // The upload library's decode is held (the thread pool is busy): the
