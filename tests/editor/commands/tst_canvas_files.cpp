@@ -17,6 +17,7 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 #include "TurnQueue.h"
+#include "imgloader.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -881,6 +882,27 @@ private slots:
         CSVGDocument atOnce;
         QVERIFY(atOnce.LoadFromFile(path("large.svg").toStdWString()));
         QCOMPARE(documentText(doc), documentText(&atOnce));
+    }
+
+    // A file opened in turns whose two pictures the loader refuses (their
+    // bytes are no picture) says so once, when it is in.
+    void refusedPicturesOfAFileReadInTurnsAreToldOnce()
+    {
+        writeFile(path("pictures.svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                  "width=\"200\" height=\"100\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"20\"/>"
+                  "<image x=\"30\" y=\"0\" width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64,AAAAAAAA\"/>"
+                  "<image x=\"90\" y=\"0\" width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64,AAAAAAAA\"/>"
+                  "</svg>");
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        QSignalSpy warned(doc, &CSVGDocument::sig_showWarnContent);
+        Answer opened;
+        window.OpenFile(path("pictures.svg"), opened.take());
+        QVERIFY(settled(doc));
+        QTRY_COMPARE(opened.value, 1);
+        QCOMPARE(warned.count(), 1);
+        QCOMPARE(warned.first().first().toString(), ImgLoader::refusedInFileText());
     }
 
     // A file coming in is given up for a new canvas (its Open is never
