@@ -6,6 +6,7 @@
 #include "SVGElementDrawStyle.h"
 #include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementImage/SVGElementImage.h"
+#include "SVGElementText.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
 
@@ -26,9 +27,6 @@ const QString kSculpture = QStringLiteral("_ct_dk");
 const QString kGuide = QStringLiteral("_ct_yd");
 const QString kFoil = QStringLiteral("_ct_bzy");
 
-constexpr unsigned short kLinearGradient = 66;
-constexpr unsigned short kPattern = 73;
-constexpr unsigned short kRadialGradient = 76;
 constexpr int kRotateTransformIndex = 84;
 
 QTransform toQTransform(const CSVGMatrix* m)
@@ -326,6 +324,14 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
                 const QBrush own = run.second->HasSingleBrush() ? run.second->GetSingleBrush() : single;
                 painter->fillPath(run.first, svgdraw::plainFill(own, ctype, preCtype));
             }
+            // A decoration is drawn in the paint of the element naming it,
+            // over the runs of other paints it spans.
+            QList<QPair<QPainterPath, CSVGElementShape*>> lines;
+            if (text->decorationOutlines(lines))
+                for (const auto& line : lines) {
+                    const QBrush own = line.second->HasSingleBrush() ? line.second->GetSingleBrush() : single;
+                    painter->fillPath(line.first, svgdraw::plainFill(own, ctype, preCtype));
+                }
         } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
             painter->fillPath(path, brush);
         }
@@ -337,24 +343,24 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
         return;
     m_pathChange = false;
     painter->setBrush(Qt::NoBrush);
-    QBrush brush(Qt::NoBrush);
     const float opacity = global.atof_3(getUseStyle(L"fill-opacity"));
     // A paint server sized by the object's box spans the outline as it is
-    // drawn (moves and transforms included).
-    const QRectF drawn = GetPainterPath().boundingRect();
+    // drawn (moves and transforms included). A text's glyphs are placed by
+    // its transform: the paint lies in the text's own space, that of the
+    // saved file.
+    const QPainterPath& path = GetPainterPath();
+    QTransform space;
+    if (auto* own = m_nodeType == SVGNode::Text ? dynamic_cast<CSVGElementText*>(this) : nullptr) {
+        space = own->userSpace();
+        if (!space.isInvertible())
+            space = QTransform();
+    }
+    const QRectF drawn = space.inverted().map(path).boundingRect();
     const CSVGRectF box(static_cast<float>(drawn.x()), static_cast<float>(drawn.y()), static_cast<float>(drawn.width()),
                         static_cast<float>(drawn.height()));
-    if (server->getNodeType() == kLinearGradient) {
-        if (auto* g = dynamic_cast<CSVGElementLinearGradient*>(server))
-            brush = g->getBrush(box, opacity);
-    } else if (server->getNodeType() == kRadialGradient) {
-        if (auto* g = dynamic_cast<CSVGElementRadialGradient*>(server))
-            brush = g->getBrush(box, opacity);
-    } else if (server->getNodeType() == kPattern) {
-        if (auto* p = dynamic_cast<CSVGElementPattern*>(server))
-            brush = p->getBrush(box);
-    }
-    const QPainterPath& path = GetPainterPath();
+    QBrush brush = paintServerBrush(server, box, opacity);
+    if (!space.isIdentity())
+        brush.setTransform(brush.transform() * space);
     if (brush.style() != Qt::NoBrush && !path.isEmpty())
         painter->fillPath(path, brush);
 }

@@ -92,7 +92,8 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
                              || name == L"textLength" || name == L"lengthAdjust" || name == L"name";
     if (name != L"id")
         for (CSVGElement* child : m_children) {
-            if (!child)
+            // Elements of no SVG kind (another namespace's) keep their own.
+            if (!child || child->getNodeType() == 0)
                 continue;
             if (child->getNodeType() == SVGNode::Tspan
                 && (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
@@ -112,7 +113,7 @@ void CSVGElementText::setNodeValue(const std::wstring& value, bool notify)
     if (m_children.empty() && addRun(value, notify))
         setAttrChange(true);
     for (CSVGElement* child : m_children)
-        if (child)
+        if (child && child->getNodeType() != 0)
             child->setNodeValue(value, notify);
 }
 
@@ -399,7 +400,9 @@ bool CSVGElementText::readsAfterTspan() const
 {
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         CSVGElement* child = *it;
-        if (child && child->getNodeType() == SVGNode::Tspan)
+        // An element of another namespace parts what comes after it from
+        // what came before as a tspan does.
+        if (child && (child->getNodeType() == SVGNode::Tspan || child->getNodeType() == 0))
             return true;
         if (child && child->getNodeType() == SVGNode::TextContent)
             return false;

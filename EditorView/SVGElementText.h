@@ -79,6 +79,10 @@ public:
     // "text-anchor" says, "y" on the first baseline; `box` is the box of the
     // laid-out glyphs. False when no run has laid out a glyph.
     bool svgAnchor(QPointF& anchor, QRectF& box);
+    // The transform a saved file gives the text: from the coordinates of
+    // its layout (those of "x" and "y", where its paint lies) to the
+    // canvas.
+    QTransform userSpace();
     // Files written before carried the text's run beside its characters:
     // such runs are dropped and the text keeps one run holding its
     // characters. True when the file held runs of its own.
@@ -150,6 +154,7 @@ public:
     void updateTextMat(QTransform t) override;
     void updateMatForRect(QTransform t) override;
     bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
+    bool decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
     // A text holding tspans, straight, flat and written from left to right:
     // each run that draws as a text of its own, in the run's paint, font,
     // size, face and spacing, with the matrix that puts a text of those
@@ -161,10 +166,16 @@ public:
     // The child "textPath" whose characters follow a path, or null.
     CSVGElement* textPathChild() const;
     // Notes the transforms around the path the textPath names, as the file
-    // is read (before the import folds them into drawn paths): the file
-    // places the glyphs in the text's coordinates, the canvas along the
-    // drawn path.
-    void noteOnPathSpace();
+    // is read (before the import folds them into drawn paths), followed by
+    // `page`, the map of a page measured in physical units from its user
+    // units to points: the file places the glyphs in the text's
+    // coordinates, the canvas along the drawn path.
+    void noteOnPathSpace(const QTransform& page = QTransform());
+    // Gives the textPath the path it names as its own ("path", in the
+    // text's coordinates: the path's data through its own transform), so
+    // that the text follows it without the element (the definitions of a
+    // material do not join the design).
+    void keepOwnPath();
     // Lays the textPath's characters along the path it names: `fresh` as
     // the file places them (after a load), otherwise where `shown` (the
     // glyphs before) lay, on the path as it is now.
@@ -181,8 +192,19 @@ public:
     QList<QPainterPath> onPathGlyphs() const;
     // The "transform" the text is written with so that its characters,
     // laid along the path as the file holds it, lie where the canvas shows
-    // them; false for a text not on a path.
-    bool onPathTransform(QTransform& transform);
+    // them; false for a text not on a path. `toWritten` maps the path in
+    // the text's coordinates onto the path as written (a drawn path is
+    // written where the canvas shows it); `copyNeeded` tells that the
+    // characters laid along the written path would not be those shown (the
+    // path is scaled apart from the text), so that they follow a copy.
+    bool onPathTransform(QTransform& transform, QTransform& toWritten, bool& copyNeeded);
+    // The transform of the runs' glyphs from the layout (whose glyph box is
+    // `box`) to where the canvas shows them.
+    QTransform runsPlacement(const QRectF& box, bool alongPath);
+    // The runs shown (hidden ones left out) and the map from their layout
+    // to where the canvas shows them, where they can be told apart from the
+    // text's outline (more than one run, neither bent nor distorted).
+    bool separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map);
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;
@@ -222,6 +244,10 @@ public:
     int GetTextPos(float x, float y);
     QRectF getEditBoundingRect() override;
     CSVGRectF GetLeftTextBox(int index);
+    // Whether the caret after the character of that index (of the box
+    // GetLeftTextBox gives) stands at the box's left: the character is set
+    // from right to left.
+    bool caretAtLeftOf(int index);
     int GetLeftFontPixelSize();
     void updateSelectIndex(const CSVGRectF& rect) override;
     QList<int> getSelectTextIndex() override;
@@ -256,15 +282,27 @@ private:
     bool layoutToCanvas(QTransform& map);
     // The element the textPath names, when it is a shape to follow.
     CSVGElement* onPathTarget() const;
+    // The path data the textPath gives itself ("path"), or nothing.
+    std::wstring onPathData() const;
     // The copy, told whether the original's "font-size" was its own.
     CSVGElement* keepsItsSize(CSVGElement* copy) const;
-    // The outline of the path the textPath names (the file's coordinates
-    // for a definition, the canvas's for a drawn path) and which it is.
+    // The outline of the path the textPath names, in the text's coordinates
+    // as the file gave them (a drawn path is taken back from the canvas
+    // through the transforms around it), and whether it is drawn.
     bool onPathGeometry(QPainterPath& path, bool& drawn);
+    // What writePathCopy changed on the textPath: the reference it had and
+    // the path data it carried, given back by restore().
+    struct PathCopy {
+        CSVGElement* textPath = nullptr;
+        std::wstring name;
+        std::wstring href;
+        std::wstring data;
+        void restore();
+    };
     // Writes, before the text, a definition of the path its textPath
     // follows, mapped by `toText`, and names it in the textPath until the
-    // text is written: the reference it had, to be given back.
-    std::pair<std::wstring, std::wstring> writePathCopy(std::wstring& out, int depth, const QTransform& toText);
+    // text is written.
+    PathCopy writePathCopy(std::wstring& out, int depth, const QTransform& toText);
     // The glyphs of the textPath's characters laid along `path`.
     QList<QPainterPath> glyphsAlong(const QPainterPath& path);
     // Takes one child's glyph outlines into textPaths and, for an SVG font,

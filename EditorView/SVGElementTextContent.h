@@ -4,7 +4,11 @@
 // out at an origin, one outline and one box per character index (1-based
 // UTF-16 code units; lines break only at line feeds), with a system font
 // through Qt or with an SVG font of the application's SVG font table, where
-// one em is laid out as 50 units. It also measures lines for the text anchor,
+// one em is laid out as 50 units. A system font places the characters one
+// by one (Latin, CJK ...); a line of a script that joins its letters or runs
+// from right to left is shaped and ordered by Qt's text layout (see
+// SVGElementTextShaping.h), and a character the font lacks is drawn from a
+// font that has it. It also measures lines for the text anchor,
 // turns the layout boxes into edit boxes, answers caret and selection hit
 // tests and carries its boxes, outlines and curve guide through transforms.
 //
@@ -16,16 +20,20 @@
 #include <initializer_list>
 #include <tuple>
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementTextShaping.h"
 #include "SVGPointF.h"
 #include "SVGRectF.h"
 
 #include <QChar>
 #include <QFont>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRawFont>
+#include <QSet>
 #include <QTransform>
 
 #include <string>
@@ -59,6 +67,10 @@ public:
     QFont layoutFont() const;
     // The same font sized in points and without letter spacing (text boxes).
     QFont boxFont() const;
+    // The lines of the run's "text-decoration" where its last layout put
+    // them (each glyph's outline holds them too), for characters laid out
+    // along a line.
+    QPainterPath decorationOutline() const;
 
     int GetFontPixelSize() const { return static_cast<int>(fontPixelSize); }
     CSVGPointF GetContentPos() const { return CSVGPointF(contentX, contentY); }
@@ -79,6 +91,9 @@ public:
     QMap<int, QPainterPath> getCurvedPaths() const { return curvedPaths; }
     QMap<int, int> getLineWidths() const { return lineWidths; }
     QMap<int, int> getLineAnchorOffsets() const { return lineAnchorOffsets; }
+    // Whether the character of the index is set from right to left (its
+    // box starts at its right end; the caret after it is at its left).
+    bool runsRightToLeft(int index) const { return m_rightToLeft.contains(index); }
 
     // ---- Font members (read-only views) -------------------------------------------
     std::wstring getFontFamily() const { return fontFamily; }
@@ -139,6 +154,14 @@ private:
     void computeAnchorOffsets();
     void resetCurveGuide();
     void refreshBox();
+    // The line as Qt's text layout lays it out in the font, kept for the
+    // rest of the layout (the anchor's measure and the placement take the
+    // same lines).
+    const svgtext::LaidOutLine& laidOutLine(const QString& text, const QFont& font);
+    // A character the font lacks, drawn from a font that has it: its
+    // outline from the pen at the origin and its advance without letter
+    // spacing; false when no font has it.
+    bool fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qreal& advance);
     // The stretch of a "font-stretch" value for this run's family (see
     // `stretch`), and the baseline its position names (see `baselineName`).
     int stretchOfFace(const std::wstring& value) const;
@@ -186,6 +209,10 @@ private:
     double guideThetaEnd = 0.0;
     double guideBendDir = 1.0;
     QMap<int, QPointF> glyphOrigins;
+    // The indices of the characters set from right to left.
+    QSet<int> m_rightToLeft;
+    // The lines laid out by the text layout in this layout (see laidOutLine).
+    QHash<QPair<QFont, QString>, svgtext::LaidOutLine> m_laidOutLines;
     QMap<int, QPainterPath> curvedPaths;
 
     QPointF m_endPen;

@@ -123,11 +123,14 @@ CSVGRectF CSVGElementTextContent::GetTextBox(int index)
 
 int CSVGElementTextContent::GetTextBoxIndex(float x, float y)
 {
-    if (!boundingRects.isEmpty()) {
-        const int lastIndex = boundingRects.lastKey();
+    // A point right of the last character's start (on its line or below)
+    // is after it; where characters run from right to left, the last one
+    // need not be the rightmost: the boxes tell first.
+    const bool leftToRight = m_rightToLeft.isEmpty();
+    if (!boundingRects.isEmpty() && leftToRight) {
         const CSVGRectF& last = boundingRects.last();
         if (x > last.x && y > last.y)
-            return lastIndex;
+            return boundingRects.lastKey();
     }
     const CSVGPointF point(x, y);
     for (auto it = boundingRects.constBegin(); it != boundingRects.constEnd(); ++it) {
@@ -140,14 +143,19 @@ int CSVGElementTextContent::GetTextBoxIndex(float x, float y)
                 k = same.key();
                 break;
             }
+        // The half at the character's start puts the caret before it: its
+        // right half where it is set from right to left.
         const CSVGRectF left(box.x, box.y, box.width / 2, box.height);
         const CSVGRectF right(box.x + box.width / 2, box.y, box.width / 2, box.height);
+        const bool rightToLeft = runsRightToLeft(k);
         if (left.PtInRect(point))
-            return k - 1;
+            return rightToLeft ? k : k - 1;
         if (right.PtInRect(point))
-            return k;
+            return rightToLeft ? k - 1 : k;
         return -1;
     }
+    if (!boundingRects.isEmpty() && !leftToRight && y > boundingRects.last().y)
+        return boundingRects.lastKey();
     return -1;
 }
 

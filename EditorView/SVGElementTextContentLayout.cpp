@@ -7,6 +7,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "SVGElementTextShaping.h"
 #include "SVGTextProperties.h"
 
 #include <QFontMetricsF>
@@ -73,6 +74,8 @@ void CSVGElementTextContent::resetTextPath(float x, float y)
     basePaths.clear();
     baseBoundingRects.clear();
     glyphOrigins.clear();
+    m_rightToLeft.clear();
+    m_laidOutLines.clear();
     curvedPaths.clear();
     m_curvedPath = QPainterPath();
     resetCurveGuide();
@@ -120,6 +123,58 @@ void CSVGElementTextContent::resetTextPathAtBaseline(float x, float baseline)
 
 namespace {
 
+QFont withoutSpacing(QFont font)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return font;
+}
+
+// The lines of a decoration are drawn apart from the glyphs.
+QFont withoutDecorations(QFont font)
+{
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// The line of `value` from `start` up to its line feed (or the end, given
+// in `end`), when the text layout lays it out whole.
+bool laidOutWhole(const QString& value, int start, QString& line, int& end)
+{
+    if (start > 0 && value.at(start - 1) != QChar(0x0A))
+        return false;
+    end = value.indexOf(QChar(0x0A), start);
+    if (end < 0)
+        end = value.size();
+    line = value.mid(start, end - start);
+    return svgtext::needsTextLayout(line);
+}
+
+}  // namespace
+
+const svgtext::LaidOutLine& CSVGElementTextContent::laidOutLine(const QString& text, const QFont& font)
+{
+    const QPair<QFont, QString> key(font, text);
+    auto it = m_laidOutLines.constFind(key);
+    if (it == m_laidOutLines.constEnd())
+        it = m_laidOutLines.insert(key, svgtext::layOutLine(text, font));
+    return *it;
+}
+
+bool CSVGElementTextContent::fromAnotherFont(QChar c, const QFont& glyphFont, QPainterPath* outline, qreal& advance)
+{
+    const svgtext::LaidOutLine& alone = laidOutLine(QString(c), withoutSpacing(glyphFont));
+    if (!alone.drawn)
+        return false;
+    if (outline)
+        *outline = alone.characters.first().outline;
+    advance = alone.width;
+    return true;
+}
+
+namespace {
+
 // The font's kerning between two neighbouring characters: how much the
 // pair's shaped advance differs from the two advances on their own (the
 // shaper applies the font's pair adjustments, as renderers do).
@@ -147,15 +202,55 @@ public:
     }
 
 private:
-    static QFont withoutSpacing(QFont font)
-    {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-        return font;
-    }
-
     QFontMetricsF m_metrics;
     bool m_kerning;
     svgtext::GlyphOutlines::Face* m_known;
+};
+
+}  // namespace
+
+namespace {
+
+// Where the lines of "text-decoration" lie for a font: the line through the
+// text where the font says (its OS/2 table), as other renderers draw it.
+struct DecorationMetrics {
+    DecorationMetrics(const QFont& font, bool lineThrough)
+    {
+        const QFontMetricsF metrics(font);
+        underlinePos = metrics.underlinePos();
+        overlinePos = metrics.overlinePos();
+        lineWidth = metrics.lineWidth();
+        strikeTop = metrics.strikeOutPos();
+        strikeHeight = lineWidth;
+        if (!lineThrough)
+            return;
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+        constexpr int kStrikeoutSize = 26, kStrikeoutPosition = 28;
+        if (os2.size() >= kStrikeoutPosition + 2 && raw.unitsPerEm() > 0) {
+            const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+            const qint16 size = qFromBigEndian<qint16>(os2.constData() + kStrikeoutSize);
+            const qint16 position = qFromBigEndian<qint16>(os2.constData() + kStrikeoutPosition);
+            if (size > 0 && position > 0) {
+                strikeTop = position * scale;
+                strikeHeight = size * scale;
+            }
+        }
+    }
+    // The lines of a character from x on the baseline `base`, `width` wide.
+    QPainterPath at(bool under, bool over, bool through, qreal x, qreal base, qreal width) const
+    {
+        QPainterPath lines;
+        if (under)
+            lines.addRect(x, base + underlinePos, width, lineWidth);
+        if (over)
+            lines.addRect(x, base - overlinePos, width, lineWidth);
+        if (through)
+            lines.addRect(x, base - strikeTop, width, strikeHeight);
+        return lines;
+    }
+
+    qreal underlinePos = 0, overlinePos = 0, lineWidth = 0, strikeTop = 0, strikeHeight = 0;
 };
 
 }  // namespace
@@ -195,41 +290,16 @@ void CSVGElementTextContent::layoutSystemFont()
     // one area (drawn within the glyph's outline, the line would cut holes
     // where it crosses the strokes); the line through the text lies where
     // the font says (its OS/2 table), as other renderers draw it.
-    QFont glyphFont = font;
-    glyphFont.setUnderline(false);
-    glyphFont.setOverline(false);
-    glyphFont.setStrikeOut(false);
+    const QFont glyphFont = withoutDecorations(font);
     // The outlines of the document's glyphs, made once per font and
     // character (on the document's thread), and the kerning of its pairs
     // (decorations leave the advances as they are).
     svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
     svgtext::GlyphOutlines::Face* glyphs = outlines ? &outlines->face(glyphFont) : nullptr;
     const PairKerning kerning(font, glyphs);
-    const qreal lineWidth = metrics.lineWidth();
-    qreal strikeTop = metrics.strikeOutPos(), strikeHeight = lineWidth;
-    if (lineThrough) {
-        const QRawFont raw = QRawFont::fromFont(font);
-        const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-        constexpr int kStrikeoutSize = 26, kStrikeoutPosition = 28;
-        if (os2.size() >= kStrikeoutPosition + 2 && raw.unitsPerEm() > 0) {
-            const qreal scale = raw.pixelSize() / raw.unitsPerEm();
-            const qint16 size = qFromBigEndian<qint16>(os2.constData() + kStrikeoutSize);
-            const qint16 position = qFromBigEndian<qint16>(os2.constData() + kStrikeoutPosition);
-            if (size > 0 && position > 0) {
-                strikeTop = position * scale;
-                strikeHeight = size * scale;
-            }
-        }
-    }
+    const DecorationMetrics lines(font, lineThrough);
     auto decoration = [&](qreal x, qreal base, qreal width) {
-        QPainterPath lines;
-        if (underline)
-            lines.addRect(x, base + metrics.underlinePos(), width, lineWidth);
-        if (overline)
-            lines.addRect(x, base - metrics.overlinePos(), width, lineWidth);
-        if (lineThrough)
-            lines.addRect(x, base - strikeTop, width, strikeHeight);
-        return lines;
+        return lines.at(underline, overline, lineThrough, x, base, width);
     };
 
     qreal penX = contentX + lineAnchorOffsets.value(1, 0);
@@ -240,6 +310,24 @@ void CSVGElementTextContent::layoutSystemFont()
     if (charValueData.isEmpty())
         baseBoundingRects.insert(0, CSVGRectF(0, 0, 0, static_cast<float>(lineHeight)));
 
+    // A character's box on its line; the first one's start is the caret box
+    // in front of the text.
+    auto placeBox = [&](int i, const QRectF& box, bool rightToLeft) {
+        baseBoundingRects.insert(i, fromQRect(box));
+        if (rightToLeft)
+            m_rightToLeft.insert(i);
+        if (i == 1)
+            baseBoundingRects.insert(0, CSVGRectF(static_cast<float>(rightToLeft ? box.right() : box.x()),
+                                                  static_cast<float>(box.y()), 0, static_cast<float>(box.height())));
+    };
+    auto placeGlyph = [&](int i, const QPainterPath& outline, const QRectF& box, bool rightToLeft) {
+        m_originalPath.addPath(outline);
+        glyphOrigins.insert(i, QPointF(box.x(), baseline));
+        basePaths.insert(i, outline);
+        placeBox(i, box, rightToLeft);
+    };
+
+    const QString value = QString::fromStdWString(m_nodeValue);
     const int last = charValueData.isEmpty() ? 0 : charValueData.lastKey();
     for (auto it = charValueData.constBegin(); it != charValueData.constEnd(); ++it) {
         const int i = it.key();
@@ -256,9 +344,32 @@ void CSVGElementTextContent::layoutSystemFont()
             line = next;
             continue;
         }
+        // A line of a script that joins its letters or runs from right to
+        // left is laid out whole by the text layout.
+        QString text;
+        int lineEnd = 0;
+        if (laidOutWhole(value, i - 1, text, lineEnd)) {
+            const svgtext::LaidOutLine& laid = laidOutLine(text, glyphFont);
+            const QPointF pen(penX, baseline);
+            for (int k = 0; k < laid.characters.size(); ++k) {
+                const svgtext::LaidOutLine::Character& character = laid.characters.at(k);
+                const QRectF box(penX + character.left, baseline - asc, character.right - character.left, lineHeight);
+                QPainterPath outline = character.outline.translated(pen);
+                const QPainterPath lines = decoration(box.x(), baseline, box.width());
+                if (!lines.isEmpty())
+                    outline = outline.united(lines);
+                placeGlyph(i + k, outline, box, character.rightToLeft);
+            }
+            penX += laid.width;
+            // On with the line feed after the line.
+            it = charValueData.constFind(lineEnd);
+            continue;
+        }
         QPainterPath outline;
         qreal advance = 0;
-        if (doesFontSupportChar(font, c)) {
+        qreal own = 0;
+        bool drawn = doesFontSupportChar(font, c);
+        if (drawn) {
             const QPointF pen(penX, baseline);
             if (glyphs)
                 outline = glyphs->outline(c, pen);
@@ -268,31 +379,50 @@ void CSVGElementTextContent::layoutSystemFont()
             // on top of the ink width fall short of it by up to a pixel.
             // The pair kerning with the next character is added to it.
             const auto next = std::next(it);
-            const qreal own = metrics.horizontalAdvance(c);
+            own = metrics.horizontalAdvance(c);
             advance = own + spacing + (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
+        } else if (fromAnotherFont(c, glyphFont, &outline, own)) {
+            drawn = true;
+            outline.translate(penX, baseline);
+            advance = own + spacing;
+        }
+        if (drawn) {
             const QPainterPath lines = decoration(penX, baseline, own);
             if (!lines.isEmpty())
                 outline = outline.united(lines);
-            m_originalPath.addPath(outline);
-            glyphOrigins.insert(i, pen);
+            placeGlyph(i, outline, QRectF(penX, baseline - asc, advance, lineHeight), false);
         } else {
             const qreal w = metrics.averageCharWidth();
             const QRectF r(penX, baseline - asc, w, lineHeight);
             m_originalPath.addRect(r);
             outline = crossedBox(r);
             advance = w + spacing;
+            basePaths.insert(i, outline);
+            placeBox(i, QRectF(penX, baseline - asc, advance, lineHeight), false);
         }
-        const QRectF box(penX, baseline - asc, advance, lineHeight);
-        basePaths.insert(i, outline);
-        baseBoundingRects.insert(i, fromQRect(box));
-        if (i == 1)
-            baseBoundingRects.insert(0, CSVGRectF(static_cast<float>(box.x()), static_cast<float>(box.y()), 0,
-                                                  static_cast<float>(box.height())));
         penX += advance;
     }
     boundingRects = baseBoundingRects;
     m_endPen = QPointF(penX, baseline);
     m_rightExtent = contentX + static_cast<float>(maxWidth);
+}
+
+QPainterPath CSVGElementTextContent::decorationOutline() const
+{
+    QPainterPath out;
+    if ((!underline && !overline && !lineThrough) || usesSvgFont())
+        return out;
+    const QFont font = layoutFont();
+    const QFontMetricsF metrics(font);
+    const DecorationMetrics lines(font, lineThrough);
+    for (auto it = glyphOrigins.constBegin(); it != glyphOrigins.constEnd(); ++it) {
+        const QChar c = charValueData.value(it.key());
+        if (it.key() < 1 || c == QChar(0x0A) || !basePaths.contains(it.key()))
+            continue;
+        out.addPath(
+            lines.at(underline, overline, lineThrough, it.value().x(), it.value().y(), metrics.horizontalAdvance(c)));
+    }
+    return out;
 }
 
 void CSVGElementTextContent::layoutSvgFont()
@@ -389,6 +519,7 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
         const qreal spacing = font.letterSpacing();
         svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
         const PairKerning kerning(font, outlines ? &outlines->face(font) : nullptr);
+        const QFont glyphFont = withoutDecorations(font);
         qreal lineWidth = 0;
         for (int i = 0; i < value.size(); ++i) {
             const QChar c = value.at(i);
@@ -397,9 +528,20 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
                 lineWidth = 0;
                 continue;
             }
+            // A line the text layout lays out whole is as wide as it says.
+            QString text;
+            int end = 0;
+            if (laidOutWhole(value, i, text, end)) {
+                lineWidths[line] = svgToInt(std::round(laidOutLine(text, glyphFont).width));
+                i = end - 1;
+                continue;
+            }
             const bool drawn = doesFontSupportChar(font, c);
-            lineWidth += (drawn ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) + spacing
-                         + (drawn && i + 1 < value.size() ? kerning.after(c, value.at(i + 1)) : 0);
+            qreal advance = drawn ? metrics.horizontalAdvance(c) : metrics.averageCharWidth();
+            // A character the font lacks takes the room of the font it is drawn from.
+            if (!drawn)
+                fromAnotherFont(c, glyphFont, nullptr, advance);
+            lineWidth += advance + spacing + (drawn && i + 1 < value.size() ? kerning.after(c, value.at(i + 1)) : 0);
             lineWidths[line] = svgToInt(std::round(lineWidth));
         }
         return;

@@ -59,6 +59,13 @@ CSVGRectF CSVGElementText::GetLeftTextBox(int index)
     return CSVGRectF(0, 0, 0, 0);
 }
 
+bool CSVGElementText::caretAtLeftOf(int index)
+{
+    if (m_children.size() == 1 && m_children.front() && m_children.front()->getNodeType() == SVGNode::TextContent)
+        return static_cast<CSVGElementTextContent*>(m_children.front())->runsRightToLeft(index);
+    return false;
+}
+
 int CSVGElementText::GetLeftFontPixelSize()
 {
     if (m_children.size() == 1 && m_children.front() && m_children.front()->getNodeType() == SVGNode::TextContent)

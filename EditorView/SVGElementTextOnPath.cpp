@@ -63,17 +63,43 @@ CSVGElement* CSVGElementText::onPathTarget() const
     return target && target->IsShape() && target->getNodeType() != SVGNode::Text ? target : nullptr;
 }
 
-void CSVGElementText::noteOnPathSpace()
+void CSVGElementText::keepOwnPath()
+{
+    CSVGElement* textPath = textPathChild();
+    CSVGElement* target = textPath && onPathData().empty() ? onPathTarget() : nullptr;
+    const std::wstring d = target ? target->getAttribute(L"d") : std::wstring();
+    if (d.empty())
+        return;
+    const QPainterPath path = matrixOf(target).map(global.SVGFontStringToPath(d));
+    if (!path.isEmpty())
+        textPath->setAttribute(L"path", global.pathToSvgData(path), false);
+}
+
+void CSVGElementText::noteOnPathSpace(const QTransform& page)
 {
     CSVGElement* target = onPathTarget();
     QTransform space;
     for (CSVGElement* a = target ? target->getParentNode() : nullptr; a; a = a->getParentNode())
         space = space * matrixOf(a);
-    onPathSpace = space;
+    onPathSpace = space * page;
+}
+
+std::wstring CSVGElementText::onPathData() const
+{
+    CSVGElement* textPath = textPathChild();
+    return textPath ? textPath->getAttribute(L"path") : std::wstring();
 }
 
 bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
 {
+    // A path the textPath gives itself ("path", as SVG 2 has it) lies in
+    // the text's coordinates and wins over the one it names.
+    const std::wstring own = onPathData();
+    if (!own.empty()) {
+        drawn = false;
+        path = global.SVGFontStringToPath(own);
+        return !path.isEmpty();
+    }
     CSVGElement* target = onPathTarget();
     if (!target)
         return false;
@@ -85,8 +111,10 @@ bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
         drawn = type != SVGNode::Defs && type != SVGNode::Symbol && type != SVGNode::ClipPath
                 && type != SVGNode::Pattern && e->getTagName() != L"mask" && e->getTagName() != L"marker";
     }
+    // Either way the path is taken in the text's coordinates: a drawn one
+    // without the transforms around it (a page in millimetres among them).
     if (drawn) {
-        path = static_cast<CSVGElementShape*>(target)->GetPainterPath();
+        path = onPathSpace.inverted().map(static_cast<CSVGElementShape*>(target)->GetPainterPath());
     } else {
         path = matrixOf(target).map(global.SVGFontStringToPath(target->getAttribute(L"d")));
     }
@@ -161,10 +189,8 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
     // Freshly (a file read): the text's transform in the coordinates the
     // path's data is in. Otherwise the glyphs stay where they are shown,
     // turned and scaled as before, on the path as it is now.
-    if (fresh || shown.isEmpty()) {
-        const QTransform file = anchorShift.inverted() * matrixOf(this);
-        onPathPlacement = drawn ? onPathSpace.inverted() * file : file;
-    }
+    if (fresh || shown.isEmpty())
+        onPathPlacement = anchorShift.inverted() * matrixOf(this);
     QList<QPainterPath> glyphs = glyphsAlong(path);
     QTransform place = fresh || shown.isEmpty() ? onPathPlacement : linearPart(onPathPlacement);
     if (!fresh && !shown.isEmpty()) {
@@ -176,18 +202,46 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
         textPaths.insert(key++, place.map(glyph));
 }
 
-bool CSVGElementText::onPathTransform(QTransform& transform)
+namespace {
+
+// Whether a transform keeps lengths and angles (turns, mirrors and moves):
+// glyphs laid along a path so mapped are those laid along the path, mapped.
+bool rigid(const QTransform& t)
+{
+    constexpr qreal kClose = 1e-6;
+    return qAbs(t.m11() * t.m11() + t.m12() * t.m12() - 1) < kClose
+           && qAbs(t.m21() * t.m21() + t.m22() * t.m22() - 1) < kClose
+           && qAbs(t.m11() * t.m21() + t.m12() * t.m22()) < kClose;
+}
+
+}  // namespace
+
+bool CSVGElementText::onPathTransform(QTransform& transform, QTransform& toWritten, bool& copyNeeded)
 {
     QPainterPath path;
     bool drawn = false;
     const QList<QPainterPath> shown = onPathGlyphs();
     if (shown.isEmpty() || !onPathGeometry(path, drawn))
         return false;
-    // The glyphs laid along the path as the file holds it, turned and
+    // The glyphs laid along the path in the text's coordinates, turned and
     // scaled as the text is, then moved to where the canvas shows them.
     transform = linearPart(onPathPlacement);
     const QRectF laid = boxOf(glyphsAlong(path), transform), at = boxOf(shown);
     transform *= QTransform::fromTranslate(at.x() - laid.x(), at.y() - laid.y());
+    // A drawn path is written where the canvas shows it: the glyphs a
+    // reader lays along it are those laid in the text's coordinates, mapped
+    // by the transforms around the path, as long as these keep lengths.
+    // Otherwise (a page in millimetres, a scaled group) the text follows a
+    // copy of its path in its own coordinates.
+    // A path the textPath carries itself is written as a copy too.
+    toWritten = QTransform();
+    copyNeeded = !drawn && !onPathData().empty();
+    if (drawn && rigid(onPathSpace)) {
+        toWritten = onPathSpace;
+        transform = onPathSpace.inverted() * transform;
+    } else if (drawn) {
+        copyNeeded = true;
+    }
     return true;
 }
 

@@ -395,6 +395,45 @@ bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
     return true;
 }
 
+QTransform CSVGElementText::runsPlacement(const QRectF& box, bool alongPath)
+{
+    // The glyphs of the layout go where the canvas shows them by (box to
+    // origin) then the text's matrix; a rotation kept apart from the matrix
+    // only moves them, which the final shift takes up.
+    QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
+    QPainterPath laidOut;
+    for (CSVGElementTextContent* content : GetTextContentArray())
+        if (!hiddenRun(content))
+            for (const QPainterPath& glyph : content->basePaths)
+                laidOut.addPath(glyph);
+    // Where the canvas shows the runs' glyphs (the text's outline holds
+    // those on a path too).
+    QRectF shown;
+    QTransform map;
+    if (!alongPath)
+        shown = m_originalPath.boundingRect();
+    else if (shownRunsMap(GetTextContentArray(), map))
+        for (CSVGElementTextContent* content : GetTextContentArray())
+            if (!hiddenRun(content))
+                for (const QPainterPath& glyph : content->paths)
+                    shown |= map.map(glyph).boundingRect();
+    const QRectF placed = placement.map(laidOut).boundingRect();
+    if (!shown.isNull())
+        placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
+    return placement;
+}
+
+QTransform CSVGElementText::userSpace()
+{
+    QPointF anchor;
+    QRectF box;
+    if (!svgAnchor(anchor, box))
+        return matrixAttribute(this, L"transform");
+    QTransform onPath, toWritten;
+    bool copyNeeded = false;
+    return runsPlacement(box, onPathTransform(onPath, toWritten, copyNeeded));
+}
+
 bool CSVGElementText::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
@@ -402,34 +441,16 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     AttributeOverrides overrides;
     QPointF anchor;
     QRectF box;
-    QTransform onPath;
-    const bool alongPath = onPathTransform(onPath);
+    // The transform of the characters on a path, for the path the textPath
+    // names as the file holds it (`toWritten` maps the path the layout
+    // follows onto that one), or for a copy of it.
+    QTransform onPath, toWritten;
+    bool copyNeeded = false;
+    const bool alongPath = onPathTransform(onPath, toWritten, copyNeeded);
     std::vector<CSVGElementTspan*> shifted;
-    std::pair<std::wstring, std::wstring> copiedPath;
+    PathCopy copiedPath;
     if (svgAnchor(anchor, box)) {
-        // The glyphs of the layout go where the canvas shows them by
-        // (box to origin) then the text's matrix; a rotation kept apart
-        // from the matrix only moves them, which the final shift takes up.
-        QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
-        QPainterPath laidOut;
-        for (CSVGElementTextContent* content : GetTextContentArray())
-            if (!hiddenRun(content))
-                for (const QPainterPath& glyph : content->basePaths)
-                    laidOut.addPath(glyph);
-        // Where the canvas shows the runs' glyphs (the text's outline holds
-        // those on a path too).
-        QRectF shown;
-        QTransform map;
-        if (!alongPath)
-            shown = m_originalPath.boundingRect();
-        else if (shownRunsMap(GetTextContentArray(), map))
-            for (CSVGElementTextContent* content : GetTextContentArray())
-                if (!hiddenRun(content))
-                    for (const QPainterPath& glyph : content->paths)
-                        shown |= map.map(glyph).boundingRect();
-        const QRectF placed = placement.map(laidOut).boundingRect();
-        if (!shown.isNull())
-            placement *= QTransform::fromTranslate(shown.x() - placed.x(), shown.y() - placed.y());
+        QTransform placement = runsPlacement(box, alongPath);
         // Runs beside a textPath: one transform places both. Where that of
         // the characters on the path differs from the runs' (the path lies
         // in other coordinates than the text, or moved alone) by a move,
@@ -447,9 +468,11 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
                     if (child && child->getNodeType() == SVGNode::Tspan)
                         shifted.push_back(static_cast<CSVGElementTspan*>(child));
             } else {
-                copiedPath = writePathCopy(out, depth, onPath * placement.inverted());
+                copiedPath = writePathCopy(out, depth, toWritten * onPath * placement.inverted());
             }
         }
+        if (alongPath && copyNeeded && !copiedPath.textPath)
+            copiedPath = writePathCopy(out, depth, toWritten * onPath * placement.inverted());
         // A moved position is written as finely as it is read back.
         const auto position = [&shift](qreal v) {
             return shift.isNull() ? global.ftostring(static_cast<float>(v)) : svgNumber(v, 3);
@@ -462,6 +485,8 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     } else if (alongPath) {
         // The characters follow their path as the file holds it.
         overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
+        if (copyNeeded)
+            copiedPath = writePathCopy(out, depth, QTransform());
     }
     // The size the runs lay the glyphs out at, which "12pt" and the like
     // name in the model's own reading.
@@ -481,13 +506,11 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     const bool written = writeXml(out, depth, overrides, &none, true);
     for (CSVGElementTspan* tspan : shifted)
         tspan->shiftWrittenPosition(QPointF());
-    if (!copiedPath.first.empty())
-        textPathChild()->setAttribute(copiedPath.first, copiedPath.second, false);
+    copiedPath.restore();
     return written;
 }
 
-std::pair<std::wstring, std::wstring> CSVGElementText::writePathCopy(std::wstring& out, int depth,
-                                                                     const QTransform& toText)
+CSVGElementText::PathCopy CSVGElementText::writePathCopy(std::wstring& out, int depth, const QTransform& toText)
 {
     QPainterPath path;
     bool drawn = false;
@@ -497,10 +520,29 @@ std::pair<std::wstring, std::wstring> CSVGElementText::writePathCopy(std::wstrin
     const std::wstring id = m_ownerDocument->GenerateId(L"path");
     out.append(static_cast<size_t>(std::max(depth, 0)), L' ');
     out += L"<defs><path id=\"" + id + L"\" d=\"" + global.pathToSvgData(toText.map(path)) + L"\"/></defs>\n";
-    const std::wstring name = textPath->getAttribute(L"xlink:href").empty() ? L"href" : L"xlink:href";
-    std::pair<std::wstring, std::wstring> was{name, textPath->getAttribute(name)};
-    textPath->setAttribute(name, L"#" + id, false);
+    PathCopy was;
+    was.textPath = textPath;
+    was.name = textPath->getAttribute(L"xlink:href").empty() ? L"href" : L"xlink:href";
+    was.href = textPath->getAttribute(was.name);
+    textPath->setAttribute(was.name, L"#" + id, false);
+    // The path the textPath carries itself is the copy's: the file names
+    // the copy, which every reader follows.
+    was.data = textPath->getAttribute(L"path");
+    if (!was.data.empty())
+        textPath->RemoveAttrByName({L"path"});
     return was;
+}
+
+void CSVGElementText::PathCopy::restore()
+{
+    if (!textPath)
+        return;
+    if (href.empty())
+        textPath->RemoveAttrByName({name});
+    else
+        textPath->setAttribute(name, href, false);
+    if (!data.empty())
+        textPath->setAttribute(L"path", data, false);
 }
 
 void CSVGElementText::updateTextMat(QTransform t)
@@ -584,25 +626,75 @@ bool CSVGElementText::shownRunsMap(const QList<CSVGElementTextContent*>& runs, Q
     return holder && movedOutline(holder->paths.value(index), first.value(), map);
 }
 
-bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+bool CSVGElementText::separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map)
 {
     // The map found on one glyph is carried to all.
-    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
-    if (runs.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty())
+    const QList<CSVGElementTextContent*> all = GetTextContentArray();
+    if (all.size() < 2 || curvature != 0.0f || !m_distortPath.isEmpty() || !shownRunsMap(all, map))
         return false;
+    runs.clear();
+    for (CSVGElementTextContent* run : all)
+        if (!hiddenRun(run))
+            runs.append(run);
+    return true;
+}
+
+bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    QList<CSVGElementTextContent*> runs;
     QTransform map;
-    if (!shownRunsMap(runs, map))
+    if (!separateRuns(runs, map))
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
-        if (hiddenRun(run))
-            continue;
         QPainterPath glyphs;
         glyphs.setFillRule(Qt::WindingFill);
         for (const QPainterPath& glyph : run->paths)
             glyphs.addPath(glyph);
         if (!glyphs.isEmpty())
             out.append({map.map(glyphs), run});
+    }
+    return !out.isEmpty();
+}
+
+bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    // Lines along the runs only: not bent, turned or standing in columns.
+    if (textPathChild() || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
+        return false;
+    std::vector<CSVGElement*> all;
+    GetAllElementFlat(all, true);
+    if (std::any_of(all.begin(), all.end(), [](CSVGElement* e) { return e && !e->getAttribute(L"rotate").empty(); }))
+        return false;
+    QList<CSVGElementTextContent*> runs;
+    QTransform map;
+    if (!separateRuns(runs, map))
+        return false;
+    out.clear();
+    for (CSVGElementTextContent* run : runs) {
+        // The element naming the decoration: the nearest tspan around the
+        // run that names one itself, else the text.
+        CSVGElementShape* naming = this;
+        for (CSVGElement* up = run->getParentNode(); up && up != this; up = up->getParentNode()) {
+            auto* tspan = up->getNodeType() == SVGNode::Tspan ? dynamic_cast<CSVGElementTspan*>(up) : nullptr;
+            if (tspan && tspan->givesItself(L"text-decoration")) {
+                naming = tspan;
+                break;
+            }
+        }
+        // The run's own element paints its lines with its glyphs.
+        if (naming == run->getParentNode())
+            continue;
+        // The lines lie where the layout put the glyphs; the run's glyphs
+        // have followed the text's transforms since.
+        const QPainterPath lines = run->decorationOutline();
+        QTransform laidOutToRun;
+        const auto glyph = std::find_if(run->basePaths.constBegin(), run->basePaths.constEnd(),
+                                        [run](const QPainterPath& p) { return !p.isEmpty(); });
+        if (lines.isEmpty() || glyph == run->basePaths.constEnd()
+            || !movedOutline(glyph.value(), run->paths.value(glyph.key()), laidOutToRun))
+            continue;
+        out.append({(laidOutToRun * map).map(lines), naming});
     }
     return !out.isEmpty();
 }

@@ -273,6 +273,10 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
         if (!yText.empty())
             overrides.push_back({L"y", svgNumber(global.atof_3(yText) + writtenShift.y(), 3)});
     }
+    // A decoration is drawn in the paint of the element that names it: one
+    // the tspan takes from the text around it is the text's to write.
+    if (!givesItself(L"text-decoration"))
+        overrides.push_back({L"text-decoration", std::wstring()});
     std::wstring style = CSVGElement::getAttribute(L"style");
     if (svgtext::styleWithFace(style, overrides))
         overrides.push_back({L"style", style});

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QByteArray>
+#include <QLocale>
 #include <QReadLocker>
 #include <QWriteLocker>
 
@@ -693,14 +694,14 @@ std::wstring CSVGGlobal::UrlStringGetId(const std::wstring& text) const
 std::wstring CSVGGlobal::MakeId()
 {
     const int counter = ++m_idCounter;
-    return QDateTime::currentDateTime().toString(QStringLiteral("MMddhhmmss")).toStdWString()
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMddhhmmss")).toStdWString()
            + ftostring(static_cast<float>(counter));
 }
 
 std::wstring CSVGGlobal::MakeRandStr()
 {
     const int counter = ++m_idCounter;
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss_")).toStdWString()
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy_MM_dd_hh_mm_ss_")).toStdWString()
            + ftostring(static_cast<float>(counter));
 }
 

@@ -273,6 +273,9 @@ public:
     double calculatevectorangle(double ax, double ay, double bx, double by) const;
     CSVGMatrix QTransformToSVGMatrix(const QTransform& transform) const;
     QTransform SVGMatrixToQTransform(const CSVGMatrix& matrix) const;
+    // The transform a transform list names ("transform",
+    // "patternTransform" ...); the identity for an empty text.
+    QTransform transformOfText(const std::wstring& text) const;
 
     // ---- Tables read directly ----------------------------------------------
     // 1 for the white-space codes 9, 10, 13 and 32.

@@ -162,3 +162,12 @@ QTransform CSVGGlobal::SVGMatrixToQTransform(const CSVGMatrix& m) const
 {
     return QTransform(m.a, m.b, m.c, m.d, m.e, m.f);
 }
+
+QTransform CSVGGlobal::transformOfText(const std::wstring& text) const
+{
+    if (text.empty())
+        return QTransform();
+    CSVGMatrix m;
+    m.setText(text);
+    return SVGMatrixToQTransform(m);
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
@@ -123,7 +124,8 @@ bool JxTrackUtils::isBluetoothOn()
 void JxTrackUtils::setLastRecordTime()
 {
     QSettings settings(configPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("last_record"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    settings.setValue(QStringLiteral("last_record"),
+                      QLocale::c().toString(QDate::currentDate(), QStringLiteral("yyyy-MM-dd")));
     settings.sync();
     QFile::setPermissions(configPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -133,7 +135,7 @@ bool JxTrackUtils::isFirstRecordTimeToday()
     const QString stored = lastValue("last_record");
     if (stored.isEmpty())
         return true;
-    const QDate date = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = QLocale::c().toDate(stored, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return false;
     return date != QDate::currentDate();

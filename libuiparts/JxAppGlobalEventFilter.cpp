@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 JxAppGlobalEventFilter::JxAppGlobalEventFilter(QObject* parent) : QObject(parent) {}
 
@@ -21,7 +22,15 @@ bool JxAppGlobalEventFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+    case QEvent::ApplicationDeactivate:
         if (m_toolTip && m_toolTip->isVisible())
+            m_toolTip->hide();
+        return false;
+    case QEvent::Show:
+        // Another window opens over the control: the tip goes.
+        if (m_toolTip && m_toolTip->isVisible() && watched->isWindowType()
+            && watched != static_cast<QObject*>(m_toolTip->windowHandle()))
             m_toolTip->hide();
         return false;
     case QEvent::ContextMenu: return qobject_cast<QLineEdit*>(watched) != nullptr;

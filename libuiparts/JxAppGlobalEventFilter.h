@@ -2,7 +2,8 @@
 // Application-wide event filter (install it on the application object): the
 // platform's tool tips are replaced by one JxGlobalToolTip window kept inside
 // the available screen area, that window hides when the pointer leaves a
-// widget, and line edits show no context menu.
+// widget, at a click, when another window opens and when the program loses
+// the focus, and line edits show no context menu.
 
 #include "uiparts_global.h"
 

@@ -76,14 +76,21 @@ void JxMaskWidgetBase::placeSkipButton()
     const int bottom = qMax(0, height() - kSkipOffset - size.height());
     // In the bottom-right corner, where the pages keep no headings or
     // controls of their own; the button never covers what the user is
-    // shown: over the highlight it goes to the bottom-left corner, then to
-    // the top-left one.
-    QRect place;
-    for (const QPoint& corner :
-         {QPoint(right, bottom), QPoint(kSkipOffset, bottom), QPoint(kSkipOffset, kSkipOffset)}) {
-        place = QRect(corner, size);
-        if (m_focusRect.isNull() || !place.adjusted(-8, -8, 8, 8).intersects(m_focusRect))
+    // shown: over the highlight or the bubble it goes to the bottom-left
+    // corner, then to the top-left and the top-right ones.
+    const QRect bubble = m_bubble && m_bubble->isVisibleTo(this) ? m_bubble->geometry() : QRect();
+    const auto covers = [this, &bubble](const QRect& place) {
+        const QRect room = place.adjusted(-8, -8, 8, 8);
+        return (!m_focusRect.isNull() && room.intersects(m_focusRect)) || (!bubble.isNull() && room.intersects(bubble));
+    };
+    const QList<QPoint> corners{QPoint(right, bottom), QPoint(kSkipOffset, bottom), QPoint(kSkipOffset, kSkipOffset),
+                                QPoint(right, kSkipOffset)};
+    QRect place(corners.first(), size);
+    for (const QPoint& corner : corners) {
+        if (!covers(QRect(corner, size))) {
+            place = QRect(corner, size);
             break;
+        }
     }
     m_skipButton->setGeometry(place);
     m_skipButton->raise();
@@ -96,19 +103,52 @@ void JxMaskWidgetBase::resizeEvent(QResizeEvent* event)
     placeClickThroughHole();
 }
 
+void JxMaskWidgetBase::setOpenWidgets(const QList<QWidget*>& widgets)
+{
+    m_openWidgets.clear();
+    for (QWidget* widget : widgets) {
+        if (widget && widget != this)
+            m_openWidgets.append(widget);
+    }
+    placeClickThroughHole();
+    update();
+}
+
+QRegion JxMaskWidgetBase::openRegion() const
+{
+    QRegion open;
+    for (const QPointer<QWidget>& widget : m_openWidgets) {
+        if (!widget || !widget->isVisible() || widget->window() != window())
+            continue;
+        open += QRect(widget->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), widget->size());
+    }
+    return open.intersected(rect());
+}
+
 void JxMaskWidgetBase::placeClickThroughHole()
 {
     // A hole that lets clicks through is left out of the widget itself: the
     // element under it takes the pointer at once, also when the pointer
     // already rests there as the hole opens (no move tells the veil then).
-    if (!m_clickThrough || m_focusRect.isEmpty()) {
-        clearMask();
-        return;
+    // So are the open widgets.
+    QRegion shape(rect());
+    shape -= openRegion();
+    if (m_clickThrough && !m_focusRect.isEmpty()) {
+        // The hole as it is painted, rounded corners included.
+        QPainterPath hole;
+        hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
+        shape -= QRegion(hole.toFillPolygon().toPolygon());
     }
-    // The hole as it is painted, rounded corners included.
-    QPainterPath hole;
-    hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
-    setMask(QRegion(rect()).subtracted(QRegion(hole.toFillPolygon().toPolygon())));
+    const QRegion before = mask().isEmpty() ? QRegion(rect()) : mask();
+    if (shape == QRegion(rect()))
+        clearMask();
+    else
+        setMask(shape);
+    // What the veil no longer covers, or covers again, is drawn anew from
+    // the widgets below (a web page among them keeps its last picture else).
+    const QRegion changed = before.xored(shape);
+    if (QWidget* below = parentWidget(); below && !changed.isEmpty())
+        below->update(changed.translated(pos()));
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -168,6 +208,7 @@ void JxMaskWidgetBase::setBubbleLocation(JxBubbleWidget::ArrowDirection directio
     QPoint topLeft;
     if (bubblePosition(direction, rect, m_bubble->size(), &topLeft))
         m_bubble->move(topLeft);
+    placeSkipButton();
 }
 
 void JxMaskWidgetBase::setSkipButton(bool visible, const QPoint& point)
@@ -199,7 +240,9 @@ void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
         hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
         veil = veil.subtracted(hole);
     }
-    painter.fillPath(veil, QColor(0, 0, 0, 100));
+    QPainterPath open;
+    open.addRegion(openRegion());
+    painter.fillPath(veil.subtracted(open), QColor(0, 0, 0, 100));
     painter.end();
     QWidget::paintEvent(event);
 }
@@ -207,6 +250,7 @@ void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
 void JxMaskWidgetBase::showEvent(QShowEvent* event)
 {
     placeSkipButton();
+    placeClickThroughHole();
     QWidget::showEvent(event);
 }
 

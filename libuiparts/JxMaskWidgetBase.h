@@ -1,10 +1,13 @@
 #pragma once
 // Overlay of the beginner guide: darkens its main widget except a rounded
 // focus rectangle, lets clicks through inside that rectangle when asked,
-// carries a skip button 72 px from its top-left corner (72 px from its
-// bottom-left corner while the focus rectangle lies there) and owns one
+// carries a skip button 72 px in from a corner (the bottom-right one unless
+// the focus rectangle or the bubble lies there) and owns one
 // guide bubble. The guide overlay of the program derives from it and drives the
 // steps through setFocusArea().
+//
+// Widgets named open (the window's caption buttons) stay out of the veil:
+// they are not darkened and take their clicks at every step.
 //
 // The overlay watches every mouse move of the application (it is an
 // application event filter from construction to destruction), and becomes
@@ -14,7 +17,9 @@
 #include "JxBubbleWidget.h"
 #include "uiparts_global.h"
 
+#include <QList>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 class QPushButton;
@@ -45,6 +50,14 @@ public:
     // the first focus area.
     void setSkipButton(bool visible, const QPoint& point = QPoint());
     void initUI();
+    // The skip button in the first corner where it covers neither the focus
+    // rectangle nor the bubble; again after the bubble was moved.
+    void placeSkipButton();
+    // Widgets the veil leaves uncovered, in the overlay's window; one that is
+    // gone or hidden is left out.
+    void setOpenWidgets(const QList<QWidget*>& widgets);
+    // The overlay's area those widgets take, in its own coordinates.
+    QRegion openRegion() const;
 
     QRect focusRect() const { return m_focusRect; }
     int cornerRadius() const { return m_radius; }
@@ -67,7 +80,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void placeSkipButton();
     // The widget's mask without the focus area when clicks go through it.
     void placeClickThroughHole();
 
@@ -77,6 +89,7 @@ protected:
     bool m_clickThrough = true;
     QPushButton* m_skipButton = nullptr;
     QPointer<JxBubbleWidget> m_bubble;
+    QList<QPointer<QWidget>> m_openWidgets;
 
     static JxMaskWidgetBase* m_pSelf;
 };

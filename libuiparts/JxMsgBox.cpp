@@ -1,6 +1,7 @@
 #include "JxMsgBox.h"
 
 #include "JxHBoxLayout.h"
+#include "JxHelper.h"
 #include "JxStyles.h"
 #include "JxVBoxLayout.h"
 
@@ -184,7 +185,10 @@ void JxMsgBox::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     const int m = m_shadowMargin;
     painter.setBrush(QColor(0, 0, 0, 25));
-    for (int i = 0; i < m; ++i) {
+    // Where the screen does not composite, the window is cut to its card
+    // (JxPopupSurface) and a shadow would only darken the card's edge.
+    const int shadow = JxHelper::screenComposites() ? m : 0;
+    for (int i = 0; i < shadow; ++i) {
         painter.setOpacity((m - i) * m * 0.01);
         painter.drawRoundedRect(QRect(m - i, m - i, width() - 2 * (m - i), height() - 2 * (m - i)), 26 + i, 26 + i,
                                 Qt::AbsoluteSize);

@@ -1,6 +1,8 @@
 #include "JxOpenFileDialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLayout>
 
 namespace Jxen {
 
@@ -18,6 +20,16 @@ QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* c
     });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->open();
+    // The filter shows whole in every language ("Imágenes (*.svg ...)"): Qt's
+    // own dialog (its widgets are made as it opens) holds its box of file
+    // types at least as wide as its text.
+    if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        types->setMinimumWidth(types->sizeHint().width());
+        if (dialog->layout())
+            dialog->layout()->activate();
+        dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
+    }
     return dialog;
 }
 

@@ -11,6 +11,10 @@
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
 
 namespace Jxen {
 
@@ -74,11 +78,13 @@ bool JxPopupSurface::isTranslucentPopup(const QWidget* window)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool || framelessDialog;
 }
 
-QRegion JxPopupSurface::opaqueRegion(QWidget* window)
+QRegion JxPopupSurface::opaqueRegion(QWidget* window, qreal ratio)
 {
     if (!window || window->width() <= 0 || window->height() <= 0)
         return QRegion();
-    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(qRound(window->width() * ratio), qRound(window->height() * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     // The whole window at its own place in the picture, the mask given
     // before left out (a window rendered through its mask is drawn from the
@@ -141,6 +147,14 @@ void JxPopupSurface::fit(QWidget* window)
         return;
     window->setMask(opaque);
     window->setProperty(kMasked, true);
+    // At a scale that is no whole number the logical mask reaches the device
+    // pixels rounded, a pixel beyond what is drawn here and there along the
+    // rounded edges (black there): the device pixels are masked as they are
+    // drawn.
+    const qreal ratio = window->devicePixelRatioF();
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->handle() && std::abs(ratio - std::round(ratio)) >= 1e-6)
+        handle->handle()->setMask(opaqueRegion(window, ratio));
 }
 
 bool JxPopupSurface::eventFilter(QObject* watched, QEvent* event)

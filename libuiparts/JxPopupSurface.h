@@ -30,8 +30,8 @@ public:
     // the pop-up, tool tip or tool kind, or a frameless dialog.
     static bool isTranslucentPopup(const QWidget* window);
     // The part of the window it paints at least half opaque, in its own
-    // coordinates.
-    static QRegion opaqueRegion(QWidget* window);
+    // coordinates (its device pixels at `ratio`).
+    static QRegion opaqueRegion(QWidget* window, qreal ratio = 1);
     // Masks the window to its opaque part where the screen does not
     // composite, and takes a mask it gave away again where it does.
     static void fit(QWidget* window);

@@ -212,6 +212,12 @@ void JxToolMenu::showEvent(QShowEvent* event)
 
 void JxToolMenu::hideEvent(QHideEvent* event)
 {
+    // The keys go back to the window the menu belongs to (its shortcuts,
+    // the canvas's Ctrl+G), unless another window took them already.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* active = QApplication::activeWindow();
+    if (owner && owner != this && owner->isVisible() && (!active || active == this || isSelfAncestor(active)))
+        owner->activateWindow();
     emit sig_hide();
     QWidget::hideEvent(event);
 }

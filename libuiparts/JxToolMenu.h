@@ -3,7 +3,8 @@
 // separators that hide themselves where they would be out of place, a soft
 // shadow, a placement clamped to the usable screen area, and automatic hiding
 // when the user activates another window. One second-level menu may be set;
-// activating it keeps this menu open.
+// activating it keeps this menu open. Hidden while it has the keys, it hands
+// them back to the window it belongs to.
 //
 // The panel is the child named "TOOL_MENU"; its corner radius, border and
 // background come from the application style sheet.

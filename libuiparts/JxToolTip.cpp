@@ -4,8 +4,11 @@
 
 #include "Common.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -149,8 +152,49 @@ void JxToolTip::placeTip()
         }
         tip->setGeometry(rect);
         tip->showWithTimeout(m_displayTime);
+        // Watches the whole program while a tip shows (see eventFilter).
+        if (!m_watchingProgram && qApp) {
+            qApp->installEventFilter(this);
+            m_watchingProgram = true;
+        }
     }
     m_showTimer.stop();
+}
+
+void JxToolTip::dismissTip()
+{
+    m_showTimer.stop();
+    if (!m_tip)
+        return;
+    JxToolTipWidget* tip = m_tip;
+    releaseTip();
+    tip->close();
+}
+
+bool JxToolTip::leavesTip(QObject* watched, QEvent* event) const
+{
+    if (!m_tip || !m_tip->isVisible())
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        // Another window opens (a dialog, a menu, the About window): the
+        // tip no longer belongs on top.
+        return watched->isWindowType() && watched != static_cast<QObject*>(m_tip->windowHandle());
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel: return watched->isWindowType() && !m_tip->geometry().contains(QCursor::pos());
+    case QEvent::MouseMove: {
+        // Once per move, at the window the move is delivered to: the
+        // pointer is neither on the control the tip is for nor on the tip.
+        if (!watched->isWindowType())
+            return false;
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPos();
+        const bool onAnchor = m_anchor && m_anchor->isVisible()
+                              && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(at);
+        return !onAnchor && !m_tip->geometry().contains(at);
+    }
+    case QEvent::ApplicationDeactivate: return true;
+    default: return false;
+    }
 }
 
 void JxToolTip::onTipDestroyed()
@@ -178,6 +222,8 @@ bool JxToolTip::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close && m_tip && watched == m_tip.data())
         onTipClosing();
+    else if (leavesTip(watched, event))
+        dismissTip();
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,6 +2,9 @@
 // Process-wide controller of the rich tool tip: shows one JxToolTipWidget at a
 // time for an anchor widget, after 500 ms (or on the next event-loop turn),
 // below the anchor or at the cursor, kept inside the main window's rectangle.
+// A shown tip closes, whatever its display time, when another window opens,
+// when the pointer moves off both its control and the tip, at a click or a
+// wheel turn outside the tip, and when the program loses the focus.
 //
 // Free helpers: getLongestLineWidth (widest line of a label) and isMacBookPro
 // (processor brand query; asked once per process and cached).
@@ -50,7 +53,8 @@ public:
     const QTimer& showTimer() const { return m_showTimer; }
 
 protected:
-    // Watches the current tip for its close.
+    // Watches the current tip for its close, and the program for what
+    // ends a tip (see above).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,6 +66,9 @@ private:
     void onTipClosing();
     // Lets the tip go without touching the show timer.
     void releaseTip();
+    // Whether the event ends the shown tip; closing it, under the mouse or not.
+    bool leavesTip(QObject* watched, QEvent* event) const;
+    void dismissTip();
 
     QPointer<JxToolTipWidget> m_tip;
     QTimer m_showTimer;
@@ -71,6 +78,7 @@ private:
     QPointer<QWidget> m_anchor;
     TooltipPosition m_position = AtCursor;
     int m_displayTime = 0;
+    bool m_watchingProgram = false;
 };
 
 // Replaces the processor brand query behind isMacBookPro (for tests) and drops

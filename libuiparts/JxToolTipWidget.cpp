@@ -72,7 +72,13 @@ void JxToolTipWidget::setContent(const QString& title, const QString& content, c
         ui->labContent->setFixedWidth(kMovieSize.width());
         ui->labContent->setText(content);
         ui->labContent->adjustSize();
-        setFixedSize(166, ui->movieLab->height() + ui->labContent->height() + 42);
+        // The title wraps within the same width; lines past its first add
+        // to the height.
+        ui->labTitle->setWordWrap(true);
+        ui->labTitle->setFixedWidth(kMovieSize.width());
+        ui->labTitle->setMaximumHeight(QWIDGETSIZE_MAX);
+        setFixedSize(166,
+                     ui->movieLab->height() + ui->labContent->height() + 42 + extraTitleHeight(kMovieSize.width()));
         return;
     }
 
@@ -80,15 +86,30 @@ void JxToolTipWidget::setContent(const QString& title, const QString& content, c
     const QFontMetrics metrics(ui->labContent->font());
     const int h = metrics.boundingRect(QRect(0, 0, kWrapWidth, 2147483647), Qt::TextWordWrap, content).height();
     ui->labContent->adjustSize();
-    const int w = ui->labContent->width();
+    // The tip is as wide as the wider of its content and its (bold) title,
+    // so neither is cut at an edge.
+    const int titleWidth = title.isEmpty() ? 0 : QFontMetrics(ui->labTitle->font()).horizontalAdvance(title);
+    const int w = qMax(ui->labContent->width(), titleWidth);
     const int extra = title.isEmpty() ? 44 : 60;
     if (w <= kOneLineLimit) {
         setFixedSize(w + 30, h + extra);
     } else {
         setFixedWidth(kWrapWidth);
         ui->labContent->setWordWrap(true);
-        setFixedHeight(h + (title.isEmpty() ? 54 : 60));
+        ui->labTitle->setWordWrap(true);
+        ui->labTitle->setMaximumHeight(QWIDGETSIZE_MAX);
+        setFixedHeight(h + (title.isEmpty() ? 54 : 60) + extraTitleHeight(kWrapWidth - 30));
     }
+}
+
+int JxToolTipWidget::extraTitleHeight(int width) const
+{
+    if (ui->labTitle->isHidden() || ui->labTitle->text().isEmpty())
+        return 0;
+    const QFontMetrics metrics(ui->labTitle->font());
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, width, 2147483647), Qt::TextWordWrap, ui->labTitle->text()).height();
+    return qMax(0, wrapped - metrics.height());
 }
 
 void JxToolTipWidget::adjustWidgetWidth()

@@ -33,6 +33,8 @@ protected:
 
 private:
     void onCloseTimer();
+    // The height the title takes past one line when wrapped at width.
+    int extraTitleHeight(int width) const;
 
     Ui_JxToolTipWidget* ui = nullptr;
     QTimer m_closeTimer;

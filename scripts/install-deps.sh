@@ -19,6 +19,9 @@ PACKAGES=(
   qml-module-qtquick-dialogs qml-module-qt-labs-folderlistmodel
   qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qtconnectivity5-dev
   qttools5-dev qttools5-dev-tools
+  # Qt's own catalogues (file dialog, standard buttons, print dialog) in the
+  # languages the program ships
+  qttranslations5-l10n
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev libspng-dev

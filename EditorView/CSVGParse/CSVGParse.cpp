@@ -4,6 +4,7 @@
 #include "CSVGParse.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementText.h"
 
 #include "Undo/SVGElementUndoCommand.h"
 #include "imgloader.h"
@@ -144,8 +145,16 @@ bool CSVGParse::prepareImportedSvg(CSVGDocument* doc, CSVGElement* root)
     for (CSVGElement* svg : std::vector<CSVGElement*>(root->childList())) {
         if (stopping())
             return false;
-        if (svg && svg->getNodeType() == SVGNode::Svg)
-            doc->prepareImport(svg);
+        if (!svg || svg->getNodeType() != SVGNode::Svg)
+            continue;
+        // A text on a path takes the path along as its own: the path may be
+        // a definition, which the design does not take over.
+        std::vector<CSVGElement*> all;
+        svg->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all)
+            if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
+                text->keepOwnPath();
+        doc->prepareImport(svg);
     }
     return true;
 }

@@ -54,6 +54,8 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     const size_t n = text.size();
     size_t i = 0;
     std::vector<CSVGElement*> stack{root};
+    // Whether each element of the stack lies outside the SVG namespace.
+    std::vector<bool> foreign{false};
     CSVGElement* current = root;
     bool preserve = false;
     CSVGElement* preserveText = nullptr;
@@ -155,6 +157,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             current->parseReady();
             if (stack.size() > 1) {
                 stack.pop_back();
+                foreign.pop_back();
                 current = stack.back();
             }
             if (preserve && current == preserveText)
@@ -168,9 +171,16 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
             ++nameEnd;
         if (nameEnd >= n || stack.size() > kMaxDepth)
             return true;
+        // An element of another namespace and what it holds are no SVG
+        // content (see CSVGDocument::parseStartTag).
+        const std::wstring tag = text.substr(i + 1, nameEnd - i - 1);
+        const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(text.c_str() + nameEnd);
+        const bool outside = tag.compare(0, 4, L"svg:") != 0
+                             && (declared == SVGEscape::Namespace::Other
+                                 || (declared == SVGEscape::Namespace::NotGiven && foreign.back()));
         // A tspan inside a tspan becomes a run of the text after the outer
         // one, with its styles.
-        CSVGElement* e = doc->createElement(text.substr(i + 1, nameEnd - i - 1));
+        CSVGElement* e = outside ? doc->createElementOutsideSvg(tag) : doc->createElement(tag);
         CSVGElementTspan* outerTspan = CSVGElementTspan::lift(current, e);
         if (e && !outerTspan)
             current->addChild(e, false, false);
@@ -192,6 +202,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
                     outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
                 if (e) {
                     stack.push_back(e);
+                    foreign.push_back(outside);
                     current = e;
                     if (!preserveText && e->getNodeType() == SVGNode::Text && CSVGElementText::preservesSpace(e)) {
                         preserve = true;

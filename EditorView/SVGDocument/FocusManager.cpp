@@ -339,7 +339,7 @@ void CFocusForElement::buildEditedText(int caret)
             box.y = static_cast<float>(moved.y() - box.height / 2.0);
         }
         flashFocus = new FLASH_FOCUS_INFO;
-        const float cx = box.x + box.width;
+        const float cx = text->caretAtLeftOf(caret) ? box.x : box.x + box.width;
         flashFocus->line = CSVGLineF(cx, box.y, cx, box.y + box.height);
         if (cx > x + w)
             w = cx - x + 5;

@@ -230,6 +230,15 @@ void CSVGDocument::checkWorkerAccess(const char* what) const
         qCCritical(lcDorvik) << "文档：" << what << "called from another thread without a lease of the document";
 }
 
+CSVGElement* CSVGDocument::createElementOutsideSvg(const std::wstring& tag)
+{
+    checkWorkerAccess("createElement");
+    if (tag.empty())
+        return nullptr;
+    m_treeChanged.store(true);
+    return new CSVGElement(this, tag, 0);
+}
+
 CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 {
     checkWorkerAccess("createElement");

@@ -118,6 +118,9 @@ public:
     // ---- Life, factory, emptying -------------------------------------------
     void NewDocument();
     CSVGElement* createElement(const std::wstring& tag);
+    // An element of another vocabulary than SVG's, whatever its tag: kept
+    // and written as read, never drawn.
+    CSVGElement* createElementOutsideSvg(const std::wstring& tag);
     // Empties the document at once. A worker still at requests is not
     // waited for: it is cut off and let go, its requests and results are
     // dropped, what it was lent or built is freed, and a new worker takes
@@ -271,6 +274,9 @@ public:
     // properties) so that the import sees plain groups, shapes, texts and
     // pictures in user units.
     void prepareImport(CSVGElement* root);
+    // Once the import has placed every shape under `root`, its texts on
+    // paths follow their paths.
+    void placeTextsOnPaths(CSVGElement* root);
     // Attribute prepareImport leaves on a picture that a clip path clips:
     // the clip's outline (path data) in the picture's own coordinates.
     static constexpr const wchar_t* kPictureClip = L"picture-clip";
@@ -643,6 +649,8 @@ public:
 
     // ---- Keyboard moves, undo and redo (SVGDocumentEditUndo.cpp) --------------------------
     void MoveSelect(int dx, int dy);
+    // The elements at the top of the tree, in their order.
+    std::vector<CSVGElement*> topLevelElements() const;
     void MoveOver();
     void OptOver();
     // When an undo or redo step sends the layer panel the canvas lists
@@ -1217,10 +1225,10 @@ private:
     MaterialDrawing materialDrawing(CSVGElement* svg);
     ELEMENT_DATA addMaterialDrawing(const MaterialDrawing& drawing, const MaterialStamps& stamps);
     // onMaterialResult's steps around updateSVG: the tree handed back and
-    // its style sheets joined; the records of what was added told, and the
-    // tree freed with what it still holds.
+    // its style sheets joined; the records of what was added told (of a
+    // material of `type`), and the tree freed with what it still holds.
     void materialArrived(CSVGElement* parsed);
-    void materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list);
+    void materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type);
     void freeParsedMaterial(CSVGElement* parsed);
     // onMaterialResult in turns (the upload page's Confirm of a large file).
     void takeMaterialInTurns(CSVGElement* parsed, const MaterialStamps& stamps);
@@ -1315,6 +1323,10 @@ private:
     bool autoCTypePass();
     void finishLayerMove(CSVGElement* element);
     void turnSelection(bool right);
+    // After an undo or redo: selects what the step brought back and what of
+    // the earlier selection is still on the canvas (before: the top-level
+    // elements before the step).
+    void reselectAfterStep(const QVector<CSVGElement*>& selected, const std::vector<CSVGElement*>& before);
     void mirrorSelection(qreal sx, qreal sy);
     // Align and distribute helpers (SVGDocumentAlign.cpp); edges 0 left, 1 top,
     // 2 right, 3 bottom.

@@ -164,8 +164,11 @@ CSVGElement* CSVGDocument::prepareMaterialTexts(CSVGElement* element)
         }
         return lines;
     }
-    // A text whose tspans style themselves in a line of others keeps them.
+    // A text whose tspans style themselves in a line of others keeps them,
+    // and a text on a path its path.
     if (tspansGiveThemselvesStyle(element))
+        return element;
+    if (auto* text = dynamic_cast<CSVGElementText*>(element); text && text->textPathChild())
         return element;
     const std::wstring value = flattenedText(this, element);
     for (CSVGElement* part : std::vector<CSVGElement*>(element->childList()))
@@ -245,6 +248,7 @@ ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, co
 {
     CSVGElement* added = drawing.element;
     const bool wrapped = drawing.wrapped;
+    placeTextsOnPaths(added);
     const bool aiPicture = stamps.type == MaterialType_AiPicture;
     const double limit = stamps.type == MaterialType_UserSvg ? kUserSvgSizeLimit
                          : aiPicture                         ? double(kAiPictureWidthLimit)

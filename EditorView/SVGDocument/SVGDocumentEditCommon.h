@@ -170,4 +170,11 @@ inline QPointF viewCoverShift(const QRectF& view, const QRectF& c)
 // copying outlines that cannot hold its sides.
 QRectF unitedBoundingRect(const std::vector<const QPainterPath*>& outlines);
 
+// Shown, or with no visibility of its own.
+inline bool isVisibleOrUnset(CSVGElement* e)
+{
+    const std::wstring v = e->getAttribute(L"visibility");
+    return v.empty() || v == L"visible";
+}
+
 }  // namespace svgedit

@@ -45,12 +45,6 @@ std::vector<CSVGElement*> firstWithIds(CSVGElement* root, const QStringList& ids
     return found;
 }
 
-bool isVisibleOrUnset(CSVGElement* e)
-{
-    const std::wstring v = e->getAttribute(L"visibility");
-    return v.empty() || v == L"visible";
-}
-
 }  // namespace
 
 CSVGElement* CSVGDocument::GetFirstSelectElement() const

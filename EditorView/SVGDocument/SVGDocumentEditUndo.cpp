@@ -7,6 +7,9 @@
 
 #include <QDebug>
 
+#include <unordered_set>
+#include <vector>
+
 using namespace svgedit;
 
 void CSVGDocument::MoveSelect(int dx, int dy)
@@ -123,11 +126,45 @@ void CSVGDocument::Undo(ListReport report)
         undoStep(report);
 }
 
+std::vector<CSVGElement*> CSVGDocument::topLevelElements() const
+{
+    std::vector<CSVGElement*> top;
+    if (m_root)
+        for (CSVGElement* child : m_root->childList())
+            top.push_back(child);
+    return top;
+}
+
+void CSVGDocument::reselectAfterStep(const QVector<CSVGElement*>& selected, const std::vector<CSVGElement*>& before)
+{
+    // By identity: what the step brought onto the canvas (a deleted element
+    // back, the parts of an ungrouped group, a redone add) and what was
+    // selected and is still there. Elements the step took away are only
+    // compared, never touched.
+    const std::unordered_set<CSVGElement*> was(before.begin(), before.end());
+    // The lists reported after the step carry the selection to the layer
+    // panel.
+    {
+        const EditBatch batch(this);
+        for (CSVGElement* child : topLevelElements()) {
+            if (!shape(child) || !isVisibleOrUnset(child))
+                continue;
+            if (was.count(child) && !selected.contains(child))
+                continue;
+            AddToSelect(child, QColor(Qt::green), true);
+        }
+    }
+    std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
+}
+
 void CSVGDocument::undoStep(ListReport report)
 {
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
-    if (alone && alone->getEditState()) {
+    const bool editing = alone && alone->getEditState();
+    const QVector<CSVGElement*> selected = m_selection;
+    const std::vector<CSVGElement*> before = topLevelElements();
+    if (editing) {
         // Nothing typed since editing began: nothing to take back.
         if (alone->getBaseNodeValue() == alone->getNodeValue())
             return;
@@ -138,6 +175,8 @@ void CSVGDocument::undoStep(ListReport report)
                       << "撤销";
     if (m_undoManager)
         m_undoManager->undo();
+    if (!editing)
+        reselectAfterStep(selected, before);
     rebuildAfterUndo(true, report);
 }
 
@@ -151,11 +190,16 @@ void CSVGDocument::redoStep(ListReport report)
 {
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
-    if (!alone || !alone->getEditState())
+    const bool editing = alone && alone->getEditState();
+    const QVector<CSVGElement*> selected = m_selection;
+    const std::vector<CSVGElement*> before = topLevelElements();
+    if (!editing)
         ClearAllSelect();
     qCDebug(lcDorvik) << "元素操作："
                       << "重做";
     if (m_undoManager)
         m_undoManager->redo();
+    if (!editing)
+        reselectAfterStep(selected, before);
     rebuildAfterUndo(false, report);
 }

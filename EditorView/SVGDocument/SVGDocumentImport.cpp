@@ -12,6 +12,7 @@
 #include "Common.h"
 #include "FontFamily.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementPath.h"
 #include "SVGElementText.h"
@@ -111,9 +112,11 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
             return font;
         const auto hint = generic.constFind(name.toLower());
         if (hint != generic.constEnd()) {
+            // The family without its foundry: the name other programs
+            // know the face by, which the saved file writes.
             QFont query(name);
             query.setStyleHint(hint.value());
-            const QString resolved = QFontInfo(query).family();
+            const QString resolved = fontfamily::withoutFoundry(QFontInfo(query).family());
             if (!resolved.isEmpty()) {
                 font.family = font.name = resolved.toStdWString();
                 return font;
@@ -830,6 +833,85 @@ void foldStroke(CSVGElementShape* from, CSVGElementShape* to, const QTransform& 
         to->setAttributeAt(n.strokeDashoffset, svgNumber(global.atof_3(offset) * scale, 4), true);
 }
 
+// A length of a paint server's tile: a number, or a percentage as a fraction.
+double serverLength(CSVGDocument* doc, CSVGElement* server, const wchar_t* name, double fallback)
+{
+    const std::wstring text = paintServerValue(doc, server, name);
+    if (text.empty())
+        return fallback;
+    const double v = static_cast<double>(global.atof_3(text));
+    return text.back() == L'%' ? v / 100 : v;
+}
+
+// A transform folded into the outline of `to` (made from, or being, `from`,
+// whose box was `box` before) is carried into the paint servers that fill
+// and stroke it: a pattern paints it through a pattern of its own in user
+// space that names the first for its tiles (their box resolved in the
+// shape's former box, the rest of the way through "patternTransform"), a
+// gradient in user space through one whose "gradientTransform" takes the
+// fold. A gradient in the units of the box stays as it is.
+void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t, const QRectF& box)
+{
+    // A change within what the written numbers round away is none: a
+    // saved file read again takes no new paint servers.
+    constexpr qreal kLinear = 1e-3;
+    constexpr qreal kMove = 5e-2;
+    if (qAbs(t.m11() - 1) < kLinear && qAbs(t.m12()) < kLinear && qAbs(t.m21()) < kLinear && qAbs(t.m22() - 1) < kLinear
+        && qAbs(t.dx()) < kMove && qAbs(t.dy()) < kMove)
+        return;
+    const ImportNames& n = importNames();
+    for (const int name : {n.fill, n.stroke}) {
+        const std::wstring paint = from->usedStyleValue(name);
+        if (paint.find(L"url(") == std::wstring::npos)
+            continue;
+        const std::wstring id = global.UrlStringGetId(paint);
+        CSVGElement* server = doc->getElementById(id);
+        CSVGElement* parent = server ? server->getParentNode() : nullptr;
+        const unsigned short type = server ? server->getNodeType() : 0;
+        const bool pattern = type == SVGNode::Pattern;
+        if (!parent || (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient))
+            continue;
+        const wchar_t* transformName = pattern ? L"patternTransform" : L"gradientTransform";
+        const bool userSpace =
+            paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
+        if (!pattern && !userSpace)
+            continue;
+        const QTransform own = global.transformOfText(paintServerValue(doc, server, transformName));
+        CSVGElement* carried = doc->createElement(pattern ? L"pattern" : server->getTagName());
+        if (!carried)
+            continue;
+        QTransform inner;
+        if (pattern) {
+            // The tile in the shape's former user space; content in the
+            // units of the box (without a viewBox) is scaled by the box:
+            // the tile is given in units that scale alike.
+            QRectF tile(serverLength(doc, server, L"x", 0), serverLength(doc, server, L"y", 0),
+                        serverLength(doc, server, L"width", 0), serverLength(doc, server, L"height", 0));
+            if (!userSpace)
+                tile = QRectF(box.x() + tile.x() * box.width(), box.y() + tile.y() * box.height(),
+                              tile.width() * box.width(), tile.height() * box.height());
+            if (paintServerValue(doc, server, L"viewBox").empty()
+                && paintServerValue(doc, server, L"patternContentUnits") == L"objectBoundingBox" && box.width() > 0
+                && box.height() > 0) {
+                inner = QTransform::fromScale(box.width(), box.height());
+                tile = QRectF(tile.x() / box.width(), tile.y() / box.height(), tile.width() / box.width(),
+                              tile.height() / box.height());
+            }
+            carried->setAttribute(L"patternUnits", L"userSpaceOnUse", true);
+            carried->setAttribute(L"patternContentUnits", L"userSpaceOnUse", true);
+            carried->setAttribute(L"x", svgNumber(tile.x(), 6), true);
+            carried->setAttribute(L"y", svgNumber(tile.y(), 6), true);
+            carried->setAttribute(L"width", svgNumber(tile.width(), 6), true);
+            carried->setAttribute(L"height", svgNumber(tile.height(), 6), true);
+        }
+        carried->setAttribute(L"xlink:href", L"#" + id, true);
+        carried->setAttribute(transformName, global.QTransformToSVGMatrix(inner * own * t).getText(), true);
+        carried->setAttribute(L"id", doc->GenerateId(carried->getTagName()), true);
+        parent->addChild(carried, false, false);
+        to->setAttributeAt(name, L"url(#" + carried->getAttributeId() + L")", true);
+    }
+}
+
 bool strokeWidthGiven(const std::wstring& width)
 {
     const size_t start = width.find_first_not_of(L" \t\r\n");
@@ -1314,7 +1396,16 @@ void ElementImport::nameOwn(CSVGElementShape* s, const std::wstring& marker, boo
     if (isText) {
         // A copy: a text hands its attributes on to its runs after storing.
         s->setAttributeAt(m_names.layerId, std::wstring(s->idText()), true);
-        s->setAttributeAt(m_names.name, s->getNodeValue(), false);
+        // A text on a path is named by the characters it shows, those on
+        // the path among them.
+        auto* text = dynamic_cast<CSVGElementText*>(s);
+        CSVGElement* onPath = text ? text->textPathChild() : nullptr;
+        std::wstring name = s->getNodeValue();
+        if (onPath)
+            name = (QString::fromStdWString(name) + QLatin1Char(' ') + QString::fromStdWString(onPath->getNodeValue()))
+                       .simplified()
+                       .toStdWString();
+        s->setAttributeAt(m_names.name, name, false);
     } else {
         s->setAttributeAt(m_names.name, m_wname, true);
         s->setAttributeAt(m_names.layerId, s->idText(), true);
@@ -1534,9 +1625,13 @@ void ElementImport::endGroup(GroupImport& group)
     element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
     if (folds) {
         element->RemoveAttrByName({L"transform"});
-        for (CSVGElement* leaf : leaves)
-            if (leaf && leaf->getNodeType() == SVGNode::Path)
-                importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
+        for (CSVGElement* leaf : leaves) {
+            if (!leaf || leaf->getNodeType() != SVGNode::Path)
+                continue;
+            auto* path = static_cast<CSVGElementShape*>(leaf);
+            importstyle::foldStroke(path, path, t);
+            importstyle::carryPaint(m_doc, path, path, t, path->GetPainterPath().boundingRect());
+        }
         m_doc->ScaleG(
             t, element, element, false,
             m_boxedAbove ? CSVGDocument::ContainerBoxes::LeaveToOuterFold : CSVGDocument::ContainerBoxes::Update);
@@ -1573,8 +1668,10 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
     styleOwn(shape, false);
     // The outline is that of the path data read unless a transform was
     // folded into new data.
-    if (transformed)
+    if (transformed) {
+        importstyle::carryPaint(m_doc, shape, shape, t, outline.boundingRect());
         shape->resetPath();
+    }
     return element;
 }
 
@@ -1634,9 +1731,16 @@ CSVGElement* ElementImport::initText(CSVGElement* element, CSVGElementShape* sha
     // A clipped text is cut as the part of its glyphs the clip leaves:
     // it becomes the path of that outline, or goes when none is left.
     const QPainterPath glyphs = shape->GetPainterPath();
+    // The text's user space is now the one its written transform gives:
+    // its paint servers go with the change.
+    const QRectF unplaced = t.isInvertible() ? t.inverted().map(glyphs).boundingRect() : QRectF();
     QPainterPath region;
-    if (!takeTextClip(element, t, glyphs, region) || region.contains(glyphs.boundingRect()))
+    if (!takeTextClip(element, t, glyphs, region) || region.contains(glyphs.boundingRect())) {
+        const QTransform placed = text ? text->userSpace() : QTransform();
+        if (placed.isInvertible() && !unplaced.isNull())
+            importstyle::carryPaint(m_doc, shape, shape, t * placed.inverted(), unplaced);
         return element;
+    }
     const QPainterPath kept = glyphs.intersected(region);
     CSVGElement* parent = element->getParentNode();
     if (kept.isEmpty()) {
@@ -1653,6 +1757,8 @@ CSVGElement* ElementImport::initText(CSVGElement* element, CSVGElementShape* sha
     n->setAttribute(L"d", global.pathToSvgData(kept), true);
     n->setPath(kept);
     setBounds(n, kept.boundingRect());
+    if (!unplaced.isNull())
+        importstyle::carryPaint(m_doc, shape, n, t, unplaced);
     if (parent)
         replaceInParent(m_doc, element, n);
     return n;
@@ -1697,6 +1803,7 @@ CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape
     if (type != SVGNode::Line)
         shape->resetPath();
     QPainterPath p = shape->GetPainterPath();
+    const QRectF unmapped = p.boundingRect();
     QTransform t;
     const bool transformed = parseTransform(element, t);
     if (transformed)
@@ -1723,6 +1830,8 @@ CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape
     }
     setBounds(n, r);
     styleConverted(shape, n);
+    if (transformed)
+        importstyle::carryPaint(m_doc, shape, n, t, unmapped);
     if (element->getParentNode())
         replaceInParent(m_doc, element, n);
     return n;

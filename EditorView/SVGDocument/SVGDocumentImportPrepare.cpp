@@ -1203,13 +1203,17 @@ private:
     // use's own fill and stroke (SVG's defaults where it has none): the copy
     // stands outside any use, where they would mean nothing. A use among
     // definitions is drawn through the uses that show it, whose paint it
-    // inherits: what it does not paint itself is left to them.
+    // inherits: what it does not paint itself is left to them, and a
+    // context paint of its own names theirs (the use that shows it gives
+    // its fill or stroke on to what it shows).
     void resolveContextPaint(CSVGElement* use, CSVGElement* copy, bool definition)
     {
         const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
             const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
             if (definition && (value.empty() || value == L"inherit"))
                 return std::wstring();
+            if (definition && isContextPaint(value))
+                return trimmed(value);
             return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
                                                                                            : value;
         };
@@ -1253,22 +1257,30 @@ private:
 
 
 // A text laid out the way a clip needs it before the import lays it out:
-// its characters in its font, from its x / y, anchored as it says.
+// its runs one after another from its x / y, each in its own font (a tspan
+// gives its own family, size, weight and slant, and may start anew at its
+// own x / y or move by dx / dy), anchored as the text says.
 struct ClipText {
-    QString characters;
-    QFont font;
-    QPointF origin;
+    struct Run {
+        QString characters;
+        QFont font;
+        QPointF origin;
+    };
+    std::vector<Run> runs;
 
-    bool read(CSVGDocument* doc, CSVGElement* e)
+    // The first number of a coordinate list, or `fallback`.
+    static double first(CSVGElement* e, const wchar_t* name, double fallback, bool* given = nullptr)
     {
-        auto* text = dynamic_cast<CSVGElementText*>(e);
-        if (!text)
-            return false;
-        characters = QString::fromStdWString(text->GetText());
-        characters.remove(QLatin1Char('\r'));
-        characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (characters.trimmed().isEmpty())
-            return false;
+        const QStringList values = QString::fromStdWString(e->getAttribute(name))
+                                       .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        if (given)
+            *given = !values.isEmpty();
+        return values.isEmpty() ? fallback : values.first().toDouble();
+    }
+
+    static QFont fontOf(CSVGDocument* doc, CSVGElement* e)
+    {
+        QFont font;
         QString family =
             QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
         family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
@@ -1287,37 +1299,91 @@ struct ClipText {
         font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
         const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
         font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
-        const QStringList xs = QString::fromStdWString(e->getAttribute(L"x"))
-                                   .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-        const QStringList ys = QString::fromStdWString(e->getAttribute(L"y"))
-                                   .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-        double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
-        const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
+        return font;
+    }
+
+    static QString charactersOf(CSVGElement* e)
+    {
+        QString characters;
+        if (e->getNodeType() == SVGNode::TextContent) {
+            characters = QString::fromStdWString(e->getNodeValue());
+        } else {
+            for (CSVGElement* run : e->childList())
+                if (run && run->getNodeType() == SVGNode::TextContent)
+                    characters += QString::fromStdWString(run->getNodeValue());
+        }
+        characters.remove(QLatin1Char('\r'));
+        characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return characters;
+    }
+
+    bool read(CSVGDocument* doc, CSVGElement* e)
+    {
+        auto* text = dynamic_cast<CSVGElementText*>(e);
+        if (!text)
+            return false;
+        runs.clear();
         const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
-        const double width = QFontMetricsF(font).horizontalAdvance(characters);
-        if (anchor == L"middle")
-            x -= width / 2;
-        else if (anchor == L"end")
-            x -= width;
-        origin = QPointF(x, y);
-        return true;
+        const double share = anchor == L"middle" ? 0.5 : anchor == L"end" ? 1.0 : 0.0;
+        // Each chunk (a tspan's own x starts one) is anchored by its width.
+        size_t chunk = 0;
+        const auto anchorChunk = [this, share, &chunk]() {
+            if (share > 0 && chunk < runs.size()) {
+                const Run& last = runs.back();
+                const double width = last.origin.x() + QFontMetricsF(last.font).horizontalAdvance(last.characters)
+                                     - runs[chunk].origin.x();
+                for (size_t i = chunk; i < runs.size(); ++i)
+                    runs[i].origin.rx() -= share * width;
+            }
+            chunk = runs.size();
+        };
+        QPointF pen(first(e, L"x", 0) + first(e, L"dx", 0), first(e, L"y", 0) + first(e, L"dy", 0));
+        for (CSVGElement* child : e->childList()) {
+            const unsigned short type = child ? child->getNodeType() : 0;
+            if (type != SVGNode::TextContent && type != SVGNode::Tspan)
+                continue;
+            if (type == SVGNode::Tspan) {
+                if (specifiedValue(doc, child, L"display") == L"none")
+                    continue;
+                bool givesX = false;
+                const double x = first(child, L"x", pen.x(), &givesX);
+                if (givesX)
+                    anchorChunk();
+                pen.setX(x);
+                pen.setY(first(child, L"y", pen.y()));
+                pen += QPointF(first(child, L"dx", 0), first(child, L"dy", 0));
+            }
+            const QString characters = charactersOf(child);
+            if (characters.isEmpty())
+                continue;
+            Run run{characters, fontOf(doc, child), pen};
+            pen.rx() += QFontMetricsF(run.font).horizontalAdvance(characters);
+            runs.push_back(run);
+        }
+        anchorChunk();
+        return std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.characters.trimmed().isEmpty(); });
     }
 
     // The glyph outline.
     QPainterPath outline() const
     {
         QPainterPath path;
-        path.addText(origin, font, characters);
+        for (const Run& run : runs)
+            path.addText(run.origin, run.font, run.characters);
         return path;
     }
 
-    // The box SVG gives a text: its advance along the line, from the
-    // font's ascent to its descent.
+    // The box SVG gives a text: the advance of each run along its line,
+    // from the font's ascent to its descent.
     QRectF box() const
     {
-        const QFontMetricsF metrics(font);
-        return QRectF(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(characters),
-                      metrics.ascent() + metrics.descent());
+        QRectF all;
+        for (const Run& run : runs) {
+            const QFontMetricsF metrics(run.font);
+            all |= QRectF(run.origin.x(), run.origin.y() - metrics.ascent(), metrics.horizontalAdvance(run.characters),
+                          metrics.ascent() + metrics.descent());
+        }
+        return all;
     }
 };
 
@@ -1889,12 +1955,26 @@ bool drawnOnThePage(CSVGElement* e)
     return drawn.count(e->getTagName()) > 0;
 }
 
+// Texts on paths, as the file holds them: the transforms around the path
+// each names (the import folds them into a drawn path), the page's mapping
+// of its drawing onto points included.
+void noteOnPathSpaces(CSVGElement* root, const QTransform& page)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
+            text->noteOnPathSpace(page);
+}
+
 // Maps the drawing of a page sized in physical units onto its size in
 // points; false for other pages.
 bool applyPhysicalSize(CSVGElement* root, QSizeF& points)
 {
     PhysicalPage page;
-    if (!physicalPage(root, page))
+    const bool physical = physicalPage(root, page);
+    noteOnPathSpaces(root, physical ? page.drawing : QTransform());
+    if (!physical)
         return false;
     points = page.points;
     if (!page.drawing.isIdentity())

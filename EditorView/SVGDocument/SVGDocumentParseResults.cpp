@@ -610,7 +610,7 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
     const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
     if (refused.count() > 0)
         emit sig_showWarnContent(ImgLoader::refusedInFileText());
-    materialAdded(parsed, list);
+    materialAdded(parsed, list, type);
 }
 
 void CSVGDocument::materialArrived(CSVGElement* parsed)
@@ -626,7 +626,7 @@ void CSVGDocument::materialArrived(CSVGElement* parsed)
     }
 }
 
-void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list)
+void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type)
 {
     if (!list.isEmpty()) {
         m_redrawBackground = true;
@@ -637,11 +637,17 @@ void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA
         renumber();
         ResettoAreaIfChange(m_root);
         m_focusManager.ResetFocus(m_focusPointInfo, -1);
+        // A design of the user's own (an upload) opens as a project does:
+        // in view, with nothing selected. Library content comes selected.
+        const bool opensUnselected = type == MaterialType_UserSvg;
+        if (opensUnselected)
+            ClearAllSelect();
         emit sig_addElement(list);
         QTimer::singleShot(kMaterialLoadedReportDelayMs, this, [this]() { emit sig_loadSVGSuccess(true); });
         emit sig_saveDoProject();
-        for (const ELEMENT_DATA& d : list)
-            emit sig_addSelectElement(d, true);
+        if (!opensUnselected)
+            for (const ELEMENT_DATA& d : list)
+                emit sig_addSelectElement(d, true);
     } else {
         emit sig_loadElementSuccess(true);
     }

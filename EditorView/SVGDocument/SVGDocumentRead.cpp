@@ -14,6 +14,7 @@
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
@@ -92,6 +93,10 @@ qint64 CSVGDocument::maxFileSize()
 struct CSVGDocument::ParserBufferState {
     const wchar_t* p = nullptr;
     std::vector<CSVGElement*> stack;
+    // For each element of the stack, whether it lies outside the SVG
+    // namespace (a default namespace of another vocabulary is in force).
+    std::vector<bool> foreign;
+    bool tagForeign = false;
     CSVGElement* current = nullptr;
     std::wstring tag;
     std::wstring value;
@@ -145,6 +150,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     ParserBufferState s;
     s.p = text;
     s.stack = {parent};
+    s.foreign = {false};
     s.current = parent;
     while (*s.p) {
         if (!s.preserve && !CSVGElementTspan::readsBlanks(s.current))
@@ -242,6 +248,7 @@ void CSVGDocument::parseEndTag(ParserBufferState& s)
         s.current->parseReady();
     if (!s.stack.empty()) {
         s.stack.pop_back();
+        s.foreign.pop_back();
         if (!s.stack.empty()) {
             s.current = s.stack.back();
             if (s.preserve && s.current == s.preserveElement)
@@ -280,13 +287,21 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // "svg:path") are the plain SVG tags.
     std::wstring& tag = s.tag;
     tag.assign(s.p + 1, nameEnd);
-    if (tag.compare(0, 4, L"svg:") == 0)
+    const bool prefixed = tag.compare(0, 4, L"svg:") == 0;
+    if (prefixed)
         tag.erase(0, 4);
+    // An element of another namespace ("<a xmlns=\"http://example.org\">")
+    // and what it holds are no SVG content: kept as they are, drawn never,
+    // their characters no part of a text around them.
+    const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
+    s.tagForeign = !prefixed
+                   && (declared == SVGEscape::Namespace::Other
+                       || (declared == SVGEscape::Namespace::NotGiven && s.foreign.back()));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
-    const bool linkInText = tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
-    CSVGElement* e = createElement(tag);
+    const bool linkInText = !s.tagForeign && tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
+    CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     if (linkInText) {
         delete e;
         e = nullptr;
@@ -320,11 +335,13 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(s.current);
+                s.foreign.push_back(s.foreign.back());
             }
             if (e) {
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(e);
+                s.foreign.push_back(s.tagForeign);
                 s.current = e;
                 if (!s.preserveElement && isTextElement(e) && CSVGElementText::preservesSpace(e)) {
                     s.preserve = true;
@@ -440,49 +457,6 @@ bool textMayNameIds(const std::wstring& text)
            || text.find(L"&#") != std::wstring::npos;
 }
 
-// Texts on paths, as the file holds them: the transforms of the groups
-// around the path each names (the import folds them into a drawn path).
-void noteOnPathSpaces(CSVGElement* root)
-{
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    for (CSVGElement* e : all)
-        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
-            text->noteOnPathSpace();
-}
-
-// Once the import has placed every shape, texts on paths follow the paths.
-void placeTextsOnPaths(CSVGDocument* doc, CSVGElement* root)
-{
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    for (CSVGElement* e : all) {
-        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
-        if (!text || !text->textPathChild())
-            continue;
-        text->placeOnPathAsRead();
-        doc->updateParentElementRect(text, true);
-    }
-}
-
-// A paint server's attribute: its own, else that of the server it names
-// (followed as far as the names lead, each server once).
-std::wstring serverValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
-{
-    std::vector<CSVGElement*> seen;
-    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end();) {
-        seen.push_back(s);
-        const std::wstring value = s->getAttribute(name);
-        if (!value.empty())
-            return value;
-        std::wstring href = s->getAttribute(L"xlink:href");
-        if (href.empty())
-            href = s->getAttribute(L"href");
-        s = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
-    }
-    return std::wstring();
-}
-
 void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
 {
     const unsigned short type = e->getNodeType();
@@ -524,15 +498,11 @@ void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
         if (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient)
             continue;
         const bool userSpace =
-            serverValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
+            paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
         if (!pattern && !userSpace)
             continue;
         const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
-        CSVGMatrix m;
-        const std::wstring given = serverValue(doc, server, name);
-        if (!given.empty())
-            m.setText(given);
-        const QTransform t = global.SVGMatrixToQTransform(m);
+        const QTransform t = global.transformOfText(paintServerValue(doc, server, name));
         const QTransform move = QTransform::fromTranslate(by.x(), by.y());
         const QTransform moved = userSpace ? t * move : move.inverted() * t * move;
         server->setAttribute(name, global.QTransformToSVGMatrix(moved).getText(), true);
@@ -553,6 +523,19 @@ void writeDeferredRectAttributes(CSVGElement* element)
 }
 
 }  // namespace
+
+void CSVGDocument::placeTextsOnPaths(CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+        if (!text || !text->textPathChild())
+            continue;
+        text->placeOnPathAsRead();
+        updateParentElementRect(text, true);
+    }
+}
 
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
@@ -648,7 +631,6 @@ void CSVGDocument::attachRead(CSVGElement* holder)
 
 void CSVGDocument::prepareRead(CSVGElement* root, const std::wstring& text)
 {
-    noteOnPathSpaces(root);
     prepareImport(root);
     // Following references walks every value of every element: a text
     // without any (most designs) is spared that.
@@ -657,7 +639,7 @@ void CSVGDocument::prepareRead(CSVGElement* root, const std::wstring& text)
 
 void CSVGDocument::arrangeRead(CSVGElement* root, const QString& name)
 {
-    placeTextsOnPaths(this, root);
+    placeTextsOnPaths(root);
 
     if (root->getChildShapeCount() >= 2) {
         CSVGElement* group = createElement(L"g");

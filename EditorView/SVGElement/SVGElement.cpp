@@ -776,7 +776,13 @@ bool CSVGElement::Toxml(std::wstring& out, int depth)
 bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverrides& overrides, const std::wstring* value,
                            bool children)
 {
-    if (m_nodeType != SVGNode::Tspan && m_nodeType != SVGNode::TextContent && depth > 0)
+    // Inside a text nothing is written between the runs, tspans and other
+    // elements it holds (a textPath, another namespace's): blanks and line
+    // breaks there would read back as blanks of the text.
+    bool inText = m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent;
+    for (CSVGElement* up = m_parent; up && !inText; up = up->m_parent)
+        inText = up->m_nodeType == SVGNode::Text;
+    if (!inText && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     if (overrides.empty()) {
         // Written in place where no start tag is kept yet: a write passes
@@ -802,9 +808,7 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     }
     const std::wstring& text = value ? *value : m_nodeValue;
     const bool anyChild = children && !m_children.empty();
-    // Inside a text nothing is written between the runs and tspans: a line
-    // break there would read back as a blank of the text.
-    const wchar_t* lineEnd = m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent ? L"" : L"\n";
+    const wchar_t* lineEnd = inText ? L"" : L"\n";
     if (!anyChild && text.empty()) {
         out += L"/>";
         out += lineEnd;
@@ -819,7 +823,7 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
                 child->Toxml(out, depth + 1);
     // The end tag is indented only below children: after characters alone
     // (a title, a description) the blanks would read back as part of them.
-    if (anyChild && m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
+    if (anyChild && m_nodeType != SVGNode::Text && !inText && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
     out += *m_tagName;

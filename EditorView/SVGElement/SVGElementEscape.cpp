@@ -214,4 +214,41 @@ std::wstring decode(const std::wstring& value)
     return out;
 }
 
+Namespace declaredNamespace(const wchar_t* p)
+{
+    static const std::wstring svg = L"http://www.w3.org/2000/svg";
+    while (p && *p && *p != L'>') {
+        if (*p == L'"' || *p == L'\'') {
+            const wchar_t quote = *p++;
+            while (*p && *p != quote)
+                ++p;
+            if (*p)
+                ++p;
+            continue;
+        }
+        // "xmlns" as a whole name, followed by "=" (a prefix's "xmlns:"
+        // declares no default).
+        const bool nameStart = p[-1] == L' ' || p[-1] == L'\t' || p[-1] == L'\n' || p[-1] == L'\r';
+        if (nameStart && std::wcsncmp(p, L"xmlns", 5) == 0) {
+            const wchar_t* q = p + 5;
+            while (*q == L' ' || *q == L'\t' || *q == L'\n' || *q == L'\r')
+                ++q;
+            if (*q == L'=') {
+                ++q;
+                while (*q == L' ' || *q == L'\t' || *q == L'\n' || *q == L'\r')
+                    ++q;
+                if (*q != L'"' && *q != L'\'')
+                    return Namespace::NotGiven;
+                const wchar_t quote = *q++;
+                const wchar_t* end = q;
+                while (*end && *end != quote)
+                    ++end;
+                return std::wstring(q, end) == svg ? Namespace::Svg : Namespace::Other;
+            }
+        }
+        ++p;
+    }
+    return Namespace::NotGiven;
+}
+
 }  // namespace SVGEscape

@@ -44,4 +44,9 @@ std::wstring decode(const std::wstring& value);
 // The same; a text without references is handed back without a copy.
 std::wstring decode(std::wstring&& value);
 
+// The default namespace a start tag declares ("xmlns" among the attributes
+// that follow its name at `attributes`, read up to the tag's end).
+enum class Namespace { NotGiven, Svg, Other };
+Namespace declaredNamespace(const wchar_t* attributes);
+
 }  // namespace SVGEscape

@@ -5,6 +5,7 @@
 #include "SVGElementShapeKinds.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "SVGUnits.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -465,6 +466,126 @@ bool CSVGElementPattern::Toxml(std::wstring& out, int depth)
     return CSVGElement::Toxml(out, depth);
 }
 
+namespace {
+
+// The next server along the names: the one "xlink:href" or "href" names,
+// when it is of the same kind (a pattern names a pattern, a gradient a
+// gradient of either form).
+CSVGElement* namedServer(CSVGDocument* doc, CSVGElement* server)
+{
+    std::wstring href = server->getAttribute(L"xlink:href");
+    if (href.empty())
+        href = server->getAttribute(L"href");
+    CSVGElement* next = href.empty() || !doc ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+    if (!next)
+        return nullptr;
+    const auto gradient = [](unsigned short type) { return type == kLinearGradient || type == kRadialGradient; };
+    const unsigned short from = server->getNodeType(), to = next->getNodeType();
+    return from == to || (gradient(from) && gradient(to)) ? next : nullptr;
+}
+
+// The pattern whose children make the tile: the first along the names
+// that has any.
+CSVGElement* patternWithContent(CSVGDocument* doc, CSVGElement* pattern)
+{
+    std::vector<CSVGElement*> seen;
+    for (CSVGElement* p = pattern; p && std::find(seen.begin(), seen.end(), p) == seen.end();) {
+        seen.push_back(p);
+        for (CSVGElement* child : p->childList())
+            if (child && child->IsShape())
+                return p;
+        p = namedServer(doc, p);
+    }
+    return nullptr;
+}
+
+double lengthOf(const std::wstring& text, double fallback)
+{
+    return text.empty() ? fallback : static_cast<double>(global.atof_3(text));
+}
+
+// Paints the shapes below `e` as the file paints them (their fill and
+// stroke, paint servers included), placed by `place`.
+void paintContent(QPainter& painter, CSVGDocument* doc, CSVGElement* e, const QTransform& place)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        auto* shape = static_cast<CSVGElementShape*>(child);
+        const std::wstring visibility = shape->getUseStyle(L"visibility");
+        if (visibility == L"hidden" || visibility == L"collapse" || shape->getUseStyle(L"display") == L"none")
+            continue;
+        const QTransform t = global.transformOfText(child->getAttribute(L"transform")) * place;
+        if (child->getNodeType() == SVGNode::G) {
+            paintContent(painter, doc, child, t);
+            continue;
+        }
+        shape->resetPath();
+        const QPainterPath outline = t.map(shape->GetOriginalPath());
+        if (outline.isEmpty())
+            continue;
+        QBrush brush;
+        if (shape->HasSingleBrush()) {
+            brush = shape->GetSingleBrush();
+        } else if (doc) {
+            const QRectF drawn = outline.boundingRect();
+            brush = paintServerBrush(doc->getElementById(global.UrlStringGetId(shape->getUseStyle(L"fill"))),
+                                     CSVGRectF(static_cast<float>(drawn.x()), static_cast<float>(drawn.y()),
+                                               static_cast<float>(drawn.width()), static_cast<float>(drawn.height())),
+                                     global.atof_3(shape->getUseStyle(L"fill-opacity")));
+        }
+        if (brush.style() != Qt::NoBrush)
+            painter.fillPath(outline, brush);
+        QPen pen = shape->GetPen();
+        if (pen.style() != Qt::NoPen && pen.color().alpha() > 0) {
+            // A stroke without a width is one unit wide, turned and scaled
+            // with the shape.
+            if (pen.widthF() <= 0)
+                pen.setWidthF(1);
+            painter.save();
+            painter.setTransform(t, true);
+            painter.strokePath(shape->GetOriginalPath(), pen);
+            painter.restore();
+        }
+    }
+}
+
+}  // namespace
+
+std::wstring paintServerValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
+{
+    std::vector<CSVGElement*> seen;
+    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end(); s = namedServer(doc, s)) {
+        seen.push_back(s);
+        const std::wstring& value = s->getAttribute(name);
+        if (!value.empty())
+            return value;
+    }
+    return std::wstring();
+}
+
+QBrush paintServerBrush(CSVGElement* server, const CSVGRectF& box, float opacity)
+{
+    if (!server)
+        return QBrush();
+    switch (server->getNodeType()) {
+    case kLinearGradient:
+        if (auto* g = dynamic_cast<CSVGElementLinearGradient*>(server))
+            return g->getBrush(box, opacity);
+        break;
+    case kRadialGradient:
+        if (auto* g = dynamic_cast<CSVGElementRadialGradient*>(server))
+            return g->getBrush(box, opacity);
+        break;
+    case kPattern:
+        if (auto* p = dynamic_cast<CSVGElementPattern*>(server))
+            return p->getBrush(box);
+        break;
+    default: break;
+    }
+    return QBrush();
+}
+
 QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
 {
     // A tile shape filled with this pattern, directly or through other
@@ -478,37 +599,48 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
         ~Leave() { painting.erase(pattern); }
     } leave{this};
 
-    const bool objectBox = m_contentUnits == L"objectBoundingBox";
-    const int tileW = svgToInt(objectBox ? static_cast<double>(box.width) * m_width : m_width);
-    const int tileH = svgToInt(objectBox ? static_cast<double>(box.height) * m_height : m_height);
-    if (tileW <= 0 || tileH <= 0)
+    // The tile (x, y, width, height) in the units "patternUnits" names: the
+    // object's box by default.
+    CSVGDocument* doc = m_ownerDocument;
+    const QRectF object(static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.width),
+                        static_cast<double>(box.height));
+    QRectF tile(lengthOf(paintServerValue(doc, this, L"x"), 0), lengthOf(paintServerValue(doc, this, L"y"), 0),
+                lengthOf(paintServerValue(doc, this, L"width"), 0),
+                lengthOf(paintServerValue(doc, this, L"height"), 0));
+    if (paintServerValue(doc, this, L"patternUnits") != L"userSpaceOnUse")
+        tile = QRectF(object.x() + tile.x() * object.width(), object.y() + tile.y() * object.height(),
+                      tile.width() * object.width(), tile.height() * object.height());
+    if (!(tile.width() > 0) || !(tile.height() > 0) || !std::isfinite(tile.width()) || !std::isfinite(tile.height()))
         return QBrush();
-    const double f = rasterScale(std::max(tileW, tileH));
-    QImage tile(std::max(1, svgToInt(tileW * f)), std::max(1, svgToInt(tileH * f)), QImage::Format_ARGB32);
-    tile.fill(0);
-    {
-        QPainter painter(&tile);
-        painter.setPen(Qt::NoPen);
-        painter.scale(f, f);
-        for (CSVGElement* child : m_children) {
-            if (!child || !child->IsShape())
-                continue;
-            auto* shape = static_cast<CSVGElementShape*>(child);
-            if (objectBox) {
-                shape->setPathHasChanged(true);
-                shape->resetpatternPath(tileW, tileH);
-            }
-            CSVGMatrix inverse = shape->getUsedMatrix();
-            inverse.Inverse();
-            shape->Draw(&painter, &inverse);
-        }
+    // The content, from the tile's corner: through the viewBox onto the
+    // tile, else in the units "patternContentUnits" names.
+    QTransform content;
+    QRectF viewBox;
+    if (svgunits::parseViewBox(paintServerValue(doc, this, L"viewBox"), viewBox))
+        content = svgunits::viewBoxTransform(viewBox, QRectF(QPointF(), tile.size()),
+                                             paintServerValue(doc, this, L"preserveAspectRatio"));
+    else if (paintServerValue(doc, this, L"patternContentUnits") == L"objectBoundingBox")
+        content = QTransform::fromScale(object.width(), object.height());
+
+    // Raster pixels per unit: fine enough for a small tile, at most the
+    // largest rasterised side.
+    constexpr double kPixelsPerUnit = 4;
+    const double f =
+        std::min(kPixelsPerUnit, rasterScale(std::max(tile.width(), tile.height()) * kPixelsPerUnit) * kPixelsPerUnit);
+    QImage picture(std::max(1, svgToInt(tile.width() * f)), std::max(1, svgToInt(tile.height() * f)),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0);
+    if (CSVGElement* source = patternWithContent(doc, this)) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintContent(painter, doc, source, content * QTransform::fromScale(f, f));
     }
+    // The tile's corner at (x, y), then "patternTransform" into the user
+    // space of the shape.
     QBrush brush;
-    brush.setTextureImage(tile);
-    QTransform t;
-    t.translate(box.x, box.y);
-    t.scale(1.0 / f, 1.0 / f);
-    brush.setTransform(t);
+    brush.setTextureImage(picture);
+    brush.setTransform(QTransform::fromScale(1.0 / f, 1.0 / f) * QTransform::fromTranslate(tile.x(), tile.y())
+                       * global.transformOfText(paintServerValue(doc, this, L"patternTransform")));
     return brush;
 }
 

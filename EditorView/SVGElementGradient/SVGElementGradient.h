@@ -138,3 +138,12 @@ private:
     float m_height = 0.0f;
     std::wstring m_contentUnits;
 };
+
+// A paint server's attribute: its own, else that of the server it names by
+// "xlink:href" or "href" (of its kind, followed as far as the names lead,
+// each server once).
+std::wstring paintServerValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name);
+
+// The brush of a paint server (a gradient or a pattern) for a shape whose
+// box is `box`; no brush for anything else (or null).
+QBrush paintServerBrush(CSVGElement* server, const CSVGRectF& box, float opacity);

@@ -4,6 +4,7 @@
 #include "DorvikLog.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "JxLanguageManager.h"
 #include "JxPath.h"
 
 #include <QJsonArray>
@@ -29,6 +30,9 @@ Z5SettingController::Z5SettingController(QObject* parent) : QObject(parent), m_s
     connect(m_setting.data(), &JxSetting::closeSettingDialog, this, &Z5SettingController::close);
     connect(m_setting.data(), &JxSetting::getMachineInfo, this, &Z5SettingController::onGetMachineInfo);
     connect(m_setting.data(), &JxSetting::setCurrentMachine, this, &Z5SettingController::onSetCurrentMachine);
+    // The language box shows the language the program runs in, as the
+    // program's own Settings do.
+    m_setting->setLanguageIndex(JxSetting::languageIndexOf(JxLanguageManager::savedLanguage()));
     init();
 }
 

@@ -205,7 +205,7 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
     const QDateTime built =
         QLocale(QLocale::English, QLocale::UnitedStates)
             .toDateTime(date + QLatin1Char(' ') + compilerTime, QStringLiteral("MMM d yyyy hh:mm:ss"));
-    return QStringLiteral("Ver 1.0(%1)").arg(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return QStringLiteral("Ver 1.0(%1)").arg(QLocale::c().toString(built, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 bool anotherInstanceRuns(const QString& lockPath)

@@ -7,7 +7,11 @@
 // latest-firmware check.
 //
 // Behaviour at the edges:
-// - startFirstGuide without a main window does nothing.
+// - startFirstGuide without a main window does nothing. While the canvas
+//   of an earlier run waits in the auto-save (the program was closed or
+//   ended during the guide), the guide waits for its restore: a design that
+//   came back stays in front of the user and the guide counts as left; a
+//   restore that brought nothing back starts the guide.
 // - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
 //   The main page leads the first guide with them: each step it reports
 //   (its element's rectangle in the page, the bubble's text, whether the
@@ -268,6 +272,9 @@ private:
     QList<QMetaObject::Connection> m_guideLinks;
     QMetaObject::Connection m_guideNextLink;
     bool m_guideStepShown = false;
+    // The guide waits for the restore of the auto-saved canvas.
+    bool m_guideAwaitsRestore = false;
+    void guideAfterRestore(bool restored);
 
     void _deseralizeLastUsedWindowSize(int& width, int& height);
     void _seralizeLastUsedWindowSize();

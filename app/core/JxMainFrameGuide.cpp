@@ -55,16 +55,38 @@ JxWebCommon* JxMainFrame::mainPageBridge()
 
 void JxMainFrame::startFirstGuide()
 {
-    if (!Jxen::JxConfigManager::instance()->isBeginnerGuide())
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (!config->isBeginnerGuide())
         return;
     if (!m_mainWindow)
         return;
+    if (config->isExistenceProject()) {
+        // The main page restores the canvas first; its end decides.
+        qCInfo(lcDorvik) << "an unsaved canvas waits in the auto-save: the beginner guide waits for its restore";
+        m_guideAwaitsRestore = true;
+        return;
+    }
     m_mainWindow->resetResizableWidget(false);
     JxWebCommon* bridge = mainPageBridge();
     if (bridge)
         bridge->setGuide(true);
     Common::Instance()->setGuide(true);
     watchFirstGuide(bridge);
+}
+
+void JxMainFrame::guideAfterRestore(bool restored)
+{
+    // The restore may end before the start asks for the guide, or after.
+    const bool waited = m_guideAwaitsRestore;
+    m_guideAwaitsRestore = false;
+    if (restored) {
+        // A design made in the guide is back: the user goes on with it.
+        if (!Common::Instance()->isGuide())
+            Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
+        return;
+    }
+    if (waited)
+        startFirstGuide();
 }
 
 void JxMainFrame::watchFirstGuide(JxWebCommon* bridge)
@@ -161,6 +183,7 @@ void JxMainFrame::showPageGuideStep(int step)
         at.setY(qBound(room.top(), at.y(), qMax(room.top(), room.bottom() - bubble->height())));
         bubble->move(at);
         bubble->raise();
+        guide->placeSkipButton();
         disconnect(m_guideNextLink);
         m_guideNextLink = connect(bubble, &Jxen::JxBubbleWidget::sig_clickNextStep, this, [this, step] {
             sendMsg(QStringLiteral("MainPage"), QStringLiteral("guideNextStep"), QString::number(step));
@@ -181,6 +204,11 @@ void JxMainFrame::endFirstGuide()
 {
     stopGuideWatch();
     if (!Common::Instance()->isGuide() && !Jxen::JxBeginner::exists())
+        return;
+    // The program's end takes the main page with it: the guide was not left
+    // and comes again on the next start, and the canvas stays as the close
+    // left it (what the user chose to keep or let go of is not marked anew).
+    if (quittingFlag().load())
         return;
     Jxen::JxConfigManager::instance()->setBeginnerGuide(false);
     Common::Instance()->setGuide(false);

@@ -172,6 +172,7 @@ void JxMainFrame::wireMainWindow()
     JxMainWindow* window = m_mainWindow;
     connect(window, &JxMainWindow::sig_makePageCreated, this, &JxMainFrame::connectMakePage);
     connect(window, &JxMainWindow::sig_designWindowCreated, this, &JxMainFrame::connectDesignWindow);
+    connect(window, &JxMainWindow::canvasRestoreEnded, this, &JxMainFrame::guideAfterRestore);
     // The window makes its design window while it is built.
     if (View_MainWindow* design = window->designWindow())
         connectDesignWindow(design);

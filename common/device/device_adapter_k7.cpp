@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <atomic>
 
@@ -45,7 +46,7 @@ QByteArray fieldUpToZero(const QByteArray& reply, int from, int size)
 
 QString nowText()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
 // Smallest plain reply holding the fields a handler reads; shorter replies

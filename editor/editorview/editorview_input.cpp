@@ -228,6 +228,15 @@ void EditorView::setShortcutkeyOpt()
     });
     addShortcut(QKeySequence::Redo, window, [this] { OnRedo(); });
     addShortcut(QKeySequence::Undo, Qt::WidgetShortcut, [this] { OnUndo(); });
+    // Group and ungroup wherever the focus is in the window: after a menu of
+    // the tool bar closed (Align, say), the keys reach the canvas all the
+    // same.
+    addShortcut(QKeySequence(Qt::CTRL + Qt::Key_G), window, [this] {
+        if (!m_pDoc)
+            return;
+        m_pDoc->Group();
+        refresh();
+    });
     addShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G), window, [this] {
         if (!m_pDoc)
             return;
@@ -296,15 +305,6 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
             if (!m_pDoc)
                 return;
             m_pDoc->CopyPaste();
-            refresh();
-            return;
-        }
-        break;
-    case Qt::Key_G:
-        if (ctrl) {
-            if (!m_pDoc)
-                return;
-            m_pDoc->Group();
             refresh();
             return;
         }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLocale>
 #include <QSettings>
 
 namespace fontcache {
@@ -146,8 +147,8 @@ QString fontFolder(const QString& name)
 
 int compareTimes(const QString& a, const QString& b)
 {
-    const QDateTime ta = QDateTime::fromString(a, kTimeFormat);
-    const QDateTime tb = QDateTime::fromString(b, kTimeFormat);
+    const QDateTime ta = QLocale::c().toDateTime(a, kTimeFormat);
+    const QDateTime tb = QLocale::c().toDateTime(b, kTimeFormat);
     if (!ta.isValid() || !tb.isValid())
         return ta.isValid() ? 1 : (tb.isValid() ? -1 : 0);
     return ta < tb ? -1 : (tb < ta ? 1 : 0);
@@ -198,8 +199,8 @@ bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QStri
 CacheCheck checkCache(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath)
 {
     const auto current = [](const QString& stored, const QString& server) {
-        const QDateTime cached = QDateTime::fromString(stored, kTimeFormat);
-        const QDateTime latest = QDateTime::fromString(server, kTimeFormat);
+        const QDateTime cached = QLocale::c().toDateTime(stored, kTimeFormat);
+        const QDateTime latest = QLocale::c().toDateTime(server, kTimeFormat);
         if (!cached.isValid())
             return false;
         return !latest.isValid() || !(cached < latest);

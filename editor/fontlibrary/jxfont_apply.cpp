@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QSettings>
 #include <QThread>
 
@@ -58,7 +59,7 @@ void JxFontWidget::loadFontData(Jxen::JxFontCard* card)
     }
     const QString materialId = card->property("materialId").toString();
     const QString name = card->property("sourceMaterialName").toString();
-    const QDateTime cardTime = QDateTime::fromString(card->property("updateTime").toString(), kCardTimeFormat);
+    const QDateTime cardTime = QLocale::c().toDateTime(card->property("updateTime").toString(), kCardTimeFormat);
     // The cache is read under the same data folder as the rest of the road.
     const QString folder = fontcache::fontFolder(name);
     bool cached = false;
@@ -66,7 +67,7 @@ void JxFontWidget::loadFontData(Jxen::JxFontCard* card)
         QSettings ini(folder + QDir::separator() + kIniName, QSettings::IniFormat);
         const QString storedId = ini.value(QStringLiteral("fontId")).toString();
         const QDateTime stored =
-            QDateTime::fromString(ini.value(QStringLiteral("fontUpdateTime")).toString(), kStoredTimeFormat);
+            QLocale::c().toDateTime(ini.value(QStringLiteral("fontUpdateTime")).toString(), kStoredTimeFormat);
         cached = storedId == materialId && !earlier(stored, cardTime);
     }
     if (!cached) {
@@ -151,8 +152,8 @@ bool JxFontWidget::checkUpdateInfo(const QString& fontId, const QString& fontNam
                              .toString();
         stored.replace(QLatin1Char('-'), QLatin1Char(':'));
         updateTime.replace(QLatin1Char('-'), QLatin1Char(':'));
-        const QDateTime storedTime = QDateTime::fromString(stored, FONT_UPDATE_TIME_FORMAT);
-        const QDateTime serverTime = QDateTime::fromString(updateTime, FONT_UPDATE_TIME_FORMAT);
+        const QDateTime storedTime = QLocale::c().toDateTime(stored, FONT_UPDATE_TIME_FORMAT);
+        const QDateTime serverTime = QLocale::c().toDateTime(updateTime, FONT_UPDATE_TIME_FORMAT);
         if (storedTime.isValid() && serverTime.isValid() && storedTime.secsTo(serverTime) >= 1) {
             fontcache::removeFontFolder(sub);
             break;

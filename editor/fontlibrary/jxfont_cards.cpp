@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLayoutItem>
+#include <QLocale>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QUrl>
@@ -221,7 +222,7 @@ void JxFontWidget::onCardSelected(int tab, Jxen::JxFontCard* card, bool selected
             return;
         JxFontModel::FontMaterialInfo record;
         const int index = findRecord(card->property("materialId").toString(), record);
-        record.lastUsedDate = QDate::currentDate().toString(kDateFormat);
+        record.lastUsedDate = QLocale::c().toString(QDate::currentDate(), kDateFormat);
         updateRecentlyUsedFontMaterialList(record);
         if (tab == TabAll) {
             const QJsonObject common{{"page_code", "dorpc00003"}, {"page_name", "canvas"}, {"page_title", "画布"}};
@@ -306,7 +307,7 @@ void JxFontWidget::updateRecentlyUsedFontMaterialList(JxFontModel::FontMaterialI
 void JxFontWidget::removeOldEntries(QList<JxFontModel::FontMaterialInfo>& list, const QDate& today)
 {
     for (int i = list.size() - 1; i >= 0; --i) {
-        const QDate date = QDate::fromString(list.at(i).lastUsedDate, kDateFormat);
+        const QDate date = QLocale::c().toDate(list.at(i).lastUsedDate, kDateFormat);
         if (date.isValid() && date.daysTo(today) > kRecentDays)
             list.removeAt(i);
     }

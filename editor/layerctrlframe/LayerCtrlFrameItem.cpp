@@ -821,22 +821,33 @@ void LayerCtrlFrameItem::placeButtons()
     for (int up = 0; area && up < 2; ++up)
         area = area->parentWidget();
     const int areaWidth = area ? area->width() : width();
+    // Places along the row from its leading edge: its left, its right in a
+    // right-to-left interface (where the row's layout is mirrored).
+    // The mirrored parts are measured as laid out for the row's width, the
+    // name's start from the picture's end (a hidden name keeps the place it
+    // had when it was hidden).
+    const bool mirrored = isRightToLeft();
+    if (mirrored)
+        m_rowLayout->activate();
+    const auto lead = [this, mirrored](const QWidget* w) { return mirrored ? width() - w->x() - w->width() : w->x(); };
+    const int nameStart =
+        mirrored ? lead(m_thumbnailLabel) + m_thumbnailLabel->width() + m_rowLayout->spacing() : m_nameLabel->x();
     const int x = areaWidth - frameWidth - 20 + m_optPosOffset;
     if (m_buttonFrame)
-        m_buttonFrame->setGeometry(x, 0, frameWidth, height());
+        m_buttonFrame->setGeometry(mirrored ? width() - x - frameWidth : x, 0, frameWidth, height());
     // The frame is never hidden on its own: it is in sight with the row.
     if (m_buttonFrame ? m_buttonFrame->isVisible() : isVisible()) {
-        if (x < m_nameLabel->x()) {
+        if (x < nameStart) {
             m_nameLabel->hide();
         } else {
-            m_nameLabel->setFixedWidth(x - m_nameLabel->x());
+            m_nameLabel->setFixedWidth(x - nameStart);
             m_nameLabel->show();
         }
-        m_thumbnailLabel->setVisible(x >= m_thumbnailLabel->x());
+        m_thumbnailLabel->setVisible(x >= lead(m_thumbnailLabel));
         return;
     }
     m_thumbnailLabel->show();
-    m_nameLabel->setFixedWidth(qMax(0, width() - m_thumbnailLabel->width() - m_thumbnailLabel->x() - 50));
+    m_nameLabel->setFixedWidth(qMax(0, width() - m_thumbnailLabel->width() - lead(m_thumbnailLabel) - 50));
     m_nameLabel->show();
 }
 

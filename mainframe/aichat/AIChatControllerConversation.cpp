@@ -8,6 +8,8 @@
 #include "JxAccountManager.h"
 #include "JxHelper.h"
 
+#include <QLocale>
+
 namespace {
 
 constexpr int kConversationLimit = 120;
@@ -193,7 +195,7 @@ QVariantList AIChatController::buildHistoryGalleryRows(const QVariantList& histo
         if (items.isEmpty())
             continue;
         const QDateTime time = message.value(QStringLiteral("timestamp")).toDateTime();
-        const QString label = time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+        const QString label = time.isValid() ? QLocale().toString(time, QStringLiteral("yyyy/MM/dd")) : QString();
         if (label != currentLabel) {
             flush();
             currentLabel = label;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLocale>
 
 #include <cmath>
 
@@ -28,8 +29,8 @@ QByteArray iv()
 qint64 systemClock()
 {
     // Taken through its text form, so always a whole number of ms.
-    const QString text = QDateTime::currentDateTime().toString(kTimeFormat);
-    return QDateTime::fromString(text, kTimeFormat).toMSecsSinceEpoch();
+    const QString text = QLocale::c().toString(QDateTime::currentDateTime(), kTimeFormat);
+    return QLocale::c().toDateTime(text, kTimeFormat).toMSecsSinceEpoch();
 }
 
 }  // namespace

@@ -13,6 +13,18 @@
 
 using Jxen::pixelFont;
 
+namespace {
+
+// A button of the box holds its words with room at both ends, however long
+// the language's are ("Переподключить"); 104 wide at least.
+void fitButtonToText(QPushButton* button)
+{
+    button->ensurePolished();
+    button->setMinimumWidth(qMax(104, button->fontMetrics().horizontalAdvance(button->text()) + 32));
+}
+
+}  // namespace
+
 JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
@@ -24,8 +36,10 @@ JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(6);
 
+    // The title keeps clear of the close button in the frame's top right
+    // corner, also when it is right-aligned (Arabic) or takes the whole line.
     auto* titleLayout = new QVBoxLayout;
-    titleLayout->setContentsMargins(0, 0, 0, 12);
+    titleLayout->setContentsMargins(0, 0, 16, 12);
     m_titleLabel = new QLabel(m_messageFrame);
     m_titleLabel->setFont(pixelFont(16, QFont::Bold));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -58,7 +72,7 @@ JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
     for (QPushButton* button : {m_cancelBtn, m_enterBtn}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedHeight(32);
-        button->setMinimumWidth(104);
+        fitButtonToText(button);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
@@ -117,11 +131,13 @@ void JxCalibraWarningWidget::setCancelPbText(const QString& text)
 {
     m_cancelBtn->show();
     m_cancelBtn->setText(text);
+    fitButtonToText(m_cancelBtn);
 }
 
 void JxCalibraWarningWidget::setEnterPbText(const QString& text)
 {
     m_enterBtn->setText(text);
+    fitButtonToText(m_enterBtn);
 }
 
 void JxCalibraWarningWidget::placeFrame()

@@ -180,6 +180,9 @@ void JxBeginner::paintEvent(QPaintEvent* event)
                             m_radius, m_radius, Qt::AbsoluteSize);
         whole -= hole;
     }
+    QPainterPath open;
+    open.addRegion(openRegion());
+    whole -= open;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.fillPath(whole, QBrush(m_overlayColor));
     if (m_fingerPos != QPoint(0, 0) && m_movie) {

@@ -76,6 +76,9 @@ class UploadPageWindow;
 class JxCanvasCommon;
 class QJsonObject;
 class AIChatController;
+namespace Jxen {
+class JxBeginner;
+}
 
 // Pages of the main window.
 enum Page_Type : int {
@@ -193,6 +196,9 @@ public:
     void registerTabButton(WindowBarItem key, WindowTabButton* button);
     WindowControls* windowControls() const { return m_windowControls; }
     QWidget* titleBar() const { return m_titleBar; }
+    // Whether the title bar's tabs, buttons and moving take the pointer (its
+    // close button always does).
+    bool titleBarEnabled() const { return m_frameResizeEnabled; }
     QWidget* windowFrame() const { return m_windowFrame; }
     QQuickWidget* upperBar() const;
     NoDragSplitter* splitter() const;
@@ -416,6 +422,9 @@ public:
     static PageTiming pageTiming();
 
 signals:
+    // The restore of the auto-saved canvas has ended; `restored`: a design
+    // came back onto the canvas.
+    void canvasRestoreEnded(bool restored);
     // The make page's machine signals of a family (7 or 9) were handed to it
     // (connect) or taken from it for the calibration windows.
     void sig_makePageAdapter(int family, bool connect);
@@ -475,6 +484,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void openCloseButtonToGuide(Jxen::JxBeginner* guide);
     // A tab click opens its page a moment later; a page the user opens
     // meanwhile by any other way (Make pressed right after the click, say)
     // wins over that pending open. A page opened while they are kept (a

@@ -69,11 +69,17 @@ void JxMainWindow::createViewEidtor()
     connect(design, &View_MainWindow::sig_changePage, this,
             [] { JxPageHost::call(JxPageHost::instance()->showSettingViewHook); });
     connect(design, &View_MainWindow::canvasItemChange, this, &JxMainWindow::announceCanvasChange);
-    // A restore that brought nothing back leaves no unsaved mark for the
-    // next project opened.
+    // A restore that brought nothing back (the auto-save file missing,
+    // damaged or empty) leaves no unsaved mark, neither for the next project
+    // opened nor for the next start. The main page speaks of the restore only
+    // once it knows how it ended.
     connect(design, &View_MainWindow::canvasRestoreEnded, this, [this](bool restored) {
-        if (!restored)
+        if (!restored) {
             m_nextLoadUnsaved = false;
+            Jxen::JxConfigManager::instance()->setExistenceProject(false);
+        }
+        _sendMsg(m_mainPageUrl, QStringLiteral("canvasRestored"), restored ? QByteArray("1") : QByteArray("0"));
+        emit canvasRestoreEnded(restored);
     });
     connect(this, &JxMainWindow::sig_mousePressPos, design, &View_MainWindow::slot_mousePressPos);
 

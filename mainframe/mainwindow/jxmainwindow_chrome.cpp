@@ -89,7 +89,7 @@ bool JxMainWindow::isInResizeArea(const QPoint& p) const
 bool JxMainWindow::isInTitleBarArea(const QPoint& p) const
 {
     const QWidget* bar = findChild<QWidget*>(QStringLiteral("titleBar"));
-    if (!bar || !bar->isEnabled())
+    if (!bar || !bar->isEnabled() || !titleBarEnabled())
         return false;
     if (!QRect(bar->mapTo(this, QPoint(0, 0)), bar->size()).contains(p))
         return false;
@@ -310,8 +310,18 @@ void JxMainWindow::resetResizableWidget(const bool& enabled)
 {
     if (enabled == m_frameResizeEnabled)
         return;
-    if (m_titleBar)
-        m_titleBar->setEnabled(enabled);
+    // Locked, the title bar keeps only its close button: closing asks as it
+    // does at any other time.
+    if (m_titleBar) {
+        for (QWidget* part : m_titleBar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part != m_windowControls)
+                part->setEnabled(enabled);
+        }
+    }
+    if (m_windowControls) {
+        m_windowControls->minimizeButton()->setEnabled(enabled);
+        m_windowControls->maximizeButton()->setEnabled(enabled);
+    }
     m_frameResizeEnabled = enabled;
     syncFrameResizeConstraint();
 }

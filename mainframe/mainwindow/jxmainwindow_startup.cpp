@@ -6,6 +6,7 @@
 
 #include "Common.h"
 #include "JxBeginner.h"
+#include "WindowControls.h"
 #include "JxConfigManager.h"
 #include "JxDeviceSelection.h"
 #include "JxPath.h"
@@ -75,6 +76,7 @@ void JxMainWindow::initBeginner()
         guide->setMainWidget(m_windowFrame);
         guide->setGeometry(m_windowFrame->rect());
     }
+    openCloseButtonToGuide(guide);
     if (m_frameResizeEnabled)
         resetResizableWidget(false);
 }
@@ -84,10 +86,18 @@ void JxMainWindow::initBeginner(QWidget* host, int x, int y, int width, int heig
     Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
     guide->setMainWidget(host);
     guide->setGeometry(x, y, width, height);
+    openCloseButtonToGuide(guide);
     if (m_draggableWidget)
         m_draggableWidget->raise();
     if (m_frameResizeEnabled)
         resetResizableWidget(false);
+}
+
+void JxMainWindow::openCloseButtonToGuide(Jxen::JxBeginner* guide)
+{
+    // The title bar's close button stays usable under the guide: closing
+    // asks as it does at any other time.
+    guide->setOpenWidgets({m_windowControls ? m_windowControls->closeButton() : nullptr});
 }
 
 QRect JxMainWindow::mainPageRectInFrame(const QRectF& cssRect) const

@@ -251,8 +251,6 @@ void JxMainWindow::announceCanvasChange()
     JxPageHost::call(JxPageHost::instance()->saveCurrCanvasProjectHook);
     const bool make = m_designWindow && !m_designWindow->getMakeELementData().isEmpty();
     sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), false);
-    if (Common::Instance()->isGuide())
-        return;
     // Reports of a load, a selection or a redrawn panel change nothing the
     // user would save; a change made and undone leaves the design as saved.
     WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);

@@ -51,11 +51,7 @@ struct PackDownload {
 
 QString JxUserInfoViewMgr::languageCode(int index)
 {
-    static const QStringList codes{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("fr"),
-                                   QStringLiteral("de"),     QStringLiteral("es"), QStringLiteral("it"),
-                                   QStringLiteral("ja"),     QStringLiteral("zh"), QStringLiteral("ru"),
-                                   QStringLiteral("tr")};
-    return index >= 0 && index < codes.size() ? codes.at(index) : QString();
+    return JxSetting::languageCodeAt(index);
 }
 
 // --- the settings page's language lists ---

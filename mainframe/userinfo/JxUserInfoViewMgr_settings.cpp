@@ -236,11 +236,7 @@ void JxUserInfoViewMgr::initCommonSet(int& languageIndex, int& unitIndex)
     stream >> code;
     if (code.isEmpty() || code == QLatin1String("system"))
         return;
-    languageIndex = 0;
-    for (int index = 1; index <= 9; ++index) {
-        if (languageCode(index) == code)
-            languageIndex = index;
-    }
+    languageIndex = JxSetting::languageIndexOf(code);
 }
 
 // --- machine section ---

@@ -24,6 +24,7 @@
 #include <QJsonParseError>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -583,7 +584,7 @@ void MakeAllMaterSet::onHttpRequestError(const QString& text)
 
 void MakeAllMaterSet::slot_materSave(MATER_INFO info)
 {
-    info.updateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    info.updateTime = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm"));
     replaceFirstByName(m_file.customMaterList(), info);
     for (auto it = m_allMaterMap.begin(); it != m_allMaterMap.end(); ++it)
         replaceFirstByName(it.value(), info);

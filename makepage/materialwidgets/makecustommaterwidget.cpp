@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -227,7 +228,7 @@ void MakeCustomMaterWidget::addCustomMater(const QString& name)
     mater.materialTypeId = CUSTOM_MATER_TYPE_ID;
     mater.localizedMaterialType = tr("cut_CustomMater");
     mater.isCompatible = true;
-    mater.updateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    mater.updateTime = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm"));
     m_file.customMaterList().append(mater);
     m_curMater = mater;
 

@@ -7,6 +7,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 
 QString JxLanguageManager::savedLanguage()
@@ -55,6 +58,45 @@ QString JxLanguageManager::uiLocaleFor(const QString& code)
     return c.isEmpty() ? ENGLISH_FLAG : c;
 }
 
+QLocale JxLanguageManager::localeFor(const QString& code)
+{
+    const QString c = uiLocaleFor(code);
+    if (c == ENGLISH_FLAG)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (c == CHINESE_FLAG)
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    return QLocale(c);
+}
+
+namespace {
+
+// Keeps the application's layout left to right through every language
+// change: Qt turns it round when a catalogue of any library (not only ours,
+// an image plugin's too) names the language right to left.
+class LeftToRightKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_handling || watched != QCoreApplication::instance() || event->type() != QEvent::LanguageChange)
+            return false;
+        // Qt's own handling (the windows hear of the change), then the
+        // direction back; the event is taken, so Qt does not handle it again.
+        m_handling = true;
+        watched->event(event);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        m_handling = false;
+        return true;
+    }
+
+private:
+    bool m_handling = false;
+};
+
+}  // namespace
+
 void JxLanguageManager::init(QCoreApplication* app)
 {
     initWithLanguage(app, savedLanguage());
@@ -67,6 +109,34 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
         chosen = QLocale::system().name();
     m_translationName = translationNameFor(chosen);
     m_uiLocale = uiLocaleFor(chosen);
+    m_locale = localeFor(chosen);
+    QLocale::setDefault(m_locale);
+    if (qobject_cast<QGuiApplication*>(app) && !m_directionKept) {
+        app->installEventFilter(new LeftToRightKeeper(app));
+        m_directionKept = true;
+    }
+    // Qt's own texts, asked last: English needs none (a failed load leaves
+    // the translator empty).
+    m_qtCatalogue.clear();
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    bool qtLoaded = false;
+    if (m_uiLocale != ENGLISH_FLAG) {
+        for (const QString& prefix : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
+            if (m_qt.load(m_locale, prefix, QStringLiteral("_"), qtFolder)) {
+                qtLoaded = true;
+                m_qtCatalogue = QFileInfo(m_qt.filePath()).fileName();
+                break;
+            }
+        }
+    }
+    if (!qtLoaded)
+        (void)m_qt.load(QString());
+    // Below the program's own catalogues, so that they are asked first; put
+    // in place once (empty for English, filled by a later language).
+    if (app && !m_qtInstalled) {
+        (void)app->installTranslator(&m_qt);
+        m_qtInstalled = true;
+    }
     // Installed first, so the chosen translation is asked before it.
     if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
         m_englishInstalled = app->installTranslator(&m_english);

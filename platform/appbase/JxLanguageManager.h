@@ -11,7 +11,16 @@
 // above the English translation "Mervo_en_US": a key the chosen language has
 // no text for (or a language without a translation file) shows the English
 // text rather than the bare key.
+//
+// Beneath both, Qt's own catalogue of the language ("qt_<locale>", which
+// brings qtbase_<locale> and Qt's other modules, else "qtbase_<locale>", from
+// QLibraryInfo::TranslationsPath) speaks for Qt's
+// windows: the file dialog, the standard buttons, the print dialog. The
+// language's locale becomes the default locale (QLocale(), Qt.locale() in
+// QML and the controls' numbers), and the application keeps its left-to-right
+// layout: Qt's Arabic catalogue does not mirror the windows.
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -34,6 +43,11 @@ public:
     // The language code of the UI: "en", "zh", "de" ...
     QString currentUiLocale() const { return m_uiLocale; }
     bool translationLoaded() const { return m_loaded; }
+    // The file name of Qt's own catalogue in use ("qt_de.qm" ...);
+    // empty when none is (English, or the catalogues are not installed).
+    QString qtCatalogue() const { return m_qtCatalogue; }
+    // The locale of the chosen language ("de", "zh_CN", "ar" ...).
+    QLocale locale() const { return m_locale; }
 
     // The language code saved for the restart of the language switch
     // ("zh", "system" ...); empty when none is saved.
@@ -41,12 +55,19 @@ public:
     // Translation name and UI code for a language code (pure).
     static QString translationNameFor(const QString& code);
     static QString uiLocaleFor(const QString& code);
+    // The locale of a language code: Chinese is the simplified one of China.
+    static QLocale localeFor(const QString& code);
 
 private:
     JxLanguageManager() = default;
 
     QTranslator m_translator;
     QTranslator m_english;
+    QTranslator m_qt;
+    bool m_directionKept = false;
+    bool m_qtInstalled = false;
+    QString m_qtCatalogue;
+    QLocale m_locale = QLocale(QLocale::English, QLocale::UnitedStates);
     bool m_englishInstalled = false;
     QString m_translationName = QStringLiteral("Mervo_en_US");
     QString m_uiLocale = QStringLiteral("en");

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ QString JxLogManager::formatLine(QtMsgType type, const QMessageLogContext& conte
         context.category && *context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
     QString file = context.file ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
     return QStringLiteral("%1 [%2] [%3] %4:%5 %6 - %7")
-        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")),
+        .arg(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")),
              QString::fromLatin1(levelName(type)), category, file, QString::number(context.line),
              context.function ? QString::fromUtf8(context.function) : QString(), message);
 }

@@ -120,11 +120,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Text</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -450,7 +450,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -726,11 +726,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -847,11 +847,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>الاتصال عبر USB أو البلوتوث</translation>
+            <translation>الاتصال عبر USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>فشل رفع الصورة</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>الرفع إلى السحابة</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>يتطلب حفظ المرفوعات في السحابة حسابًا. سجّل الدخول للرفع إلى السحابة، أو احتفظ بهذا الرفع على هذا الكمبيوتر. يمكنك تغيير مكان حفظ المرفوعات من %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>الاحتفاظ على هذا الكمبيوتر</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>تسجيل الدخول</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1686,11 +1702,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>black</source>
@@ -1804,11 +1820,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2202,11 +2218,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>تأكد مما يلي: 1. أربع علامات استشعار دائرية تحيط بالصورة؛ 2. علامة مثلثة في الأعلى، في المنتصف بين العلامتين العلويتين؛ 3. تبعد كل علامة 1.35 cm على الأقل عن حافة الخامة.</translation>
+            <translation>تأكد مما يلي: 1. أربع علامات استشعار دائرية تحيط بالصورة؛ 2. علامة مثلثة في الأعلى، في المنتصف بين العلامتين العلويتين؛ 3. تبعد كل علامة 1.35 سم على الأقل عن حافة الخامة.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>تأكد مما يلي: 1. أربع علامات استشعار تحيط بالصورة؛ 2. سهم متجه لأعلى مطبوع في الزاوية العلوية اليسرى؛ 3. تبعد كل علامة 1.25 cm على الأقل عن حافة الخامة.</translation>
+            <translation>تأكد مما يلي: 1. أربع علامات استشعار تحيط بالصورة؛ 2. سهم متجه لأعلى مطبوع في الزاوية العلوية اليسرى؛ 3. تبعد كل علامة 1.25 سم على الأقل عن حافة الخامة.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -2379,7 +2395,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
     </context>
     <context>
@@ -2542,7 +2558,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2756,7 +2772,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_continueAlign</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3515,11 +3531,11 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>هامش الحد الخارجي (cm)</translation>
+            <translation>هامش الحد الخارجي (سم)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>هامش الحد الخارجي (in)</translation>
+            <translation>هامش الحد الخارجي (بوصة)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>وصّل آلة قص عبر USB أو البلوتوث</translation>
+            <translation>وصّل آلة قص عبر USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -4680,7 +4696,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_NotAvailableOn</source>
@@ -4777,7 +4793,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Combo</source>
@@ -5289,11 +5305,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>حذف الطبقات</translation>
+            <translation>حذف الصورة</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>الصور (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>رفع الصور</translation>
@@ -5895,7 +5915,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>سم</translation>
         </message>
         <message>
             <source>cut_langPack_exception</source>
@@ -6220,7 +6240,7 @@
         </message>
         <message>
             <source>加粗</source>
-            <translation>غامق</translation>
+            <translation>عريض</translation>
         </message>
         <message>
             <source>字体</source>

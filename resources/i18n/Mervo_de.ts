@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>cut_attach</source>
-            <translation>Angeheftet</translation>
+            <translation>Anheften</translation>
         </message>
         <message>
             <source>cut_Flatten</source>
-            <translation>Reduziert</translation>
+            <translation>Reduzieren</translation>
         </message>
         <message>
             <source>cut_warp</source>
@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -164,7 +164,7 @@
         </message>
         <message>
             <source>cut_attach</source>
-            <translation>Angeheftet</translation>
+            <translation>Anheften</translation>
         </message>
     </context>
     <context>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -526,7 +526,7 @@
         </message>
         <message>
             <source>cut_blade_seterror_guide</source>
-            <translation>Das Werkzeug im Halter ist nicht das, das dieser Schnitt braucht. Setzen Sie bitte das Werkzeug „%1“ ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Das Werkzeug im Halter ist nicht das, das dieser Schnitt braucht. Setzen Sie bitte das Werkzeug „%1“ ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>cut_bladeobstacles</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Über USB oder Bluetooth verbinden</translation>
+            <translation>Über USB verbinden</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Hochladen des Bildes fehlgeschlagen</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>In die Cloud hochladen</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Uploads in der Cloud brauchen ein Konto. Melden Sie sich an, um in die Cloud hochzuladen, oder behalten Sie diesen Upload auf diesem Computer. Wohin Uploads gehen, ändern Sie unter %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Auf diesem Computer</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Anmelden</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2012,7 +2028,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>Angleichen</translation>
+            <translation>Vereinen</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -2056,7 +2072,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>Angleichen aufheben</translation>
+            <translation>Vereinen aufheben</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -2784,7 +2800,7 @@
         </message>
         <message>
             <source>cut_leftRightError</source>
-            <translation>Die seitlichen Sensoren melden, dass die Matte schief liegt. Bitte laden Sie die Matte gerade.</translation>
+            <translation>Die seitlichen Sensoren melden, dass die Matte schief liegt. Bitte legen Sie die Matte gerade ein.</translation>
         </message>
         <message>
             <source>cut_make_checking_fail2</source>
@@ -3519,7 +3535,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Konturabstand (in)</translation>
+            <translation>Konturabstand (Zoll)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Verbinden Sie eine Schneidemaschine über USB oder Bluetooth</translation>
+            <translation>Verbinden Sie eine Schneidemaschine über USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -3936,7 +3952,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Gestalten Sie auf der Arbeitsfläche und drücken Sie dann auf Fertigen, um zu schneiden.</translation>
+            <translation>Gestalten Sie auf der Arbeitsfläche und klicken Sie dann auf „Fertigen“, um zu schneiden.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4196,11 +4212,11 @@
         </message>
         <message>
             <source>make_tool_pen</source>
-            <translation>Setzen Sie den Stift {color} in den Werkzeughalter ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Setzen Sie den Stift {color} in den Werkzeughalter ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>make_tool_blade</source>
-            <translation>Setzen Sie die Klinge in den Werkzeughalter ein und drücken Sie dann auf Weiter.</translation>
+            <translation>Setzen Sie die Klinge in den Werkzeughalter ein und klicken Sie dann auf „Weiter“.</translation>
         </message>
         <message>
             <source>make_mat_finished</source>
@@ -4248,7 +4264,7 @@
         </message>
         <message>
             <source>make_print_first</source>
-            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und drücken Sie dann erneut auf „Drucken“.</translation>
+            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und klicken Sie dann erneut auf „Drucken“.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4276,7 +4292,7 @@
         </message>
         <message>
             <source>cut_type__ct_pc</source>
-            <translation>Drucken und Schneiden</translation>
+            <translation>Klinge nach dem Drucken</translation>
         </message>
         <message>
             <source>cut_type__ct_bw</source>
@@ -4545,7 +4561,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>Angleichen</translation>
+            <translation>Vereinen</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -4589,7 +4605,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>Angleichen aufheben</translation>
+            <translation>Vereinen aufheben</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -5088,7 +5104,7 @@
         </message>
         <message>
             <source>cut_Welding</source>
-            <translation>Versatz verschweißen</translation>
+            <translation>Versätze verschweißen</translation>
         </message>
         <message>
             <source>cut_distance</source>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Ebene(n) löschen</translation>
+            <translation>Bild löschen</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Bilder (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Bild(er) hochladen</translation>

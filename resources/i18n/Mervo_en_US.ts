@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>cut_ConnectByUSBOrBth</source>
-        <translation>Connect via USB or Bluetooth</translation>
+        <translation>Connect by USB</translation>
     </message>
     <message>
         <source>cut_SearchingDevice</source>
@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>cut_Prompt</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_ChangeDeviceMake</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>cut_Warm_Hint</source>
-        <translation>Note</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_ReplaceModifiedImage</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>cut_Warm_Hint</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_ImageMode</source>
@@ -1526,6 +1526,22 @@
     <message>
         <source>cut_UploadImageFailed</source>
         <translation>Image upload failed</translation>
+    </message>
+    <message>
+        <source>cut_CloudUploadTitle</source>
+        <translation>Upload to the cloud</translation>
+    </message>
+    <message>
+        <source>cut_CloudNeedsLogin</source>
+        <translation>Keeping uploads in the cloud needs an account. Log in to upload to the cloud, or keep this upload on this computer. You can change where uploads go in %1.</translation>
+    </message>
+    <message>
+        <source>cut_KeepUploadHere</source>
+        <translation>Keep on this computer</translation>
+    </message>
+    <message>
+        <source>cut_LogInForCloud</source>
+        <translation>Log in</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1734,7 @@
     </message>
     <message>
         <source>cut_LoadPenInClamp</source>
-        <translation>Load %1 brush in folder</translation>
+        <translation>Put the %1 pen into the holder</translation>
     </message>
 </context>
 <context>
@@ -2104,7 +2120,7 @@
     </message>
     <message>
         <source>cut_NetworkError</source>
-        <translation>Network anomaly. Please try again later.</translation>
+        <translation>Network problem. Please try again later.</translation>
     </message>
     <message>
         <source>sample_tag</source>
@@ -2478,7 +2494,7 @@
     </message>
     <message>
         <source>cut_Warm_Hint</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_best_line1</source>
@@ -2728,7 +2744,7 @@
     </message>
     <message>
         <source>cut_Prompt</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_Reconnect</source>
@@ -3499,7 +3515,7 @@
     </message>
     <message>
         <source>cut_NetworkError</source>
-        <translation>Network anomaly. Please try again later.</translation>
+        <translation>Network problem. Please try again later.</translation>
     </message>
     <message>
         <source>cut_NewMaterial</source>
@@ -3860,7 +3876,7 @@
     </message>
     <message>
         <source>tip_connect</source>
-        <translation>Connect a cutting machine by USB or Bluetooth</translation>
+        <translation>Connect a cutting machine by USB</translation>
     </message>
     <message>
         <source>tip_login</source>
@@ -4461,11 +4477,11 @@
     </message>
     <message>
         <source>cut_DeleteLayerFromCanvas</source>
-        <translation>Delete the selected layer(s)</translation>
+        <translation>Delete the selected layers</translation>
     </message>
     <message>
         <source>cut_DeleteImage</source>
-        <translation>Delete the layer(s)</translation>
+        <translation>Delete the layers</translation>
     </message>
     <message>
         <source>cut_MergeMultipleLayers</source>
@@ -4485,7 +4501,7 @@
     </message>
     <message>
         <source>cut_CopyLayerToCanvas</source>
-        <translation>Copy the layer(s) and paste them to the canvas</translation>
+        <translation>Copy the layers and paste them on the canvas</translation>
     </message>
     <message>
         <source>cut_CopyAndPaste</source>
@@ -5473,7 +5489,7 @@
     <name>ImageDetailWidget</name>
     <message>
         <source>cut_DeleteImage</source>
-        <translation>Delete the layer(s)</translation>
+        <translation>Delete the picture</translation>
     </message>
     <message>
         <source>cut_AddCanvas</source>
@@ -5493,6 +5509,10 @@
 </context>
 <context>
     <name>UploadPageView</name>
+    <message>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
     <message>
         <source>cut_UploadImage</source>
         <translation>Upload image(s)</translation>
@@ -5542,7 +5562,7 @@
     </message>
     <message>
         <source>cut_Warm_Hint</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_DeleteUploadedTip</source>
@@ -5566,7 +5586,7 @@
     </message>
     <message>
         <source>cut_NetworkError</source>
-        <translation>Network anomaly. Please try again later.</translation>
+        <translation>Network problem. Please try again later.</translation>
     </message>
     <message>
         <source>cut_Upload_failed</source>
@@ -5678,7 +5698,7 @@
     </message>
     <message>
         <source>cut_NetworkError</source>
-        <translation>Network anomaly. Please try again later.</translation>
+        <translation>Network problem. Please try again later.</translation>
     </message>
     <message>
         <source>cut_Reload</source>
@@ -5749,7 +5769,7 @@
     <name>SubBridge</name>
     <message>
         <source>cut_NetworkError</source>
-        <translation>Network anomaly. Please try again later.</translation>
+        <translation>Network problem. Please try again later.</translation>
     </message>
     <message>
         <source>cut_ExternalSignInRefused</source>
@@ -5848,7 +5868,7 @@
     </message>
     <message>
         <source>cut_ChangeLanguagePrompt</source>
-        <translation>Prompt</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>cut_Close</source>

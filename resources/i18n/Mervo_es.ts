@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Conectar por USB o Bluetooth</translation>
+            <translation>Conectar por USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Error al subir la imagen</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Subir a la nube</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Guardar las subidas en la nube requiere una cuenta. Inicie sesión para subir a la nube o conserve esta subida en este equipo. Puede cambiar dónde van las subidas en %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Guardar en este equipo</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Iniciar sesión</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2394,7 +2410,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>La calibración de Imprimir y cortar se completó; los nuevos ajustes se guardaron en su máquina.</translation>
+            <translation>La calibración de imprimir y cortar se completó; los nuevos ajustes se guardaron en su máquina.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2422,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Calibración de Imprimir y cortar</translation>
+            <translation>Calibración de imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3519,7 +3535,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Margen del contorno (in)</translation>
+            <translation>Margen del contorno (pulg.)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3531,7 +3547,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Calibración de Imprimir y cortar</translation>
+            <translation>Calibración de imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Conecte una máquina de corte por USB o Bluetooth</translation>
+            <translation>Conecte una máquina de corte por USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Eliminar las capas</translation>
+            <translation>Eliminar la imagen</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Imágenes (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Subir imágenes</translation>

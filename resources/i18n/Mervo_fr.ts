@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -280,7 +280,7 @@
         <name>MakeCustomMaterWidget</name>
         <message>
             <source>cut_MachineConnection</source>
-            <translation>Machine :</translation>
+            <translation>Machine :</translation>
         </message>
         <message>
             <source>cut_CustomMaterials</source>
@@ -374,7 +374,7 @@
         </message>
         <message>
             <source>cut_UndoOperation</source>
-            <translation>Un nouveau nombre de copies réorganise les tapis et annule les modifications qui y ont été faites (miroir, déplacement, masquage et rotation). Continuer ?</translation>
+            <translation>Un nouveau nombre de copies réorganise les tapis et annule les modifications qui y ont été faites (miroir, déplacement, masquage et rotation). Continuer ?</translation>
         </message>
         <message>
             <source>cut_acknowledge</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -514,7 +514,7 @@
         </message>
         <message>
             <source>cut_XthanError</source>
-            <translation>La machine présente un dysfonctionnement et ne peut pas fonctionner normalement. Veuillez contacter le service client. (Erreur : la lame a dépassé la limite de l'axe X dans le sens positif.)</translation>
+            <translation>La machine présente un dysfonctionnement et ne peut pas fonctionner normalement. Veuillez contacter le service client. (Erreur : la lame a dépassé la limite de l'axe X dans le sens positif.)</translation>
         </message>
         <message>
             <source>cut_YaxisError</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -770,7 +770,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_Fine</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
     </context>
     <context>
@@ -1013,7 +1013,7 @@
         </message>
         <message>
             <source>cut_HelpPageNotOpened</source>
-            <translation>Aucun navigateur web n'a ouvert la page d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
+            <translation>Aucun navigateur web n'a ouvert la page d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Connecter par USB ou Bluetooth</translation>
+            <translation>Connecter par USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1097,7 +1097,7 @@
         </message>
         <message>
             <source>cut_NeedHelp</source>
-            <translation>Redémarrez la machine et réessayez. Toujours pas ? </translation>
+            <translation>Redémarrez la machine et réessayez. Toujours pas ? </translation>
         </message>
         <message>
             <source>cut_ContactUS</source>
@@ -1105,7 +1105,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Aucun appareil connectable trouvé ?</translation>
+            <translation>Aucun appareil connectable trouvé ?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1140,7 +1140,7 @@
         </message>
         <message>
             <source>cut_machine_disconnection_confirm</source>
-            <translation>Les modifications non enregistrées seront perdues si vous déconnectez la machine. Déconnecter quand même ?</translation>
+            <translation>Les modifications non enregistrées seront perdues si vous déconnectez la machine. Déconnecter quand même ?</translation>
         </message>
         <message>
             <source>cut_ConfirmDisconnect</source>
@@ -1168,11 +1168,11 @@
         </message>
         <message>
             <source>cut_newmachine_incompatible</source>
-            <translation>%1 est connectée, mais %2 était connectée la dernière fois. La série de machine a changé et une nouvelle opération est nécessaire. Reconnecter ?</translation>
+            <translation>%1 est connectée, mais %2 était connectée la dernière fois. La série de machine a changé et une nouvelle opération est nécessaire. Reconnecter ?</translation>
         </message>
         <message>
             <source>cut_newmachine_incompatible2</source>
-            <translation>%1 est connectée, mais %2 était connectée la dernière fois. La série de machine a changé et une nouvelle opération peut être nécessaire. Reconnecter ?</translation>
+            <translation>%1 est connectée, mais %2 était connectée la dernière fois. La série de machine a changé et une nouvelle opération peut être nécessaire. Reconnecter ?</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -1192,7 +1192,7 @@
         </message>
         <message>
             <source>cut_ChangeDeviceMake</source>
-            <translation>Changer de machine interrompt l'opération en cours. Changer quand même ?</translation>
+            <translation>Changer de machine interrompt l'opération en cours. Changer quand même ?</translation>
         </message>
         <message>
             <source>cut_ConfirmChange</source>
@@ -1211,7 +1211,7 @@
         </message>
         <message>
             <source>cut_NewDevice</source>
-            <translation>Nouvelle machine de découpe détectée. Passer à celle-ci ?</translation>
+            <translation>Nouvelle machine de découpe détectée. Passer à celle-ci ?</translation>
         </message>
         <message>
             <source>cut_ChangeMachineCurrent</source>
@@ -1219,7 +1219,7 @@
         </message>
         <message>
             <source>cut_ChangeMachineNew</source>
-            <translation>Nouvelle machine :</translation>
+            <translation>Nouvelle machine :</translation>
         </message>
         <message>
             <source>cut_Cancel</source>
@@ -1281,7 +1281,7 @@
         </message>
         <message>
             <source>cut_firmware_upgrade_success</source>
-            <translation>Le micrologiciel a été mis à jour. La machine redémarre ; reconnectez-la pour continuer.</translation>
+            <translation>Le micrologiciel a été mis à jour. La machine redémarre ; reconnectez-la pour continuer.</translation>
         </message>
         <message>
             <source>cut_I_know</source>
@@ -1393,7 +1393,7 @@
         </message>
         <message>
             <source>cut_ReplaceModifiedImage</source>
-            <translation>L'image a été modifiée. La remplacer et perdre les modifications ?</translation>
+            <translation>L'image a été modifiée. La remplacer et perdre les modifications ?</translation>
         </message>
         <message>
             <source>cut_Cancel</source>
@@ -1489,7 +1489,7 @@
         </message>
         <message>
             <source>cut_ImageMode</source>
-            <translation>L'image actuelle a été modifiée et ne pourra pas être récupérée après la sortie. Quitter quand même ?</translation>
+            <translation>L'image actuelle a été modifiée et ne pourra pas être récupérée après la sortie. Quitter quand même ?</translation>
         </message>
         <message>
             <source>cut_exit</source>
@@ -1522,6 +1522,22 @@
         <message>
             <source>cut_UploadImageFailed</source>
             <translation>Échec de l'importation de l'image</translation>
+        </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Importer dans le cloud</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Conserver les importations dans le cloud nécessite un compte. Connectez-vous pour importer dans le cloud, ou gardez cette importation sur cet ordinateur. Vous pouvez changer leur destination dans %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Garder sur cet ordinateur</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Se connecter</translation>
         </message>
     </context>
     <context>
@@ -1634,11 +1650,11 @@
         </message>
         <message>
             <source>Size: </source>
-            <translation>Taille : </translation>
+            <translation>Taille : </translation>
         </message>
         <message>
             <source>Step: Select a printer, print the image, and then cut it</source>
-            <translation>Étape : choisissez une imprimante, imprimez l'image, puis découpez-la</translation>
+            <translation>Étape : choisissez une imprimante, imprimez l'image, puis découpez-la</translation>
         </message>
         <message>
             <source>Send to print</source>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1698,7 +1714,7 @@
         </message>
         <message>
             <source>Material set to: </source>
-            <translation>Matériau défini : </translation>
+            <translation>Matériau défini : </translation>
         </message>
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
@@ -1706,11 +1722,11 @@
         </message>
         <message>
             <source>cut_LoadToolInClamp</source>
-            <translation>Mettre en place dans la pince : %1</translation>
+            <translation>Mettre en place dans la pince : %1</translation>
         </message>
         <message>
             <source>cut_PreparedTool</source>
-            <translation>Prêt : %1</translation>
+            <translation>Prêt : %1</translation>
         </message>
         <message>
             <source>cut_LoadPenInClamp</source>
@@ -1752,7 +1768,7 @@
         </message>
         <message>
             <source>cut_CanvasPictureNotSaved</source>
-            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
+            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -1824,15 +1840,15 @@
         </message>
         <message>
             <source>cut_PrintAreaExceeds</source>
-            <translation>Le design est plus grand que la zone imprimable de cette feuille (%1) : réduisez-le sur le canevas</translation>
+            <translation>Le design est plus grand que la zone imprimable de cette feuille (%1) : réduisez-le sur le canevas</translation>
         </message>
         <message>
             <source>cut_NoPrintArea</source>
-            <translation>Le papier choisi n'a pas de zone imprimable sur cette feuille : choisissez un autre papier dans les Paramètres</translation>
+            <translation>Le papier choisi n'a pas de zone imprimable sur cette feuille : choisissez un autre papier dans les Paramètres</translation>
         </message>
         <message>
             <source>cut_ErrOperType</source>
-            <translation>Impossible avec ce tapis : %1</translation>
+            <translation>Impossible avec ce tapis : %1</translation>
         </message>
         <message>
             <source>cut_ripple</source>
@@ -1860,7 +1876,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -2202,11 +2218,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>Vérifiez que : 1. quatre marques rondes de capteur entourent l'image ; 2. une marque triangulaire se trouve en haut, centrée entre les deux marques supérieures ; 3. chaque marque est à au moins 1,35 cm du bord du matériau.</translation>
+            <translation>Vérifiez que : 1. quatre marques rondes de capteur entourent l'image ; 2. une marque triangulaire se trouve en haut, centrée entre les deux marques supérieures ; 3. chaque marque est à au moins 1,35 cm du bord du matériau.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>Vérifiez que : 1. quatre marques de capteur entourent l'image ; 2. une flèche vers le haut est imprimée dans le coin supérieur gauche ; 3. chaque marque est à au moins 1,25 cm du bord du matériau.</translation>
+            <translation>Vérifiez que : 1. quatre marques de capteur entourent l'image ; 2. une flèche vers le haut est imprimée dans le coin supérieur gauche ; 3. chaque marque est à au moins 1,25 cm du bord du matériau.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -2367,7 +2383,7 @@
         </message>
         <message>
             <source>cut_XthanError</source>
-            <translation>La machine présente un dysfonctionnement et ne peut pas fonctionner normalement. Veuillez contacter le service client. (Erreur : la lame a dépassé la limite de l'axe X dans le sens positif.)</translation>
+            <translation>La machine présente un dysfonctionnement et ne peut pas fonctionner normalement. Veuillez contacter le service client. (Erreur : la lame a dépassé la limite de l'axe X dans le sens positif.)</translation>
         </message>
         <message>
             <source>cut_otherError</source>
@@ -2394,7 +2410,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>L'étalonnage Imprimer puis découper est terminé ; les nouveaux réglages sont enregistrés dans votre machine.</translation>
+            <translation>L'étalonnage imprimer puis découper est terminé ; les nouveaux réglages sont enregistrés dans votre machine.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2422,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Étalonnage Imprimer puis découper</translation>
+            <translation>Étalonnage imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -2522,11 +2538,11 @@
         </message>
         <message>
             <source>cut_calibration_supported</source>
-            <translation>La machine connectée est de la série %1 ; l'étalonnage n'est disponible que pour la série %2.</translation>
+            <translation>La machine connectée est de la série %1 ; l'étalonnage n'est disponible que pour la série %2.</translation>
         </message>
         <message>
             <source>cut_check_calibration_result</source>
-            <translation>Examinez les lignes de coupe du carré sur la feuille d'étalonnage. La coupe vous convient-elle ?</translation>
+            <translation>Examinez les lignes de coupe du carré sur la feuille d'étalonnage. La coupe vous convient-elle ?</translation>
         </message>
         <message>
             <source>cut_check_if</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2594,7 +2610,7 @@
         </message>
         <message>
             <source>cut_material_error_card</source>
-            <translation>Quitter maintenant arrête l'étalonnage et décharge le tapis. Quitter quand même ?</translation>
+            <translation>Quitter maintenant arrête l'étalonnage et décharge le tapis. Quitter quand même ?</translation>
         </message>
         <message>
             <source>cut_needed</source>
@@ -2748,7 +2764,7 @@
         </message>
         <message>
             <source>cut_calibration_exit_prompt</source>
-            <translation>Quitter l'étalonnage de la pression de la lame ? L'étalonnage n'est pas encore terminé.</translation>
+            <translation>Quitter l'étalonnage de la pression de la lame ? L'étalonnage n'est pas encore terminé.</translation>
         </message>
         <message>
             <source>cut_centerError</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -2792,7 +2808,7 @@
         </message>
         <message>
             <source>cut_skipAlign_content</source>
-            <translation>Passer le cadre d'alignement ? Vous pourrez le découper plus tard depuis les réglages du tapis.</translation>
+            <translation>Passer le cadre d'alignement ? Vous pourrez le découper plus tard depuis les réglages du tapis.</translation>
         </message>
         <message>
             <source>cut_skipAlign_title</source>
@@ -2827,7 +2843,7 @@
         </message>
         <message>
             <source>cut_CuttingPressureTips</source>
-            <translation>Augmentez la pression si le matériau n'est pas découpé entièrement ; réduisez-la si le tapis est entaillé.</translation>
+            <translation>Augmentez la pression si le matériau n'est pas découpé entièrement ; réduisez-la si le tapis est entaillé.</translation>
         </message>
         <message>
             <source>cut_DataEmpty</source>
@@ -2839,15 +2855,15 @@
         </message>
         <message>
             <source>cut_FoilTransferBig</source>
-            <translation>Transfert de feuille (épais)</translation>
+            <translation>Transfert de dorure (épais)</translation>
         </message>
         <message>
             <source>cut_FoilTransferMid</source>
-            <translation>Transfert de feuille (moyen)</translation>
+            <translation>Transfert de dorure (moyen)</translation>
         </message>
         <message>
             <source>cut_FoilTransferMin</source>
-            <translation>Transfert de feuille (fin)</translation>
+            <translation>Transfert de dorure (fin)</translation>
         </message>
         <message>
             <source>cut_NetworkError_loaderror</source>
@@ -2979,15 +2995,15 @@
         </message>
         <message>
             <source>foil_transfer_big</source>
-            <translation>Outil de transfert de feuille – épais</translation>
+            <translation>Outil de transfert de dorure – épais</translation>
         </message>
         <message>
             <source>foil_transfer_mid</source>
-            <translation>Outil de transfert de feuille - moyen</translation>
+            <translation>Outil de transfert de dorure - moyen</translation>
         </message>
         <message>
             <source>foil_transfer_min</source>
-            <translation>Outil de transfert de feuille – fin</translation>
+            <translation>Outil de transfert de dorure – fin</translation>
         </message>
         <message>
             <source>embossing_blade</source>
@@ -3027,7 +3043,7 @@
         </message>
         <message>
             <source>cut_pressure_results4</source>
-            <translation>Comment choisir le meilleur carré ?</translation>
+            <translation>Comment choisir le meilleur carré ?</translation>
         </message>
         <message>
             <source>cut_printThenCut</source>
@@ -3067,7 +3083,7 @@
         </message>
         <message>
             <source>cut_suitable_smaterial</source>
-            <translation>Aucun matériau adapté ?</translation>
+            <translation>Aucun matériau adapté ?</translation>
         </message>
         <message>
             <source>cut_sunken</source>
@@ -3135,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Créez un cadre d'aide sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
+            <translation>Créez un cadre d'aide sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3175,7 +3191,7 @@
         </message>
         <message>
             <source>cut_ForgetPassword</source>
-            <translation>Mot de passe oublié ?</translation>
+            <translation>Mot de passe oublié ?</translation>
         </message>
         <message>
             <source>cut_ForgetPasswordUsingEmail</source>
@@ -3279,11 +3295,11 @@
         </message>
         <message>
             <source>cut_Register_Email_didnotreceive1</source>
-            <translation>Vous n'avez pas reçu le code ?</translation>
+            <translation>Vous n'avez pas reçu le code ?</translation>
         </message>
         <message>
             <source>cut_Register_Email_enterpwtips2</source>
-            <translation>6 à 20 caractères : lettres, chiffres et symboles, sans espaces</translation>
+            <translation>6 à 20 caractères : lettres, chiffres et symboles, sans espaces</translation>
         </message>
         <message>
             <source>cut_Register_Email_error</source>
@@ -3323,7 +3339,7 @@
         </message>
         <message>
             <source>cut_UnableVerificationCode</source>
-            <translation>Vous n'avez pas reçu le code ?</translation>
+            <translation>Vous n'avez pas reçu le code ?</translation>
         </message>
         <message>
             <source>cut_UserAgreement</source>
@@ -3407,7 +3423,7 @@
         </message>
         <message>
             <source>cut_DeleteAccountConfirm</source>
-            <translation>Supprimer ce compte et tout son contenu ? Cette action est irréversible.</translation>
+            <translation>Supprimer ce compte et tout son contenu ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>cut_DetailLoss</source>
@@ -3519,7 +3535,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Marge du contour (in)</translation>
+            <translation>Marge du contour (po)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3531,7 +3547,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Étalonnage Imprimer puis découper</translation>
+            <translation>Étalonnage imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3627,7 +3643,7 @@
         </message>
         <message>
             <source>cut_aboutdorvik_upgrading_quit_confirm</source>
-            <translation>La mise à jour s'arrêtera si vous quittez. Quitter quand même ?</translation>
+            <translation>La mise à jour s'arrêtera si vous quittez. Quitter quand même ?</translation>
         </message>
         <message>
             <source>cut_cutMisaligned</source>
@@ -3647,7 +3663,7 @@
         </message>
         <message>
             <source>cut_feedback2</source>
-            <translation>Quel est le problème ?</translation>
+            <translation>Quel est le problème ?</translation>
         </message>
         <message>
             <source>cut_feedbackHint1</source>
@@ -3707,7 +3723,7 @@
         </message>
         <message>
             <source>cut_MaterialNotSavedPrompt</source>
-            <translation>Les modifications de ce matériau ne sont pas enregistrées. Quitter sans les enregistrer ?</translation>
+            <translation>Les modifications de ce matériau ne sont pas enregistrées. Quitter sans les enregistrer ?</translation>
         </message>
         <message>
             <source>cut_KeepEditing</source>
@@ -3723,7 +3739,7 @@
         </message>
         <message>
             <source>cut_LinkNotOpened</source>
-            <translation>Aucun navigateur web n'a ouvert cette page. Son adresse :</translation>
+            <translation>Aucun navigateur web n'a ouvert cette page. Son adresse :</translation>
         </message>
         <message>
             <source>cut_DeleteFailed</source>
@@ -3738,7 +3754,7 @@
         <name>Calication</name>
         <message>
             <source>cut_ConsumableOnly</source>
-            <translation>Ce matériau prend uniquement en charge : %1</translation>
+            <translation>Ce matériau prend uniquement en charge : %1</translation>
         </message>
     </context>
     <context>
@@ -3784,7 +3800,7 @@
         </message>
         <message>
             <source>add_text_hint</source>
-            <translation>Tapez votre texte maintenant : il s'ajoute au canevas. Double-cliquez sur un texte pour le modifier.</translation>
+            <translation>Tapez votre texte maintenant : il s'ajoute au canevas. Double-cliquez sur un texte pour le modifier.</translation>
         </message>
         <message>
             <source>guide_step_machine</source>
@@ -3796,7 +3812,7 @@
         </message>
         <message>
             <source>guide_step_shape</source>
-            <translation>Choisissez une forme : elle s'ajoute au canevas.</translation>
+            <translation>Choisissez une forme : elle s'ajoute au canevas.</translation>
         </message>
         <message>
             <source>guide_step_add</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Connectez une machine de découpe par USB ou Bluetooth</translation>
+            <translation>Connectez une machine de découpe par USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -3924,7 +3940,7 @@
         </message>
         <message>
             <source>project_delete_text</source>
-            <translation>Supprimer « {name} » ? Cette action est irréversible.</translation>
+            <translation>Supprimer « {name} » ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>project_load_failed</source>
@@ -4024,15 +4040,15 @@
         </message>
         <message>
             <source>canvas_close_title</source>
-            <translation>Fermer le canevas ?</translation>
+            <translation>Fermer le canevas ?</translation>
         </message>
         <message>
             <source>canvas_close_make</source>
-            <translation>La fabrication est en cours. Fermer le canevas et quitter la fabrication ?</translation>
+            <translation>La fabrication est en cours. Fermer le canevas et quitter la fabrication ?</translation>
         </message>
         <message>
             <source>canvas_close_unsaved</source>
-            <translation>Le canevas contient des modifications non enregistrées. Le fermer quand même ?</translation>
+            <translation>Le canevas contient des modifications non enregistrées. Le fermer quand même ?</translation>
         </message>
         <message>
             <source>box_cancel</source>
@@ -4060,35 +4076,35 @@
         </message>
         <message>
             <source>replace_title</source>
-            <translation>Remplacer le canevas ?</translation>
+            <translation>Remplacer le canevas ?</translation>
         </message>
         <message>
             <source>replace_text</source>
-            <translation>Le canevas contient un design. Le remplacer par le projet choisi ? Les modifications non enregistrées seront perdues.</translation>
+            <translation>Le canevas contient un design. Le remplacer par le projet choisi ? Les modifications non enregistrées seront perdues.</translation>
         </message>
         <message>
             <source>new_canvas_title</source>
-            <translation>Commencer un nouveau canevas ?</translation>
+            <translation>Commencer un nouveau canevas ?</translation>
         </message>
         <message>
             <source>new_canvas_text</source>
-            <translation>Le canevas contient un design. Commencer un nouveau canevas vide ? Les modifications non enregistrées seront perdues.</translation>
+            <translation>Le canevas contient un design. Commencer un nouveau canevas vide ? Les modifications non enregistrées seront perdues.</translation>
         </message>
         <message>
             <source>close_title</source>
-            <translation>Fermer Dorvik ?</translation>
+            <translation>Fermer Dorvik ?</translation>
         </message>
         <message>
             <source>close_text</source>
-            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
         </message>
         <message>
             <source>guide_leave_title</source>
-            <translation>Quitter le tutoriel ?</translation>
+            <translation>Quitter le tutoriel ?</translation>
         </message>
         <message>
             <source>guide_leave_text</source>
-            <translation>Il ne reviendra plus de lui-même ; le bouton Tutoriels à côté des calques le relance.</translation>
+            <translation>Il ne reviendra plus de lui-même ; le bouton Tutoriels à côté des calques le relance.</translation>
         </message>
         <message>
             <source>guide_leave</source>
@@ -4112,11 +4128,11 @@
         </message>
         <message>
             <source>make_plate</source>
-            <translation>Tapis : {plate}</translation>
+            <translation>Tapis : {plate}</translation>
         </message>
         <message>
             <source>make_tools</source>
-            <translation>Outils : {tools}</translation>
+            <translation>Outils : {tools}</translation>
         </message>
         <message>
             <source>make_choose_material</source>
@@ -4144,7 +4160,7 @@
         </message>
         <message>
             <source>make_selected</source>
-            <translation>Sélectionné : {name}</translation>
+            <translation>Sélectionné : {name}</translation>
         </message>
         <message>
             <source>make_load_mat</source>
@@ -4208,7 +4224,7 @@
         </message>
         <message>
             <source>make_all_done</source>
-            <translation>Tout est terminé !</translation>
+            <translation>Tout est terminé !</translation>
         </message>
         <message>
             <source>make_again</source>
@@ -4248,7 +4264,7 @@
         </message>
         <message>
             <source>make_print_first</source>
-            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
+            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -4256,11 +4272,11 @@
         </message>
         <message>
             <source>make_calibration_unfinished</source>
-            <translation>L'étalonnage n'a pas été terminé : la machine conserve son étalonnage précédent.</translation>
+            <translation>L'étalonnage n'a pas été terminé : la machine conserve son étalonnage précédent.</translation>
         </message>
         <message>
             <source>make_pressure</source>
-            <translation>Correction de pression : {value}</translation>
+            <translation>Correction de pression : {value}</translation>
         </message>
         <message>
             <source>make_k7_connected</source>
@@ -4300,15 +4316,15 @@
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Outil de transfert de feuille – épais</translation>
+            <translation>Outil de transfert de dorure – épais</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Outil de transfert de feuille - moyen</translation>
+            <translation>Outil de transfert de dorure - moyen</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Outil de transfert de feuille – fin</translation>
+            <translation>Outil de transfert de dorure – fin</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4660,7 +4676,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -4765,7 +4781,7 @@
         </message>
         <message>
             <source>cut_FontDrawnInstead</source>
-            <translation>%1 n'est pas disponible ici : le texte est dessiné en %2</translation>
+            <translation>%1 n'est pas disponible ici : le texte est dessiné en %2</translation>
         </message>
         <message>
             <source>​cut_Scoring</source>
@@ -4829,7 +4845,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>Transfert de feuille</translation>
+            <translation>Transfert de dorure</translation>
         </message>
         <message>
             <source>cut_FontSize</source>
@@ -5198,7 +5214,7 @@
         </message>
         <message>
             <source>cut_ReplaceOldSameProject</source>
-            <translation>Un projet portant ce nom existe. Le remplacer ou enregistrer une copie ?</translation>
+            <translation>Un projet portant ce nom existe. Le remplacer ou enregistrer une copie ?</translation>
         </message>
         <message>
             <source>cut_CreateCopy</source>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5427,7 +5443,7 @@
         </message>
         <message>
             <source>cut_FontCatalogueUnavailable</source>
-            <translation>Les polices en ligne sont inaccessibles. Vérifiez la connexion Internet et réessayez, ou choisissez une police de cet ordinateur :</translation>
+            <translation>Les polices en ligne sont inaccessibles. Vérifiez la connexion Internet et réessayez, ou choisissez une police de cet ordinateur :</translation>
         </message>
         <message>
             <source>cut_BuiltInFont</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Supprimer le ou les calques</translation>
+            <translation>Supprimer l'image</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5490,6 +5506,10 @@
     <context>
         <name>UploadPageView</name>
         <message>
+            <source>Images (%1)</source>
+            <translation>Images (%1)</translation>
+        </message>
+        <message>
             <source>cut_UploadImage</source>
             <translation>Importer des images</translation>
         </message>
@@ -5507,7 +5527,7 @@
         </message>
         <message>
             <source>cut_Types</source>
-            <translation>Types pris en charge : JPG, JPEG, PNG, GIF, SVG, HEIC et BMP</translation>
+            <translation>Types pris en charge : JPG, JPEG, PNG, GIF, SVG, HEIC et BMP</translation>
         </message>
     </context>
     <context>
@@ -5542,7 +5562,7 @@
         </message>
         <message>
             <source>cut_DeleteUploadedTip</source>
-            <translation>Ce contenu ne pourra pas être récupéré après sa suppression. Le supprimer quand même ?</translation>
+            <translation>Ce contenu ne pourra pas être récupéré après sa suppression. Le supprimer quand même ?</translation>
         </message>
         <message>
             <source>cut_Cancel</source>
@@ -5682,7 +5702,7 @@
         </message>
         <message>
             <source>cut_Startcrating</source>
-            <translation>Commencez à créer !</translation>
+            <translation>Commencez à créer !</translation>
         </message>
         <message>
             <source>cut_Generating</source>
@@ -5935,7 +5955,7 @@
         </message>
         <message>
             <source>cut_HelpCenterNotOpened</source>
-            <translation>Aucun navigateur web n'a ouvert le centre d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
+            <translation>Aucun navigateur web n'a ouvert le centre d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
         </message>
         <message>
             <source>cut_DeleteFailed</source>
@@ -6178,7 +6198,7 @@
         </message>
         <message>
             <source>「%1」内容区</source>
-            <translation>Contenu : %1</translation>
+            <translation>Contenu : %1</translation>
         </message>
         <message>
             <source>占位内容</source>
@@ -6325,11 +6345,11 @@
         </message>
         <message>
             <source>删除上传记录？</source>
-            <translation>Supprimer cette importation ?</translation>
+            <translation>Supprimer cette importation ?</translation>
         </message>
         <message>
             <source>删除后记录将无法恢复，确定要删除吗？</source>
-            <translation>Une importation supprimée ne peut pas être restaurée. La supprimer ?</translation>
+            <translation>Une importation supprimée ne peut pas être restaurée. La supprimer ?</translation>
         </message>
         <message>
             <source>删除成功</source>

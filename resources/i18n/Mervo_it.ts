@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -774,7 +774,7 @@
         </message>
         <message>
             <source>cut_Fine</source>
-            <translation>Fine</translation>
+            <translation>Sottile</translation>
         </message>
         <message>
             <source>cut_middle</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Collega via USB o Bluetooth</translation>
+            <translation>Collega via USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>Caricamento dell'immagine non riuscito</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Carica nel cloud</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Per conservare i caricamenti nel cloud serve un account. Accedi per caricare nel cloud, oppure tieni questo caricamento su questo computer. Puoi cambiare dove vanno i caricamenti in %1.</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Tieni su questo computer</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Accedi</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2394,7 +2410,7 @@
         </message>
         <message>
             <source>cut_Calibrationsave</source>
-            <translation>La calibrazione Stampa e taglia è completata; le nuove impostazioni sono salvate nella macchina.</translation>
+            <translation>La calibrazione stampa e taglia è completata; le nuove impostazioni sono salvate nella macchina.</translation>
         </message>
         <message>
             <source>cut_CheckMat</source>
@@ -2406,7 +2422,7 @@
         </message>
         <message>
             <source>cut_CutAfterPrintCal</source>
-            <translation>Calibrazione Stampa e taglia</translation>
+            <translation>Calibrazione stampa e taglia</translation>
         </message>
         <message>
             <source>cut_CuttingToolCal</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3519,11 +3535,11 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Margine del contorno (in)</translation>
+            <translation>Margine del contorno (poll.)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
-            <translation>Carta per Stampa e taglia</translation>
+            <translation>Carta per stampa e taglia</translation>
         </message>
         <message>
             <source>cut_Pressure</source>
@@ -3531,7 +3547,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Calibrazione Stampa e taglia</translation>
+            <translation>Calibrazione stampa e taglia</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Collega una macchina da taglio via USB o Bluetooth</translation>
+            <translation>Collega una macchina da taglio via USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -4809,7 +4825,7 @@
         </message>
         <message>
             <source>cut_Fine</source>
-            <translation>Fine</translation>
+            <translation>Sottile</translation>
         </message>
         <message>
             <source>cut_Flip</source>
@@ -5088,7 +5104,7 @@
         </message>
         <message>
             <source>cut_Welding</source>
-            <translation>Salda il contorno</translation>
+            <translation>Offset con saldatura</translation>
         </message>
         <message>
             <source>cut_distance</source>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Elimina i livelli</translation>
+            <translation>Elimina l'immagine</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Immagini (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Carica immagini</translation>
@@ -5619,7 +5639,7 @@
         </message>
         <message>
             <source>cut_PrintThenCut</source>
-            <translation>Immagine IA per Stampa e taglia</translation>
+            <translation>Immagine IA per stampa e taglia</translation>
         </message>
         <message>
             <source>cut_Pen</source>

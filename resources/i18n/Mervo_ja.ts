@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>USB または Bluetooth で接続</translation>
+            <translation>USB で接続</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>画像のアップロードに失敗しました</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>クラウドにアップロード</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>アップロードをクラウドに保存するにはアカウントが必要です。ログインしてクラウドにアップロードするか、このアップロードをこのコンピューターに保存してください。保存先は［%1］で変更できます。</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>このコンピューターに保存</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>ログイン</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3519,7 +3535,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>輪郭の余白 (in)</translation>
+            <translation>輪郭の余白 (インチ)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>USB または Bluetooth でカッティングマシンを接続します</translation>
+            <translation>USB でカッティングマシンを接続します</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>レイヤーを削除</translation>
+            <translation>画像を削除</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>画像 (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>画像をアップロード</translation>

@@ -120,11 +120,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Text</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -450,7 +450,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -726,11 +726,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -847,11 +847,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
     </context>
     <context>
@@ -920,7 +920,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>cut_Preview</source>
@@ -961,7 +961,7 @@
         </message>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
     </context>
     <context>
@@ -979,7 +979,7 @@
         <name>JxMakeToolTips</name>
         <message>
             <source>cut_Make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
     </context>
     <context>
@@ -990,7 +990,7 @@
         </message>
         <message>
             <source>cut_finishdesign_clickmake</source>
-            <translation>Закончив редактирование, нажмите [Создать].</translation>
+            <translation>Закончив редактирование, нажмите [Изготовить].</translation>
         </message>
         <message>
             <source>cut_SelectPlate_guide</source>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>Подключение по USB или Bluetooth</translation>
+            <translation>Подключение по USB</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1481,7 +1481,7 @@
         </message>
         <message>
             <source>cut_Return</source>
-            <translation>Вернуться</translation>
+            <translation>Назад</translation>
         </message>
         <message>
             <source>cut_Warm_Hint</source>
@@ -1522,6 +1522,22 @@
         <message>
             <source>cut_UploadImageFailed</source>
             <translation>Не удалось загрузить изображение</translation>
+        </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>Загрузка в облако</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>Для хранения загрузок в облаке нужна учётная запись. Войдите, чтобы загрузить в облако, или оставьте эту загрузку на этом компьютере. Место хранения загрузок можно изменить в разделе «%1».</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>Оставить на компьютере</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>Войти</translation>
         </message>
     </context>
     <context>
@@ -1686,11 +1702,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>black</source>
@@ -1804,11 +1820,11 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2202,11 +2218,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре круглые метки для датчика; 2. сверху, по центру между двумя верхними метками, есть треугольная метка; 3. каждая метка находится не ближе 1,35 см от края материала.</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 cm от края материала.</translation>
+            <translation>Убедитесь, что: 1. изображение окружают четыре метки для датчика; 2. в левом верхнем углу напечатана стрелка вверх; 3. каждая метка находится не ближе 1,25 см от края материала.</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -2375,11 +2391,11 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
     </context>
     <context>
@@ -2542,7 +2558,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2756,7 +2772,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_continueAlign</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -3515,11 +3531,11 @@
         </message>
         <message>
             <source>cut_OutlineMargin</source>
-            <translation>Отступ контура (cm)</translation>
+            <translation>Отступ контура (см)</translation>
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>Отступ контура (in)</translation>
+            <translation>Отступ контура (дюйм)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3804,7 +3820,7 @@
         </message>
         <message>
             <source>guide_step_make</source>
-            <translation>Когда дизайн будет готов, нажмите «Создать», чтобы вырезать его.</translation>
+            <translation>Когда дизайн будет готов, нажмите «Изготовить», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_rectangle</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>Подключите режущий плоттер по USB или Bluetooth</translation>
+            <translation>Подключите режущий плоттер по USB</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -3936,7 +3952,7 @@
         </message>
         <message>
             <source>canvas_hint</source>
-            <translation>Создайте дизайн на холсте, затем нажмите «Создать», чтобы вырезать его.</translation>
+            <translation>Создайте дизайн на холсте, затем нажмите «Изготовить», чтобы вырезать его.</translation>
         </message>
         <message>
             <source>library_title</source>
@@ -4000,7 +4016,7 @@
         </message>
         <message>
             <source>canvas_make</source>
-            <translation>Создать</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>canvas_make_disabled</source>
@@ -4096,7 +4112,7 @@
         </message>
         <message>
             <source>make_title</source>
-            <translation>Изготовление</translation>
+            <translation>Изготовить</translation>
         </message>
         <message>
             <source>make_step_material</source>
@@ -4676,11 +4692,11 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_NotAvailableOn</source>
@@ -4777,7 +4793,7 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Combo</source>
@@ -4849,7 +4865,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5289,11 +5305,11 @@
         </message>
         <message>
             <source>cut_Cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>Удалить слои</translation>
+            <translation>Удалить изображение</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>Изображения (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>Загрузить изображения</translation>
@@ -5867,7 +5887,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Дюйм</translation>
+            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5895,7 +5915,7 @@
         </message>
         <message>
             <source>cut_cm</source>
-            <translation>cm</translation>
+            <translation>см</translation>
         </message>
         <message>
             <source>cut_langPack_exception</source>

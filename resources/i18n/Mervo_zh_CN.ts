@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>cut_Unify</source>
-            <translation>统一</translation>
+            <translation>合并</translation>
         </message>
         <message>
             <source>cut_subtract</source>
@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>cut_Flatten</source>
-            <translation>压平</translation>
+            <translation>拼合</translation>
         </message>
         <message>
             <source>cut_warp</source>
@@ -120,7 +120,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -434,7 +434,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -534,7 +534,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -730,7 +730,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -851,7 +851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
     </context>
     <context>
@@ -1053,7 +1053,7 @@
         </message>
         <message>
             <source>cut_ConnectByUSBOrBth</source>
-            <translation>通过 USB 或蓝牙连接</translation>
+            <translation>通过 USB 连接</translation>
         </message>
         <message>
             <source>cut_SearchingDevice</source>
@@ -1523,6 +1523,22 @@
             <source>cut_UploadImageFailed</source>
             <translation>图片上传失败</translation>
         </message>
+        <message>
+            <source>cut_CloudUploadTitle</source>
+            <translation>上传到云端</translation>
+        </message>
+        <message>
+            <source>cut_CloudNeedsLogin</source>
+            <translation>将上传内容保存在云端需要账号。请登录后上传到云端，或将本次上传保存在这台电脑上。您可以随时在“%1”中更改上传位置。</translation>
+        </message>
+        <message>
+            <source>cut_KeepUploadHere</source>
+            <translation>保存在这台电脑上</translation>
+        </message>
+        <message>
+            <source>cut_LogInForCloud</source>
+            <translation>登录</translation>
+        </message>
     </context>
     <context>
         <name>Upgrade</name>
@@ -1615,7 +1631,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>刀头</translation>
+            <translation>精细刀头</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1686,7 +1702,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1808,7 +1824,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -1996,11 +2012,11 @@
         </message>
         <message>
             <source>cut_flatten</source>
-            <translation>压平</translation>
+            <translation>拼合</translation>
         </message>
         <message>
             <source>cut_unFlatten</source>
-            <translation>取消压平</translation>
+            <translation>取消拼合</translation>
         </message>
         <message>
             <source>cut_weld</source>
@@ -2012,7 +2028,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>统一</translation>
+            <translation>合并</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -2056,7 +2072,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>撤销统一</translation>
+            <translation>撤销合并</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -2578,7 +2594,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2772,7 +2788,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -2963,15 +2979,15 @@
         </message>
         <message>
             <source>single_texture_roller</source>
-            <translation>单压纹滚轮</translation>
+            <translation>单压痕轮</translation>
         </message>
         <message>
             <source>double_texture_roller</source>
-            <translation>双压纹滚轮</translation>
+            <translation>双压痕轮</translation>
         </message>
         <message>
             <source>indented_texture_tool</source>
-            <translation>凹陷纹理工具</translation>
+            <translation>凹压工具</translation>
         </message>
         <message>
             <source>cut_pen</source>
@@ -3519,7 +3535,7 @@
         </message>
         <message>
             <source>cut_OutlineMarginInch</source>
-            <translation>轮廓边距 (in)</translation>
+            <translation>轮廓边距 (英寸)</translation>
         </message>
         <message>
             <source>cut_PaperSize</source>
@@ -3856,7 +3872,7 @@
         </message>
         <message>
             <source>tip_connect</source>
-            <translation>通过 USB 或蓝牙连接切割机</translation>
+            <translation>通过 USB 连接切割机</translation>
         </message>
         <message>
             <source>tip_login</source>
@@ -4268,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>刀头</translation>
+            <translation>精细刀头</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4292,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>凹陷纹理工具</translation>
+            <translation>凹压工具</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
@@ -4533,7 +4549,7 @@
         </message>
         <message>
             <source>cut_flat</source>
-            <translation>压平</translation>
+            <translation>拼合</translation>
         </message>
         <message>
             <source>cut_weld</source>
@@ -4545,7 +4561,7 @@
         </message>
         <message>
             <source>cut_unify</source>
-            <translation>统一</translation>
+            <translation>合并</translation>
         </message>
         <message>
             <source>cut_unify_explain</source>
@@ -4589,7 +4605,7 @@
         </message>
         <message>
             <source>cut_UndoUnification</source>
-            <translation>撤销统一</translation>
+            <translation>撤销合并</translation>
         </message>
         <message>
             <source>cut_UndoSub</source>
@@ -4609,7 +4625,7 @@
         </message>
         <message>
             <source>cut_unFlatten</source>
-            <translation>取消压平</translation>
+            <translation>取消拼合</translation>
         </message>
     </context>
     <context>
@@ -5293,7 +5309,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -5469,7 +5485,7 @@
         <name>ImageDetailWidget</name>
         <message>
             <source>cut_DeleteImage</source>
-            <translation>删除图层</translation>
+            <translation>删除图片</translation>
         </message>
         <message>
             <source>cut_AddCanvas</source>
@@ -5489,6 +5505,10 @@
     </context>
     <context>
         <name>UploadPageView</name>
+        <message>
+            <source>Images (%1)</source>
+            <translation>图片 (%1)</translation>
+        </message>
         <message>
             <source>cut_UploadImage</source>
             <translation>上传图片</translation>

@@ -193,7 +193,8 @@ Item {
 
                 CaliButton {
                     id: makeBtn
-                    width: 70
+                    // As wide as its word needs ("Изготовить"), 70 at least.
+                    width: Math.max(minWidth, title.implicitWidth + 24)
                     height: 28
                     minWidth: 70
                     anchors.verticalCenter: parent.verticalCenter

@@ -75,7 +75,7 @@ class TestEditorKeys : public QObject {
 private slots:
     void cleanup() { editorfx::setAppModifiers(Qt::NoModifier); }
 
-    void fourteenShortcutsWithUndoOnTheViewOnly()
+    void windowShortcutsWithUndoOnTheViewOnly()
     {
         Window w;
         const QList<QShortcut*> shortcuts = w.view()->shortcuts();
@@ -86,6 +86,7 @@ private slots:
             QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketLeft),
             QKeySequence(QKeySequence::Redo),
             QKeySequence(QKeySequence::Undo),
+            QKeySequence(Qt::CTRL + Qt::Key_G),
             QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G),
             QKeySequence(Qt::CTRL + Qt::Key_0),
             QKeySequence(QKeySequence::Copy),

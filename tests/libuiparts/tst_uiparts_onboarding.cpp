@@ -6,6 +6,7 @@
 #include "JxMaskWidgetBase.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +47,16 @@ void sendMove(QObject* receiver, const QPoint& global)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &move);
 }
+
+// A page below the veil that keeps what it was asked to paint.
+class PaintedPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted += event->region(); }
+};
 
 QImage renderAlone(QWidget* widget)
 {
@@ -452,6 +463,34 @@ private slots:
         QCOMPARE(QApplication::widgetAt(centre), expected);
     }
 
+    // The veil shown again for a step whose hole lies elsewhere: the page
+    // below is painted anew inside the hole, not left as the last step's
+    // veil had darkened it.
+    void openedHoleIsPaintedFromBelow()
+    {
+        QWidget host;
+        host.setGeometry(50, 40, 600, 400);
+        auto* page = new PaintedPage(&host);
+        page->setGeometry(host.rect());
+        auto* mask = new JxMaskWidgetBase(&host);
+        mask->setMainWidget(&host);
+        mask->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask->setFocusArea(QRect(20, 20, 80, 40), 6, true, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                           false);
+        QTRY_VERIFY(mask->isVisible());
+        // Between two steps the veil is away for a moment.
+        mask->hide();
+        QCoreApplication::processEvents();
+        testsupport::letTimersFire(0);
+        page->painted = QRegion();
+        const QRect next(10, 200, 120, 150);
+        mask->setFocusArea(next, 6, true, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        QTRY_VERIFY(page->painted.contains(next.center()));
+        QVERIFY((QRegion(next.adjusted(6, 6, -6, -6)) - page->painted).isEmpty());
+    }
+
     void veilHasRoundedHole()
     {
         QWidget host;
@@ -474,6 +513,84 @@ private slots:
         QCOMPARE(image.pixelColor(110, 140).alpha(), 0);    // inside, near the left edge
         QCOMPARE(image.pixelColor(102, 102).alpha(), 100);  // cut off by the rounded corner
         QCOMPARE(image.pixelColor(99, 140).alpha(), 100);   // just outside
+    }
+
+    // The skip button goes to the first corner where it covers neither the
+    // hole nor the bubble (a long bubble of a German step reaches the
+    // bottom-right corner).
+    void skipButtonKeepsClearOfHoleAndBubble_data()
+    {
+        QTest::addColumn<QRect>("focus");
+        QTest::addColumn<QRect>("bubble");
+        QTest::addColumn<QPoint>("corner");  // the button's top-left
+        QTest::newRow("nothing near") << QRect(100, 100, 60, 30) << QRect(100, 160, 200, 80) << QPoint(-1, -1);
+        QTest::newRow("bubble at the bottom right")
+            << QRect(100, 100, 60, 30) << QRect(300, 300, 480, 240) << QPoint(72, -1);
+        QTest::newRow("hole bottom right, bubble bottom left")
+            << QRect(600, 450, 100, 40) << QRect(40, 400, 300, 150) << QPoint(72, 72);
+        QTest::newRow("every corner but the top right")
+            << QRect(0, 300, 800, 300) << QRect(0, 0, 300, 200) << QPoint(-1, 72);
+    }
+
+    void skipButtonKeepsClearOfHoleAndBubble()
+    {
+        QFETCH(QRect, focus);
+        QFETCH(QRect, bubble);
+        QFETCH(QPoint, corner);
+        QWidget host;
+        host.resize(800, 600);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask.setFocusArea(focus, 6, true, true, JxBubbleWidget::ArrowTop, QString(), QStringLiteral("Step"), true);
+        // The page's step places the bubble itself, then asks again.
+        mask.bubble()->setFixedSize(bubble.size());
+        mask.bubble()->move(bubble.topLeft());
+        QCOMPARE(mask.bubble()->geometry(), bubble);
+        mask.placeSkipButton();
+        const QRect skip = mask.skipButton()->geometry();
+        const int right = 800 - 72 - skip.width();
+        const int bottom = 600 - 72 - skip.height();
+        QCOMPARE(skip.topLeft(), QPoint(corner.x() < 0 ? right : corner.x(), corner.y() < 0 ? bottom : corner.y()));
+        QVERIFY(!skip.intersects(bubble));
+        QVERIFY(!skip.intersects(focus));
+    }
+
+    // Widgets named open stay out of the veil: not darkened, and a click
+    // there reaches them at every step.
+    void openWidgetsTakeTheirClicks()
+    {
+        QWidget host;
+        host.resize(400, 300);
+        auto* close = new QPushButton(QStringLiteral("x"), &host);
+        close->setGeometry(10, 10, 20, 20);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        mask.setOpenWidgets({close, nullptr});
+        mask.setFocusArea(QRect(100, 100, 120, 80), 10, false, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                          false);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(mask.openRegion(), QRegion(10, 10, 20, 20));
+        const QImage image = renderAlone(&mask);
+        QCOMPARE(image.pixelColor(20, 20).alpha(), 0);
+        QCOMPARE(image.pixelColor(50, 50).alpha(), 100);
+        // The pointer at the button finds the button, not the veil; beside
+        // it, the veil.
+        QCOMPARE(host.childAt(20, 20), close);
+        QCOMPARE(host.childAt(50, 50), &mask);
+        QSignalSpy clicked(close, &QPushButton::clicked);
+        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(clicked.count(), 1);
+        // Gone from the screen, it opens nothing.
+        close->hide();
+        mask.setFocusArea(QRect(100, 100, 120, 80), 10, false, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                          false);
+        QVERIFY(mask.openRegion().isEmpty());
+        QCOMPARE(host.childAt(20, 20), &mask);
     }
 
     void instanceIsProcessWide()

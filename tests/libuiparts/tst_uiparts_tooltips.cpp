@@ -399,10 +399,77 @@ private slots:
         QCOMPARE(tip.size(), QSize(shortW + 30, lineH + 44));
         QVERIFY(tip.titleLabel()->isHidden());
 
+        // A title wider than the content widens the tip: the title's first
+        // letters are not cut at its edge.
         tip.setContent(QStringLiteral("Heading"), QStringLiteral("Short"), QString());
         QVERIFY(!tip.titleLabel()->isHidden());
         QCOMPARE(tip.titleLabel()->text(), QStringLiteral("Heading"));
-        QCOMPARE(tip.size(), QSize(shortW + 30, lineH + 60));
+        const int headingW = QFontMetrics(tip.titleLabel()->font()).horizontalAdvance(QStringLiteral("Heading"));
+        QCOMPARE(tip.size(), QSize(qMax(shortW, headingW) + 30, lineH + 60));
+        QVERIFY(tip.width() - 30 >= headingW);
+    }
+
+    // A long title shows whole: beside a short content, and wrapped in the
+    // width of an animated tip, whose height grows by its further lines.
+    void titlesShowWhole()
+    {
+        const QString title = QStringLiteral(
+            "\u0627\u0644\u0642\u0637\u0639 \u0627\u0644\u0645\u0646\u0641\u0635\u0644 "
+            "\u0644\u0644\u0637\u0628\u0642\u0627\u062a");
+        JxToolTipWidget plain;
+        plain.setContent(title, QStringLiteral("x"), QString());
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        const int titleW = QFontMetrics(plain.titleLabel()->font()).horizontalAdvance(title);
+        QVERIFY2(plain.titleLabel()->width() >= titleW,
+                 qPrintable(QStringLiteral("%1 < %2").arg(plain.titleLabel()->width()).arg(titleW)));
+
+        JxToolTipWidget animated;
+        const QString longTitle = QStringLiteral("Separate the welded shapes again");
+        animated.setContent(longTitle, QStringLiteral("Moving"), QStringLiteral(":/images/common/doing.gif"));
+        animated.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&animated));
+        QVERIFY(animated.titleLabel()->wordWrap());
+        QVERIFY(animated.titleLabel()->width() <= 136);
+        QVERIFY(animated.titleLabel()->height()
+                >= animated.titleLabel()->heightForWidth(animated.titleLabel()->width()));
+        QVERIFY(animated.height() > animated.movieLabel()->height() + animated.contentLabel()->height() + 42);
+    }
+
+    // A tip kept for its control (no display time) goes when another window
+    // opens over the program, when the pointer moves off both the control
+    // and the tip, and at a click elsewhere.
+    void tipGoesWhenAWindowOpensOrThePointerLeaves_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a window opens") << "window";
+        QTest::newRow("the pointer moves away") << "move";
+        QTest::newRow("a click elsewhere") << "click";
+    }
+
+    void tipGoesWhenAWindowOpensOrThePointerLeaves()
+    {
+        QFETCH(QString, what);
+        tips()->showToolTip(QStringLiteral("Separate"), QStringLiteral("Splits the shapes"),
+                            QStringLiteral(":/images/common/doing.gif"), m_anchor, JxToolTip::BelowAnchor, 0, true);
+        QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() && tips()->currentTip()->isVisible(); }));
+        QPointer<JxToolTipWidget> tip = tips()->currentTip();
+        // The pointer on the control keeps it.
+        QTest::mouseMove(m_window, m_anchor->geometry().center());
+        QCoreApplication::processEvents();
+        QVERIFY(tip && tip->isVisible());
+
+        QWidget about;
+        if (what == QLatin1String("window")) {
+            about.setGeometry(200, 200, 300, 200);
+            about.show();
+        } else if (what == QLatin1String("move")) {
+            QTest::mouseMove(m_window, QPoint(500, 350));
+        } else {
+            QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 350));
+        }
+        QVERIFY(testsupport::waitUntil([&] { return !tip || !tip->isVisible(); }));
+        QVERIFY(!tips()->currentTip());
     }
 
     void wrapBoundary_data()

@@ -54,7 +54,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext& context, const QStrin
         previousHandler(type, context, message);
 }
 
-const QString kNetworkMessage = QStringLiteral("Network anomaly. Please try again later.");
+const QString kNetworkMessage = QStringLiteral("Network problem. Please try again later.");
 
 QQuickWindow* accountWindow()
 {

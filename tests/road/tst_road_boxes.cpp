@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWebEngineView>
 
 #include <cmath>
 

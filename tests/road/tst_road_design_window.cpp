@@ -312,6 +312,107 @@ private slots:
         QCOMPARE(x->lineEdit()->text(), QStringLiteral("5.25"));
     }
 
+    // Undo and redo with the layer panel's buttons keep the selection by
+    // identity: a changed shape stays selected, a deleted one comes back
+    // selected, and a redone delete leaves nothing selected.
+    void undoAndRedoKeepTheSelection()
+    {
+        QVERIFY(app().newCanvas());
+        const QString rectangle = addLibraryShape(QStringLiteral("Rectangle"));
+        const QString circle = addLibraryShape(QStringLiteral("Circle"));
+        QVERIFY(!rectangle.isEmpty() && !circle.isEmpty());
+        LayerCtrlFrame* layers = design()->layerCtrlFrame();
+        QAbstractButton* undo = road::keyedButton(layers, QStringLiteral("undo"));
+        QAbstractButton* redo = road::keyedButton(layers, QStringLiteral("redo"));
+        QAbstractButton* remove = road::keyedButton(layers, QStringLiteral("delete"));
+        QVERIFY(undo && redo && remove);
+        const auto selectedIds = [] {
+            QStringList ids;
+            for (CSVGElement* e : document()->GetSelectElements())
+                ids << QString::fromStdWString(e->getAttribute(L"id"));
+            return ids;
+        };
+
+        // The panel shows the element's row, selected (asked without waiting).
+        const auto rowShownSelected = [layers](const QString& id) {
+            for (LayerCtrlFrameItem* row : layers->findChildren<LayerCtrlFrameItem*>())
+                if (row->getItemID() == id && row->isVisible() && row->checked() == QLatin1String("true"))
+                    return true;
+            return false;
+        };
+
+        // The rectangle, selected by its row, made 8 wide; undone.
+        LayerCtrlFrameItem* row = layerRow(rectangle);
+        QVERIFY(row && road::clickWidget(row));
+        QTRY_COMPARE(selectedIds(), QStringList{rectangle});
+        QVERIFY(typeIntoField(group(BarItem_Size)->widthField(), QStringLiteral("8")));
+        QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
+        QTRY_VERIFY(undo->isEnabled());
+        QVERIFY(road::clickWidget(undo));
+        QTRY_VERIFY(group(BarItem_Size)->widthField()->value() != 8.0);
+        QTRY_COMPARE(selectedIds(), QStringList{rectangle});
+        QVERIFY(layerPanelDone());
+        QTRY_VERIFY_WITH_TIMEOUT(rowShownSelected(rectangle), 30000);
+        QVERIFY(road::clickWidget(redo));
+        QTRY_COMPARE(group(BarItem_Size)->widthField()->value(), 8.0);
+        QCOMPARE(selectedIds(), QStringList{rectangle});
+
+        // The circle deleted; undone it is back and selected, redone gone.
+        row = layerRow(circle);
+        QVERIFY(row && road::clickWidget(row));
+        QTRY_COMPARE(selectedIds(), QStringList{circle});
+        QTRY_VERIFY(remove->isEnabled());
+        QVERIFY(road::clickWidget(remove));
+        QTRY_COMPARE(app().canvasElementCount(), 1);
+        QVERIFY(road::clickWidget(undo));
+        QTRY_COMPARE(app().canvasElementCount(), 2);
+        QTRY_COMPARE(selectedIds(), QStringList{circle});
+        QVERIFY(layerPanelDone());
+        QTRY_VERIFY_WITH_TIMEOUT(rowShownSelected(circle), 30000);
+        QVERIFY(road::clickWidget(redo));
+        QTRY_COMPARE(app().canvasElementCount(), 1);
+        QVERIFY(selectedIds().isEmpty());
+    }
+
+    // Two shapes aligned through the tool bar's Align menu, then Ctrl+G:
+    // the keys group them although the menu had the focus last.
+    void ctrlGGroupsAfterTheAlignMenu()
+    {
+        QVERIFY(app().newCanvas());
+        const QString rectangle = addLibraryShape(QStringLiteral("Rectangle"));
+        const QString circle = addLibraryShape(QStringLiteral("Circle"));
+        QVERIFY(!rectangle.isEmpty() && !circle.isEmpty());
+        LayerCtrlFrameItem* first = layerRow(rectangle);
+        LayerCtrlFrameItem* second = layerRow(circle);
+        QVERIFY(first && second);
+        QVERIFY(road::clickWidget(first));
+        QTest::mouseClick(second, Qt::LeftButton, Qt::ControlModifier, second->rect().center());
+        QTRY_COMPARE(document()->GetSelectElements().size(), 2);
+        ToolBarItem* layout = group(BarItem_Layout);
+        QVERIFY(road::scrollToolBarTo(design()->canvasToolBar(), layout->alignButton()));
+        QTRY_VERIFY(layout->alignButton()->isEnabled());
+        QVERIFY(road::clickWidget(layout->alignButton()));
+        QTRY_VERIFY(layout->alignMenu() && layout->alignMenu()->isVisible());
+        // The pointer onto the entry and a click there: the menu's own
+        // window takes it, as the window manager lets it.
+        QAbstractButton* left = road::keyedButton(layout->alignMenu(), QStringLiteral("left_align"));
+        QVERIFY(left);
+        const QPoint at = left->mapToGlobal(left->rect().center());
+        QTRY_COMPARE(QApplication::widgetAt(at), static_cast<QWidget*>(left));
+        QVERIFY(road::clickAt(at));
+        QTRY_VERIFY(!layout->alignMenu()->isVisible());
+        QCOMPARE(document()->GetSelectElements().size(), 2);
+        road::pressKey(Qt::Key_G, Qt::ControlModifier);
+        // One group on the canvas, shown as one row of the layer panel.
+        CSVGElement* root = document()->GetRootSVGElement();
+        QTRY_COMPARE_WITH_TIMEOUT(root->childList().size(), size_t(1), 30000);
+        CSVGElement* only = root->childList().front();
+        QCOMPARE(only->getNodeType(), SVGNode::G);
+        QCOMPARE(only->childList().size(), size_t(2));
+        QVERIFY(layerPanelDone());
+        QTRY_VERIFY(layerRow(QString::fromStdWString(only->getAttribute(L"id"))));
+    }
+
     // Two of three shapes welded by the layer panel's merge menu: the star
     // that lay above them stays on top, above their path.
     void weldKeepsWhatLayAboveOnTop()

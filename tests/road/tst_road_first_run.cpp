@@ -20,6 +20,13 @@
 //   connection dialog (no machine is connected); the star is cut; then the
 //   whole upload wizard for a PNG (edit page with a crop, conversion into a
 //   colour layer) onto the canvas and cut; started again, no guide;
+// - the window closed during the guide, on its step after a star: the
+//   title bar's close button asks "Close Dorvik?" as it does elsewhere,
+//   Cancel keeps the guide; killed, then started with the auto-save file
+//   left empty: nothing is restored and nothing says so, the guide comes
+//   again; killed once more: the star is back with its notice, the guide
+//   does not come again; discarded in the close question, the next start
+//   shows the home page alone;
 // - a canvas never saved (two shapes and a text in a font of this
 //   computer) comes back after the program is killed (SIGKILL), in its
 //   fonts; the window's close button asks to save it: the save dialog
@@ -490,8 +497,80 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), shape));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
-        // The guide keeps it from being marked unsaved meanwhile.
-        QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        // It is the user's unsaved work from the start, kept by the auto-save.
+        QTRY_VERIFY_WITH_TIMEOUT(window()->tabButton(BAR_CANVAS_TAB)->isDirty(), kStepMs);
+    }
+
+    // The test kills the program as soon as it sees the file "drawn": a
+    // healthy step's time at most, and no longer than the test itself is
+    // there.
+    void waitToBeKilled()
+    {
+        const pid_t test = ::getppid();
+        QFile ready(testFile(QStringLiteral("drawn")));
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        testsupport::waitUntil([test] { return ::getppid() != test; }, kStepMs);
+        QFAIL("the program was not killed");
+    }
+
+    // During the guide, on its step after the shape: the title bar's close
+    // button is within reach and asks as it does elsewhere; Cancel keeps the
+    // program and the guide. The auto-save holds the star; then the program
+    // is killed.
+    void closeDuringTheGuide()
+    {
+        ROAD_STEP(guideToTheCanvas(QStringLiteral("Star")));
+        QVERIFY(road::waitForWidget(QStringLiteral("Add a text of your own, or upload a picture or an SVG file.")));
+        QVERIFY(app().answerCloseButton(QStringLiteral("Cancel")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->msgBoxContainer()->isVisible(), kStepMs);
+        QVERIFY(app().guideOverlay());
+        QCOMPARE(app().canvasElementCount(), 1);
+        QVERIFY(rememberContent(app().designWindow()));
+        QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 1, kStepMs);
+        // Where the file is, for the test that damages it.
+        QFile where(testFile(QStringLiteral("autosave-path")));
+        QVERIFY(where.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        where.write(QFile::encodeName(JxCanvasParseThread::autoSavePath()));
+        where.close();
+        ROAD_STEP(waitToBeKilled());
+    }
+
+    // The auto-save file was left empty: nothing comes back and nothing
+    // says so; the guide, never left, comes again, and the same close
+    // during it follows.
+    void brokenAutoSaveSaysNothing()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(app().guideOverlay(), kStepMs);
+        QVERIFY(app().waitMainPage(road::shownScript("homeView"), "true"));
+        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas")));
+        QVERIFY(!Jxen::JxConfigManager::instance()->isExistenceProject());
+        ROAD_STEP(closeDuringTheGuide());
+    }
+
+    // The star made during the guide is back, said so, and still unsaved; the
+    // guide does not come again. Discarded in the close question, nothing
+    // comes back on the next start.
+    void guideDesignIsBack()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
+                                     && app().canvasElementCount() == rememberedContent().size(),
+                                 kStepMs);
+        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        QVERIFY(road::pageShowsText(app().mainPage(),
+                                    QStringLiteral("Your design that was not saved is back on the canvas.")));
+        QVERIFY(!app().guideOverlay());
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));
+    }
+
+    void nothingBackAfterDiscarding()
+    {
+        QVERIFY(app().waitMainPage(road::shownScript("homeView"), "true"));
+        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas")));
+        QVERIFY(!app().guideOverlay());
+        QVERIFY(app().quitByCloseButton());
     }
 
     // The guide is over and the design made during it is still in front of
@@ -620,14 +699,7 @@ private slots:
         // in its font.
         QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 3, kStepMs);
         QTRY_COMPARE_WITH_TIMEOUT(autoSavedFontIds(), QStringList{QStringLiteral("system:DejaVu Sans")}, kStepMs);
-        // The test kills the program as soon as it sees this file: a healthy
-        // step's time at most, and no longer than the test itself is there.
-        const pid_t test = ::getppid();
-        QFile ready(testFile(QStringLiteral("drawn")));
-        QVERIFY(ready.open(QIODevice::WriteOnly));
-        ready.close();
-        testsupport::waitUntil([test] { return ::getppid() != test; }, kStepMs);
-        QFAIL("the program was not killed");
+        ROAD_STEP(waitToBeKilled());
     }
 
     void drawingIsBack()
@@ -793,21 +865,55 @@ private slots:
         QVERIFY(runStep(QStringLiteral("englishAfterTheRestart"), home.path()));
     }
 
-    void unsavedCanvasSurvivesAKill()
+    // Runs the step until it has drawn, then kills it (SIGKILL).
+    static void killWhenDrawn(const QString& step, const QString& home)
     {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        std::unique_ptr<QProcess> child(startStep(QStringLiteral("drawAndWait"), home.path()));
+        const QString drawn = QDir(home).filePath(QStringLiteral("drawn"));
+        QFile::remove(drawn);
+        std::unique_ptr<QProcess> child(startStep(step, home));
         QVERIFY(child->waitForStarted(kStepMs));
-        const QString drawn = QDir(home.path()).filePath(QStringLiteral("drawn"));
         QVERIFY(testsupport::waitUntil([&] { return QFile::exists(drawn) || child->state() == QProcess::NotRunning; },
                                        kRunMs));
         QVERIFY2(QFile::exists(drawn), "the drawing step ended before it drew");
         ::kill(pid_t(child->processId()), SIGKILL);
         QVERIFY(testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kStepMs));
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+    }
+
+    void unsavedCanvasSurvivesAKill()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        killWhenDrawn(QStringLiteral("drawAndWait"), home.path());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(runStep(QStringLiteral("drawingIsBack"), home.path()));
         QVERIFY(runStep(QStringLiteral("savedOnTheWayOut"), home.path()));
+    }
+
+    // The design made during the beginner guide, after a close question
+    // cancelled and a kill: an auto-save file left empty restores nothing
+    // and says nothing; a whole one brings the star back.
+    void guideDesignSurvivesAKill()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        killWhenDrawn(QStringLiteral("closeDuringTheGuide"), home.path());
+        if (QTest::currentTestFailed())
+            return;
+        // The file as a torn write leaves it.
+        QFile where(QDir(home.path()).filePath(QStringLiteral("autosave-path")));
+        QVERIFY(where.open(QIODevice::ReadOnly));
+        const QString autoSave = QFile::decodeName(where.readAll());
+        QVERIFY2(QFileInfo(autoSave).size() > 0, qPrintable(autoSave));
+        QFile file(autoSave);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        killWhenDrawn(QStringLiteral("brokenAutoSaveSaysNothing"), home.path());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(runStep(QStringLiteral("guideDesignIsBack"), home.path()));
+        QVERIFY(runStep(QStringLiteral("nothingBackAfterDiscarding"), home.path()));
     }
 };
 

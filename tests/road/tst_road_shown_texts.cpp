@@ -19,13 +19,19 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 
 // What a person reads is text, never a text key: walking the pages and
@@ -37,14 +43,15 @@
 // tool calibration is not for this machine, About, the sample project on the canvas with its
 // right-click menu, AI Creation and the font panel offline, a picture
 // through the upload wizard's pages, Make with its mat chooser and the make
-// page's materials with the saved material's card, and the questions
+// page's materials with the saved material's card, the file dialog of the
+// upload in the program's language, and the questions
 // about unsaved work: closing the window and the sample project over a
 // changed canvas), no widget, QML item or
 // web page shows a word made of a key's parts ("cut_pen",
-// "foil_transfer_big", "cut_CustomMater"). Run in another language
-// (tst_road_shown_texts_zh: Chinese; tst_road_shown_texts_de: German in the
-// window of the first start), the same walk finds each text in that
-// language and no text left in English where the language has its own.
+// "foil_transfer_big", "cut_CustomMater"). Run in each other language
+// (tst_road_shown_texts_<language>, some in smaller windows, see the
+// folder's CMakeLists.txt), the same walk finds each text in that language
+// and no text left in English where the language has its own.
 // Every text shows whole where it shows: none is wider than its room, cut
 // by what holds it or elided (road::textsCutOff).
 // Afterwards the data folder holds nothing that others may read.
@@ -116,7 +123,9 @@ void checkNoKeys(const QString& where, const QString& englishFirst,
                  road::FitParts fitted = road::FitParts(road::FitPart::Widgets) | road::FitPart::Quick
                                          | road::FitPart::Pages)
 {
-    const QString shownFirst = road::shown(englishFirst);
+    // As the screen's texts are read: white space, a no-break one too, as
+    // one space.
+    const QString shownFirst = road::shown(englishFirst).simplified();
     if (!shownFirst.isEmpty()) {
         QVERIFY2(testsupport::waitUntil(
                      [&shownFirst] {
@@ -140,6 +149,62 @@ void checkNoKeys(const QString& where, const QString& englishFirst,
                         + QStringLiteral(" has its own texts:\n  ") + english.join(QStringLiteral("\n  "))));
 }
 
+
+// The file dialog that shows (null when none shows within the time).
+QFileDialog* shownFileDialog()
+{
+    QFileDialog* dialog = nullptr;
+    testsupport::waitUntil(
+        [&dialog] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<QFileDialog*>(top); found && found->isVisible())
+                    dialog = found;
+            return dialog != nullptr;
+        },
+        60000);
+    return dialog;
+}
+
+// The file dialog speaks the program's language: its labels and buttons are
+// Qt's own texts of that language (English only in English), and they show
+// whole.
+void checkFileDialog()
+{
+    QFileDialog* dialog = shownFileDialog();
+    QVERIFY2(dialog, "no file dialog shows");
+    const bool english = road::roadLanguage().startsWith(QLatin1String("en"));
+    struct Shown {
+        QString text;
+        const char* context;
+        const char* english;
+    };
+    QList<Shown> texts;
+    for (const auto& [name, source] : {std::pair<const char*, const char*>{"lookInLabel", "Look in:"},
+                                       {"fileNameLabel", "File &name:"},
+                                       {"fileTypeLabel", "Files of type:"}}) {
+        auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label && label->isVisible(), name);
+        texts.append({label->text(), "QFileDialog", source});
+    }
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    texts.append({buttons->button(QDialogButtonBox::Open)->text(), "QFileDialog", "&Open"});
+    texts.append({buttons->button(QDialogButtonBox::Cancel)->text(), "QPlatformTheme", "Cancel"});
+    for (const Shown& shown : texts) {
+        QCOMPARE(shown.text, QCoreApplication::translate(shown.context, shown.english));
+        if (!english)
+            QVERIFY2(shown.text != QLatin1String(shown.english),
+                     qPrintable(QStringLiteral("the file dialog shows \"%1\" in English").arg(shown.english)));
+    }
+    // The folder it opens in is a path of the machine, not a text of the
+    // program: its box may shorten it.
+    QStringList cut = road::textsCutOff(road::FitPart::Widgets);
+    cut.erase(std::remove_if(cut.begin(), cut.end(),
+                             [](const QString& line) { return line.contains(QLatin1String("lookInCombo")); }),
+              cut.end());
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(QStringLiteral("the file dialog does not show whole:\n  ") + cut.join(QStringLiteral("\n  "))));
+}
 }  // namespace
 
 class TestRoadShownTexts : public QObject {
@@ -344,7 +409,11 @@ private slots:
         const bool first = UploadPageWindow::asksWhereUploadsAreKept();
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Upload"))));
         checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
-        QVERIFY(road::clickText(road::shown(QStringLiteral("Upload image(s)"))) && road::chooseFileInDialog(path));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Upload image(s)"))));
+        checkFileDialog();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(road::chooseFileInDialog(path));
         checkNoKeys(QStringLiteral("the edit page"), QStringLiteral("Continue"));
         QVERIFY(road::clickText(road::shown(QStringLiteral("Continue"))));
         checkNoKeys(QStringLiteral("the conversion page"), QStringLiteral("Choose how to convert the picture"));
@@ -395,7 +464,7 @@ private slots:
                          qPrintable(title));
             }
             QVERIFY2(titles.contains(road::shown(QStringLiteral("On the short mat"))
-                                     + QStringLiteral("\u00a0(11.43x16.51cm)")),
+                                     + QStringLiteral("\u00a0(11.43x16.51%1)").arg(road::shown(QStringLiteral("cm")))),
                      qPrintable(titles.join(QStringLiteral(", "))));
             QVERIFY(app().chooseOfferedMat());
         }

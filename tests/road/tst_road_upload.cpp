@@ -14,6 +14,8 @@
 #include "UploadPageWindow.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "SVGDocument/SVGDocument.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
 
 #include <QFile>
@@ -204,6 +206,8 @@ private slots:
         QVERIFY(!road::visibleWidget(QStringLiteral("Save to This Device (Local)")));
         QVERIFY(app().waitForUploadOnCanvas(before, 120000));
         QCOMPARE(app().canvasElementCount(), before + 1);
+        // It opens as a project from its card does: nothing selected.
+        QVERIFY(app().designWindow()->editorView()->document()->GetSelectElements().isEmpty());
         const STRUCT_ELEMENT_DATA element = app().designWindow()->getMakeELementData().last();
         QVERIFY(element.children.isEmpty());
         QVERIFY(element.brush.color().lightness() < 40);

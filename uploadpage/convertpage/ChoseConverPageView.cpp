@@ -333,10 +333,20 @@ void ChoseConverPageView::reportNext(bool flat)
 // may delete this page in its handler.
 void ChoseConverPageView::slot_next()
 {
+    goOn(false);
+}
+
+void ChoseConverPageView::keepFlatImageHere()
+{
+    goOn(true);
+}
+
+void ChoseConverPageView::goOn(bool keepHere)
+{
     const bool flat = getConverType() == CONVER_FLAT_IMAGE;
     if (flat) {
         qCInfo(lcDorvik) << "flat-image upload pressed";
-        const bool cloud = Jxen::JxConfigManager::instance()->uploadSetting() == 1;
+        const bool cloud = !keepHere && Jxen::JxConfigManager::instance()->uploadSetting() == 1;
         if (cloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
             qCInfo(lcDorvik) << "not logged in: the login comes first";
             emit loginFromInvalidLogin();

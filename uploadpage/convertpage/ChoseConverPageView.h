@@ -97,6 +97,9 @@ public:
 public slots:
     void slot_imageToSVGResult(QList<IMAGE_DATA> imageDataList);
     void slot_next();
+    // The flat image goes to this computer's uploads whatever the setting
+    // says (a guest's choice when the setting names the cloud).
+    void keepFlatImageHere();
     void slot_prev();
     void slot_updateImageData(IMAGE_DATA) {}
     // Connected by the window to the frame's login signal: runs the Next
@@ -133,4 +136,5 @@ private:
     ConverItem* m_flatCard = nullptr;
     QButtonGroup* m_group = nullptr;
     bool m_retryAfterLogin = false;
+    void goOn(bool keepHere);
 };

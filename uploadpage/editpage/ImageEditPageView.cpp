@@ -46,8 +46,9 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
         QString filter;
         for (const char* suffix : {"svg", "png", "jpg", "jpeg", "bmp", "gif", "heic"})
             filter += QStringLiteral(" *.") + QLatin1String(suffix);
-        m_fileDialog = Jxen::openFileDialog(this, QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"),
-                                            this, chosen);
+        // The upload page's filter, in the language's word.
+        m_fileDialog = Jxen::openFileDialog(
+            this, QCoreApplication::translate("UploadPageView", "Images (%1)").arg(filter.trimmed()), this, chosen);
     };
     initWin();
     createImageProcess();

@@ -74,7 +74,8 @@ QString UploadPageView::nameFilter()
     QString list;
     for (const QString& suffix : acceptedSuffixes())
         list += QStringLiteral(" *.") + suffix;
-    return QStringLiteral("Images (") + list.trimmed() + QLatin1Char(')');
+    // The word is the language's; the patterns are the file system's.
+    return tr("Images (%1)").arg(list.trimmed());
 }
 
 QString UploadPageView::suffixOf(const QString& path)
@@ -107,7 +108,9 @@ void UploadPageView::initWin()
     box->setAlignment(Qt::AlignCenter);
     m_upload = new QPushButton(tr("cut_UploadImage"), m_frame);
     m_upload->setObjectName(QStringLiteral("FIRST_BTN"));
-    m_upload->setFixedSize(200, 40);
+    // 200 wide at least, wider where the language's words need it.
+    m_upload->setFixedHeight(40);
+    m_upload->setMinimumWidth(200);
     m_upload->setCursor(Qt::PointingHandCursor);
     m_upload->setStyleSheet(QStringLiteral("background-color: #30CCD8"));
     m_hint = new QLabel(m_frame);

@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -62,15 +63,22 @@ bool UploadPageWindow::asksWhereUploadsAreKept()
     return config->isFirstUpload() && !config->hasUploadSetting() && loggedIn();
 }
 
+namespace {
+
+// The setting as the Settings dialog names it: its title, its page and its
+// row.
+QString uploadSettingPath()
+{
+    return QStringLiteral("%1 > %2 > %3")
+        .arg(QCoreApplication::translate("I18n", "cut_set_up"), QCoreApplication::translate("I18n", "cut_General"),
+             QCoreApplication::translate("I18n", "cut_UploadTo"));
+}
+
+}  // namespace
+
 QString UploadPageWindow::whereUploadsAreKeptText()
 {
-    // The setting as the Settings dialog names it: its title, its page and
-    // its row.
-    const QString setting =
-        QStringLiteral("%1 > %2 > %3")
-            .arg(QCoreApplication::translate("I18n", "cut_set_up"), QCoreApplication::translate("I18n", "cut_General"),
-                 QCoreApplication::translate("I18n", "cut_UploadTo"));
-    return tr("cut_UploadSettingsCtx").arg(setting);
+    return tr("cut_UploadSettingsCtx").arg(uploadSettingPath());
 }
 
 void UploadPageWindow::showUploadSetting(const UploadMethod& method)
@@ -141,24 +149,85 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
     auto* config = Jxen::JxConfigManager::instance();
     config->setFirstUpload(false);
     config->setUploadSetting(m_uploadSetting);
-    if (m_uploadSetting == 1) {
-        if (!loggedIn()) {
-            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
-            emit sig_hideLoading();
-            emit loginFromInvalidLogin();
-            const UploadMethod copy = method;
-            waitForLogin([this, copy] { dispatchCloud(copy); });
-            return;
-        }
-        dispatchCloud(method);
-        return;
-    }
+    if (m_uploadSetting == 1)
+        toTheCloud(method);
+    else
+        dispatchLocal(method);
+}
+
+void UploadPageWindow::dispatchLocal(const UploadMethod& method)
+{
     if (method.value == 0)
         slot_uploadLocalSvg(m_pendingImage);
     else if (method.value == 1 && m_converPage)
-        m_converPage->slot_next();
+        m_converPage->keepFlatImageHere();
     else if (method.value == 2 && m_layerPage)
         m_layerPage->slot_uploadLocal();
+}
+
+void UploadPageWindow::toTheCloud(const UploadMethod& method)
+{
+    if (loggedIn()) {
+        dispatchCloud(method);
+        return;
+    }
+    // A guest cannot keep uploads in the cloud: the box says so and offers
+    // this computer; the login, when chosen, goes on with the upload.
+    qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
+    emit sig_hideLoading();
+    showCloudNeedsLogin(method);
+}
+
+QString UploadPageWindow::cloudNeedsLoginText()
+{
+    return tr("cut_CloudNeedsLogin").arg(uploadSettingPath());
+}
+
+void UploadPageWindow::showCloudNeedsLogin(const UploadMethod& method)
+{
+    if (m_cloudDialog) {
+        m_cloudDialog->raise();
+        m_cloudDialog->activateWindow();
+        return;
+    }
+    auto* host = UploadPageHost::instance();
+    auto* dialog = new Jxen::JxCommonDialog(host->mainWindow());
+    m_cloudDialog = dialog;
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->setDialogSize(480);
+    auto* text = new QLabel(cloudNeedsLoginText(), dialog);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
+    dialog->setContentWidget(text);
+    QPushButton* here =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_KeepUploadHere"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
+    QPushButton* login =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_LogInForCloud"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
+    dialog->setButtons({here, login});
+    // The road goes on once the box is gone, and only while the window is
+    // there; closed without a choice, nothing is uploaded.
+    enum Choice { Here = 2, Login = 3 };
+    connect(here, &QPushButton::clicked, dialog, [dialog] { dialog->done(Here); });
+    connect(login, &QPushButton::clicked, dialog, [dialog] { dialog->done(Login); });
+    const UploadMethod copy = method;
+    connect(dialog, &QDialog::finished, this, [this, copy](int result) {
+        m_cloudDialog.clear();
+        UploadPageHost::instance()->hideShadowMask();
+        if (result == Here) {
+            dispatchLocal(copy);
+        } else if (result == Login) {
+            emit loginFromInvalidLogin();
+            waitForLogin([this, copy] { dispatchCloud(copy); });
+        }
+    });
+    dialog->setTitle(tr("cut_CloudUploadTitle"));
+    host->showShadowMask(QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+    m_dialogRunner(dialog);
+}
+
+Jxen::JxCommonDialog* UploadPageWindow::cloudNeedsLoginDialog() const
+{
+    return m_cloudDialog;
 }
 
 void UploadPageWindow::dispatchCloud(const UploadMethod& method)
@@ -329,7 +398,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
     row.name = data.name;
     row.materialNo = QString();
     row.thumbnailFileUrl = thumbPath;
-    row.updateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    row.updateTime = QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
     row.userId = -1;
     // A row must never point at a missing copy: a failed copy counts as a
     // failed save.

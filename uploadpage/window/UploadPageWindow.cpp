@@ -295,13 +295,7 @@ void UploadPageWindow::onEntryEditImg(const QString& /*name*/, IMAGE_DATA data, 
             return;
         }
         if (m_uploadSetting == 1) {
-            if (loggedIn()) {
-                slot_uploadSvg(data.name, data.svgPath, data);
-                return;
-            }
-            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
-            emit sig_hideLoading();
-            emit loginFromInvalidLogin();
+            toTheCloud(UploadMethod{0});
             return;
         }
         slot_uploadLocalSvg(m_pendingImage);
@@ -491,6 +485,8 @@ void UploadPageWindow::pageNext()
             m_converPage->slot_next();
         else if (asksWhereUploadsAreKept())
             showUploadSetting(UploadMethod{1});
+        else if (Jxen::JxConfigManager::instance()->uploadSetting() == 1)
+            toTheCloud(UploadMethod{1});
         else
             m_converPage->slot_next();
         m_continue->setText(tr("cut_upload"));
@@ -505,17 +501,7 @@ void UploadPageWindow::layerPageNext()
     if (asksWhereUploadsAreKept()) {
         showUploadSetting(UploadMethod{2});
     } else if (config->uploadSetting() == 1) {
-        if (!loggedIn()) {
-            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
-            emit sig_hideLoading();
-            emit loginFromInvalidLogin();
-            waitForLogin([this] {
-                if (m_layerPage)
-                    m_layerPage->slot_next();
-            });
-            return;
-        }
-        m_layerPage->slot_next();
+        toTheCloud(UploadMethod{2});
     } else {
         m_layerPage->slot_uploadLocal();
     }

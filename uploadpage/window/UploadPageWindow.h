@@ -90,6 +90,10 @@ public:
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     // The upload-setting dialog while it is open.
     Jxen::JxCommonDialog* uploadSettingDialog() const;
+    // The box that tells a guest what the cloud needs, while it is open.
+    Jxen::JxCommonDialog* cloudNeedsLoginDialog() const;
+    // Its text, naming the setting as Settings names it.
+    static QString cloudNeedsLoginText();
 
     // The threads of the conversion worker and of the uploads not yet ended.
     QList<QThread*> workerThreads() const { return m_workers.threads(); }
@@ -164,6 +168,11 @@ private:
     void updateFooter(int index);
     void showUploadSetting(const UploadMethod& method);
     void dispatchCloud(const UploadMethod& method);
+    void dispatchLocal(const UploadMethod& method);
+    // The cloud upload of the method, or for a guest the box that says what
+    // the cloud needs and offers this computer.
+    void toTheCloud(const UploadMethod& method);
+    void showCloudNeedsLogin(const UploadMethod& method);
     void waitForLogin(std::function<void()> resume);
     void backToLibrary();
     void deleteEditPage();
@@ -199,6 +208,7 @@ private:
     QMetaObject::Connection m_loginResume;
     DialogRunner m_dialogRunner;
     QPointer<Jxen::JxCommonDialog> m_settingDialog;
+    QPointer<Jxen::JxCommonDialog> m_cloudDialog;
     Jxen::WorkerThreads m_workers;
 };
 

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageWriter>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSettings>
@@ -375,7 +376,7 @@ QUrl UploadImageManager::importImage(const QImage& image, const QString& name)
     if (md5.isEmpty())
         return QUrl();
     const QString fileName = md5 + QLatin1Char('_') + cleaned + QLatin1Char('_')
-                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+                             + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyyMMddhhmmsszzz"))
                              + QLatin1Char('.') + extension;
     const QString target = Jxen::JxPath::PathCombine(uploadDirPath(), fileName);
     if (!FileUtil::saveImage(scaled, target))

@@ -646,8 +646,7 @@ void JxCanvasMgr::slot_loadProjectError()
 
 void JxCanvasMgr::saveCurrCanvasProject()
 {
-    if (Common::Instance()->isGuide())
-        return;
+    // Also while a guide runs: what the user makes in it is theirs.
     m_autoSaveTimer->start();
 }
 
@@ -661,8 +660,6 @@ void JxCanvasMgr::flushSaveCurrCanvasProject()
 
 void JxCanvasMgr::doSaveCurrCanvasProject()
 {
-    if (Common::Instance()->isGuide())
-        return;
     JxMainWindow* window = mainWindow();
     View_MainWindow* design = window ? window->designWindow() : nullptr;
     if (!design)

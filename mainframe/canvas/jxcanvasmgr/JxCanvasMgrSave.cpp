@@ -44,6 +44,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMovie>
 #include <QPushButton>
 #include <QStyle>
@@ -246,7 +247,8 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
     CProjectSqliteOperator database(databasePath(account), nullptr);
     openWithTable(database, CProjectSqliteOperator::localTable());
     ProjectUploadInfo& info = projectUploadInfo;
-    info.localUpdateTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    info.localUpdateTime =
+        QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 
     QSqlDatabase& db = database.database();
     db.transaction();
@@ -810,8 +812,10 @@ QString JxCanvasMgr::writeCanvasPicture(const QString& fileName, const QByteArra
 
 void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByteArray& png)
 {
-    const QString picture = writeCanvasPicture(
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + QStringLiteral(".png"), png);
+    const QString picture =
+        writeCanvasPicture(QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh-mm-ss"))
+                               + QStringLiteral(".png"),
+                           png);
     if (picture.isEmpty()) {
         showProjectSaveStatus(false, tr("cut_CanvasPictureNotSaved"));
         return;

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -31,7 +32,8 @@ public:
     // A new name of the folder for the moment, or "" when none is free.
     QString claim(const QString& folder, const QDateTime& now)
     {
-        const QString stem = QStringLiteral("project_save_") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+        const QString stem =
+            QStringLiteral("project_save_") + QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
         QMutexLocker lock(&m_mutex);
         for (int n = 1; n < 100000; ++n) {
             const QString name = n == 1 ? stem : stem + QStringLiteral("_%1").arg(n);

@@ -76,6 +76,24 @@ DORVIK_SETTER(const QString&, setName, m_name, nameChanged)
 DORVIK_SETTER(const QString&, setUserId, m_userId, userIdChanged)
 DORVIK_SETTER(bool, setLoggedIn, m_loggedIn, loggedIndChanged)
 DORVIK_SETTER(int, setUnitIndex, m_unitIndex, unitIndexChanged)
+QString JxSetting::languageCodeAt(int index)
+{
+    // The rows of m_languageList.
+    static const QStringList codes{QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("fr"),
+                                   QStringLiteral("de"),     QStringLiteral("es"), QStringLiteral("it"),
+                                   QStringLiteral("ja"),     QStringLiteral("zh"), QStringLiteral("ru"),
+                                   QStringLiteral("tr")};
+    return index >= 0 && index < codes.size() ? codes.at(index) : QString();
+}
+
+int JxSetting::languageIndexOf(const QString& code)
+{
+    for (int index = 1; !languageCodeAt(index).isEmpty(); ++index)
+        if (languageCodeAt(index) == code)
+            return index;
+    return 0;
+}
+
 DORVIK_SETTER(int, setLanguageIndex, m_languageIndex, languageIndexChanged)
 DORVIK_SETTER(int, setBackingBoardIndex, m_backingBoardIndex, backingBoardIndexChanged)
 DORVIK_SETTER(int, setCuttingSizeIndex, m_cuttingSizeIndex, cuttingSizeIndexChanged)

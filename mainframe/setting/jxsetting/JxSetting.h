@@ -206,6 +206,11 @@ public:
     void updatebackingBoardSize(const QStringList& list) { m_backingBoardSize = list; }
     void updatecuttingSize(const QStringList& list) { m_cuttingSize = list; }
     static QString extractMachineName(const QString& path);
+    // The language code of a row of the language list ("system", "en",
+    // "fr" ...), empty past its end; the row of a saved code, 0 (follow the
+    // system) for none or one the list does not hold.
+    static QString languageCodeAt(int index);
+    static int languageIndexOf(const QString& code);
 
     // ---- machine display languages ----
     void getMachineLanguageList();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -483,7 +484,7 @@ void JxSetting::setCustomMaterData()
 QString JxSetting::getMaterUpdataeTime(const QString& text)
 {
     const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-    return time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    return time.isValid() ? QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 MATER_INFO JxSetting::getMemoryInfo(QString name)

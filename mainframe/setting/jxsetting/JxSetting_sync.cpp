@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRandomGenerator64>
 #include <QTimer>
@@ -255,7 +256,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     material.insert(QStringLiteral("description"), QJsonValue::Null);
     material.insert(QStringLiteral("imgFileUrl"), QJsonValue::Null);
     material.insert(QStringLiteral("updateTime"),
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                    QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     material.insert(QStringLiteral("printThenCut"), QJsonValue::Null);
     material.insert(QStringLiteral("penIndex"), penIindex);
 

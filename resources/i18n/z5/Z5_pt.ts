@@ -124,7 +124,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -446,7 +446,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_MatCount</source>
@@ -546,7 +546,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -786,7 +786,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_base</source>
@@ -907,7 +907,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
     </context>
     <context>
@@ -1758,7 +1758,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -1872,7 +1872,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -2614,7 +2614,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2808,7 +2808,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
@@ -5273,7 +5273,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>in</translation>
+            <translation>pol.</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>

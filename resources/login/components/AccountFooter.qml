@@ -5,12 +5,16 @@ import "qrc:/ui/qml/Common"
 // policy, joined by "cut_AgreementAnd", as one text that wraps within the
 // footer's width (long languages take two lines) and stays centred; a
 // link's name is never broken between lines. A link is underlined under
-// the pointer, as the window's other links are.
+// the pointer, as the window's other links are. A conjunction of one
+// Arabic letter (و) is written joined to the word after it.
 Text {
     id: root
 
     readonly property string agreementLink: "userAgreement"
     readonly property string privacyLink: "privacyPolicy"
+
+    readonly property string conjunction: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_AgreementAnd"))
+    readonly property string afterConjunction: /^[\u0600-\u06FF]$/.test(conjunction) ? "" : " "
 
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -28,7 +32,7 @@ Text {
     color: "#A0A3A3"
     text: escaped(I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Agreement"))) + " "
           + link(agreementLink, QT_TRANSLATE_NOOP("I18n", "cut_UserAgreement")) + " "
-          + escaped(I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_AgreementAnd"))) + " "
+          + escaped(conjunction) + afterConjunction
           + link(privacyLink, QT_TRANSLATE_NOOP("I18n", "cut_PrivacyPolicy"))
 
     onLinkActivated: {

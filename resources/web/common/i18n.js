@@ -5,7 +5,9 @@
 //                                 (and data-i18n-title="key" for tooltips)
 //   dorvikI18n.setLanguage(code)  "en_US", "en-US", "zh_CN", "de" ...; the
 //                                 pages follow the bridge's language and
-//                                 its i18nNameChange
+//                                 its i18nNameChange, and take the language
+//                                 and the direction of its writing (lang,
+//                                 dir="rtl" for Arabic)
 // A language without its own table, or a key missing from it, shows the
 // English text; a key missing everywhere shows the key itself.
 (function () {
@@ -17,6 +19,8 @@
   Object.keys(other).forEach(function (code) { tables[code] = other[code]; });
   tables.en = window.dorvikWebTexts || {};
   var language = 'en';
+  // Languages written from right to left.
+  var rightToLeft = ['ar', 'he', 'fa', 'ur'];
 
   function tableFor(code) {
     var text = String(code || '').replace('-', '_');
@@ -32,6 +36,8 @@
     setLanguage: function (code) {
       language = code || 'en';
       document.documentElement.lang = String(language).replace('_', '-');
+      var base = String(language).split(/[_-]/)[0].toLowerCase();
+      document.documentElement.dir = rightToLeft.indexOf(base) >= 0 ? 'rtl' : 'ltr';
     },
     language: function () { return language; },
     t: function (key, values) {

@@ -2,8 +2,6 @@
 // Shared helpers of the project format and parse worker tests.
 
 #include "CSVGParse/CSVGParse.h"
-#include "CSVGParse/ElementNodeConverter.h"
-#include "CSVGParse/ProjectNodes.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
@@ -12,7 +10,6 @@
 
 #include <QMetaObject>
 #include <QMutex>
-#include <QSignalSpy>
 #include <QThread>
 
 #include <functional>
@@ -34,27 +31,6 @@ inline QString attr(CSVGElement* e, const wchar_t* name)
 inline CSVGElementShape* shape(CSVGElement* e)
 {
     return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
-}
-
-// Waits until the document has taken in what it was given.
-inline bool settled(CSVGDocument& document)
-{
-    return testsupport::waitUntil([&document] { return !document.isBusy(); });
-}
-
-// The canvas of `from` written as a project (`json`) and built again in
-// `into`, until it is settled there.
-inline bool reopenAsProject(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
-{
-    json = ElementNodeConverter::projectDocument(QStringLiteral("runs"), QPoint(), 1.0f, from.getCanvasELementData());
-    ProjectJsonInfo info;
-    QList<QSharedPointer<Node_JSON>> nodes;
-    ProjectJson::ReadOptions options;
-    if (!ProjectJson::readProject(json, info, nodes, options) || nodes.isEmpty())
-        return false;
-    QSignalSpy loaded(&into, &CSVGDocument::sig_loadSVGSuccess);
-    into.addProjectData(nodes, info, false, true);
-    return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && settled(into);
 }
 
 // Runs `work` on the document's worker thread and waits for it.

@@ -41,6 +41,12 @@ using NodePtr = QSharedPointer<Node_JSON>;
 QString describe(CSVGElement* e)
 {
     QString out = ws(e->getTagName());
+    // An SVG tag read as an element of another namespace.
+    if (e->getNodeType() == 0 && e->getOwnerDocument()) {
+        const std::unique_ptr<CSVGElement> svg(e->getOwnerDocument()->createElement(e->getTagName()));
+        if (svg && svg->getNodeType() != 0)
+            out += QLatin1Char('!');
+    }
     QStringList attributes;
     for (const auto& entry : e->getMapAttrValue()) {
         const QString name = ws(global.getAttrNameByIndex(entry.first));
@@ -231,6 +237,16 @@ private slots:
                                             << "g[g]";
         QTest::newRow("unterminated document type") << "<!DOCTYPE svg"
                                                     << "g[DOCTYPE]";
+        // Elements of another namespace and what they hold are no SVG
+        // content, unless they give the SVG namespace again.
+        QTest::newRow("a group of another namespace")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\"><g xmlns=\"http://example.org/x\"><rect/><g "
+               "xmlns=\"http://www.w3.org/2000/svg\"><circle/></g></g><rect/></svg>"
+            << "g[svg(xmlns=http://www.w3.org/2000/svg)[g!(xmlns=http://example.org/x)[rect! "
+               "g(xmlns=http://www.w3.org/2000/svg)[circle]] rect]]";
+        QTest::newRow("a link of another namespace inside a text")
+            << "<text>Valid<a xmlns = 'http://example.org/x' fill=\"red\">Invalid</a></text>"
+            << "g[text(font-size=12pt)[textcontent(font-size=12pt){Valid} a!(fill=red xmlns=http://example.org/x){Invalid}]]";
     }
 
     void svgTextReader()

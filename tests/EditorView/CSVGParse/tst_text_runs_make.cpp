@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include "../project_reopen.h"
 #include "parse_fixtures.h"
 
 #include "CSVGParse/ElementNodeConverter.h"
@@ -146,7 +147,7 @@ private slots:
         QFETCH(QStringList, pieces);
         CSVGDocument first;
         first.LoadSVGBuff(runsSvg(body), QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(parsefx::settled(first));
+        QVERIFY(projectfx::settled(first));
         for (CSVGElement* leaf : first.GetRootSVGElement()->GetAllChildElementByGroup())
             leaf->setAttribute(L"ctype", ctype.toStdWString(), true);
         const QList<Piece> drawn = piecesOf(first);
@@ -157,7 +158,7 @@ private slots:
 
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(parsefx::reopenAsProject(first, second, json));
+        QVERIFY(projectfx::reopen(first, second, json));
         // The project holds the text as its runs, a text each, grouped.
         const QJsonArray contents = QJsonDocument::fromJson(json).object().value("contents").toArray();
         QCOMPARE(contents.size(), 1);
@@ -169,7 +170,7 @@ private slots:
 
         CSVGDocument third;
         QByteArray again;
-        QVERIFY(parsefx::reopenAsProject(second, third, again));
+        QVERIFY(projectfx::reopen(second, third, again));
         why = differ(drawn, piecesOf(third));
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("reopened twice: ") + why));
     }
@@ -187,11 +188,11 @@ private slots:
                 .arg(testFontFamily())
                 .toStdWString();
         first.LoadSVGBuff(svg, QStringLiteral("texts"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(parsefx::settled(first));
+        QVERIFY(projectfx::settled(first));
         QCOMPARE(first.getMakeELementData().size(), 2);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(parsefx::reopenAsProject(first, second, json));
+        QVERIFY(projectfx::reopen(first, second, json));
         QVERIFY(!json.contains("textRuns"));
         QCOMPARE(second.getMakeELementData().size(), 2);
     }

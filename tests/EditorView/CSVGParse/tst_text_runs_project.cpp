@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include "../painted_design.h"
+#include "../project_reopen.h"
 #include "parse_fixtures.h"
 
 #include "CSVGParse/ElementNodeConverter.h"
@@ -33,6 +34,8 @@ std::wstring userSvg(const QString& body, const QString& beside = QString())
         .toStdWString();
 }
 
+using projectfx::reopen;
+using projectfx::settled;
 
 // Two runs, blue and red, in one line.
 const char* const kTwoColours =
@@ -49,7 +52,7 @@ struct FirstGeneration {
     bool bringIn(const std::wstring& svg)
     {
         design.LoadSVGBuff(svg, QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        return parsefx::settled(design);
+        return settled(design);
     }
     // The picture of what the design paints now; the colours it shows.
     int takePicture()
@@ -140,7 +143,7 @@ private slots:
 
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
+        QVERIFY(reopen(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         QStringList written = textNodes(QJsonDocument::fromJson(json).object().value("contents").toArray());
         written.sort();
@@ -148,7 +151,7 @@ private slots:
 
         // What was reopened is saved and reopened as it is.
         CSVGDocument third;
-        QVERIFY(parsefx::reopenAsProject(second, third, json));
+        QVERIFY(reopen(second, third, json));
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
@@ -161,7 +164,7 @@ private slots:
         QCOMPARE(first.takePicture(), 3);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
+        QVERIFY(reopen(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
     }
 
@@ -183,10 +186,10 @@ private slots:
         QCOMPARE(first.takePicture(), 2);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(parsefx::reopenAsProject(first.design, second, json));
+        QVERIFY(reopen(first.design, second, json));
         QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         CSVGDocument third;
-        QVERIFY(parsefx::reopenAsProject(second, third, json));
+        QVERIFY(reopen(second, third, json));
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 

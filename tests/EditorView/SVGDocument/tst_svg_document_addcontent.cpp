@@ -172,6 +172,30 @@ private slots:
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{lastAdded(doc)});
     }
 
+    // Library content comes in selected; an upload of the user's own opens
+    // as a project does, with nothing selected.
+    void whatComesInSelected_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("library shape") << int(MaterialType_Shape) << true;
+        QTest::newRow("library picture") << int(MaterialType_Image) << true;
+        QTest::newRow("upload") << int(MaterialType_UserSvg) << false;
+    }
+
+    void whatComesInSelected()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, selected);
+        CSVGDocument doc;
+        QSignalSpy rows(&doc, &CSVGDocument::sig_addSelectElement);
+        deliverMaterial(doc, svg("<rect x=\"10\" y=\"10\" width=\"40\" height=\"20\"/>"), QStringLiteral("Box"),
+                        MaterialType(type));
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
+        QCOMPARE(doc.GetSelectElements().size(), selected ? 1 : 0);
+        QCOMPARE(rows.count(), selected ? 1 : 0);
+    }
+
     void textsAreFlattened_data()
     {
         QTest::addColumn<QString>("body");
@@ -827,6 +851,92 @@ private slots:
             QVERIFY(blue.bottom() < red.top());
         else
             QVERIFY(blue.right() < red.left());
+    }
+
+    // An uploaded text on a path comes in laid along its path as opening the
+    // file lays it, whether the path is a definition drawn by a use or drawn
+    // itself, on a page in millimetres or in px; the file the design is
+    // saved to lays it there again.
+    void textsOnPathsComeAlongTheirPaths_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("body");
+        const QString mm = QStringLiteral("width=\"150mm\" height=\"100mm\" viewBox=\"0 0 150 100\"");
+        const QString px = QStringLiteral("width=\"150\" height=\"100\"");
+        const QString text = QStringLiteral(
+            "<text style=\"font-size:10.58px;font-family:'DejaVu Sans'\"><textPath xlink:href=\"#arc\">Text auf "
+            "dem Pfad</textPath></text>");
+        const QString inDefs = QStringLiteral(
+                                   "<defs><path id=\"arc\" d=\"M 20,70 A 55,55 0 0 1 130,70\" "
+                                   "style=\"fill:none;stroke:#808080\"/></defs><g id=\"layer1\"><use "
+                                   "xlink:href=\"#arc\"/>")
+                               + text + QStringLiteral("</g>");
+        const QString drawn = QStringLiteral(
+                                  "<g id=\"layer1\"><path id=\"arc\" d=\"M 20,70 A 55,55 0 0 1 130,70\" "
+                                  "style=\"fill:none;stroke:#808080\"/>")
+                              + text + QStringLiteral("</g>");
+        QTest::newRow("a definition drawn by a use, millimetres") << mm << inDefs;
+        QTest::newRow("a drawn path, millimetres") << mm << drawn;
+        QTest::newRow("a definition drawn by a use, px") << px << inDefs;
+    }
+    void textsOnPathsComeAlongTheirPaths()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, body);
+        const QString file = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" ")
+                             + page + QStringLiteral(">") + body + QStringLiteral("</svg>");
+        // The glyphs on the path, from the corner of the drawn path's box.
+        const auto alongThePath = [](CSVGElement* top) {
+            std::vector<CSVGElement*> all;
+            top->GetAllElementFlat(all, true);
+            QRectF glyphs, path;
+            for (CSVGElement* e : all) {
+                if (auto* t = dynamic_cast<CSVGElementText*>(e))
+                    for (const QPainterPath& glyph : t->onPathGlyphs())
+                        glyphs |= glyph.boundingRect();
+                bool defined = false;
+                for (CSVGElement* a = e; a; a = a->getParentNode())
+                    defined = defined || a->getNodeType() == SVGNode::Defs;
+                if (e->getNodeType() == SVGNode::Path && !defined)
+                    path = static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect();
+            }
+            return glyphs.translated(-path.topLeft());
+        };
+        const auto describe = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const auto near = [](const QRectF& a, const QRectF& b) {
+            return qAbs(a.x() - b.x()) < 0.5 && qAbs(a.y() - b.y()) < 0.5 && qAbs(a.width() - b.width()) < 0.5
+                   && qAbs(a.height() - b.height()) < 0.5;
+        };
+        CSVGDocument opened;
+        opened.LoadFromBuff(file.toStdWString(), QString());
+        const QRectF expected = alongThePath(opened.GetRootSVGElement());
+        QVERIFY(expected.width() > 50 && expected.height() > 30);
+
+        CSVGDocument doc;
+        doc.LoadSVGBuff(file.toStdWString(), QStringLiteral("arc"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        CSVGElementShape* added = lastAdded(doc);
+        QVERIFY(added);
+        const QRectF uploaded = alongThePath(added);
+        QVERIFY2(near(uploaded, expected),
+                 qPrintable(describe(uploaded) + QStringLiteral(" for ") + describe(expected)));
+        // Its layer row is named by the characters on the path.
+        std::vector<CSVGElement*> all;
+        added->GetAllElementFlat(all, true);
+        QStringList names;
+        for (CSVGElement* e : all)
+            if (e->getNodeType() == SVGNode::Text)
+                names << ws(e->getAttribute(L"name"));
+        QCOMPARE(names, QStringList{QStringLiteral("Text auf dem Pfad")});
+
+        CSVGDocument reopened;
+        reopened.LoadFromBuff(doc.ToFileXml(), QString());
+        const QRectF again = alongThePath(reopened.GetRootSVGElement());
+        QVERIFY2(near(again, expected), qPrintable(describe(again) + QStringLiteral(" for ") + describe(expected)));
     }
 };
 

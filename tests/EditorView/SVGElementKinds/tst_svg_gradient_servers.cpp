@@ -27,6 +27,25 @@ uint32_t packed(int r, int g, int b, int a = 255)
            | (static_cast<uint32_t>(a) << 24);
 }
 
+// The tile of a pattern's brush in the user units of the shape it fills
+// (the texture is drawn finer than one pixel per unit).
+QRectF tileOf(const QBrush& b)
+{
+    return b.transform().mapRect(QRectF(QPointF(0, 0), b.textureImage().size()));
+}
+
+// The colour of a brush's tile at a point of the tile, in user units.
+QColor tileColour(const QBrush& b, const QPointF& at)
+{
+    const QPointF pixel = b.transform().inverted().map(tileOf(b).topLeft() + at);
+    return b.textureImage().pixelColor(pixel.toPoint());
+}
+
+bool nearSize(const QRectF& r, const QSizeF& size)
+{
+    return qAbs(r.width() - size.width()) < 0.5 && qAbs(r.height() - size.height()) < 0.5;
+}
+
 const QLinearGradient* linear(const QBrush& b)
 {
     return static_cast<const QLinearGradient*>(b.gradient());
@@ -245,11 +264,12 @@ private slots:
         const QRectF covered = brush.transform().mapRect(QRectF(0, 0, t.width(), t.height()));
         QVERIFY(qAbs(covered.width() - 14175) < 5 && qAbs(covered.height() - 14175) < 5);
 
-        auto* p = make<CSVGElementPattern>(*doc, L"pattern", {{L"width", L"10000"}, {L"height", L"10"}});
+        auto* p = make<CSVGElementPattern>(
+            *doc, L"pattern", {{L"patternUnits", L"userSpaceOnUse"}, {L"width", L"10000"}, {L"height", L"10"}});
         std::unique_ptr<CSVGElementPattern> owner(p);
         const QBrush tile = p->getBrush(CSVGRectF(0, 0, 100, 100));
         QVERIFY(tile.textureImage().width() <= CSVGElementGradient::kMaxBrushSide);
-        QVERIFY(qAbs(tile.transform().mapRect(QRectF(QPointF(0, 0), tile.textureImage().size())).width() - 10000) < 5);
+        QVERIFY(qAbs(tileOf(tile).width() - 10000) < 5);
     }
 
     void patternTile()
@@ -263,19 +283,26 @@ private slots:
             {{L"width", L"1"}, {L"height", L"1"}, {L"fill", L"#00FF00"}, {L"ctype", L"_ct_jc"}, {L"stroke", L"none"}});
         p->addChild(r, false, false);
         const QBrush brush = p->getBrush(CSVGRectF(5, 6, 100, 40));
-        const QImage tile = brush.textureImage();
-        QCOMPARE(tile.size(), QSize(50, 20));
-        QCOMPARE(brush.transform(), QTransform::fromTranslate(5, 6));
-        // The child was fitted to the tile and painted over it.
-        QCOMPARE(tile.pixelColor(25, 10), QColor(0, 255, 0));
-        QCOMPARE(tile.pixelColor(48, 18), QColor(0, 255, 0));
+        // The tile is half the box each way, from the box's corner.
+        QVERIFY(nearSize(tileOf(brush), QSizeF(50, 20)));
+        QCOMPARE(tileOf(brush).topLeft(), QPointF(5, 6));
+        // The child was fitted to the tile and painted over it in its own
+        // fill, without an outline.
+        for (const QPointF& at : {QPointF(25, 10), QPointF(48, 18), QPointF(1, 1)})
+            QCOMPARE(tileColour(brush, at), QColor(0, 255, 0));
 
         // User units: the tile is the pattern's own size and starts transparent.
-        auto* q = make<CSVGElementPattern>(*doc, L"pattern", {{L"width", L"10"}, {L"height", L"8"}});
+        auto* q = make<CSVGElementPattern>(
+            *doc, L"pattern", {{L"patternUnits", L"userSpaceOnUse"}, {L"width", L"10"}, {L"height", L"8"}});
         std::unique_ptr<CSVGElementPattern> owner2(q);
-        const QImage empty = q->getBrush(CSVGRectF(0, 0, 100, 100)).textureImage();
-        QCOMPARE(empty.size(), QSize(10, 8));
-        QCOMPARE(empty.pixel(5, 5), 0u);
+        const QBrush empty = q->getBrush(CSVGRectF(0, 0, 100, 100));
+        QVERIFY(nearSize(tileOf(empty), QSizeF(10, 8)));
+        QCOMPARE(tileColour(empty, QPointF(5, 5)).alpha(), 0);
+        // The tile in the units of the box by default: a tenth of a box of
+        // 100 by 50.
+        auto* boxed = make<CSVGElementPattern>(*doc, L"pattern", {{L"width", L"0.1"}, {L"height", L"0.2"}});
+        std::unique_ptr<CSVGElementPattern> owner3(boxed);
+        QVERIFY(nearSize(tileOf(boxed->getBrush(CSVGRectF(0, 0, 100, 50))), QSizeF(10, 10)));
     }
 
     // A tile shape filled with its own pattern, directly or through a second
@@ -301,21 +328,20 @@ private slots:
         // The second tile shape would fill with the pattern itself: only the
         // first one's plain fill shows.
         CSVGElementPattern* self = pattern(L"self", L"url(#self)");
-        const QImage selfTile = self->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage();
-        QCOMPARE(selfTile.size(), QSize(20, 20));
-        QCOMPARE(selfTile.pixelColor(10, 10), QColor(0, 255, 0));
+        const QBrush selfTile = self->getBrush(CSVGRectF(0, 0, 40, 40));
+        QVERIFY(nearSize(tileOf(selfTile), QSizeF(20, 20)));
+        QCOMPARE(tileColour(selfTile, QPointF(10, 10)), QColor(0, 255, 0));
 
         CSVGElementPattern* a = pattern(L"pa", L"url(#pb)");
         pattern(L"pb", L"url(#pa)");
-        const QImage loopTile = a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage();
-        QCOMPARE(loopTile.size(), QSize(20, 20));
+        const QBrush loopTile = a->getBrush(CSVGRectF(0, 0, 40, 40));
+        QVERIFY(nearSize(tileOf(loopTile), QSizeF(20, 20)));
         // The second shape is filled with the tiles of "pb", whose own
-        // second shape gets no fill: green cells in black outlines.
-        QCOMPARE(loopTile.pixelColor(5, 5), QColor(0, 255, 0));
-        QCOMPARE(loopTile.pixelColor(15, 15), QColor(0, 255, 0));
-        QCOMPARE(loopTile.pixelColor(10, 5), QColor(0, 0, 0));
+        // second shape gets no fill: green cells, no outlines.
+        for (const QPointF& at : {QPointF(5, 5), QPointF(15, 15), QPointF(10, 5)})
+            QCOMPARE(tileColour(loopTile, at), QColor(0, 255, 0));
         // Once a tile is done the pattern can be painted again.
-        QCOMPARE(a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage(), loopTile);
+        QCOMPARE(a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage(), loopTile.textureImage());
     }
 
     void copiesKeepTheirSettings()
@@ -329,11 +355,12 @@ private slots:
         QCOMPARE(linear(brush)->finalStop(), QPointF(50, 0));
         QCOMPARE(QVector<float>(c->getOffsets().begin(), c->getOffsets().end()), (QVector<float>{0, 0.25f, 1}));
 
-        auto* p = make<CSVGElementPattern>(*doc, L"pattern", {{L"width", L"12"}, {L"height", L"7"}});
+        auto* p = make<CSVGElementPattern>(
+            *doc, L"pattern", {{L"patternUnits", L"userSpaceOnUse"}, {L"width", L"12"}, {L"height", L"7"}});
         std::unique_ptr<CSVGElementPattern> owner(p);
         std::unique_ptr<CSVGElement> pc(p->cloneNode(false));
-        QCOMPARE(static_cast<CSVGElementPattern*>(pc.get())->getBrush(CSVGRectF(0, 0, 5, 5)).textureImage().size(),
-                 QSize(12, 7));
+        QVERIFY(nearSize(tileOf(static_cast<CSVGElementPattern*>(pc.get())->getBrush(CSVGRectF(0, 0, 5, 5))),
+                         QSizeF(12, 7)));
     }
 
     void unusedServersAreNotWritten()

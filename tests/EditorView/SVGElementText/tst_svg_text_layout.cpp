@@ -318,10 +318,12 @@ private slots:
         QVERIFY(first->getBaseBoundingRects().contains(1));
     }
 
+    // A character no font of the computer has (an unassigned code point);
+    // one the test font lacks but another font has is drawn from that one.
     void unsupportedCharacterIsACrossedBox()
     {
         const QFontMetricsF m(pixelFont(20));
-        CSVGElementTextContent* c = laidOut(QString(QStringLiteral("a") + QChar(0x4E2D) + "b").toStdWString(), 0, 0);
+        CSVGElementTextContent* c = laidOut(QString(QStringLiteral("a") + QChar(0x0378) + "b").toStdWString(), 0, 0);
         const QMap<int, CSVGRectF> boxes = c->getBaseBoundingRects();
         const qreal penX = boxes.value(1).width;
         const QRectF box(penX, 0, m.averageCharWidth(), m.ascent() + m.descent());

@@ -145,6 +145,29 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
     return out;
 }
 
+// The canvas's drawing of the leaves (the frame left out), in their own
+// paint, of a document moved by `by`, seen where it was.
+QImage canvasOf(CSVGDocument& doc, const QPointF& by)
+{
+    doc.SetScale(kZoom);
+    for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+        if (child && child->IsShape() && !by.isNull())
+            doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
+    QImage canvas(kSheetPixels, kSheetPixels, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kZoom, kZoom);
+    painter.translate(-by);
+    CSVGMatrix zoom;
+    zoom.a = static_cast<float>(kZoom);
+    zoom.d = static_cast<float>(kZoom);
+    for (CSVGElementShape* leaf : leaves(doc))
+        if (leaf->getAttribute(L"class") != L"frame")
+            leaf->Draw(&painter, &zoom);
+    return canvas;
+}
+
 // The program's drawing of what it imported: the outline of every shown
 // leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing; a sheet of `size` pixels, `pixels` of them per unit of
@@ -565,10 +588,13 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     const QFontMetricsF metrics(font);
-    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    // The polyline of a path sixteen times as large, brought back: finely
+    // enough for the length and the turn of glyphs on a small curve.
+    constexpr double kFine = 16;
+    const QList<QPolygonF> polygons = QTransform::fromScale(kFine, kFine).map(path).toSubpathPolygons();
     if (polygons.isEmpty())
         return QRectF();
-    const QPolygonF line = polygons.first();
+    const QPolygonF line = QTransform::fromScale(1 / kFine, 1 / kFine).map(polygons.first());
     std::vector<double> at{0};
     for (int i = 1; i < line.size(); ++i)
         at.push_back(at.back() + QLineF(line[i - 1], line[i]).length());
@@ -599,15 +625,30 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
 }
 
 // What a file shows of its one text on a path: the box of the glyphs and
-// the box of the drawn path it names (empty for a definition), and the box
-// of the other drawn shapes, all in page coordinates.
+// the box of the drawn shapes (paths, rectangles, paths drawn by uses), all
+// in page coordinates.
 struct OnPathShown {
     QRectF glyphs;
-    QRectF path;
     QRectF others;
     // The box of the glyphs of every text on a path, in the file's order.
     QVector<QRectF> each;
 };
+
+// The transform of an element as the judge reads it: its own, and for the
+// page (the root) the map of a size in millimetres onto points
+// (72 / 25.4 points a millimetre), through its viewBox.
+QTransform judgedTransform(const QXmlStreamReader& xml, bool root)
+{
+    const QXmlStreamAttributes a = xml.attributes();
+    if (!root)
+        return transformList(a.value(QStringLiteral("transform")).toString());
+    const QString width = a.value(QStringLiteral("width")).toString();
+    const QStringList box = a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!width.endsWith(QLatin1String("mm")) || box.size() != 4)
+        return QTransform();
+    const double scale = width.chopped(2).toDouble() * 72 / 25.4 / box[2].toDouble();
+    return QTransform::fromTranslate(-box[0].toDouble(), -box[1].toDouble()) * QTransform::fromScale(scale, scale);
+}
 
 OnPathShown judgeTextOnPath(const QString& svg)
 {
@@ -618,6 +659,8 @@ OnPathShown judgeTextOnPath(const QString& svg)
         bool drawn = false;
     };
     QMap<QString, Named> paths;
+    // Paths drawn by a use: the id and where the use puts it.
+    QVector<QPair<QString, QTransform>> used;
     OnPathShown shown;
     QXmlStreamReader first(svg);
     std::vector<QTransform> stack{QTransform()};
@@ -626,7 +669,7 @@ OnPathShown judgeTextOnPath(const QString& svg)
         first.readNext();
         if (first.isStartElement()) {
             const QXmlStreamAttributes a = first.attributes();
-            const QTransform own = transformList(a.value(QStringLiteral("transform")).toString());
+            const QTransform own = judgedTransform(first, stack.size() == 1);
             const QString name = first.name().toString();
             if (name == QLatin1String("defs"))
                 ++definitions;
@@ -639,6 +682,14 @@ OnPathShown judgeTextOnPath(const QString& svg)
                                a.value(QStringLiteral("height")).toDouble());
                 shown.others |= (own * stack.back()).mapRect(r);
             }
+            if (name == QLatin1String("use") && definitions == 0) {
+                QString href = a.value(QStringLiteral("xlink:href")).toString();
+                if (href.isEmpty())
+                    href = a.value(QStringLiteral("href")).toString();
+                const QTransform at = QTransform::fromTranslate(a.value(QStringLiteral("x")).toDouble(),
+                                                                a.value(QStringLiteral("y")).toDouble());
+                used.append({href.mid(1), at * own * stack.back()});
+            }
             stack.push_back(own * stack.back());
         } else if (first.isEndElement()) {
             stack.pop_back();
@@ -646,6 +697,12 @@ OnPathShown judgeTextOnPath(const QString& svg)
                 --definitions;
         }
     }
+    for (const auto& use : used)
+        if (paths.contains(use.first)) {
+            const Named path = paths.value(use.first);
+            shown.others |=
+                (path.own * use.second).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+        }
     QXmlStreamReader xml(svg);
     stack = {QTransform()};
     int size = 16;
@@ -659,7 +716,7 @@ OnPathShown judgeTextOnPath(const QString& svg)
         if (!xml.isStartElement())
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        stack.push_back(transformList(a.value(QStringLiteral("transform")).toString()) * stack.back());
+        stack.push_back(judgedTransform(xml, stack.size() == 1) * stack.back());
         if (xml.name() == QLatin1String("text")) {
             size = a.value(QStringLiteral("font-size")).toInt();
             const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
@@ -674,15 +731,13 @@ OnPathShown judgeTextOnPath(const QString& svg)
         const Named path = paths.value(href.startsWith(QLatin1Char('#')) ? href.mid(1) : href);
         const QString offset = a.value(QStringLiteral("startOffset")).toString();
         const QTransform text = stack.back();
-        const QString characters = xml.readElementText().simplified();
+        // A textPath inside a textPath is not drawn.
+        const QString characters = xml.readElementText(QXmlStreamReader::SkipChildElements).simplified();
         stack.pop_back();
         // The path's data and own transform are in the text's coordinates.
         const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
         shown.glyphs = glyphBoxAlong(outline, characters, size, offset, share, text);
         shown.each << shown.glyphs;
-        if (path.drawn)
-            shown.path =
-                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
     }
     for (const Named& path : paths)
         if (path.drawn)
@@ -719,6 +774,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("clip paths on uses, nested svg and symbols") << "clip-use-svg.svg" << int(Area) << true;
     QTest::newRow("shapes cut by a viewport and a clip path") << "clip-outlines.svg" << int(Area) << true;
     QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
+    QTest::newRow("clip texts of several runs: bold, sized, placed and anchored tspans")
+        << "clip-text-runs.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
@@ -732,6 +789,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
+    QTest::newRow("patterns under transforms: turned, scaled in the box's units, on a text")
+        << "pattern-transformed.svg" << int(Area) << true;
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
     QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
     QTest::newRow("transform in a style text") << "transform-in-style.svg" << int(Area) << true;
@@ -741,6 +800,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
         << "text-wild.svg" << int(Area) << true;
     QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
+    QTest::newRow("Arabic, Hebrew and mixed lines, anchored, in tspans") << "text-scripts.svg" << int(Area) << true;
     QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing")
         << "text-tspans.svg" << int(Area) << true;
     QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
@@ -756,10 +816,18 @@ void corpusRows(bool withUnrendered = true)
             << "text-on-path-spaces.svg" << int(Area) << true;
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
+        QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
+        QTest::newRow("a textPath inside a textPath, kept blanks before a textPath")
+            << "text-on-path-nested.svg" << int(Area) << true;
+        // The reference renderer draws a decoration under the characters
+        // of the element naming it only, not under those of its tspans.
+        QTest::newRow("decorations through nested tspans, in the paint of the element naming them")
+            << "text-decoration-nested.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
         << "text-vertical-columns.svg" << int(Area) << true;
+    QTest::newRow("vertical runs shifted up and down by their tspans") << "text-vertical-dy.svg" << int(Area) << true;
     QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("fill and stroke opacity") << "opacity.svg" << int(Area) << true;
     QTest::newRow("strokes under folded transforms") << "stroke-transform.svg" << int(Area) << true;
@@ -772,9 +840,14 @@ void corpusRows(bool withUnrendered = true)
         << "use-same-id.svg" << int(Area) << true;
     QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
     QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
+    QTest::newRow("context paint handed on by a use of a use, and swapped")
+        << "context-paint-use-chain.svg" << int(Outline) << true;
     QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
     QTest::newRow("clip paths in the units of the object's box, turned, named in quotes and later")
         << "clip-bbox-units-turned.svg" << int(Area) << true;
+    QTest::newRow("clip paths with a transform of their own, in the units of the box and in user space")
+        << "clip-transform-bbox.svg" << int(Area) << true;
+    QTest::newRow("nested svg with a viewBox beside ones without") << "nested-svg-beside.svg" << int(Area) << true;
     QTest::newRow("raised tspans inside raised tspans, sizes from the page")
         << "text-nested-raised.svg" << int(Area) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
@@ -788,6 +861,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
     QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
+    QTest::newRow("elements of another namespace inside texts and groups")
+        << "text-foreign-namespace.svg" << int(Area) << true;
     QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
@@ -1049,6 +1124,14 @@ private slots:
             << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>" << QStringList{"Mid"};
         QTest::newRow("alignment-baseline of a tspan")
             << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>" << QStringList{"ab"};
+        // Generic families are written as the family the system gave them,
+        // by the name other programs know it by.
+        QTest::newRow("font-family fantasy")
+            << "<text x=\"10\" y=\"40\" font-family=\"fantasy\">Fancy</text>" << QStringList{"Fancy"};
+        QTest::newRow("font-family cursive")
+            << "<text x=\"10\" y=\"40\" font-family=\"cursive\">Joined</text>" << QStringList{"Joined"};
+        QTest::newRow("font-family serif of a tspan")
+            << "<text x=\"10\" y=\"40\">a<tspan font-family=\"serif\">b</tspan></text>" << QStringList{"ab"};
     }
 
     void textFeaturesReachAFixedPoint()
@@ -1070,6 +1153,12 @@ private slots:
             QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic")
                          || value == QLatin1String("oblique"),
                      qPrintable(value));
+        }
+        // Families by the names the system's font configuration knows.
+        const QRegularExpression family(QStringLiteral("font-family(=\"|:\\s*)([^;\"]*)"));
+        for (auto it = family.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
+            const QString value = it.next().captured(2).trimmed();
+            QVERIFY2(!value.contains(QLatin1Char('[')), qPrintable(value));
         }
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
@@ -1655,6 +1744,7 @@ private slots:
                "cx=\"100\" cy=\"100\" r=\"60\"/></clipPath><rect x=\"20\" y=\"20\" width=\"160\" height=\"160\" "
                "fill=\"green\" clip-path=\"url(#disc)\"/></svg>";
         QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << QString();
+        QTest::newRow("clip texts of several runs") << "clip-text-runs.svg" << QString();
         QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
         QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
         QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << QString();
@@ -1666,16 +1756,20 @@ private slots:
         QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
         QTest::newRow("context paint through a use of a use, and without a use")
             << "context-paint-nested-use.svg" << QString();
+        QTest::newRow("context paint handed on by a use of a use, swapped, without a paint")
+            << "context-paint-use-chain.svg" << QString();
         QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
         QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
             << "clip-bbox-units-turned.svg" << QString();
         QTest::newRow("raised tspans inside raised tspans") << "text-nested-raised.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
+        QTest::newRow("elements of another namespace") << "text-foreign-namespace.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
+        QTest::newRow("patterns under transforms, tiles fitted by a viewBox") << "pattern-transformed.svg" << QString();
         QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
     }
     void savedFileKeepsPaint()
@@ -1748,52 +1842,47 @@ private slots:
     // renderer puts that colour: compared colour by colour, the pixels of
     // each colour lie near those of the same colour in the reference (the
     // canvas adds its thin black cut outline around the shapes), and the
-    // colours the reference does not show are not drawn.
+    // colours the reference does not show are not drawn. Paint in the
+    // file's user space (a pattern's tiles) stays where the file puts it
+    // when a shape moves: such files are drawn where they were read.
     void canvasPaintsAsTheReference_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QList<QColor>>("shown");
         QTest::addColumn<QList<QColor>>("absent");
+        QTest::addColumn<bool>("moved");
         QTest::newRow("tspans in their own colours")
             << "text-tspan-paint.svg"
             << QList<QColor>{QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}
-            << QList<QColor>{};
+            << QList<QColor>{} << true;
         QTest::newRow("currentColor of a use's colour, of a style's, of a group's")
             << "use-current-color.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue), QColor(Qt::red)}
-            << QList<QColor>{};
+            << QList<QColor>{} << true;
         QTest::newRow("an id given twice names the first element")
             << "use-same-id.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(0xff, 0xa5, 0)}
-            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)};
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)} << true;
         QTest::newRow("context paint through a use of a use")
-            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << true;
+        QTest::newRow("context paint handed on by a use of a use, and swapped")
+            << "context-paint-use-chain.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << true;
+        QTest::newRow("pattern tiles in their colours, under transforms, fitted by a viewBox")
+            << "pattern-transformed.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)} << QList<QColor>{}
+            << false;
+        QTest::newRow("elements of another namespace draw nothing")
+            << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
+            << QList<QColor>{QColor(Qt::red)} << true;
     }
     void canvasPaintsAsTheReference()
     {
         QFETCH(QString, file);
         QFETCH(QList<QColor>, shown);
         QFETCH(QList<QColor>, absent);
+        QFETCH(bool, moved);
         const QByteArray svg = corpus(file);
         CSVGDocument doc;
         load(doc, svg);
-        doc.SetScale(kZoom);
         // The paint follows the shapes when the design moves.
-        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
-            if (child && child->IsShape())
-                doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
-        QImage canvas(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(kZoom, kZoom);
-            painter.translate(-30, -20);
-            CSVGMatrix zoom;
-            zoom.a = static_cast<float>(kZoom);
-            zoom.d = static_cast<float>(kZoom);
-            for (CSVGElementShape* leaf : leaves(doc))
-                if (leaf->getAttribute(L"class") != L"frame")
-                    leaf->Draw(&painter, &zoom);
-        }
+        const QImage canvas = canvasOf(doc, moved ? QPointF(30, 20) : QPointF());
         QString error;
         const QImage expected = painted(svg, error);
         QVERIFY2(!expected.isNull(), qPrintable(error));
@@ -1831,6 +1920,54 @@ private slots:
     // Files with what the reference renderer leaves out, judged against the
     // same drawing written in what it draws (tests/data/svg/reference):
     // the import's outlines and the saved file's paint.
+
+    // A decoration is drawn in the paint of the element naming it, under
+    // and through the tspans of other paints it spans, on the canvas as in
+    // a saved file read again (the reference renderer draws it under the
+    // characters of that element only). Looked at in a band of each line
+    // below the baseline, where the glyphs leave only the underline.
+    void decorationsTakeThePaintOfTheElementNamingThem_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("read") << false;
+        QTest::newRow("saved and read again") << true;
+    }
+    void decorationsTakeThePaintOfTheElementNamingThem()
+    {
+        QFETCH(bool, reopened);
+        CSVGDocument first;
+        load(first, corpus(QStringLiteral("text-decoration-nested.svg")));
+        CSVGDocument second;
+        if (reopened)
+            second.LoadFromBuff(first.ToFileXml(), QString());
+        const QImage canvas = canvasOf(reopened ? second : first, QPointF());
+        struct Band {
+            QRectF area;  // in user units
+            QColor line, runs;
+        };
+        // "Te " green with the group's fill, "xt" red, underlined by the
+        // text; "A" orange, underlined by the blue text around its tspan.
+        const Band bands[] = {{QRectF(62, 61, 50, 4), QColor(0, 0x80, 0), QColor(Qt::red)},
+                              {QRectF(22, 186, 22, 3), QColor(Qt::blue), QColor(0xff, 0xa5, 0)}};
+        const auto like = [](const QColor& c, const QColor& colour) {
+            return qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                   && qAbs(c.blue() - colour.blue()) < 40;
+        };
+        for (const Band& band : bands) {
+            const QRect pixels = QTransform::fromScale(kZoom, kZoom).mapRect(band.area).toRect();
+            int line = 0, runs = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    line += like(canvas.pixelColor(x, y), band.line);
+                    runs += like(canvas.pixelColor(x, y), band.runs);
+                }
+            QVERIFY2(line > pixels.width() && runs == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels of the line, %3 of the runs' paint")
+                                    .arg(band.line.name())
+                                    .arg(line)
+                                    .arg(runs)));
+        }
+    }
     void drawnAsTheirEquivalent_data()
     {
         QTest::addColumn<QString>("file");
@@ -1944,35 +2081,58 @@ private slots:
     void textOnAPathIsPlacedOnce_data()
     {
         QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("page");
+        const QString px = QStringLiteral("width=\"200\" height=\"200\"");
+        // As drawing programs that work in millimetres write every file.
+        const QString mm = QStringLiteral("width=\"150mm\" height=\"100mm\" viewBox=\"0 0 150 100\"");
+        const QString arcInDefs = QStringLiteral(
+            "<defs><path id=\"arc\" d=\"M 20 70 A 55 55 0 0 1 130 70\" fill=\"none\" stroke=\"gray\"/></defs>"
+            "<use xlink:href=\"#arc\"/><text font-family=\"DejaVu Sans\" font-size=\"10\"><textPath "
+            "xlink:href=\"#arc\">Text auf dem Pfad</textPath></text>");
+        const QString arcDrawn = QStringLiteral(
+            "<path id=\"arc\" d=\"M 20 70 A 55 55 0 0 1 130 70\" fill=\"none\" stroke=\"gray\"/><text "
+            "font-family=\"DejaVu Sans\" font-size=\"10\"><textPath xlink:href=\"#arc\">Text auf dem "
+            "Pfad</textPath></text>");
+        QTest::newRow("an arc among the definitions drawn by a use, a page in millimetres") << arcInDefs << mm;
+        QTest::newRow("a drawn arc, a page in millimetres") << arcDrawn << mm;
+        QTest::newRow("an arc among the definitions drawn by a use, a page in px") << arcInDefs << px;
+        QTest::newRow("an arc in a group scaled apart from its text")
+            << "<g transform=\"scale(2)\"><path id=\"half\" d=\"M 10 40 A 30 30 0 0 1 70 40\" fill=\"none\" "
+               "stroke=\"gray\"/></g><text font-family=\"DejaVu Sans\" font-size=\"12\"><textPath "
+               "xlink:href=\"#half\">Half the size</textPath></text>"
+            << px;
         QTest::newRow("a drawn path")
             << "<path id=\"p2\" d=\"M 20 190 L 180 190\" stroke=\"black\" fill=\"none\"/><text font-family=\"DejaVu "
-               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>";
+               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>"
+            << px;
         QTest::newRow("a path among the definitions")
             << "<defs><path id=\"p1\" d=\"M 20 100 L 180 100\"/></defs><rect x=\"40\" y=\"120\" width=\"30\" "
                "height=\"30\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath xlink:href=\"#p1\">In "
-               "defs</textPath></text>";
+               "defs</textPath></text>"
+            << px;
         QTest::newRow("a curve in a moved group, start offset, middle anchor")
             << "<g transform=\"translate(30,40)\"><path id=\"c\" d=\"M0 100 C 40 20 120 20 160 100\" fill=\"none\" "
                "stroke=\"gray\"/><text font-family=\"DejaVu Sans\" font-size=\"16\" text-anchor=\"middle\"><textPath "
                "href=\"#c\" startOffset=\"50%\">Curved words</textPath></text></g><rect x=\"60\" y=\"150\" "
-               "width=\"40\" height=\"20\"/>";
+               "width=\"40\" height=\"20\"/>"
+            << px;
         QTest::newRow("glyphs above every other shape")
             << "<rect x=\"50\" y=\"100\" width=\"100\" height=\"60\"/><path id=\"low\" d=\"M 10 110 L 190 110\" "
                "fill=\"none\" stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"30\"><textPath "
-               "xlink:href=\"#low\">Tall words</textPath></text>";
+               "xlink:href=\"#low\">Tall words</textPath></text>"
+            << px;
         QTest::newRow("a path with a transform of its own")
             << "<path id=\"turned\" d=\"M 0 0 L 150 0\" transform=\"translate(30,80)\" fill=\"none\" "
                "stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath "
-               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>";
+               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>"
+            << px;
     }
     void textOnAPathIsPlacedOnce()
     {
         QFETCH(QString, content);
-        const QString page = QStringLiteral(
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
-                                 "height=\"200\">")
-                             + content + QStringLiteral("</svg>");
+        QFETCH(QString, page);
+        page = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ")
+               + page + QStringLiteral(">") + content + QStringLiteral("</svg>");
         const OnPathShown before = judgeTextOnPath(page);
         QVERIFY2(!before.glyphs.isEmpty(), "the judge lays out no glyph");
         const QRectF design = before.glyphs | before.others;
@@ -1987,10 +2147,11 @@ private slots:
         const QRectF expected = before.glyphs.translated(-design.topLeft());
         QVERIFY2(nearRect(after.glyphs, expected, 0.5), qPrintable(text(after.glyphs) + QStringLiteral(" for ")
                                                                    + text(expected) + QStringLiteral("\n") + saved));
-        if (!before.path.isEmpty())
-            QVERIFY2(nearRect(after.path, before.path.translated(-design.topLeft()), 0.5),
-                     qPrintable(text(after.path) + QStringLiteral(" for ")
-                                + text(before.path.translated(-design.topLeft()))));
+        // The drawn shapes (the path among them, when it is drawn) stay
+        // beside the glyphs; the text may follow a copy of its path.
+        QVERIFY2(nearRect(after.others, before.others.translated(-design.topLeft()), 0.5),
+                 qPrintable(text(after.others) + QStringLiteral(" for ")
+                            + text(before.others.translated(-design.topLeft()))));
         // The size shown for the design.
         CSVGElementShape* top = nullptr;
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
@@ -2023,6 +2184,10 @@ private slots:
         QTest::newRow("a path in a moved group, a path and its text in a turned one") << "text-on-path-spaces.svg";
         QTest::newRow("a path named without a hash") << "text-on-path-href.svg";
         QTest::newRow("blanks kept and trimmed in nested tspans") << "text-preserved-spaces.svg";
+        QTest::newRow("a page in millimetres: a path among the definitions drawn by a use, a drawn one")
+            << "text-on-path-mm.svg";
+        QTest::newRow("blanks around a textPath inside a textPath, kept blanks before one")
+            << "text-on-path-nested.svg";
     }
     void reopenedThreeTimes()
     {
@@ -2046,11 +2211,17 @@ private slots:
         };
         // The corpus's frame keeps the design where the file has it.
         const QVector<QRectF> laid = judgeTextOnPath(QString::fromUtf8(svg)).each;
+        // Half a unit of the file's drawing, in points on a page in
+        // millimetres (the judge and the layout lay glyphs of the file's
+        // size along its path alike to that).
+        QXmlStreamReader page(svg);
+        page.readNextStartElement();
+        const double near = 0.5 * judgedTransform(page, true).m11();
         QCOMPARE(along.size(), laid.size());
         for (int i = 0; i < laid.size(); ++i)
-            QVERIFY2(nearRect(along[i], laid[i], 0.5), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
-                                                                      .arg(i)
-                                                                      .arg(describe(along[i]), describe(laid[i]))));
+            QVERIFY2(nearRect(along[i], laid[i], near), qPrintable(QStringLiteral("glyphs on path %1 at %2, not %3")
+                                                                       .arg(i)
+                                                                       .arg(describe(along[i]), describe(laid[i]))));
         QString error, message;
         const QImage original = reference(standardPathData(svg), Area, error);
         QVERIFY2(!original.isNull(), qPrintable(error));
@@ -2060,7 +2231,7 @@ private slots:
             const QVector<QRectF> written = judgeTextOnPath(text).each;
             QCOMPARE(written.size(), along.size());
             for (int i = 0; i < along.size(); ++i)
-                QVERIFY2(nearRect(written[i], along[i], 0.5),
+                QVERIFY2(nearRect(written[i], along[i], near),
                          qPrintable(QStringLiteral("save %1 lays path %2 at %3, not %4\n%5")
                                         .arg(generation)
                                         .arg(i)

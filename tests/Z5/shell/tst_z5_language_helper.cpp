@@ -202,7 +202,7 @@ private slots:
         helper.setApplication(qApp);
         helper.initLanguage(QString());
         QCOMPARE(helper.locale(), QStringLiteral("zh_CN"));
-        QCOMPARE(helper.localeLabel(), QStringLiteral("简体中文"));
+        QCOMPARE(helper.localeLabel(), QStringLiteral("中文简体"));
         QCOMPARE(reportedLanguages().constLast(), QStringLiteral("中文"));
         helper.initLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(helper.locale(), QStringLiteral("fr"));

@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "FakeHttpServer.h"
+#include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 
+#include <QDataStream>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -101,6 +104,47 @@ private slots:
         QCOMPARE(request.path, kListPath);
         QCOMPARE(request.header("token"), QByteArray("tok-1"));
         QCOMPARE(QJsonDocument::fromJson(request.body).object(), QJsonObject());
+    }
+
+    // The language box of the editor's settings shows the language the
+    // program runs in, as saved by its Settings: the row of that language,
+    // "follow the system" when none (or that choice) is saved.
+    void languageBoxShowsTheSavedLanguage_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << "de"
+                                << "cut_de";
+        QTest::newRow("Chinese") << "zh"
+                                 << "cut_language_Chinese";
+        QTest::newRow("Turkish") << "tr"
+                                 << "cut_Turkish";
+        QTest::newRow("English") << "en"
+                                 << "cut_English";
+        QTest::newRow("follow the system") << "system"
+                                           << "cut_FollowSystem";
+        QTest::newRow("nothing saved") << ""
+                                       << "cut_FollowSystem";
+    }
+
+    void languageBoxShowsTheSavedLanguage()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, shown);
+        const QString path =
+            FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
+        QFile::remove(path);
+        if (!saved.isEmpty()) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << saved;
+            QVERIFY(FileUtil::writeToFile(path, bytes));
+        }
+        auto controller = answered(FakeResponse::json("{\"data\":[]}"));
+        QVERIFY(controller);
+        JxSetting* model = controller->settingModel();
+        QCOMPARE(model->languageList().value(model->languageIndex()), shown);
+        QFile::remove(path);
     }
 
     // The first record of a model code wins; missing fields read empty or 0.

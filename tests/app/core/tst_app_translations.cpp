@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 // The compiled-in translations: the language manager finds each language's
 // translation in the bundle and its texts are shown, per class.
@@ -111,6 +115,95 @@ private slots:
         QCOMPARE(JxLanguageManager::translationNameFor(locale), translationName);
         QCOMPARE(JxLanguageManager::uiLocaleFor(locale), uiLocale);
         QVERIFY(QFile::exists(QStringLiteral(":/i18n/%1.qm").arg(translationName)));
+    }
+
+    // Qt's own windows speak the chosen language: its catalogue (installed
+    // with the program's packages) is loaded beneath the program's, for the
+    // file dialog's labels, the standard buttons and the print dialog; the
+    // language's locale is the default one, and Arabic does not turn the
+    // windows round. English needs no catalogue of Qt.
+    void qtCataloguesOfTheLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QStringList>("texts");
+        const struct {
+            const char* language;
+            const char* catalogue;
+            const char* locale;
+            const char* lookIn;
+            const char* fileName;
+            const char* cancel;
+            const char* print;
+        } rows[] = {
+            {"en", "", "en_US", "Look in:", "File &name:", "Cancel", "Print"},
+            {"zh", "qt_zh_CN.qm", "zh_CN", "查找范围：", "文件名称(&N)：", "取消", "打印"},
+            {"de", "qt_de.qm", "de_DE", "Suchen in:", "Datei&name:", "Abbrechen", "Drucken"},
+            {"fr", "qt_fr.qm", "fr_FR", "Voir dans :", "&Nom de fichier :", "Annuler", "Imprimer"},
+            {"es", "qt_es.qm", "es_ES", "Ver en:", "&Nombre de fichero:", "Cancelar", "Imprimir"},
+            {"it", "qt_it.qm", "it_IT", "Cerca in:", "&Nome del file:", "Annulla", "Stampa"},
+            {"ja", "qt_ja.qm", "ja_JP", "アドレス:", "ファイル名(&N):", "キャンセル", "印刷"},
+            {"ru", "qt_ru.qm", "ru_RU", "Перейти к:", "&Имя файла:", "Отмена", "Печать"},
+            {"tr", "qt_tr.qm", "tr_TR", "Arama konumu:", "Dosya a&dı:", "İptal", "Yazdır"},
+            {"ar", "qt_ar.qm", "ar_EG", "اعثر في:", "ا&سم الملفّ:", "ألغِ", "اطبع"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.language) << QString::fromUtf8(row.language) << QString::fromUtf8(row.catalogue)
+                                        << QString::fromUtf8(row.locale)
+                                        << QStringList{QString::fromUtf8(row.lookIn), QString::fromUtf8(row.fileName),
+                                                       QString::fromUtf8(row.cancel), QString::fromUtf8(row.print)};
+    }
+
+    void qtCataloguesOfTheLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, localeName);
+        QFETCH(QStringList, texts);
+        JxLanguageManager& manager = JxLanguageManager::Instance();
+        manager.initWithLanguage(QCoreApplication::instance(), language);
+        QCOMPARE(manager.qtCatalogue(), catalogue);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), texts.at(0));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), texts.at(1));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), texts.at(2));
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), texts.at(3));
+        // The program's own texts are still asked first.
+        QVERIFY(QCoreApplication::translate("CToastWidget", "cut_Ok") != QLatin1String("cut_Ok"));
+        QCOMPARE(QLocale().name(), localeName);
+        // Also once the language change has gone round the program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // A language chosen after another takes Qt's catalogue with it: back in
+    // English, the file dialog speaks English again.
+    void qtCatalogueFollowsALaterChoice()
+    {
+        JxLanguageManager& manager = JxLanguageManager::Instance();
+        manager.initWithLanguage(QCoreApplication::instance(), QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        manager.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        QCOMPARE(QLocale().toString(1.5, 'f', 1), QStringLiteral("1.5"));
+    }
+
+    // A library of the program (an image plugin) may install Qt's Arabic
+    // catalogue of its own after ours, asked first: the windows still keep
+    // their left-to-right layout through the language change it brings.
+    void aRightToLeftCatalogueOfAnotherLibraryLeavesTheLayout()
+    {
+        JxLanguageManager::Instance().initWithLanguage(QCoreApplication::instance(), QStringLiteral("de"));
+        QTranslator foreign;
+        QVERIFY(foreign.load(QStringLiteral("qt_ar"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QVERIFY(QCoreApplication::installTranslator(&foreign));
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("RTL"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCoreApplication::removeTranslator(&foreign);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     // Every page names a tool by the one lookup, in the words of the tool

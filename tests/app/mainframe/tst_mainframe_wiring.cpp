@@ -50,6 +50,7 @@
 #include "JxPageHost.h"
 #include "jxcalibrationlauncher.h"
 #include "jxwebcommgr.h"
+#include "WindowControls.h"
 #include "WindowTabButton.h"
 #include "JxWebCommon.h"
 
@@ -68,6 +69,7 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -1363,14 +1365,61 @@ private slots:
         QVERIFY(!Common::Instance()->isGuide());
 
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        Jxen::JxConfigManager::instance()->setExistenceProject(false);
         frame->startFirstGuide();
         QVERIFY(!window->frameResizeEnabled());
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
         QVERIFY(Common::Instance()->isGuide());
         QCOMPARE(toMain.count(), 1);
         QCOMPARE(toMain.at(0).at(0).toString(), QStringLiteral("setGuide"));
+        // Locked, the title bar keeps its close button alone.
+        QVERIFY(window->windowControls()->closeButton()->isEnabled());
+        QVERIFY(!window->windowControls()->maximizeButton()->isEnabled());
+        QVERIFY(!window->tabButton(BAR_HOME_TAB)->isEnabled());
         Common::Instance()->setGuide(false);
         window->resetResizableWidget(true);
+        QVERIFY(window->tabButton(BAR_HOME_TAB)->isEnabled());
+        QVERIFY(window->windowControls()->maximizeButton()->isEnabled());
+    }
+
+    // A canvas of an earlier run waits in the auto-save: the guide waits for
+    // its restore. A design that came back keeps the guide away for good; a
+    // restore that brought nothing back starts it.
+    void firstGuideWaitsForTheRestore_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("design back") << true;
+        QTest::newRow("nothing back") << false;
+    }
+
+    void firstGuideWaitsForTheRestore()
+    {
+        QFETCH(bool, restored);
+        JxMainWindow* window = frame->getMainWindow();
+        if (!window->designWindow())
+            window->createViewEidtor();
+        Common::Instance()->setGuide(false);
+        window->resetResizableWidget(true);
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->setBeginnerGuide(true);
+        config->setExistenceProject(true);
+        frame->startFirstGuide();
+        QVERIFY(!Common::Instance()->isGuide());
+        QVERIFY(window->titleBarEnabled());
+        QSignalSpy toMain(JxWebEngine::install()->getWebCommon("MainPage"), &JxWebCommon::qtToJs);
+        // As the design window tells of the restore's end.
+        emit window->designWindow()->canvasRestoreEnded(restored);
+        QCOMPARE(config->isExistenceProject(), restored);
+        QCOMPARE(config->isBeginnerGuide(), !restored);
+        QCOMPARE(Common::Instance()->isGuide(), !restored);
+        QStringList said;
+        for (const QList<QVariant>& message : qAsConst(toMain))
+            said << message.at(0).toString() + QLatin1Char(':') + message.at(1).toString();
+        QCOMPARE(!said.filter(QRegularExpression(QStringLiteral("^setGuide:"))).isEmpty(), !restored);
+        Common::Instance()->setGuide(false);
+        window->resetResizableWidget(true);
+        config->setExistenceProject(false);
+        config->setBeginnerGuide(true);
     }
 
     // The running program leaves no hook of its hosts unset: an unset hook
@@ -1413,6 +1462,7 @@ private slots:
         JxWebCommon* view = window->pages()->viewBridge(window->mainPageView());
         QVERIFY(view);
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        Jxen::JxConfigManager::instance()->setExistenceProject(false);
         frame->startFirstGuide();
         QVERIFY(Common::Instance()->isGuide());
         QSignalSpy toPage(page, &JxWebCommon::qtToJs);
@@ -1488,9 +1538,10 @@ private slots:
         // comes before it could.
         JxMainFrame::guideFirstStepWaitMs() = ending == QLatin1String("silent") ? 50 : 600000;
         Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        Jxen::JxConfigManager::instance()->setExistenceProject(false);
         window->resetResizableWidget(true);
         frame->startFirstGuide();
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
         QVERIFY(!window->frameResizeEnabled());
         if (stepShown) {
             view->subGuide(
@@ -1511,7 +1562,7 @@ private slots:
             pages->finishLoad(window->mainPageUrl(), false);
         QVERIFY(testsupport::waitUntil([] { return !Common::Instance()->isGuide(); }));
 
-        QVERIFY(window->titleBar()->isEnabled());
+        QVERIFY(window->titleBarEnabled());
         QVERIFY(window->frameResizeEnabled());
         QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
         QVERIFY(!Jxen::JxBeginner::exists());
@@ -1520,7 +1571,7 @@ private slots:
         // The next start: no guide, the window stays free.
         frame->startFirstGuide();
         QVERIFY(!Common::Instance()->isGuide());
-        QVERIFY(window->titleBar()->isEnabled());
+        QVERIFY(window->titleBarEnabled());
     }
 
     // The offset panel goes under the web message box while one is open.

@@ -249,6 +249,102 @@ private slots:
         QCOMPARE(path->nameLabel()->x(), group->nameLabel()->x());
     }
 
+    // The picture, the name and the buttons of a row lie side by side in
+    // either direction of the interface, the name after the picture in
+    // reading order, the buttons at the row's far end, with a short name and
+    // with one that has to be shortened, selected (its buttons in sight) or
+    // not.
+    void row_partsApartInEitherDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("left to right, short") << Qt::LeftToRight << QStringLiteral("Text") << false;
+        QTest::newRow("left to right, long, selected")
+            << Qt::LeftToRight << QStringLiteral("A rather long layer name that cannot fit in the row") << true;
+        QTest::newRow("right to left, short") << Qt::RightToLeft << QStringLiteral("نص") << false;
+        QTest::newRow("right to left, selected") << Qt::RightToLeft << QStringLiteral("مرحبا بكم") << true;
+        QTest::newRow("right to left, long, selected")
+            << Qt::RightToLeft << QStringLiteral("مرحبا بكم في برنامج التصميم والقص للجميع") << true;
+    }
+    void row_partsApartInEitherDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, name);
+        QFETCH(bool, selected);
+        LayerCtrlFrame panel;
+        panel.setLayoutDirection(direction);
+        panel.resize(300, 400);
+        // The row comes to a panel in sight, as a text added on the canvas.
+        const STRUCT_ELEMENT_DATA before = rectRecord(QStringLiteral("r"), QRectF(0, 0, 20, 10));
+        panel.addSvgRootElement({before}, L"root", {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+        STRUCT_ELEMENT_DATA record = textRecord(QStringLiteral("t"), name);
+        record.attrs.insert(QStringLiteral("name"), name);
+        panel.addSvgRootElement({before, record}, L"root", {});
+        QTRY_VERIFY(!panel.isBuilding());
+        LayerCtrlFrameItem* row = panel.layerRow(QStringLiteral("t"));
+        QVERIFY(row);
+        if (selected)
+            row->setChecked(QStringLiteral("true"));
+        QVERIFY(row->buttonFrame());
+        // The layouts' requests and the row's placement after them.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QRect picture = row->thumbnailLabel()->geometry();
+        const QRect label = row->nameLabel()->geometry();
+        const QRect buttons = row->buttonFrame()->geometry();
+        const QString where = QStringLiteral("picture %1..%2, name %3..%4, buttons %5..%6 of %7")
+                                  .arg(picture.left())
+                                  .arg(picture.right())
+                                  .arg(label.left())
+                                  .arg(label.right())
+                                  .arg(buttons.left())
+                                  .arg(buttons.right())
+                                  .arg(row->width());
+        QVERIFY2(row->thumbnailLabel()->isVisible() && row->nameLabel()->isVisible(), qPrintable(where));
+        QVERIFY2(!picture.intersects(label), qPrintable(where));
+        QVERIFY2(direction == Qt::LeftToRight ? label.left() > picture.right() : label.right() < picture.left(),
+                 qPrintable(where));
+        if (row->buttonFrame()->isVisible()) {
+            QVERIFY2(!buttons.intersects(label) && !buttons.intersects(picture), qPrintable(where));
+            QVERIFY2(direction == Qt::LeftToRight ? buttons.left() > label.right() : buttons.right() < label.left(),
+                     qPrintable(where));
+        }
+        QVERIFY2(row->rect().contains(picture) && row->rect().contains(label), qPrintable(where));
+    }
+
+    // A right-to-left row pointed at as it first shows, wider than its page
+    // before the page's layout gave it its width, keeps its name in sight
+    // once it has its width and the pointer left.
+    void row_mirroredNameShownWhenPointedAtFirst()
+    {
+        QWidget page;
+        page.setLayoutDirection(Qt::RightToLeft);
+        page.resize(300, 60);
+        auto* row = new LayerCtrlFrameItem(&page, nullptr, 0);
+        const STRUCT_ELEMENT_DATA record = textRecord(QStringLiteral("t"), QStringLiteral("نص"));
+        row->setItemID(QStringLiteral("t"));
+        row->setSVGElementData(record);
+        row->setItemType(record.nodeType);
+        row->setItemLevel(0);
+        row->setItemName(QStringLiteral("نص"));
+        row->setGeometry(0, 0, 640, row->height());
+        page.show();
+        QEvent enter(QEvent::Enter);
+        QVERIFY(deliver(row, &enter));
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        row->setGeometry(0, 0, 300, row->height());
+        QEvent leave(QEvent::Leave);
+        QVERIFY(deliver(row, &leave));
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(row->nameLabel()->isVisible());
+        QVERIFY(row->nameLabel()->width() > 0);
+        QVERIFY(row->nameLabel()->geometry().right() < row->thumbnailLabel()->geometry().left());
+    }
+
     void row_hidingShowsEyesDownTheTree()
     {
         Tree t;

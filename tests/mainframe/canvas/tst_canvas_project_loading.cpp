@@ -312,20 +312,21 @@ private slots:
         QCOMPARE(snapshots.count(), 1);
         QCOMPARE(snapshots.first().at(2).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
 
-        // While the guide runs nothing is saved, also when a countdown ends.
-        mgr->saveCurrCanvasProject();
+        // While the guide runs the user's design is saved all the same: it
+        // must come back after a crash at any step of the guide.
         Common::Instance()->setGuide(true);
         mgr->saveCurrCanvasProject();
         QVERIFY(testsupport::waitForSignal(countdownsEnded, 2));
-        QCOMPARE(snapshots.count(), 1);
+        QCOMPARE(snapshots.count(), 2);
+        QCOMPARE(snapshots.last().at(2).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
         Common::Instance()->setGuide(false);
 
         // A flush saves a pending countdown at once, and nothing without one.
         mgr->saveCurrCanvasProject();
         mgr->flushSaveCurrCanvasProject();
-        QCOMPARE(snapshots.count(), 2);
+        QCOMPARE(snapshots.count(), 3);
         mgr->flushSaveCurrCanvasProject();
-        QCOMPARE(snapshots.count(), 2);
+        QCOMPARE(snapshots.count(), 3);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "DeviceMgrFixture.h"
 #include "FakeHttpServer.h"
+#include "JxLanguageManager.h"
 #include "JxLogManager.h"
 #include "JxToastEx.h"
 #include "SimulatedMachineRegistry.h"
@@ -144,6 +145,18 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
     }
 
+    // The picture of the Bluetooth-off page exists under the translation
+    // name of every shipped language (the page names it so).
+    void bluetoothOffPictureInEveryLanguage()
+    {
+        for (const char* code : {"en", "zh", "de", "fr", "es", "it", "ja", "ru", "tr", "ar"}) {
+            const QString locale =
+                JxLanguageManager::translationNameFor(QLatin1String(code)).remove(QStringLiteral("Mervo_"));
+            const QString picture = QStringLiteral(":/images/connectpage/open_bluetooth_mac_%1.png").arg(locale);
+            QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+        }
+    }
+
     void init()
     {
         transport().disconnectDevice();
@@ -184,6 +197,12 @@ private slots:
         QCOMPARE(ui()->labSearchingGif->movie()->state(), QMovie::Running);
         QVERIFY(ui()->label_50->text().contains("cut_noDeviceConnect"));
         QVERIFY(ui()->labSearchFailedContactUS->text().contains("cut_ContactUS"));
+        // The failed search's tips are the USB ones: no Bluetooth step.
+        QVERIFY(!ui()->labSearchFailedUsbLine->isHidden());
+        for (QWidget* tip : {static_cast<QWidget*>(ui()->label_42), static_cast<QWidget*>(ui()->labSearchFailedBth),
+                             static_cast<QWidget*>(ui()->labSearchFailedNearby),
+                             static_cast<QWidget*>(ui()->labSearchFailedSystemRight)})
+            QVERIFY2(tip->isHidden(), qPrintable(tip->objectName()));
         QCOMPARE(dialog->pos(), QPoint((host->frame->width() - 701) / 2, (host->frame->height() - 553) / 2));
         // The current machine (not connected) shows as no machine.
         dialog->initConnectionStats();

@@ -25,6 +25,19 @@ void press(QWidget* widget, int key)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// A warning box over the whole of a shown host of 900 x 600, with its
+// message size and title.
+JxCalibraWarningWidget* boxOver(QWidget& host, int messageHeight, const QString& title)
+{
+    host.resize(900, 600);
+    host.show();
+    auto* box = new JxCalibraWarningWidget(&host);
+    box->setFixedSize(host.size());
+    box->setMessageSize(480, messageHeight);
+    box->setTitle(title);
+    return box;
+}
+
 QLabel* hintOf(QComboBox* box)
 {
     return qobject_cast<QLabel*>(box->property("label").value<QObject*>());
@@ -53,12 +66,7 @@ private slots:
     void boxWithoutTextShowsTitleAndEnterOnly()
     {
         QWidget host;
-        host.resize(900, 600);
-        host.show();
-        auto* box = new JxCalibraWarningWidget(&host);
-        box->setFixedSize(host.size());
-        box->setMessageSize(480, 172);
-        box->setTitle(QStringLiteral("cut_not_detected"));
+        auto* box = boxOver(host, 172, QStringLiteral("cut_not_detected"));
         box->show();
         QVERIFY(box->titleLabel()->isVisible());
         QVERIFY(box->enterButton()->isVisible());
@@ -74,6 +82,70 @@ private slots:
         QCOMPARE(frame.y(), (600 - 1) / 2 - 172 / 2);
         QCOMPARE(box->closeButton()->geometry().right(), frame.x() + frame.width() - 11);
         QCOMPARE(box->closeButton()->geometry().top(), frame.y() + 10);
+        box->close();
+    }
+
+    // The close button never sits on the title: not on the first letter of
+    // a right-to-left title, nor on the end of a long left-to-right one.
+    void titleKeepsClearOfTheCloseButton_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Arabic") << QStringLiteral(
+            "\u0648\u0638\u064a\u0641\u0629 \u0627\u0644\u0645\u0639\u0627\u064a\u0631\u0629 \u063a\u064a\u0631 "
+            "\u0645\u062a\u0648\u0627\u0641\u0642\u0629 \u0645\u0639 \u0647\u0630\u0627 \u0627\u0644\u062c\u0647\u0627\u0632.");
+        QTest::newRow("long English") << QStringLiteral(
+            "The calibration function is not compatible with this device at all");
+    }
+
+    void titleKeepsClearOfTheCloseButton()
+    {
+        QFETCH(QString, title);
+        QWidget host;
+        auto* box = boxOver(host, 152, title);
+        box->setContent(QStringLiteral("content"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QLabel* label = box->titleLabel();
+        const QRect titleInBox(label->mapTo(box, label->contentsRect().topLeft()), label->contentsRect().size());
+        const QRect close = box->closeButton()->geometry();
+        QVERIFY2(!titleInBox.intersects(close), qPrintable(QStringLiteral("title %1,%2 %3x%4, close %5,%6")
+                                                               .arg(titleInBox.x())
+                                                               .arg(titleInBox.y())
+                                                               .arg(titleInBox.width())
+                                                               .arg(titleInBox.height())
+                                                               .arg(close.x())
+                                                               .arg(close.y())));
+        box->close();
+    }
+
+    // A button holds its words with room at both ends, also where the
+    // program's style gives the box's buttons no padding of their own and a
+    // language's word is long; a short word keeps the least width.
+    void buttonsHoldTheirWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Russian") << QStringLiteral(
+            "\u041f\u0435\u0440\u0435\u043f\u043e\u0434\u043a\u043b\u044e\u0447\u0438\u0442\u044c");
+        QTest::newRow("short") << QStringLiteral("OK");
+    }
+
+    void buttonsHoldTheirWords()
+    {
+        QFETCH(QString, word);
+        QWidget host;
+        host.setStyleSheet(
+            QStringLiteral("QPushButton#FIRST_BTN_SMALL, QPushButton#SECOND_BTN_SMALL "
+                           "{ border: none; font-size: 16px; padding: 0px; }"));
+        auto* box = boxOver(host, 152, QStringLiteral("title"));
+        box->setCancelPbText(word);
+        box->setEnterPbText(word);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (QPushButton* button : {box->cancelButton(), box->enterButton()}) {
+            const int text = button->fontMetrics().horizontalAdvance(word);
+            QVERIFY2(button->width() >= qMax(104, text + 24),
+                     qPrintable(QStringLiteral("%1 wide for %2 of text").arg(button->width()).arg(text)));
+        }
         box->close();
     }
 

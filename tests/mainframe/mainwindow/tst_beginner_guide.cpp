@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QQuickItem>
 #include <QQuickWidget>
 
 #include <memory>
@@ -149,7 +150,10 @@ private slots:
         QVERIFY(!overlay->targets().contains(Jxen::SkipMakeButton));
         overlay->skip();
         QVERIFY(overlay->targets().contains(Jxen::SkipMakeButton));
-        QCOMPARE(overlay->targets().value(Jxen::SkipMakeButton).size(), QSize(80, 38));
+        // The button with 5 pixels round it (its width follows its word).
+        auto* make = window.upperBar()->rootObject()->property("makeButton").value<QQuickItem*>();
+        QVERIFY(make);
+        QCOMPARE(overlay->targets().value(Jxen::SkipMakeButton).size(), QSize(int(make->width()) + 10, 38));
         QCOMPARE(host.count(QStringLiteral("reportMakeBtnPosition:1")), 1);
         shared.changeUpperBarIndex(0);
         host.window = nullptr;

@@ -370,11 +370,11 @@ private slots:
         QVERIFY(window->isFrameEdgeResizeEnabled());
 
         window->resetResizableWidget(false);
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
         QVERIFY(locked());
         window->pushFrameResizeBlock();
         window->resetResizableWidget(true);
-        QVERIFY(window->titleBar()->isEnabled());
+        QVERIFY(window->titleBarEnabled());
         QVERIFY(locked());  // still blocked
         window->popFrameResizeBlock();
         QVERIFY(free());

@@ -135,8 +135,16 @@ private slots:
         QQuickItem* root = bar.rootObject();
         auto* make = root->property("makeButton").value<QQuickItem*>();
         QVERIFY(make);
-        QCOMPARE(make->width(), 70.0);
         QCOMPARE(make->height(), 28.0);
+        // 70 wide for a short word, as wide as a long one needs with room
+        // at both ends ("Изготовить").
+        auto* title = make->property("title").value<QQuickItem*>();
+        QVERIFY(title);
+        title->setProperty("text", QStringLiteral("Make"));
+        QCOMPARE(make->width(), 70.0);
+        title->setProperty("text", QStringLiteral("\u0418\u0437\u0433\u043e\u0442\u043e\u0432\u0438\u0442\u044c"));
+        QVERIFY(title->implicitWidth() + 24 > 70);
+        QCOMPARE(make->width(), title->implicitWidth() + 24);
         QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
         QSignalSpy fromQml(&shared, &JxWebCommon::recvFromJs);
 
@@ -192,14 +200,15 @@ private slots:
         QCOMPARE(reported.count(), 1);
         QCOMPARE(reported.at(0).at(0).toInt(), 1);
         const QRect rect = reported.at(0).at(1).toRect();
-        QCOMPARE(rect.size(), QSize(80, 38));
+        // The button with 5 pixels round it (its width follows its word).
+        auto* make = window.upperBar()->rootObject()->property("makeButton").value<QQuickItem*>();
+        QVERIFY(make);
+        QCOMPARE(rect.size(), QSize(int(make->width()) + 10, 38));
         // Inside the upper bar's row of the central frame, at its right end.
         const QRect bar(window.upperBar()->mapTo(window.windowFrame(), QPoint()), window.upperBar()->size());
         QVERIFY(bar.adjusted(-5, -5, 5, 5).contains(rect));
         QVERIFY(rect.left() > bar.center().x());
         // The item's own rectangle in the central frame, grown by 5 px on each side.
-        auto* make = window.upperBar()->rootObject()->property("makeButton").value<QQuickItem*>();
-        QVERIFY(make);
         const QPointF scene = make->mapToScene(QPointF(0, 0));
         const QPoint origin =
             window.upperBar()->mapTo(window.windowFrame(), QPoint(qRound(scene.x()), qRound(scene.y())));

@@ -257,14 +257,14 @@ private slots:
     {
         makeWindow();
         QVERIFY(window->frameResizeEnabled());
-        QVERIFY(window->titleBar()->isEnabled());
+        QVERIFY(window->titleBarEnabled());
 
         window->initBeginner();
         Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
         QCOMPARE(guide->parentWidget(), window->windowFrame());
         QCOMPARE(guide->geometry(), window->windowFrame()->rect());
         QVERIFY(!window->frameResizeEnabled());
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
 
         // With resizing already off only the overlay moves: a raised
         // draggable strip stays on top, the title bar stays disabled.
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(guide->geometry(), QRect(5, 6, 300, 200));
         QCOMPARE(window->windowFrame()->children().last(), &strip);
         QVERIFY(!window->frameResizeEnabled());
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
 
         // The guide's end turns resizing on again; a new guide on a host
         // locks it once more.
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(window->frameResizeEnabled());
         window->initBeginner(&guideHost, 0, 0, 100, 100);
         QVERIFY(!window->frameResizeEnabled());
-        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->titleBarEnabled());
         window->setDraggableWidget(nullptr);
         guide->setParent(nullptr);
     }

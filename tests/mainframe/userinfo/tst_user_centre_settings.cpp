@@ -19,6 +19,7 @@
 #include <QDataStream>
 #include <QQuickItem>
 #include <QJsonArray>
+#include <QTranslator>
 
 namespace {
 
@@ -50,6 +51,31 @@ STRUCT_PAPER_DATA paper(const QString& name, double w, double h)
     p.width = w;
     p.height = h;
     return p;
+}
+
+// Speaks Italian for the settings' longest page name.
+class LongNameTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "cut_MachineSettings") == 0 ? QStringLiteral("Impostazioni della macchina")
+                                                               : QString();
+    }
+};
+
+// The item of the tree under root with this object name, made by a
+// repeater too (visual children).
+QQuickItem* itemNamed(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> items{root};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        items += item->childItems();
+    }
+    return nullptr;
 }
 
 QString recent(const QString& folder, const QString& name)
@@ -503,15 +529,7 @@ private slots:
         QQuickItem* root = dialog->rootObject();
         QVERIFY(root);
         QTRY_COMPARE(root->property("page").toInt(), 3);  // the consumables page, on the new material
-        // The page tabs are made by a repeater: visual children only.
-        QQuickItem* general = nullptr;
-        QList<QQuickItem*> items{root};
-        while (!items.isEmpty() && !general) {
-            QQuickItem* item = items.takeFirst();
-            if (item->objectName() == QLatin1String("settingTab1"))
-                general = item;
-            items += item->childItems();
-        }
+        QQuickItem* general = itemNamed(root, QStringLiteral("settingTab1"));
         QVERIFY(general && general->isVisible());
         const QPoint at = general->mapToScene(QPointF(general->width() / 2, general->height() / 2)).toPoint();
         QTest::mouseClick(dialog->view(), Qt::LeftButton, Qt::NoModifier, at);
@@ -520,6 +538,69 @@ private slots:
         QCOMPARE(root->findChild<QObject*>(QStringLiteral("unitBox"))->property("count").toInt(), 2);
         QCOMPARE(root->findChild<QObject*>(QStringLiteral("uploadBox"))->property("currentIndex").toInt(), 0);
         centre->closeSettingDialog();
+    }
+
+    // A page name longer than the side list is wide takes a second line
+    // inside its entry instead of running into the page beside it.
+    void aLongPageNameStaysInTheSideList()
+    {
+        LongNameTranslator italian;
+        QCoreApplication::installTranslator(&italian);
+        centre->settingShow();
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog && dialog->rootObject());
+        emit centre->setting()->setPageVisibility(6, 1);
+        QQuickItem* tab = itemNamed(dialog->rootObject(), QStringLiteral("settingTab6"));
+        QVERIFY(tab);
+        QTRY_VERIFY(tab->isVisible());
+        QQuickItem* name = tab->childItems().value(0);
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Impostazioni della macchina"));
+        QVERIFY(name->property("lineCount").toInt() > 1);
+        const QRectF shown = name->mapRectToItem(
+            tab, QRectF(0, 0, name->property("contentWidth").toReal(), name->property("contentHeight").toReal()));
+        QVERIFY2(QRectF(0, 0, tab->width(), tab->height()).contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(tab->width())
+                                .arg(tab->height())));
+        centre->closeSettingDialog();
+        QCoreApplication::removeTranslator(&italian);
+    }
+
+    // In Arabic the combo boxes are turned round, and a Latin choice (the
+    // machine, the paper size) sits at the right as the Arabic ones do,
+    // not beside the arrows; in English every choice sits at the left.
+    void choicesSitAtTheSideTheLanguageReadsFrom_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << true;
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+    }
+    void choicesSitAtTheSideTheLanguageReadsFrom()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        centre->settingShow();
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog && dialog->rootObject());
+        for (const char* name : {"machineBox", "paperBox", "unitBox"}) {
+            auto* box = dialog->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            QCOMPARE(box->property("mirrored").toBool(), rightToLeft);
+            auto* shown = box->property("contentItem").value<QQuickItem*>();
+            QVERIFY(shown);
+            QCOMPARE(shown->property("effectiveHorizontalAlignment").toInt(),
+                     int(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        centre->closeSettingDialog();
+        QLocale::setDefault(before);
     }
 
     // The dialog's controls reach the user centre through the settings model.

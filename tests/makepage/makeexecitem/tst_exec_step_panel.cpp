@@ -368,7 +368,7 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("(?<!\\p{Latin})Teal(?!\\p{Latin})")).match(caption).hasMatch(),
                  qPrintable(caption));
         if (language == QLatin1String("en"))
-            QCOMPARE(caption, QStringLiteral("Load Teal brush in folder"));
+            QCOMPARE(caption, QStringLiteral("Put the Teal pen into the holder"));
         panel.setCutType(0, QString());
         QCOMPARE(panel.loadTiles().value(0)->captionLabel()->text(), sentence.arg(translated("black")));
     }

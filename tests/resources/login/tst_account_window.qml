@@ -139,7 +139,11 @@ TestCase {
         var names = {}
         names["userAgreement"] = qsTranslate("I18n", "cut_UserAgreement")
         names["privacyPolicy"] = qsTranslate("I18n", "cut_PrivacyPolicy")
-        var joined = [names.userAgreement, qsTranslate("I18n", "cut_AgreementAnd"), names.privacyPolicy].join(" ")
+        // A conjunction of one Arabic letter joins the word after it.
+        var and = qsTranslate("I18n", "cut_AgreementAnd")
+        var joined = names.userAgreement + " " + and + (data.code === "ar" ? "" : " ") + names.privacyPolicy
+        if (data.code === "ar")
+            compare(and, "\u0648")
         Catalogue.unload()
         win.jump(0, false)
         win.show()

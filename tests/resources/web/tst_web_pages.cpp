@@ -243,21 +243,27 @@ private slots:
         QTest::addColumn<QString>("textLanguage");
         QTest::addColumn<QString>("serverLanguage");
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("direction");
         QTest::newRow("Chinese") << "zh_CN"
                                  << "zh-CN"
-                                 << "zh_CN";
+                                 << "zh_CN"
+                                 << "ltr";
         QTest::newRow("German") << "de"
                                 << "de-DE"
-                                << "de";
+                                << "de"
+                                << "ltr";
         QTest::newRow("Arabic") << "ar"
                                 << "en-US"
-                                << "ar";
+                                << "ar"
+                                << "rtl";
         QTest::newRow("Portuguese, no table") << "pt"
                                               << "en-US"
-                                              << "pt";
+                                              << "pt"
+                                              << "ltr";
         QTest::newRow("no interface language") << ""
                                                << "de-DE"
-                                               << "de";
+                                               << "de"
+                                               << "ltr";
     }
 
     void pageFollowsTheProgramsLanguage()
@@ -265,11 +271,16 @@ private slots:
         QFETCH(QString, textLanguage);
         QFETCH(QString, serverLanguage);
         QFETCH(QString, table);
+        QFETCH(QString, direction);
         Page& main = page("MainPage");
         main.bridge->m_textLanguage = textLanguage;
         main.bridge->setLanguage(serverLanguage);
         const QString shownLanguage = (textLanguage.isEmpty() ? serverLanguage : textLanguage).replace('_', '-');
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", shownLanguage));
+        // The page reads in the direction of its language.
+        QCOMPARE(evalJs("MainPage", "document.documentElement.dir").toString(), direction);
+        QCOMPARE(evalJs("MainPage", "getComputedStyle(document.getElementById('newCanvasBtn')).direction").toString(),
+                 direction);
         const QString key =
             evalJs("MainPage", "document.getElementById('newCanvasBtn').getAttribute('data-i18n')").toString();
         QVERIFY(!key.isEmpty());
@@ -282,6 +293,7 @@ private slots:
         main.bridge->m_textLanguage.clear();
         main.bridge->setLanguage(QStringLiteral("en_US"));
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", "en-US"));
+        QCOMPARE(evalJs("MainPage", "document.documentElement.dir").toString(), QStringLiteral("ltr"));
         QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(),
                  evalJs("MainPage", QStringLiteral("window.dorvikWebTexts['%1']").arg(key)).toString());
     }
@@ -572,6 +584,48 @@ private slots:
         QVERIFY2(waitJs("MainPage", fits, "all", &last), qPrintable(last));
     }
 
+    // A design left unsaved is restored at the start: the notice that it is
+    // back speaks only once the program says it came back; an auto-save that
+    // held nothing (missing, damaged, empty) brings the home page back and
+    // says nothing.
+    void theRestoreNoticeWaitsForTheDesign_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("design back") << "1" << true;
+        QTest::newRow("nothing back") << "0" << false;
+    }
+
+    void theRestoreNoticeWaitsForTheDesign()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, notice);
+        Page& main = page("MainPage");
+        evalJs("MainPage", "document.getElementById('notice').hidden = true");
+        main.sent.clear();
+        main.bridge->sendToJs(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"app/existenceProject":"true"})"));
+        QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("showDefaultCanvasProject|{}"); }, 15000));
+        QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
+        const QString shown = QStringLiteral("String(!document.getElementById('notice').hidden)");
+        QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
+        main.bridge->sendToJs(QStringLiteral("canvasRestored"), answer);
+        if (notice) {
+            QVERIFY(waitJs("MainPage", shown, "true"));
+            QCOMPARE(evalJs("MainPage", "document.getElementById('noticeText').textContent").toString(),
+                     QStringLiteral("Your design that was not saved is back on the canvas."));
+        } else {
+            QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("removeCanvasTab|0"); }, 15000));
+            QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
+        }
+        // A second word of the program changes nothing.
+        main.sent.clear();
+        main.bridge->sendToJs(QStringLiteral("canvasRestored"), QStringLiteral("0"));
+        main.bridge->sendToJs(QStringLiteral("onCloseCanvasReset"), QString());
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        QVERIFY(!main.sent.contains("removeCanvasTab|0"));
+        evalJs("MainPage", "document.getElementById('notice').hidden = true");
+    }
+
     // Adding the first shape makes the design makeable: the hint about it
     // goes, and the library's buttons stay where the pointer is.
     void theLibraryStaysPutWhenTheDesignBecomesMakeable()
@@ -650,6 +704,69 @@ private slots:
         QCOMPARE(evalJs("MainPage", visibleViews()).toString(), QStringLiteral("canvasView"));
         QVERIFY2(host.calls.filter(QStringLiteral("showTargetPage")).isEmpty(), qPrintable(host.calls.join('\n')));
         evalJs("MainPage", "document.activeElement.blur()");
+    }
+
+    // The guide's canvas steps in the narrow panel of the first start, in
+    // German and English: each step scrolls the panel so that no line is
+    // left cut at its top, and its element shows.
+    void guideStepsLeaveNoLineCutAtTheTop_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en_US";
+    }
+
+    void guideStepsLeaveNoLineCutAtTheTop()
+    {
+        QFETCH(QString, language);
+        Page& main = page("MainPage");
+        main.bridge->m_textLanguage = language;
+        main.bridge->setLanguage(language);
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", QString(language).replace('_', '-')));
+        const QSize before = main.view->size();
+        // The panel beside the design window in the 937 x 625 window of the
+        // first start.
+        main.view->resize(170, 540);
+        QStringList reports;
+        const QMetaObject::Connection reporting =
+            connect(main.bridge, &JxWebCommon::sigSubGuide, this, [&reports](const QString& json) { reports << json; });
+        const auto restore = qScopeGuard([&] {
+            disconnect(reporting);
+            main.bridge->sendToJs(QStringLiteral("stopGuideToMainPage"), QString());
+            main.view->resize(before);
+            main.bridge->m_textLanguage.clear();
+            main.bridge->setLanguage(QStringLiteral("en_US"));
+            evalJs("MainPage", "window.scrollTo(0, 0)");
+        });
+        const auto reported = [&reports](const QString& step) {
+            for (const QString& json : qAsConst(reports))
+                if (QJsonDocument::fromJson(json.toUtf8()).object().contains(step))
+                    return true;
+            return false;
+        };
+        const QString cut = QStringLiteral(
+            "(function () { var cut = [];"
+            " document.body.querySelectorAll('*').forEach(function (e) {"
+            "   var b = e.getBoundingClientRect();"
+            "   if (b.height > 0 && b.height < 80 && b.top < -0.5 && b.bottom > 0.5)"
+            "     cut.push(e.tagName + '#' + e.id + ' ' + (e.textContent || '').trim().slice(0, 20)); });"
+            " return cut.join(', ') || 'none'; })()");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false, false]"));
+        main.bridge->sendToJs(QStringLiteral("setGuide"), QStringLiteral(R"({"on": true})"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("1"); }));
+        main.bridge->sendToJs(QStringLiteral("guideNextStep"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("2"); }));
+        evalJs("MainPage", click("#newCanvasBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("3"); }));
+        QString last;
+        QVERIFY2(waitJs("MainPage", cut, "none", &last), qPrintable(QStringLiteral("the shapes step: ") + last));
+        main.bridge->sendToJs(QStringLiteral("resLoadstate"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return reported("4"); }));
+        QVERIFY2(waitJs("MainPage", cut, "none", &last), qPrintable(QStringLiteral("the add step: ") + last));
+        const QString whole = QStringLiteral(
+            "(function () { var r = document.getElementById('addTools').getBoundingClientRect();"
+            " return String(r.top >= 0 && r.bottom <= window.innerHeight); })()");
+        QVERIFY(waitJs("MainPage", whole, "true"));
     }
 
     void programMessagesChangeTheMainPage_data()

@@ -527,7 +527,7 @@ QWidget* RoadApp::guideOverlay() const
 
 bool RoadApp::titleBarEnabled() const
 {
-    return window() && window()->titleBar() && window()->titleBar()->isEnabled();
+    return window() && window()->titleBarEnabled();
 }
 
 bool RoadApp::skipGuide(int timeoutMs)

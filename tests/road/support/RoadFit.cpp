@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -56,6 +58,12 @@ int labelTextWidth(const QLabel* label)
         document.setDocumentMargin(0);
         document.setHtml(text);
         return int(std::ceil(document.idealWidth()));
+    }
+    // A label with a buddy shows its mnemonic underlined, without its "&".
+    if (label->buddy()) {
+        QString shown = text;
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        return textWidth(label->fontMetrics(), shown.replace(QLatin1Char('\x01'), QLatin1Char('&')));
     }
     return textWidth(label->fontMetrics(), text);
 }
@@ -150,6 +158,15 @@ QString widgetCut(const QWidget* widget)
         needed = textWidth(button->fontMetrics(), text);
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
+        // A push button's text has the room inside its style's padding.
+        if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        }
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         text = combo->currentText();
         if (text.trimmed().isEmpty() || combo->isEditable())

@@ -329,7 +329,14 @@ QWidget* keyWidget()
 void typeText(const QString& text)
 {
     if (QWidget* focus = keyWidget()) {
-        QTest::keyClicks(focus, text);
+        // keyClicks types Latin-1 alone: other letters (Arabic, Chinese)
+        // come as a keyboard layout of their script sends them, as text.
+        for (const QChar c : text) {
+            if (c.unicode() < 0x100)
+                QTest::keyClicks(focus, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     } else if (QWindow* window = QGuiApplication::focusWindow()) {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -107,6 +108,22 @@ UploadPageWindow::DialogRunner confirmWith(const char* key, int* runs = nullptr)
                 r->click();
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
+                button->click();
+    };
+}
+
+// A dialog runner that presses the button of the text key, keeping what the
+// dialog said and counting its runs.
+UploadPageWindow::DialogRunner answerWith(const char* key, QStringList* said, int* runs = nullptr)
+{
+    return [key, said, runs](Jxen::JxCommonDialog* dialog) {
+        if (runs)
+            ++*runs;
+        if (said)
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                said->append(label->text());
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == UploadPageWindow::tr(key))
                 button->click();
     };
 }
@@ -766,7 +783,9 @@ private slots:
         QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
         const IMAGE_DATA record = svgRecord(writeSvg(*files, "logo", 20, 20), "logo");
         emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), record, true);
-        QCOMPARE(dialogs, 1);
+        // The setting, then the box that tells the guest what the cloud
+        // needs, where the runner's confirming button is "Log in".
+        QCOMPARE(dialogs, 2);
         QCOMPARE(Jxen::JxConfigManager::instance()->uploadSetting(), 1);
         // Asked again before anybody signed in.
         window.slot_upLoadSetClick(UploadPageWindow::UploadMethod{0});
@@ -1139,21 +1158,29 @@ private slots:
         QVERIFY(!window.layerPage() && !window.converPage() && !window.editPage());
     }
 
-    // Continue on the layer page with the cloud setting while logged out,
-    // pressed twice: one upload after the login. A local save of several
-    // layers asks for no login.
+    // Upload on the layer page with the cloud setting while logged out,
+    // pressed twice: each time a box says what the cloud needs; its "Log in"
+    // opens the login, and one upload follows the login. Its "Keep on this
+    // computer" saves the layers here without a login, also when the
+    // account service cannot be reached. A local save of several layers
+    // asks nothing.
     void layerPageLoginRoads()
     {
         Jxen::JxConfigManager::instance()->setFirstUpload(false);
         Jxen::JxConfigManager::instance()->setUploadSetting(1);
         server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
         UploadPageWindow window;
+        QStringList said;
+        int boxes = 0;
+        window.setDialogRunner(answerWith("cut_LogInForCloud", &said, &boxes));
         reachLayerPage(window);
         QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
         QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
         QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
         window.continueButton()->click();
         window.continueButton()->click();
+        QCOMPARE(boxes, 2);
+        QVERIFY2(said.contains(UploadPageWindow::cloudNeedsLoginText()), qPrintable(said.join('|')));
         QCOMPARE(login.count(), 2);
         QCOMPARE(hidden.count(), 2);
         QVERIFY(server->requests("POST", "/user/image/upload").isEmpty());
@@ -1169,15 +1196,31 @@ private slots:
         QCOMPARE(shown.count(), 0);
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
 
-        // This computer, logged out, several layers: saved at once, no
-        // login asked.
+        // Still the cloud, logged out again and the server gone: the box's
+        // "Keep on this computer" saves here, no login asked, the setting
+        // unchanged.
         signOut();
-        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        delete server;
+        server = nullptr;
+        window.setDialogRunner(answerWith("cut_KeepUploadHere", nullptr, &boxes));
         reachLayerPage(window);
         window.continueButton()->click();
+        QCOMPARE(boxes, 3);
         QCOMPARE(login.count(), 2);
         QCOMPARE(added.count(), 2);
         QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
+        QCOMPARE(Jxen::JxConfigManager::instance()->uploadSetting(), 1);
+        QVERIFY(!window.layerPage());
+
+        // This computer, logged out, several layers: saved at once, nothing
+        // asked.
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        reachLayerPage(window);
+        window.continueButton()->click();
+        QCOMPARE(boxes, 3);
+        QCOMPARE(login.count(), 2);
+        QCOMPARE(added.count(), 3);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 2);
         QVERIFY(!window.layerPage());
     }
 
@@ -1189,16 +1232,32 @@ private slots:
         Jxen::JxConfigManager::instance()->setUploadSetting(1);
         server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
         UploadPageWindow window;
+        int boxes = 0;
+        window.setDialogRunner(answerWith("cut_LogInForCloud", nullptr, &boxes));
         reachConversionPage(window);
         QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
         QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
         window.converPage()->flatCard()->click();
         window.continueButton()->click();
         window.continueButton()->click();
+        QCOMPARE(boxes, 2);
         QCOMPARE(login.count(), 2);
         signIn();
         emit UploadPageHost::instance()->accountLoggedIn();
         QVERIFY(testsupport::waitForSignal(added));
+        QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
+
+        // Logged out again: "Keep on this computer" keeps the flat picture
+        // here.
+        signOut();
+        window.setDialogRunner(answerWith("cut_KeepUploadHere", nullptr, &boxes));
+        reachConversionPage(window);
+        window.converPage()->flatCard()->click();
+        window.continueButton()->click();
+        QCOMPARE(boxes, 3);
+        QCOMPARE(login.count(), 2);
+        QTRY_COMPARE(added.count(), 2);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
     }
 };

@@ -22,6 +22,7 @@
 #include "DorvikLog.h"
 #include "imgloader.h"
 
+#include <QPushButton>
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
@@ -66,6 +67,21 @@ DeviceConnectionView::DeviceConnectionView(QWidget* parent) : QWidget(parent), u
     initUI();
     bindDeviceManager();
     ui->btnClose->setVisible(!Common::Instance()->isGuide());
+    // Machines are found over USB only: the failed search's tips name no
+    // Bluetooth step.
+    for (QWidget* bluetoothTip :
+         {static_cast<QWidget*>(ui->label_42), static_cast<QWidget*>(ui->picSearchFailedBth),
+          static_cast<QWidget*>(ui->labSearchFailedBth), static_cast<QWidget*>(ui->picSearchFailedNearby),
+          static_cast<QWidget*>(ui->labSearchFailedNearby), static_cast<QWidget*>(ui->picSearchFailedMatch),
+          static_cast<QWidget*>(ui->labSearchFailedSystemRight)})
+        bluetoothTip->hide();
+    // The "Search again" buttons grow with their words where a language
+    // needs more than their least width (French).
+    for (QPushButton* again : {ui->btnSearchAgainSearchFailed, ui->btnSearchAgainUSBFailed,
+                               ui->btnSearchAgainBluetoothFailed, ui->btnSearchAgainList, ui->btnSearchAgainMac}) {
+        again->ensurePolished();
+        again->setMinimumWidth(qMax(again->minimumWidth(), again->fontMetrics().horizontalAdvance(again->text()) + 40));
+    }
     ui->labDevicePic->setAlignment(Qt::AlignCenter);
     ui->labDevicePic->setPixmap(QPixmap(QStringLiteral(":/images/connectpage/device_icon.png"))
                                     .scaled(ui->labDevicePic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -380,13 +380,18 @@ Item {
                     objectName: "settingTab" + modelData.nav
                     visible: root.entryShown(modelData.nav)
                     width: tabs.width
-                    height: visible ? 40 : 0
+                    // A name longer than the list is wide ("Impostazioni
+                    // della macchina") takes a second line.
+                    height: visible ? Math.max(40, tabName.implicitHeight + 16) : 0
                     radius: 8
                     color: root.page === modelData.page ? "#E8FFFD" : "transparent"
                     Text {
+                        id: tabName
                         x: 16
+                        width: parent.width - 2 * x
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.tx(modelData.key)
+                        wrapMode: Text.Wrap
                         font.pixelSize: 14
                         color: "#171717"
                     }
@@ -525,7 +530,7 @@ Item {
                 rowSpacing: 16
                 Layout.alignment: Qt.AlignTop
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Language")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     id: languageBox
                     objectName: "languageBox"
                     Layout.preferredWidth: 280
@@ -534,7 +539,7 @@ Item {
                     onActivated: SettingModel.setLanguage(index, 0, "")
                 }
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Unit")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     id: unitBox
                     objectName: "unitBox"
                     Layout.preferredWidth: 280
@@ -543,7 +548,7 @@ Item {
                     onActivated: SettingModel.setUnit(index)
                 }
                 Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_UploadTo")); font.pixelSize: 14 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "uploadBox"
                     Layout.preferredWidth: 280
                     model: [root.tx(QT_TRANSLATE_NOOP("I18n", "cut_ThisComputer")), root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Cloud"))]
@@ -565,7 +570,7 @@ Item {
                     columnSpacing: 16
                     rowSpacing: 12
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Machine")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         id: machineBox
                         objectName: "machineBox"
                         Layout.preferredWidth: 280
@@ -580,7 +585,7 @@ Item {
                         }
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MatSize")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         objectName: "matBox"
                         Layout.preferredWidth: 280
                         model: root.texts(SettingModel.backingBoardSize)
@@ -588,7 +593,7 @@ Item {
                         onActivated: SettingModel.setBackingBoard(index)
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_PaperSize")); font.pixelSize: 14 }
-                    ComboBox {
+                    ReadingComboBox {
                         objectName: "paperBox"
                         Layout.preferredWidth: 280
                         model: SettingModel.cuttingSize
@@ -868,7 +873,7 @@ Item {
                     text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Brightness"))
                     font.pixelSize: 14
                 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "brightnessBox"
                     visible: SettingModel.screenBrightness.length > 0
                     Layout.preferredWidth: 280
@@ -881,7 +886,7 @@ Item {
                     text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MachineLanguage"))
                     font.pixelSize: 14
                 }
-                ComboBox {
+                ReadingComboBox {
                     objectName: "machineLanguageBox"
                     visible: SettingModel.machineLanguageList.length > 0
                     Layout.preferredWidth: 280

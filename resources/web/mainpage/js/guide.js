@@ -70,13 +70,32 @@
         pending = window.setTimeout(report, 30);
       }
 
+      // The step's element into view, the panel scrolled as little as it
+      // takes: an element that shows whole stays where it is; another comes
+      // with its top at the top of the view, where no line of the panel is
+      // left cut (a line the scroll could not take past the top shows whole,
+      // as long as the element still does).
+      function bringIntoView(element) {
+        var r = element.getBoundingClientRect();
+        if (r.top >= 0 && r.bottom <= window.innerHeight) return;
+        element.scrollIntoView({ block: 'start' });
+        if (element.getBoundingClientRect().top <= 0) return;
+        // Lines (a text, a row of buttons), not the blocks that hold them.
+        var up = 0;
+        Array.prototype.forEach.call(document.body.querySelectorAll('*'), function (line) {
+          var b = line.getBoundingClientRect();
+          if (b.height > 0 && b.height < 80 && b.top < 0 && b.bottom > 0) up = Math.min(up, b.top);
+        });
+        if (up < 0 && element.getBoundingClientRect().bottom - up <= window.innerHeight) window.scrollBy(0, up);
+      }
+
       function goTo(index) {
         current = index;
         reported = '';
         var s = step();
         if (!s) return;
         var element = document.querySelector(s.target);
-        if (element) element.scrollIntoView({ block: 'center' });
+        if (element) bringIntoView(element);
         reportSoon();
       }
 

@@ -576,16 +576,27 @@ dorvikPages.register('MainPage', function (root) {
   // A design left unsaved when the program last ended (it was killed, or the
   // computer went down) comes back from the auto-save: the program keeps the
   // canvas in its auto-save file and says in its settings that unsaved work
-  // exists.
+  // exists. The notice waits for the program's word that the design came
+  // back ("canvasRestored" 1); a file that held nothing brings the home page
+  // back (0) and the notice says nothing.
   var UNSAVED_KEY = 'app/existenceProject';
   on('onGetConfigValue', function (payload) {
     var reply = dorvikBridge.object(payload, 'onGetConfigValue');
     if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
     if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
+    state.restoring = true;
     followProgram(1);
     send('showDefaultCanvasProject', {});
     showView('canvas');
-    notice(t('canvas_restored'));
+  });
+  on('canvasRestored', function (payload) {
+    if (!state.restoring) return;
+    state.restoring = false;
+    if (String(payload) === '1') {
+      notice(t('canvas_restored'));
+      return;
+    }
+    send('removeCanvasTab', '0');
   });
 
   dorvikBridge.ready(function (bridge) {
