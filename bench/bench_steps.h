@@ -20,6 +20,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -184,17 +186,32 @@ inline Step step(const char* name, const std::function<void()>& act, const std::
     return taken;
 }
 
+// Shows `window` at the size of a laptop's screen, active, as a user has it.
+inline void showWindow(QWidget& window)
+{
+    window.resize(1440, 900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+        std::fprintf(stderr, "the design window was not shown\n");
+}
+
 // Prints the line of `step`: its name (in a column `nameWidth` wide), N, the
 // time until the window had caught up, the longest gap and that gap over its
 // goal, with "ABOVE GOAL" where the gap, or the time beyond a goal above 0, is
-// above its goal; then, when they are listed, the step's longest events.
-// Whether the step met its goals.
-inline bool printStep(const char* name, int n, const Step& step, double completeGoalMs, int nameWidth)
+// above its goal (and, `withLoad`, the machine's load average of the last
+// minute as the step ends); then, when they are listed, the step's longest
+// events. Whether the step met its goals.
+inline bool printStep(const char* name, int n, const Step& step, double completeGoalMs, int nameWidth,
+                      bool withLoad = false)
 {
     const bool met = step.longestGapMs <= kGoalStallMs && (completeGoalMs <= 0 || step.completeMs <= completeGoalMs);
     std::fflush(stdout);
-    std::printf("%-*s %6d %12.1f %16.1f %8.2f %s\n", nameWidth, name, n, step.completeMs, step.longestGapMs,
-                step.longestGapMs / kGoalStallMs, met ? "" : "ABOVE GOAL");
+    char load[32] = "";
+    if (withLoad)
+        std::snprintf(load, sizeof load, "load %.2f ", loadAverage());
+    std::printf("%-*s %6d %12.1f %16.1f %8.2f %s%s\n", nameWidth, name, n, step.completeMs, step.longestGapMs,
+                step.longestGapMs / kGoalStallMs, load, met ? "" : "ABOVE GOAL");
     timedApp()->printLongest();
     std::fflush(stdout);
     return met;

@@ -51,6 +51,18 @@ inline QList<int> sizesFromArguments(const QList<int>& defaults)
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
 }
 
+// The machine's load average of the last minute (0 when it cannot be read).
+inline double loadAverage()
+{
+    double load = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
 // The machine's load averages over 1, 5 and 15 minutes and its cores, as
 // one line ("load 4.61 4.79 9.84 on 15 cores"): figures measured beside
 // other work are read against it.

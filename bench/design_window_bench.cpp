@@ -85,11 +85,7 @@ int main(int argc, char** argv)
     std::printf("%-34s %6s %12s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
     for (int n : counts) {
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1440, 900);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
-            std::fprintf(stderr, "the design window was not shown\n");
+        showWindow(window);
         CSVGDocument* doc = window.document();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         EditorView* canvas = window.editorView();

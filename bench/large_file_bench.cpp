@@ -2,8 +2,10 @@
 // (View_MainWindow with its canvas, property tool bar and layer panel, shown
 // with the program's style sheet): an SVG of N paths in one layer, as an
 // editor writes them (groups of ten, moved or turned by their transforms,
-// each path's paint in its style text), is opened as the upload page's
-// Confirm hands a file to the design window; then the layer panel's rows
+// each path's paint in its style text), is opened both ways it reaches the
+// design window: as a file (Open, or a file dropped on the canvas:
+// EditorView::open), in a window of its own, and as the upload page's
+// Confirm hands it over; then, in the second window, the layer panel's rows
 // are clicked where they show on screen: a plain click on a path's row,
 // Ctrl-clicks on the rows of four groups (the list scrolled to each, as with
 // the scroll bar), the arrow key Right on the canvas, which moves what is
@@ -15,7 +17,11 @@
 // made, thumbnails drawn) and the longest gap between two ticks of a 1 ms
 // timer on the GUI thread: the longest the window did not answer, against
 // the goal of 100 ms; opening the file and the colour page have the goal
-// of 5 s to complete.
+// of 5 s to complete. Each line ends with the machine's load average of the
+// last minute as the step ended; after the two opens a line gives the
+// file's figures over the Confirm's, its peer (both read the same text
+// into the same design, the one on the GUI thread, the other on the
+// document's worker).
 // After the Ctrl-clicks it checks that the four groups are what the panel
 // and the document have selected.
 //
@@ -41,6 +47,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -54,9 +62,11 @@ constexpr double kGoalOpenMs = 5000;
 
 bool g_failed = false;
 
-void report(const char* name, int n, const Step& step, double completeGoal)
+// The step's line, with the machine's load as it ends.
+Step report(const char* name, int n, const Step& step, double completeGoal)
 {
-    g_failed = !printStep(name, n, step, completeGoal, 40) || g_failed;
+    g_failed = !printStep(name, n, step, completeGoal, 40, true) || g_failed;
+    return step;
 }
 
 // Counts the paints of a widget.
@@ -126,6 +136,43 @@ LayerCtrlFrameItem* scrollToGroupRow(LayerCtrlFrame* panel, const QStringList& e
     return nullptr;
 }
 
+// The design opened as a file (Open, or a file dropped on the canvas:
+// EditorView::open) in a design window of its own, until the window has
+// caught up.
+Step openAsFile(int n, const QTemporaryDir& folder, int colours)
+{
+    const QString file = folder.filePath(QStringLiteral("design-%1.svg").arg(n));
+    {
+        const QByteArray svg = editorDesign(n, false, colours);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(svg) != svg.size()) {
+            std::fprintf(stderr, "the design could not be written to %s\n", qPrintable(file));
+            g_failed = true;
+            return Step();
+        }
+    }
+    View_MainWindow window(nullptr, nullptr);
+    showWindow(window);
+    CSVGDocument* doc = window.document();
+    LayerCtrlFrame* panel = window.layerCtrlFrame();
+    EditorView* canvas = window.editorView();
+    PaintCount painted(canvas);
+    const auto shapes = [&] { return int(doc->GetRootSVGElement()->GetAllChildElementByGroup().size()); };
+    const Step opened = report("open the file (Open, a dropped file)", n,
+                               step(
+                                   "open the file as a file", [&] { canvas->open(file.toStdWString()); },
+                                   [&] {
+                                       return shapes() >= n && !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0
+                                              && !panel->isBuilding() && !doc->IsNeedRepaint() && painted.count > 0;
+                                   }),
+                               kGoalOpenMs);
+    if (shapes() != n) {
+        std::fprintf(stderr, "the file opened with %d shapes of %d\n", shapes(), n);
+        g_failed = true;
+    }
+    return opened;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -144,17 +191,15 @@ int main(int argc, char** argv)
         arguments.removeAt(at);
     }
     const QList<int> counts = bench::sizesFromArguments(arguments, {10000});
+    QTemporaryDir folder;
 
     bench::printLoad();
     std::printf("%-40s %6s %12s %16s %8s\n", "large file in the design window", "N", "complete ms", "longest gap ms",
                 "ratio");
     for (int n : counts) {
+        const Step asFile = openAsFile(n, folder, colours);
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1440, 900);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
-            std::fprintf(stderr, "the design window was not shown\n");
+        showWindow(window);
         CSVGDocument* doc = window.document();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         EditorView* canvas = window.editorView();
@@ -176,16 +221,21 @@ int main(int argc, char** argv)
             paintsWhenLoaded = painted.count;
         });
 
-        // The upload page's Confirm hands the file to the design window.
-        report("open the file (upload's Confirm)", n,
-               step(
-                   "open the file",
-                   [&] {
-                       window._addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
-                                               QStringLiteral("design"), -1, true);
-                   },
-                   [&] { return loaded && painted.count > paintsWhenLoaded && idle(); }),
-               kGoalOpenMs);
+        const Step confirmed =
+            report("open the file (upload's Confirm)", n,
+                   step(
+                       "open the file",
+                       [&] {
+                           window._addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                                   QStringLiteral("design"), -1, true);
+                       },
+                       [&] { return loaded && painted.count > paintsWhenLoaded && idle(); }),
+                   kGoalOpenMs);
+        // The file's road against its peer, the Confirm's.
+        std::printf("%-40s %6d %12.2f %16.2f %8s load %.2f\n", "open as a file / upload's Confirm", n,
+                    confirmed.completeMs > 0 ? asFile.completeMs / confirmed.completeMs : 0.0,
+                    confirmed.longestGapMs > 0 ? asFile.longestGapMs / confirmed.longestGapMs : 0.0, "",
+                    bench::loadAverage());
 
         const auto click = [&](const char* name, LayerCtrlFrameItem* row, Qt::KeyboardModifiers modifiers) {
             if (!row) {

@@ -495,6 +495,8 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
         set(e, L"distortValue", global.itostring(node->distortValue));
     }
     set(e, L"id", doc->GenerateId(e->getTagName()));
+    if (node->textRuns)
+        set(e, kTextRunsAttribute, L"1");
 
     if (node->materialColor.isEmpty()) {
         if (mergeType != MERGE_NONE && mergeType != MERGE_FLATTEN)

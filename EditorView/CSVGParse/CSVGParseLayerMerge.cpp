@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -57,30 +58,109 @@ bool shown(CSVGElement* e)
     return !hiddenText(e->getAttribute(L"visibility"));
 }
 
-// The child of the root that a weld's path goes right below: the first one
-// above the highest of the welded shapes (taken by their ancestors under the
-// root) that the weld keeps. None when nothing the weld keeps lies above them:
-// the path then goes on top. So the path takes the place of the highest of
-// its shapes, and what lay above them stays above it.
-CSVGElement* weldAnchor(CSVGDocument* doc, const std::vector<CSVGElement*>& welded)
+// Where the result of a layer operation goes: into `parent`, right below
+// `before` (on top of the parent's children when there is none).
+struct Place {
+    CSVGElement* parent = nullptr;
+    CSVGElement* before = nullptr;
+};
+
+// The place of `element` among its siblings once the elements of `leaving`
+// have left: in its parent (the nearest ancestor that stays, when its
+// parent leaves too), right below the first sibling above it that stays.
+// With `outOfDistortion` a distortion group is left as well: what goes there
+// is drawn as distorted already and would be distorted twice inside it.
+Place placeOf(CSVGElement* element, const std::unordered_set<const CSVGElement*>& leaving, bool outOfDistortion)
 {
-    CSVGElement* root = doc->GetRootSVGElement();
-    if (!root)
-        return nullptr;
-    std::unordered_set<const CSVGElement*> tops;
-    for (CSVGElement* e : welded)
-        if (CSVGElement* top = doc->GetTopParentElement(e))
-            tops.insert(top);
-    const std::unordered_set<const CSVGElement*> gone(welded.begin(), welded.end());
-    const std::vector<CSVGElement*>& children = root->childList();
-    CSVGElement* anchor = nullptr;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (tops.count(*it))
-            return anchor;
-        if (*it && !gone.count(*it))
-            anchor = *it;
+    CSVGElement* at = element;
+    auto stays = [&](CSVGElement* parent) {
+        return !leaving.count(parent) && !(outOfDistortion && parent->getNodeType() == SVGNode::Distort);
+    };
+    while (at && at->getParentNode() && at->getParentNode()->getParentNode() && !stays(at->getParentNode()))
+        at = at->getParentNode();
+    Place place;
+    if (!at)
+        return place;
+    place.parent = at->getParentNode();
+    for (CSVGElement* next = at->getNextSibling(); next; next = next->getNextSibling())
+        if (!leaving.count(next)) {
+            place.before = next;
+            break;
+        }
+    return place;
+}
+
+// The groups that the elements leaving empty (a group without children is
+// taken out of the design), the innermost first, but for those in `keep`:
+// each one's removal is recorded, so that an undo puts the group back with
+// its shapes in it.
+std::vector<CSVGElement*> emptiedGroups(const std::vector<CSVGElement*>& elements,
+                                        const std::unordered_set<const CSVGElement*>& keep)
+{
+    std::unordered_set<const CSVGElement*> leaving(elements.begin(), elements.end());
+    std::vector<CSVGElement*> emptied;
+    std::vector<CSVGElement*> candidates;
+    for (CSVGElement* e : elements)
+        if (e && e->getParentNode())
+            candidates.push_back(e->getParentNode());
+    while (!candidates.empty()) {
+        CSVGElement* group = candidates.back();
+        candidates.pop_back();
+        if (!group || keep.count(group) || !group->getParentNode() || !svgedit::isGroupLike(group)
+            || leaving.count(group) || group->getChildCount() == 0)
+            continue;
+        const std::vector<CSVGElement*>& children = group->childList();
+        if (!std::all_of(children.begin(), children.end(), [&](CSVGElement* c) { return leaving.count(c) > 0; }))
+            continue;
+        leaving.insert(group);
+        emptied.push_back(group);
+        candidates.push_back(group->getParentNode());
     }
-    return nullptr;
+    return emptied;
+}
+
+// The element of `elements` that is drawn last (the highest in the drawing
+// order), or null for none.
+CSVGElement* highestOf(CSVGDocument* doc, const std::vector<CSVGElement*>& elements);
+
+// A layer operation's new element takes the place of the highest of its
+// elements (see placeOf): it stays in the group its shapes are in, with what
+// lay above them still above it and what lay below or between them below
+// it. No parent when none of them is in the tree (with `orOnTop` the root's
+// top then). `emptied` are the other groups the elements leave empty, whose
+// removal is recorded after they have left; `receiverEmptied` tells that
+// they are all the children of the group the new element goes into, which
+// must take the new element before they leave it.
+struct Placement {
+    Place place;
+    std::vector<CSVGElement*> emptied;
+    bool receiverEmptied = false;
+};
+
+Placement placementOf(CSVGDocument* doc, const std::vector<CSVGElement*>& elements, bool outOfDistortion, bool orOnTop)
+{
+    Placement p;
+    const std::unordered_set<const CSVGElement*> leaving(elements.begin(), elements.end());
+    p.place = placeOf(highestOf(doc, elements), leaving, outOfDistortion);
+    if (!p.place.parent && orOnTop)
+        p.place = {doc->GetRootSVGElement(), nullptr};
+    std::unordered_set<const CSVGElement*> receivers;
+    for (CSVGElement* e = p.place.parent; e; e = e->getParentNode())
+        receivers.insert(e);
+    p.emptied = emptiedGroups(elements, receivers);
+    if (CSVGElement* receiver = p.place.parent) {
+        const std::vector<CSVGElement*>& children = receiver->childList();
+        p.receiverEmptied =
+            receiver != doc->GetRootSVGElement() && !children.empty()
+            && std::all_of(children.begin(), children.end(), [&](CSVGElement* c) { return leaving.count(c) > 0; });
+    }
+    return p;
+}
+
+void recordEmptied(CSVGDocument* doc, UndoCommandComposite* composite, const Placement& p)
+{
+    for (CSVGElement* group : p.emptied)
+        composite->PushBack(new UndoCommandDelete(doc, group));
 }
 
 // The elements in the reverse of the drawing order (the topmost first). An
@@ -102,6 +182,25 @@ std::vector<CSVGElement*> topDown(CSVGDocument* doc, const std::vector<CSVGEleme
         if (!found.count(e))
             ordered.push_back(e);
     return ordered;
+}
+
+CSVGElement* highestOf(CSVGDocument* doc, const std::vector<CSVGElement*>& elements)
+{
+    const std::vector<CSVGElement*> ordered = topDown(doc, elements);
+    for (CSVGElement* e : ordered)
+        if (e && e->getParentNode())
+            return e;
+    return nullptr;
+}
+
+// The live elements of a selection, those gone meanwhile left out.
+std::vector<CSVGElement*> members(const QVector<CSVGElement*>& live)
+{
+    std::vector<CSVGElement*> out;
+    for (CSVGElement* e : live)
+        if (e)
+            out.push_back(e);
+    return out;
 }
 
 bool isFlattenGroup(CSVGElement* e)
@@ -272,9 +371,17 @@ void CSVGParse::weld(DocumentLink::Lease& lease, const QVector<CSVGElement*>& se
         for (CSVGElement* copy : selection)
             if (CSVGElement* live = doc->parseHandover().liveOf(copy))
                 welded.push_back(live);
+        const Placement placement = placementOf(doc, welded, true, true);
+        // The path goes in first where its shapes are all its group holds:
+        // the group, left empty, would leave the design.
+        auto* add = new UndoCommandAdd(doc, placement.place.parent, path->take(), placement.place.before);
+        if (placement.receiverEmptied)
+            composite->PushBack(add);
         for (CSVGElement* live : topDown(doc, welded))
             composite->PushBack(new UndoCommandDelete(doc, live));
-        composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), path->take(), weldAnchor(doc, welded)));
+        recordEmptied(doc, composite, placement);
+        if (!placement.receiverEmptied)
+            composite->PushBack(add);
     });
     finishMergeRequest(doc, composite);
 }
@@ -333,10 +440,15 @@ void CSVGParse::combine(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
         QVector<CSVGElement*> live;
         for (CSVGElement* copy : selection)
             live.append(doc->parseHandover().liveOf(copy));
-        CSVGElement* first = live.value(0);
-        CSVGElement* parent = first ? first->getParentNode() : nullptr;
-        if (parent)
-            composite->PushBack(new UndoCommanMerge(doc, parent, group->take(), live, first));
+        // The group takes the place of the highest operand; the operands
+        // keep the order they were chosen in (the first one is what a
+        // subtraction takes the others from).
+        const Placement placement = placementOf(doc, members(live), false, false);
+        if (!placement.place.parent)
+            return;
+        composite->PushBack(
+            new UndoCommanMerge(doc, placement.place.parent, group->take(), live, placement.place.before));
+        recordEmptied(doc, composite, placement);
     });
     finishMergeRequest(doc, composite);
 }
@@ -413,18 +525,15 @@ void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& 
                 live->setChildAttribute(attribute.first, attribute.second, composite, true);
             }
         }
-        QVector<CSVGElement*> members;
+        QVector<CSVGElement*> live;
         for (CSVGElement* copy : selection)
-            members.append(doc->parseHandover().liveOf(copy));
-        CSVGElement* parent = doc->GetRootSVGElement();
-        CSVGElement* anchor = nullptr;
-        if (!members.isEmpty()) {
-            CSVGElement* first = members.first();
-            parent = first ? first->getParentNode() : nullptr;
-            anchor = first ? first->getNextSibling() : nullptr;
-        }
-        if (parent)
-            composite->PushBack(new UndoCommanGroup(doc, parent, group->take(), members, anchor));
+            live.append(doc->parseHandover().liveOf(copy));
+        const Placement placement = placementOf(doc, members(live), false, false);
+        if (!placement.place.parent)
+            return;
+        composite->PushBack(
+            new UndoCommanGroup(doc, placement.place.parent, group->take(), live, placement.place.before));
+        recordEmptied(doc, composite, placement);
     });
     finishMergeRequest(doc, composite);
 }
@@ -486,10 +595,13 @@ void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
             composite->PushBack(new UndoCommandAttr(doc, live, L"stroke-opacity", record.strokeOpacity, true));
             composite->PushBack(new UndoCommandAttr(doc, live, L"fill-opacity", record.fillOpacity, true));
         }
-        QVector<CSVGElement*> members;
+        QVector<CSVGElement*> live;
         for (CSVGElement* copy : selection)
-            members.append(doc->parseHandover().liveOf(copy));
-        composite->PushBack(new UndoCommanGroup(doc, doc->GetRootSVGElement(), group->take(), members, nullptr));
+            live.append(doc->parseHandover().liveOf(copy));
+        const Placement placement = placementOf(doc, members(live), false, true);
+        composite->PushBack(
+            new UndoCommanGroup(doc, placement.place.parent, group->take(), live, placement.place.before));
+        recordEmptied(doc, composite, placement);
     });
     finishMergeRequest(doc, composite);
 }
@@ -546,7 +658,10 @@ void CSVGParse::mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*
             CSVGElement* live = doc->parseHandover().liveOf(r.copy);
             if (!live)
                 continue;
-            composite->PushBack(new UndoCommandAdd(doc, doc->GetRootSVGElement(), r.path->take()));
+            // Each path takes the place of its element.
+            const Place place = placeOf(live, {live}, true);
+            composite->PushBack(new UndoCommandAdd(doc, place.parent ? place.parent : doc->GetRootSVGElement(),
+                                                   r.path->take(), place.before));
             composite->PushBack(new UndoCommandDelete(doc, live));
             doc->updateParentElementRect(live->getParentNode(), true, nullptr);
         }

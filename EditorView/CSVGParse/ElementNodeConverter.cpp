@@ -266,6 +266,8 @@ void generateGroupObject(GroupNode_JSON* node, const QTransform& received, const
     if (!noColour && attr(e, "fill-opacity") != QLatin1String("0"))
         node->materialColor = attr(e, "fill").mid(1);
     node->mergeType = mergeTypeStrToEnum(e);
+    node->textRuns =
+        e.nodeType == kGroup && e.attrs.value(QString::fromWCharArray(kTextRunsAttribute)) == QLatin1String("1");
     node->angle = angleOf(e, parentAngle);
     node->centerX = centre.x();
     node->centerY = centre.y();
@@ -304,6 +306,7 @@ QSharedPointer<Node_JSON> convert(const STRUCT_ELEMENT_DATA& element, const QTra
             group.nodeType = kGroup;
             group.children = element.runs;
             group.runs.clear();
+            group.attrs[QString::fromWCharArray(kTextRunsAttribute)] = QStringLiteral("1");
             if (attr(group, "name").isEmpty())
                 group.attrs[QStringLiteral("name")] =
                     QString(element.text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified();

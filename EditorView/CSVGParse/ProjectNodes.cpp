@@ -192,10 +192,13 @@ QJsonObject GroupNode_JSON::toJsonObj() const
         default: break;
         }
     }
-    o.insert(QStringLiteral("groupInfo"), QJsonObject{{QStringLiteral("center"), point(centerX, centerY)},
-                                                      {QStringLiteral("angle"), angle},
-                                                      {QStringLiteral("mergeType"), enumName(mergeType)},
-                                                      {QStringLiteral("contents"), children}});
+    QJsonObject info{{QStringLiteral("center"), point(centerX, centerY)},
+                     {QStringLiteral("angle"), angle},
+                     {QStringLiteral("mergeType"), enumName(mergeType)},
+                     {QStringLiteral("contents"), children}};
+    if (textRuns)
+        info.insert(QStringLiteral("textRuns"), true);
+    o.insert(QStringLiteral("groupInfo"), info);
     return o;
 }
 

@@ -165,6 +165,10 @@ struct GroupNode_JSON : Node_JSON {
     double centerX = 0;
     double centerY = 0;
     double angle = 0;
+    // The group holds the runs of one text, one text node a run (a text
+    // whose runs one text node cannot hold): "groupInfo"."textRuns", written
+    // only when set. The make cuts the runs as one piece.
+    bool textRuns = false;
 
     // The node object with all its descendants; children of a kind other
     // than the four are left out.

@@ -139,6 +139,7 @@ bool readGroupAt(const QJsonObject& o, GroupNode_JSON& node, const ReadOptions& 
     const QJsonObject info = object(o, "groupInfo");
     readCentreAndAngle(info, node);
     node.mergeType = enumValue(info, "mergeType", NodeMergeType::Normal);
+    node.textRuns = node.mergeType == NodeMergeType::Normal && info.value(QLatin1String("textRuns")).toBool();
     readCutStyle(o, node);
     if (node.mergeType == NodeMergeType::Distort) {
         const QJsonObject distort = object(o, "distortInfo");

@@ -96,6 +96,9 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
             .removeRecursively();
     updateCanvasCurPos();
     createSVGParse();
+    // Nothing comes in in turns once the program has begun to end.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { giveUpInTurns(); });
 }
 
 CSVGDocument::~CSVGDocument()
@@ -104,6 +107,9 @@ CSVGDocument::~CSVGDocument()
     // from then on it cannot reach this document, whether its thread has
     // ended or is left to end on its own.
     endParseThread();
+    // A file being read in turns goes while the id tables exist, untold:
+    // nobody hears of this document any more.
+    giveUpInTurns(false);
     // Results the worker queued here are dropped unrun now, while the
     // selection and the id tables exist: what they carry (a new distort
     // group, say) takes itself out of them as it goes.
@@ -280,6 +286,9 @@ void CSVGDocument::Clear()
 {
     // A worker still at requests is not waited for: what it would answer
     // belongs to the design that goes, so it is replaced.
+    // A file still being read in turns is given up (unless it is what
+    // clears the design).
+    giveUpInTurns();
     const bool wasBusy = replaceWorkerWhileBusy();
     ClearAllSelect();
     cancelOffsetTask();
@@ -322,7 +331,7 @@ void CSVGDocument::Clear()
     // The view's zoom label shows the scale of the emptied canvas.
     if (zoomed)
         emit sig_ZoomScale(static_cast<float>(m_scale));
-    if (wasBusy)
+    if (wasBusy && !isBusy())
         emit sig_busyChanged(false);
 }
 

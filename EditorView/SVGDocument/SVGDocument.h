@@ -216,6 +216,16 @@ public:
     void ParserBuffer(const wchar_t* text, CSVGElement* parent);
     bool LoadFromFile(const std::wstring& path);
     bool LoadFromBuff(const std::wstring& text, const QString& name);
+    // LoadFromFile in pieces of GUI-thread work, each in a turn of the event
+    // loop of its own (Jxen::TurnQueue): the window answers while a large
+    // file comes in. The document is busy meanwhile and shows the design
+    // emptied until the whole file is in (edits are refused, undo waits).
+    // `done` is told whether the file was read: at once when it cannot be,
+    // else once the file is in; not at all when the reading is given up (a
+    // Clear, another file, the document's end). True when it started.
+    bool LoadFromFileInTurns(const std::wstring& path, std::function<void(bool)> done);
+    // Whether a file or material is being taken in in turns.
+    bool takesInTurns() const { return !m_inTurns.empty(); }
     // Brings the elements below `element` into the canvas's form; with
     // `followIds` false (the text they were read from names no element)
     // the references are not followed to renamed ids.
@@ -398,7 +408,7 @@ public:
     // While busy, the user's canvas edits are refused (they would change
     // elements the worker may be reading) and sig_busyChanged(true) asks for
     // the loading indicator. Result handlers themselves are never refused.
-    bool isBusy() const { return m_pendingRequests > 0; }
+    bool isBusy() const { return m_pendingRequests > 0 || m_turnsHeld > 0; }
     int pendingRequests() const { return m_pendingRequests; }
     // Public requests to the worker (the paste and layer commands use them).
     void requestPaste(QVector<CSVGElement*> elements);
@@ -1183,6 +1193,68 @@ private:
     // and what it holds written where they ended up and the shapes filed.
     void importText(const std::wstring& text, const QString& name);
     void finishImport(CSVGElement* moved);
+    // The parts of a file's reading that LoadFromBuff runs at once and
+    // LoadFromFileInTurns in turns (SVGDocumentInTurns.cpp): the file's
+    // text and name, read and checked; the text read into a holder outside
+    // the tree, which owns it; the svg element of the holder; its structure
+    // resolved; its texts on paths placed and its shapes gathered into a
+    // group; the holder's elements put into the document; the design moved
+    // to the origin.
+    bool readFileText(const std::wstring& path, QString& name, std::wstring& text);
+    std::unique_ptr<CSVGElement> readIntoHolder(const std::wstring& text);
+    static CSVGElement* svgOfHolder(CSVGElement* holder);
+    void prepareRead(CSVGElement* root, const std::wstring& text);
+    void arrangeRead(CSVGElement* root, const QString& name);
+    void attachRead(CSVGElement* holder);
+    void moveReadToOrigin(CSVGElement* root);
+    // The rows of the design read, to the layer panel (none without one).
+    void listReadRows();
+    // The halves of updateSVG around the import of each svg child's
+    // drawing: the drawing (its one drawable element, or a new group of
+    // them, `wrapped`), then, once imported, the drawing placed, scaled,
+    // named, stamped, added as one undo step and selected, and its record.
+    struct MaterialDrawing {
+        CSVGElement* element = nullptr;
+        bool wrapped = false;
+    };
+    struct MaterialStamps {
+        QString name;
+        QVector<GoodsInfo> goods;
+        QVector<QString> topics;
+        MaterialType type = MaterialType_Shape;
+        qlonglong styleId = 0;
+    };
+    MaterialDrawing materialDrawing(CSVGElement* svg);
+    ELEMENT_DATA addMaterialDrawing(const MaterialDrawing& drawing, const MaterialStamps& stamps);
+    // onMaterialResult's steps around updateSVG: the tree handed back and
+    // its style sheets joined; the records of what was added told (of a
+    // material of `type`), and the tree freed with what it still holds.
+    void materialArrived(CSVGElement* parsed);
+    void materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type);
+    void freeParsedMaterial(CSVGElement* parsed);
+    // onMaterialResult in turns (the upload page's Confirm of a large file).
+    void takeMaterialInTurns(CSVGElement* parsed, const MaterialStamps& stamps);
+    // Work taken in turns (a file read, a material added), one piece of
+    // work after the other in the order they came (SVGDocumentInTurns.cpp).
+    class InTurns;
+    class FileInTurns;
+    class MaterialInTurns;
+    std::deque<InTurns*> m_inTurns;
+    bool m_turnQueued = false;
+    void startInTurns(InTurns* work);
+    // Queues the next step of the first piece of work.
+    void takeTurn();
+    // Gives up the work in turns, unless it is what runs (what it holds
+    // goes); `tell` false: the busy state it held ends untold (the
+    // document's end).
+    void giveUpInTurns(bool tell = true);
+    // The busy state of work in turns of its own (a file read in turns),
+    // beside that of the worker's requests.
+    int m_turnsHeld = 0;
+    void holdBusyForTurns();
+    void releaseBusyForTurns();
+    // The busy state left: told, and the undo steps that waited taken.
+    void becameIdle();
     // The steps of ParserBuffer, one per kind of token at the reading
     // position: characters, a declaration ("<!": comment, character data,
     // document type), an end tag, a processing instruction, a start tag with

@@ -183,118 +183,135 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
                                               MaterialType materialTyp, qlonglong styleId)
 {
     QVector<ELEMENT_DATA> result;
-    const bool aiPicture = materialTyp == MaterialType_AiPicture;
-    const double limit = materialTyp == MaterialType_UserSvg ? kUserSvgSizeLimit
-                         : aiPicture                         ? double(kAiPictureWidthLimit)
-                                                             : kMaterialSizeLimit;
-    const std::wstring wname = name.toStdWString();
+    const MaterialStamps stamps{name, goodsInfoList, topicInfo, materialTyp, styleId};
     const bool record = m_recordTransform;
     m_recordTransform = false;
-
     const std::vector<CSVGElement*> svgs = pParentElement ? pParentElement->childList() : std::vector<CSVGElement*>();
     for (CSVGElement* svg : svgs) {
-        if (!svg || svg->getNodeType() != SVGNode::Svg)
+        MaterialDrawing drawing = materialDrawing(svg);
+        if (!drawing.element)
             continue;
-
-        // The drawable content, its texts flattened into one node value or
-        // split into their styled lines.
-        std::vector<CSVGElement*> drawn;
-        for (CSVGElement* child : std::vector<CSVGElement*>(svg->childList())) {
-            if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Svg)
-                continue;
-            drawn.push_back(prepareMaterialTexts(child));
-        }
-        if (drawn.empty())
-            continue;
-
-        CSVGElement* added = nullptr;
-        const bool wrapped = drawn.size() >= 2;
-        if (!wrapped) {
-            CSVGElement* e = drawn.front();
-            const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
-            if (leaves.size() == 1)
-                e = leaves.first();
-            while (e->getChildShapeCount() == 1 && e->getNodeType() != SVGNode::Text) {
-                const auto& kids = e->childList();
-                e = *std::find_if(kids.begin(), kids.end(), [](CSVGElement* k) { return k && k->IsShape(); });
-            }
-            ClearAllSelect();
-            added = InitElement(e, name);
-        } else {
-            added = createElement(L"g");
-            if (added) {
-                for (CSVGElement* entry : drawn) {
-                    svg->removeChildOnly(entry);
-                    added->addChild(entry, true, true);
-                }
-                ClearAllSelect();
-                InitElement(added, name);
-            }
-        }
-        if (!added)
-            continue;
-        placeTextsOnPaths(added);
-
-        // Size and place.
-        if (CSVGElementShape* s = asShape(added)) {
-            const QRectF r = s->getRect();
-            TranslateG(QTransform::fromTranslate(-r.x(), -r.y()), added, false);
-            const QRectF sized = s->getRect();
-            const double w = sized.width();
-            const double h = sized.height();
-            double factor = 0;
-            if (aiPicture) {
-                if (w > limit)
-                    factor = limit / w;
-            } else {
-                const double side = w > h ? w : h;
-                if (side > limit)
-                    factor = limit / side;
-            }
-            if (factor > 0)
-                ScaleG(QTransform::fromScale(factor, factor), added, added, false);
-        }
-        if (!wname.empty())
-            added->setAttribute(L"name", wname, true);
-        else if (added->getTagName() == L"g")
-            added->setAttribute(L"name", tr("cut_group").toStdWString(), true);
-        m_placePoint += QPoint(20, 20);
-        TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), added, false);
-        added->remove(true);
-
-        // Catalogue and AI style stamps.
-        if (aiPicture) {
-            QString written;
-            if (!wrapped) {
-                const AIChatStyleItem item = SVGDocumentHost::styleItem(styleId);
-                QJsonObject info;
-                info.insert(QStringLiteral("resource_id"), item.id);
-                info.insert(QStringLiteral("resource_type"), QStringLiteral("AI创作"));
-                info.insert(QStringLiteral("tag_id"), item.type);
-                written = QString::fromUtf8(QJsonDocument(QJsonArray{info}).toJson(QJsonDocument::Compact));
-                added->setAttribute(L"aiStyleInfo", written.toStdWString(), true);
-            } else {
-                written = QString::number(styleId);
-                added->setAttribute(L"ai-make", L"1", true);
-                added->setAttribute(L"ai-style-id", written.toStdWString(), true);
-            }
-            qCDebug(lcDorvik) << "ai-style-id=============================" << written << styleId;
-        }
-        added->setGoodsInfo(goodsInfoList);
-        if (!wrapped)
-            added->setTopicInfo(topicInfo);
-
-        // One undo step; the element ends selected alone.
-        m_undoManager->addCommand(new UndoCommandAdd(this, m_root, added));
-        result.append(added->getElementInfo());
-        AddToSelect(added, QColor(Qt::green), true);
-        updateParentElementRect(m_focusPointInfo, true);
-        checkedCopyElement(m_focusPointInfo);
-        m_focusManager.ResetFocus(m_focusPointInfo, -1);
+        CSVGElement* imported = InitElement(drawing.element, name);
+        if (!drawing.wrapped)
+            drawing.element = imported;
+        if (drawing.element)
+            result.append(addMaterialDrawing(drawing, stamps));
     }
     m_recordTransform = record;
     m_loading = false;
     return result;
+}
+
+CSVGDocument::MaterialDrawing CSVGDocument::materialDrawing(CSVGElement* svg)
+{
+    MaterialDrawing drawing;
+    if (!svg || svg->getNodeType() != SVGNode::Svg)
+        return drawing;
+
+    // The drawable content, its texts flattened into one node value or
+    // split into their styled lines.
+    std::vector<CSVGElement*> drawn;
+    for (CSVGElement* child : std::vector<CSVGElement*>(svg->childList())) {
+        if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Svg)
+            continue;
+        drawn.push_back(prepareMaterialTexts(child));
+    }
+    if (drawn.empty())
+        return drawing;
+
+    drawing.wrapped = drawn.size() >= 2;
+    if (!drawing.wrapped) {
+        CSVGElement* e = drawn.front();
+        const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
+        if (leaves.size() == 1)
+            e = leaves.first();
+        while (e->getChildShapeCount() == 1 && e->getNodeType() != SVGNode::Text) {
+            const auto& kids = e->childList();
+            e = *std::find_if(kids.begin(), kids.end(), [](CSVGElement* k) { return k && k->IsShape(); });
+        }
+        drawing.element = e;
+    } else {
+        drawing.element = createElement(L"g");
+        if (drawing.element)
+            for (CSVGElement* entry : drawn) {
+                svg->removeChildOnly(entry);
+                drawing.element->addChild(entry, true, true);
+            }
+    }
+    // The element is imported next (InitElement), with nothing selected.
+    if (drawing.element)
+        ClearAllSelect();
+    return drawing;
+}
+
+ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, const MaterialStamps& stamps)
+{
+    CSVGElement* added = drawing.element;
+    const bool wrapped = drawing.wrapped;
+    placeTextsOnPaths(added);
+    const bool aiPicture = stamps.type == MaterialType_AiPicture;
+    const double limit = stamps.type == MaterialType_UserSvg ? kUserSvgSizeLimit
+                         : aiPicture                         ? double(kAiPictureWidthLimit)
+                                                             : kMaterialSizeLimit;
+    const std::wstring wname = stamps.name.toStdWString();
+
+    // Size and place.
+    if (CSVGElementShape* s = asShape(added)) {
+        const QRectF r = s->getRect();
+        TranslateG(QTransform::fromTranslate(-r.x(), -r.y()), added, false);
+        const QRectF sized = s->getRect();
+        const double w = sized.width();
+        const double h = sized.height();
+        double factor = 0;
+        if (aiPicture) {
+            if (w > limit)
+                factor = limit / w;
+        } else {
+            const double side = w > h ? w : h;
+            if (side > limit)
+                factor = limit / side;
+        }
+        if (factor > 0)
+            ScaleG(QTransform::fromScale(factor, factor), added, added, false);
+    }
+    if (!wname.empty())
+        added->setAttribute(L"name", wname, true);
+    else if (added->getTagName() == L"g")
+        added->setAttribute(L"name", tr("cut_group").toStdWString(), true);
+    m_placePoint += QPoint(20, 20);
+    TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), added, false);
+    added->remove(true);
+
+    // Catalogue and AI style stamps.
+    if (aiPicture) {
+        QString written;
+        if (!wrapped) {
+            const AIChatStyleItem item = SVGDocumentHost::styleItem(stamps.styleId);
+            QJsonObject info;
+            info.insert(QStringLiteral("resource_id"), item.id);
+            info.insert(QStringLiteral("resource_type"), QStringLiteral("AI创作"));
+            info.insert(QStringLiteral("tag_id"), item.type);
+            written = QString::fromUtf8(QJsonDocument(QJsonArray{info}).toJson(QJsonDocument::Compact));
+            added->setAttribute(L"aiStyleInfo", written.toStdWString(), true);
+        } else {
+            written = QString::number(stamps.styleId);
+            added->setAttribute(L"ai-make", L"1", true);
+            added->setAttribute(L"ai-style-id", written.toStdWString(), true);
+        }
+        qCDebug(lcDorvik) << "ai-style-id=============================" << written << stamps.styleId;
+    }
+    added->setGoodsInfo(stamps.goods);
+    if (!wrapped)
+        added->setTopicInfo(stamps.topics);
+
+    // One undo step; the element ends selected alone.
+    m_undoManager->addCommand(new UndoCommandAdd(this, m_root, added));
+    ELEMENT_DATA record = added->getElementInfo();
+    AddToSelect(added, QColor(Qt::green), true);
+    updateParentElementRect(m_focusPointInfo, true);
+    checkedCopyElement(m_focusPointInfo);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    return record;
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QDebug>
 
 #include <exception>
+#include <unordered_set>
 
 using namespace svgedit;
 
@@ -242,12 +243,102 @@ bool madeUnitCandidate(CSVGElement* e)
 
 }  // namespace
 
+namespace {
+
+// The group holding the runs of one text (a text a run) that `e` is a run
+// of, or null.
+CSVGElement* runsGroupOf(CSVGElement* e)
+{
+    CSVGElement* parent = e ? e->getParentNode() : nullptr;
+    if (!parent || e->getNodeType() != SVGNode::Text || parent->getNodeType() != SVGNode::G)
+        return nullptr;
+    return parent->getAttribute(kTextRunsAttribute) == L"1" ? parent : nullptr;
+}
+
+// What a run's piece is cut from: its cut type, and for base and ripple cuts
+// (each colour cut from a material of its own) its colour ("fill", else its
+// brush; colour words resolved), as the mat layout tells the materials apart.
+QString materialOf(const ELEMENT_DATA& run)
+{
+    const QString ctype = run.attrs.value(QStringLiteral("ctype"));
+    if (ctype != CTYPE_JC && ctype != CTYPE_BW)
+        return ctype;
+    QString colour = run.attrs.value(QStringLiteral("fill"));
+    if (colour.isEmpty())
+        colour = run.brush.color().name();
+    const std::wstring word = global.GetColorByWord(colour.toStdWString());
+    if (!word.empty())
+        colour = global.StdToQColor(word).name();
+    return ctype + QLatin1Char(' ') + colour.toUpper();
+}
+
+// The runs of one text cut as it was drawn: the runs cut from one material
+// together, as one piece that keeps them where they are relative to each
+// other (on their common baseline), a piece a material. A piece of several
+// runs is the first of them with the outline of them all; the pieces after
+// the first take `id` with their number (ids tell the pieces apart).
+QList<ELEMENT_DATA> piecesOfRuns(const QList<ELEMENT_DATA>& runs, const QString& id)
+{
+    QStringList materials;
+    QList<QList<ELEMENT_DATA>> byMaterial;
+    for (const ELEMENT_DATA& run : runs) {
+        const QString material = materialOf(run);
+        int at = materials.indexOf(material);
+        if (at < 0) {
+            materials.append(material);
+            byMaterial.append(QList<ELEMENT_DATA>());
+            at = materials.size() - 1;
+        }
+        byMaterial[at].append(run);
+    }
+    QList<ELEMENT_DATA> pieces;
+    for (const QList<ELEMENT_DATA>& together : byMaterial) {
+        ELEMENT_DATA piece = together.first();
+        for (int i = 1; i < together.size(); ++i) {
+            const ELEMENT_DATA& run = together.at(i);
+            piece.path = piece.path.united(run.path);
+            piece.text += QLatin1Char('\r') + run.text;
+            for (const GoodsInfo& goods : run.goodsInfo)
+                if (!piece.goodsInfo.contains(goods))
+                    piece.goodsInfo.append(goods);
+            for (const QString& topic : run.topicInfo)
+                if (!piece.topicInfo.contains(topic))
+                    piece.topicInfo.append(topic);
+        }
+        piece.originalPath = piece.path;
+        piece.rect = piece.path.boundingRect();
+        piece.center = piece.rect.center();
+        if (!pieces.isEmpty() && !id.isEmpty())
+            piece.attrs[QStringLiteral("id")] = id + QLatin1Char(':') + QString::number(pieces.size() + 1);
+        else if (!id.isEmpty())
+            piece.attrs[QStringLiteral("id")] = id;
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
 QList<ELEMENT_DATA> CSVGDocument::getMakeELementData()
 {
     QList<ELEMENT_DATA> out;
     if (!m_root)
         return out;
+    // The runs of one text kept as a text a run, gathered until the last of
+    // them (they are the group's leaves in a row).
+    CSVGElement* runsGroup = nullptr;
+    QList<ELEMENT_DATA> runs;
+    auto endRuns = [&] {
+        if (!runs.isEmpty())
+            out += piecesOfRuns(runs, QString());
+        runs.clear();
+        runsGroup = nullptr;
+    };
     for (CSVGElement* unit : m_root->GetAllChildElementByGroup()) {
+        CSVGElement* group = runsGroupOf(unit);
+        if (group != runsGroup)
+            endRuns();
+        runsGroup = group;
         if (!madeUnitCandidate(unit))
             continue;
         ELEMENT_DATA record;
@@ -255,6 +346,10 @@ QList<ELEMENT_DATA> CSVGDocument::getMakeELementData()
             continue;
         unit->setPathHasChanged(false);
         record.path = shape(unit)->GetPainterPath();
+        if (group) {
+            runs.append(record);
+            continue;
+        }
         if (isMergeKind(unit, MERGE_ATTACH)) {
             record.children.clear();
             QList<int> lineTypes;
@@ -274,8 +369,19 @@ QList<ELEMENT_DATA> CSVGDocument::getMakeELementData()
             if (lineTypes.first() != 0)
                 record.lineType = lineTypes.first();
         }
+        // A text whose runs are cut from materials of their own (its runs
+        // in colours of their own, cut from coloured material) is cut as a
+        // saved and reopened one is: a piece a material.
+        if (!record.runs.isEmpty()) {
+            const QList<ELEMENT_DATA> pieces = piecesOfRuns(record.runs, record.attrs.value(QStringLiteral("id")));
+            if (pieces.size() > 1) {
+                out += pieces;
+                continue;
+            }
+        }
         out.append(record);
     }
+    endRuns();
     return out;
 }
 
@@ -290,6 +396,9 @@ SizeCompliance CSVGDocument::IsComplianceSize()
     const CSVGComplianceSource& source = CSVGComplianceSource::current();
     const QList<ELEMENT_DATA> makeList = getMakeELementData();
 
+    // The runs of a text kept as a text a run are measured together, as the
+    // text they were (the group's runs, once).
+    std::unordered_set<const CSVGElement*> measuredRuns;
     for (CSVGElement* unit : m_root->GetAllChildElementByGroup()) {
         CSVGElementShape* s = shape(unit);
         if (!s || isHidden(unit))
@@ -300,7 +409,13 @@ SizeCompliance CSVGDocument::IsComplianceSize()
         QPainterPath outline;
         if (unit->getNodeType() == SVGNode::Text && ctype == CTYPE_YD)
             continue;
-        if (isMergeKind(unit, MERGE_ATTACH) || isMergeKind(unit, MERGE_FLATTEN)) {
+        if (CSVGElement* runs = runsGroupOf(unit)) {
+            if (!measuredRuns.insert(runs).second)
+                continue;
+            for (CSVGElement* run : runs->childList())
+                if (runsGroupOf(run) && madeUnitCandidate(run))
+                    outline.addPath(shape(run)->GetPainterPath());
+        } else if (isMergeKind(unit, MERGE_ATTACH) || isMergeKind(unit, MERGE_FLATTEN)) {
             for (CSVGElement* part : unit->GetAllChildElement())
                 if (madeUnitCandidate(part))
                     outline.addPath(shape(part)->GetPainterPath());

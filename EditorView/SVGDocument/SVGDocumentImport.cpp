@@ -5,6 +5,7 @@
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
+#include "SVGDocumentImportSteps.h"
 #include "SVGImportRules.h"
 
 #include "CSVGParse/ProjectNodes.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <memory>
 #include <cmath>
 #include <cwctype>
 #include <cwchar>
@@ -1198,6 +1200,22 @@ namespace {
 // into the form the canvas works with, under the file's name. One step per
 // element kind; the content of a group is brought in by an import of its
 // own, which knows whether a fold above boxes it.
+class ElementImport;
+
+// A group being imported: its content is imported by an import of its own,
+// child by child, then the group itself.
+struct GroupImport {
+    CSVGElement* element = nullptr;
+    CSVGElementShape* shape = nullptr;
+    QTransform transform;
+    bool folds = false;
+    bool foldBoxes = false;
+    std::unique_ptr<ElementImport> content;
+    std::vector<CSVGElement*> children;
+    size_t next = 0;
+    std::vector<CSVGElement*> uses;
+};
+
 class ElementImport {
 public:
     ElementImport(CSVGDocument* doc, const QString& name)
@@ -1205,6 +1223,19 @@ public:
     {}
 
     CSVGElement* run(CSVGElement* element);
+
+    // run() in two parts around a group's content: true when `element` is
+    // a group whose content is to be imported (by group.content, each child
+    // with takeChild, or all at once with importContent) before leave()
+    // finishes it; false when the element is imported already, `result`
+    // what it became (null: it was dropped).
+    bool enter(CSVGElement* element, GroupImport& group, CSVGElement*& result);
+    // A child of the group: a use waits for the end of the content (its
+    // target may lie after it); true when it is a group itself, `inner`
+    // then what enter() prepared of it.
+    static bool takeChild(GroupImport& group, CSVGElement* child, GroupImport& inner);
+    static void importContent(GroupImport& group);
+    CSVGElement* leave(GroupImport& group);
 
 private:
     // The import of the content of a group, under the same name.
@@ -1218,7 +1249,8 @@ private:
     CSVGElement* useTarget(CSVGElement* use);
     CSVGElement* placeUsed(CSVGElement* use, CSVGElement* target);
 
-    void initGroup(CSVGElement* element, CSVGElementShape* shape);
+    void beginGroup(CSVGElement* element, CSVGElementShape* shape, GroupImport& group);
+    void endGroup(GroupImport& group);
     CSVGElement* initPath(CSVGElement* element, CSVGElementShape* shape);
     CSVGElement* initText(CSVGElement* element, CSVGElementShape* shape);
     CSVGElement* regroup(CSVGElement* element);
@@ -1237,12 +1269,58 @@ private:
 
 CSVGElement* ElementImport::run(CSVGElement* element)
 {
+    GroupImport group;
+    CSVGElement* result = nullptr;
+    if (!enter(element, group, result))
+        return result;
+    importContent(group);
+    return leave(group);
+}
+
+bool ElementImport::takeChild(GroupImport& group, CSVGElement* child, GroupImport& inner)
+{
+    if (!child)
+        return false;
+    if (child->getNodeType() == SVGNode::Use) {
+        group.uses.push_back(child);
+        return false;
+    }
+    CSVGElement* result = nullptr;
+    return group.content->enter(child, inner, result);
+}
+
+void ElementImport::importContent(GroupImport& group)
+{
+    while (group.next < group.children.size()) {
+        GroupImport inner;
+        if (takeChild(group, group.children[group.next++], inner)) {
+            importContent(inner);
+            group.content->leave(inner);
+        }
+    }
+}
+
+CSVGElement* ElementImport::leave(GroupImport& group)
+{
+    endGroup(group);
+    CSVGElement* element = group.element;
+    if (element->getNodeType() == SVGNode::G
+        && element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+        return makeFoilAttachGroup(element, group.shape);
+    return element;
+}
+
+bool ElementImport::enter(CSVGElement* element, GroupImport& group, CSVGElement*& result)
+{
+    result = nullptr;
     CSVGElementShape* shape = asShape(element);
     if (!shape)
-        return nullptr;
+        return false;
     const std::wstring outOfRange = attributeOutOfRange(element);
-    if (!outOfRange.empty())
-        return refuse(element, outOfRange);
+    if (!outOfRange.empty()) {
+        result = refuse(element, outOfRange);
+        return false;
+    }
 
     // What the file does not draw is neither drawn nor cut here: content
     // with "display: none" (its own or an ancestor's), and shapes the SVG
@@ -1258,14 +1336,16 @@ CSVGElement* ElementImport::run(CSVGElement* element)
             m_doc->forgetIdsOf(element);
             delete element;
         }
-        return nullptr;
+        return false;
     }
 
     const unsigned short type = element->getNodeType();
-    CSVGElement* result = element;
-    if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge)
-        initGroup(element, shape);
-    else if (type == SVGNode::Path)
+    if (type == SVGNode::G || type == SVGNode::Distort || type == SVGNode::Merge) {
+        beginGroup(element, shape, group);
+        return true;
+    }
+    result = element;
+    if (type == SVGNode::Path)
         result = initPath(element, shape);
     else if (type == SVGNode::Text)
         result = initText(element, shape);
@@ -1277,13 +1357,7 @@ CSVGElement* ElementImport::run(CSVGElement* element)
         result = placeUsed(element, useTarget(element));
     else
         result = convertToPath(element, shape, type);
-    if (!result)
-        return nullptr;
-
-    if (type == SVGNode::G && result == element
-        && element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
-        result = makeFoilAttachGroup(element, shape);
-    return result;
+    return false;
 }
 
 // Refuses the element: logged, taken out of its tree and freed.
@@ -1464,29 +1538,31 @@ CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
 
 // Groups, distort groups and merge groups: the content first (uses last),
 // then the group's bounds, cut type, names and folded transform.
-void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
+void ElementImport::beginGroup(CSVGElement* element, CSVGElementShape* shape, GroupImport& group)
 {
     // A group or distortion whose transform is folded is boxed by the fold,
     // where its leaves end up: ScaleG maps and boxes every container and
     // path below it. Its content is imported, and folded, before it: the
     // folds below leave their boxes to it.
-    QTransform t;
-    const bool folds = parseTransform(element, t);
+    group.element = element;
+    group.shape = shape;
+    group.folds = parseTransform(element, group.transform);
     const unsigned short type = element->getNodeType();
-    const bool foldBoxes = folds && (type == SVGNode::G || type == SVGNode::Distort);
-    ElementImport content(*this, m_boxedAbove || foldBoxes);
+    group.foldBoxes = group.folds && (type == SVGNode::G || type == SVGNode::Distort);
+    group.content.reset(new ElementImport(*this, m_boxedAbove || group.foldBoxes));
     // Over a copy of the list: a child may be replaced or refused.
-    std::vector<CSVGElement*> uses;
-    for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
-        if (!child)
-            continue;
-        if (child->getNodeType() == SVGNode::Use)
-            uses.push_back(child);
-        else
-            content.run(child);
-    }
-    for (CSVGElement* use : uses)
-        content.placeUsed(use, content.useTarget(use));
+    group.children = element->childList();
+}
+
+void ElementImport::endGroup(GroupImport& group)
+{
+    CSVGElement* element = group.element;
+    CSVGElementShape* shape = group.shape;
+    const bool folds = group.folds;
+    const bool foldBoxes = group.foldBoxes;
+    const QTransform& t = group.transform;
+    for (CSVGElement* use : group.uses)
+        group.content->placeUsed(use, group.content->useTarget(use));
 
     // A group shows when one of its children does: the visibility the file
     // gives it has reached its leaves (prepareImport). Only a mark that
@@ -1826,4 +1902,71 @@ CSVGElement* CSVGDocument::InitElement(CSVGElement* element, QString name)
 {
     const InitScope scope;
     return ElementImport(this, name).run(element);
+}
+
+// The groups being imported, the outermost first, each imported by the
+// import of the group above it (the first by `top`).
+struct SVGImportSteps::State {
+    State(CSVGDocument* document, const QString& name) : top(document, name) {}
+    ElementImport top;
+    std::vector<GroupImport> groups;
+    CSVGElement* element = nullptr;
+    CSVGElement* result = nullptr;
+    bool started = false;
+    bool done = false;
+    // Use copies counted since the import began (see InitScope).
+    long long useCopies = 0;
+};
+
+SVGImportSteps::SVGImportSteps(CSVGDocument* document, CSVGElement* element, const QString& name)
+    : m_state(new State(document, name))
+{
+    m_state->element = element;
+}
+
+SVGImportSteps::~SVGImportSteps() = default;
+
+bool SVGImportSteps::proceed(const QDeadlineTimer& deadline)
+{
+    State& s = *m_state;
+    if (s.done)
+        return true;
+    // The copies that uses make count over the whole import, as over one
+    // InitElement call.
+    const InitScope scope;
+    useCopies().copied = s.useCopies;
+    if (!s.started) {
+        s.started = true;
+        GroupImport group;
+        if (s.top.enter(s.element, group, s.result))
+            s.groups.push_back(std::move(group));
+        else
+            s.done = true;
+    }
+    while (!s.done) {
+        GroupImport& group = s.groups.back();
+        if (group.next < group.children.size()) {
+            GroupImport inner;
+            if (ElementImport::takeChild(group, group.children[group.next++], inner))
+                s.groups.push_back(std::move(inner));
+        } else {
+            GroupImport finished = std::move(group);
+            s.groups.pop_back();
+            ElementImport& owner = s.groups.empty() ? s.top : *s.groups.back().content;
+            CSVGElement* result = owner.leave(finished);
+            if (s.groups.empty()) {
+                s.result = result;
+                s.done = true;
+            }
+        }
+        if (deadline.hasExpired())
+            break;
+    }
+    s.useCopies = useCopies().copied;
+    return s.done;
+}
+
+CSVGElement* SVGImportSteps::result() const
+{
+    return m_state->result;
 }

@@ -81,14 +81,17 @@ void CSVGDocument::connectSVGParse()
     connect(w, &CSVGParse::sig_showWarnContent, this, &CSVGDocument::sig_showWarnContent);
     connect(w, &CSVGParse::sig_requestAnswered, this, &CSVGDocument::requestAnswered);
     connect(w, &CSVGParse::sig_pasteResult, this, [this](QVector<CSVGElement*> elements) { onPasteResult(elements); });
+    // A material comes in in turns: a large one would hold the window.
     connect(w, &CSVGParse::sig_parseResult, this,
             [this](CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
-                   MaterialType type, qlonglong id) { onMaterialResult(parsed, name, goods, topics, type, id); });
+                   MaterialType type, qlonglong id) {
+                takeMaterialInTurns(parsed, {name, goods, topics, type, id});
+            });
 }
 
 void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::function<void()> done)
 {
-    if (++m_pendingRequests == 1)
+    if (++m_pendingRequests == 1 && m_turnsHeld == 0)
         emit sig_busyChanged(true);
     m_requestsInFlight.push_back({std::move(done), false});
     emitRequest();
@@ -126,13 +129,29 @@ void CSVGDocument::finishOldestRequest()
     const std::function<void()> done = std::move(request.done);
     if (done)
         done();
-    if (m_pendingRequests > 0 && --m_pendingRequests == 0) {
-        emit sig_busyChanged(false);
-        // After the results being handled now have landed.
-        if (!m_deferredUndoSteps.empty())
-            QMetaObject::invokeMethod(
-                this, [this]() { takeDeferredUndoSteps(); }, Qt::QueuedConnection);
-    }
+    if (m_pendingRequests > 0 && --m_pendingRequests == 0 && m_turnsHeld == 0)
+        becameIdle();
+}
+
+void CSVGDocument::becameIdle()
+{
+    emit sig_busyChanged(false);
+    // After the results being handled now have landed.
+    if (!m_deferredUndoSteps.empty())
+        QMetaObject::invokeMethod(
+            this, [this]() { takeDeferredUndoSteps(); }, Qt::QueuedConnection);
+}
+
+void CSVGDocument::holdBusyForTurns()
+{
+    if (++m_turnsHeld == 1 && m_pendingRequests == 0)
+        emit sig_busyChanged(true);
+}
+
+void CSVGDocument::releaseBusyForTurns()
+{
+    if (m_turnsHeld > 0 && --m_turnsHeld == 0 && m_pendingRequests == 0)
+        becameIdle();
 }
 
 void CSVGDocument::leaveBusy()
@@ -584,6 +603,18 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
 void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods,
                                     QVector<QString> topics, MaterialType type, qlonglong id)
 {
+    materialArrived(parsed);
+    // The material's pictures are decoded as they are placed: those the
+    // picture loader refuses are told once.
+    const PictureRefusalTally refused;
+    const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
+    if (refused.count() > 0)
+        emit sig_showWarnContent(ImgLoader::refusedInFileText());
+    materialAdded(parsed, list, type);
+}
+
+void CSVGDocument::materialArrived(CSVGElement* parsed)
+{
     m_handover.received(parsed);
     // Style sheets read on the worker join the document's sheets here.
     if (parsed) {
@@ -593,12 +624,10 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
             if (e->getNodeType() == SVGNode::Style)
                 static_cast<CSVGElementStyle*>(e)->joinDocument();
     }
-    // The material's pictures are decoded as they are placed: those the
-    // picture loader refuses are told once.
-    const PictureRefusalTally refused;
-    const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
-    if (refused.count() > 0)
-        emit sig_showWarnContent(ImgLoader::refusedInFileText());
+}
+
+void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type)
+{
     if (!list.isEmpty()) {
         m_redrawBackground = true;
         m_redrawForeground = true;
@@ -622,6 +651,11 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
     } else {
         emit sig_loadElementSuccess(true);
     }
+    freeParsedMaterial(parsed);
+}
+
+void CSVGDocument::freeParsedMaterial(CSVGElement* parsed)
+{
     if (!parsed)
         return;
     parsed->remove(true);

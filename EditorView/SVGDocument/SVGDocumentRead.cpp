@@ -382,6 +382,13 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
 
 bool CSVGDocument::LoadFromFile(const std::wstring& path)
 {
+    QString name;
+    std::wstring text;
+    return readFileText(path, name, text) && LoadFromBuff(text, name);
+}
+
+bool CSVGDocument::readFileText(const std::wstring& path, QString& name, std::wstring& text)
+{
     if (path.empty())
         return false;
     m_showGrid = true;
@@ -400,7 +407,7 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         fileName.truncate(dot);
-    QString name;
+    name.clear();
     const QStringList parts = fileName.split(QStringLiteral("】"), Qt::SkipEmptyParts);
     if (!parts.isEmpty()) {
         const QStringList pieces = parts.last().split(QLatin1Char('-'), Qt::SkipEmptyParts);
@@ -424,7 +431,8 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
-    return LoadFromBuff(QString::fromUtf8(bytes).toStdWString(), name);
+    text = QString::fromUtf8(bytes).toStdWString();
+    return true;
 }
 
 void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
@@ -532,7 +540,14 @@ void CSVGDocument::placeTextsOnPaths(CSVGElement* root)
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
     importText(text, name);
-    CSVGElement* root = m_root;
+    moveReadToOrigin(m_root);
+    finishImport(m_root);
+    listReadRows();
+    return true;
+}
+
+void CSVGDocument::moveReadToOrigin(CSVGElement* root)
+{
     QPointF moved;
     for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
         if (!child || !child->IsShape())
@@ -547,16 +562,17 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     // moves as a whole, and its paint with it.
     if (!moved.isNull() && !m_readingOwnText && m_paintServersNamed)
         movePaintServers(this, root, moved);
-    finishImport(root);
+}
 
+void CSVGDocument::listReadRows()
+{
     // The canvas rows are the records of the root's shape children. The
     // design opens with nothing selected, so the layer panel selects no row
     // (the load cleared the document's selection). A document nobody lists
     // (the writer's temporary one) builds none.
     static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
     if (isSignalConnected(rowsSignal))
-        emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), QList<STRUCT_ELEMENT_DATA>());
-    return true;
+        emit sig_svgRootElement(getCanvasELementData(), m_root->getAttribute(L"id"), QList<STRUCT_ELEMENT_DATA>());
 }
 
 void CSVGDocument::importText(const std::wstring& text, const QString& name)
@@ -573,29 +589,56 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     // together in one go: no event runs in between (no nested event loop),
     // so input, painting, undo and web messages only ever meet the design
     // before the load or the whole loaded one.
-    CSVGElement holder(this, L"document", SVGNode::Document);
+    const std::unique_ptr<CSVGElement> holder = readIntoHolder(text);
+    attachRead(holder.get());
+    CSVGElement* root = m_root;
+    prepareRead(root, text);
+    outputTagName(root, m_textNamesIds);
+    arrangeRead(root, name);
+}
+
+std::unique_ptr<CSVGElement> CSVGDocument::readIntoHolder(const std::wstring& text)
+{
+    std::unique_ptr<CSVGElement> holder(new CSVGElement(this, L"document", SVGNode::Document));
     // The id tables get room for an id of the file and a generated one per
     // tag at once, instead of being rebuilt as they grow (up to a bound: the
     // text comes from outside).
     constexpr size_t kIdRoomAtOnce = size_t(1) << 20;
     reserveIds(std::min(kIdRoomAtOnce, 2 * static_cast<size_t>(std::count(text.begin(), text.end(), L'<'))));
-    ParserBuffer(text.c_str(), &holder);
-    CSVGElement* svg = nullptr;
-    while (holder.getChildCount() > 0) {
-        CSVGElement* node = holder.getChild(0);
-        holder.removeChildOnly(node);
+    ParserBuffer(text.c_str(), holder.get());
+    return holder;
+}
+
+CSVGElement* CSVGDocument::svgOfHolder(CSVGElement* holder)
+{
+    for (CSVGElement* node : holder->childList())
+        if (node && node->getNodeType() == SVGNode::Svg)
+            return node;
+    return nullptr;
+}
+
+void CSVGDocument::attachRead(CSVGElement* holder)
+{
+    CSVGElement* svg = svgOfHolder(holder);
+    while (holder->getChildCount() > 0) {
+        CSVGElement* node = holder->getChild(0);
+        holder->removeChildOnly(node);
         addChild(node, false, false);
-        if (!svg && node && node->getNodeType() == SVGNode::Svg)
-            svg = node;
     }
     if (svg)
         m_root = svg;
-    CSVGElement* root = m_root;
+}
+
+void CSVGDocument::prepareRead(CSVGElement* root, const std::wstring& text)
+{
     prepareImport(root);
     // Following references walks every value of every element: a text
     // without any (most designs) is spared that.
     m_textNamesIds = textMayNameIds(text);
-    outputTagName(root, m_textNamesIds);
+}
+
+void CSVGDocument::arrangeRead(CSVGElement* root, const QString& name)
+{
     placeTextsOnPaths(root);
 
     if (root->getChildShapeCount() >= 2) {

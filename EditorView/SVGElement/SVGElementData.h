@@ -32,6 +32,11 @@ struct ParentInfo {
     bool operator==(const ParentInfo& o) const { return id == o.id && type == o.type; }
 };
 
+// The attribute ("1") of a group that holds the runs of one text, a text a
+// run, as a project keeps a text whose runs one text cannot hold: the make
+// cuts the runs together, as it cuts the text they were.
+constexpr const wchar_t kTextRunsAttribute[] = L"text-runs";
+
 // Snapshot of one canvas element and its shape descendants.
 struct STRUCT_ELEMENT_DATA {
     int index = 0;

@@ -422,6 +422,8 @@ void UndoCommandAdd::redo()
     if (m_parent)
         putBack(m_parent, m_element, nullptr, m_before);
     if (m_document) {
+        if (m_parent && m_parent != m_document->GetRootSVGElement())
+            m_document->updateParentElementRect(m_parent, true, nullptr);
         m_document->AddToSelect(m_element, kSelectColor, true);
         m_document->SetContentHasChange();
     }

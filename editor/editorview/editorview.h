@@ -392,8 +392,11 @@ public:
     static constexpr int kDropTickMs = 100;
 
     // Replaces the document by the SVG file and reports the new state; the
-    // opened design counts as unmodified.
-    void open(std::wstring path);
+    // opened design counts as unmodified. The file comes in in turns (the
+    // window answers meanwhile): `done` is told once it is in, or at once
+    // when it cannot be read (false), not when another file or design takes
+    // its place first.
+    void open(std::wstring path, std::function<void(bool)> done = {});
     // The same for SVG markup that has no file (the sample project); its
     // shapes, in the markup's order, take the names given (the layer
     // panel's), as many as there are, and the groups at its top the group

@@ -153,21 +153,29 @@ void EditorView::pasteNextDropped()
 
 // ---- Opening and pictures ------------------------------------------------------------------------
 
-void EditorView::open(std::wstring path)
+void EditorView::open(std::wstring path, std::function<void(bool)> done)
 {
-    if (m_pDoc) {
-        // A design just opened has nothing unsaved. Pictures in it that the
-        // loader refused are told once.
-        const PictureRefusalTally refused;
-        if (m_pDoc->LoadFromFile(path))
-            m_pDoc->SetModify(false);
-        if (refused.count() > 0)
-            emit m_pDoc->sig_showWarnContent(ImgLoader::refusedInFileText());
-        const QString folder = QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/');
-        m_pDoc->setLocalFolder(folder.toStdWString());
-        resetOwnerToolBar();
-        m_pDoc->UpdatePropertyInfo(false);
+    if (!m_pDoc) {
+        if (done)
+            done(false);
+        return;
     }
+    const QString folder = QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/');
+    QPointer<EditorView> self(this);
+    QPointer<CSVGDocument> doc(m_pDoc);
+    m_pDoc->LoadFromFileInTurns(path, [self, doc, folder, done](bool read) {
+        if (self && doc) {
+            // A design just opened has nothing unsaved.
+            if (read)
+                doc->SetModify(false);
+            doc->setLocalFolder(folder.toStdWString());
+            self->resetOwnerToolBar();
+            doc->UpdatePropertyInfo(false);
+            self->update();
+        }
+        if (done)
+            done(read);
+    });
     update();
 }
 

@@ -75,9 +75,13 @@ void View_MainWindow::OpenFile(const QString& path, const std::function<void(boo
     }
     QPointer<EditorView> view = m_editorView;
     mayReplaceTheDesign([view, path, answer](bool replace) {
-        if (replace && view)
-            view->open(path.toStdWString());
-        answer(replace && view);
+        if (!replace || !view) {
+            answer(false);
+            return;
+        }
+        // Answered once the file is in, or found unreadable (the design
+        // then stays as it was).
+        view->open(path.toStdWString(), [answer](bool) { answer(true); });
     });
 }
 

@@ -1,10 +1,13 @@
 // What the program itself offers a user is cut as the canvas draws it, on
 // K7, K8 and K9: the sample project of the home page (the gift tag cut with
 // its hole in place, once unchanged and once with its heart and star welded
-// and turned by 30 degrees), every shape and phrase of the library beside
-// the canvas on one mat (the phrases in the built-in default font, whose
-// glyphs come from the font file the program ships), and pictures of 1,500
-// and 4,000 pixels placed on the canvas and cut out around their print.
+// and turned by 30 degrees), a file's squares with three of them welded in
+// the layer panel and a text of three runs (in one colour and in three),
+// each cut the same again after a save and a reopen, every shape and phrase
+// of the library beside the canvas on one mat (the phrases in the built-in
+// default font, whose glyphs come from the font file the program ships), and
+// pictures of 1,500 and 4,000 pixels placed on the canvas and cut out around
+// their print.
 // Pictures on either side of the tracer's 2,000-pixel working size keep
 // their whole outline on the roads into the design: through Upload as a
 // single layer, and as a flat image with the file chosen or dropped on the
@@ -22,6 +25,7 @@
 #include "RoadApp.h"
 #include "RoadGeometry.h"
 #include "RoadPrint.h"
+#include "road_design_file.h"
 
 #include "AppConstants.h"
 #include "CanvasToolBar.h"
@@ -56,6 +60,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QAbstractButton>
+#include <QWebEngineView>
 #include <QTest>
 
 #include <algorithm>
@@ -349,6 +354,37 @@ QString report(const QString& what, const road::GeometryReport& geometry)
     return what + QStringLiteral(":\n") + geometry.text();
 }
 
+// A design to cut before and after a save: five squares in a row of one
+// colour (w1, w2 and w3 overlapping, then o1 and o2), as every file comes in
+// in one group; or one text of three runs of 30, 20 and 40 mm on their
+// common baseline, in one colour or in three.
+QString savedDesign(const QString& folder, const QString& kind)
+{
+    const auto u = road::canvasUnits;
+    if (kind == QLatin1String("weld")) {
+        QString squares;
+        const struct {
+            const char* id;
+            double x;
+        } shapes[] = {{"w1", 5}, {"w2", 20}, {"w3", 35}, {"o1", 70}, {"o2", 95}};
+        for (const auto& shape : shapes)
+            squares += QStringLiteral(
+                           "<rect id=\"%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%4\" "
+                           "fill=\"#1E6EC8\"/>\n")
+                           .arg(QLatin1String(shape.id), u(shape.x), u(5), u(20));
+        return road::writeDesignFile(folder, QStringLiteral("squares.svg"), 125, 30, squares);
+    }
+    const bool colours = kind == QLatin1String("three colours");
+    const QString text =
+        QStringLiteral(
+            "<text x=\"%1\" y=\"%2\" style=\"font-family:'DejaVu Sans';fill:#202020\">"
+            "<tspan style=\"font-size:%3px\">Mid</tspan><tspan style=\"font-size:%4px%6\">low</tspan>"
+            "<tspan style=\"font-size:%5px%7\">Top</tspan></text>\n")
+            .arg(u(5), u(45), u(30), u(20), u(40), colours ? QStringLiteral(";fill:#C81E1E") : QString(),
+                 colours ? QStringLiteral(";fill:#1EC83C") : QString());
+    return road::writeDesignFile(folder, QStringLiteral("runs.svg"), 160, 60, text);
+}
+
 }  // namespace
 
 class TestRoadFidelity : public QObject {
@@ -613,6 +649,65 @@ class TestRoadFidelity : public QObject {
         return received;
     }
 
+    // The design window's rows of the file's shapes w1, w2 and w3 chosen
+    // (the second and third with Ctrl), welded by the layer panel's merge
+    // menu: the weld stays in the file's group, where w3 was, below o1
+    // and o2.
+    void weldTheFirstThreeSquares(road::RoadApp& app)
+    {
+        View_MainWindow* design = app.designWindow();
+        const QList<STRUCT_ELEMENT_DATA> records = design->getMakeELementData();
+        QStringList welded;
+        for (const char* fileId : {"w1", "w2", "w3"})
+            welded << idOfFileElement(records, QLatin1String(fileId));
+        QVERIFY(!welded.contains(QString()));
+        for (int i = 0; i < welded.size(); ++i) {
+            LayerCtrlFrameItem* row = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((row = layerRow(app, welded.at(i))), 20000);
+            QTest::mouseClick(row, Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              QPoint(row->width() / 2, row->height() / 2));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(design->document()->GetSelectElements().size(), 3, 20000);
+        LayerCtrlFrame* layers = design->layerCtrlFrame();
+        QAbstractButton* merge = road::keyedButton(layers, QStringLiteral("merge"));
+        QVERIFY(merge);
+        QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
+        QTest::mouseClick(merge, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(layers->mergeMenu() && layers->mergeMenu()->isVisible(), 20000);
+        QAbstractButton* weld = road::keyedButton(layers->mergeMenu(), QStringLiteral("weld"));
+        QVERIFY(weld);
+        QTest::mouseClick(weld, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(design->getMakeELementData().size(), records.size() - 2, 30000);
+        // The file's group holds the weld's path, then o1 and o2.
+        CSVGElement* root = design->document()->GetRootSVGElement();
+        QCOMPARE(root->getChildShapeCount(), 1);
+        CSVGElement* group = nullptr;
+        for (CSVGElement* child : root->childList())
+            if (child && child->IsShape())
+                group = child;
+        QStringList order;
+        for (CSVGElement* child : group->childList())
+            order << QString::fromStdWString(child->getAttribute(L"layer-id"));
+        QCOMPARE(order, (QStringList{QString(), "o1", "o2"}));
+        QCOMPARE(QString::fromStdWString(group->getChild(0)->getTagName()), QStringLiteral("path"));
+    }
+
+    // The design saved on this computer, a new canvas, and the project's
+    // card on the home page opened: the canvas shows it again.
+    void saveAndReopen(road::RoadApp& app, const QString& name)
+    {
+        QVERIFY(app.saveOnThisComputer(name));
+        QVERIFY(app.newCanvas());
+        QVERIFY(goHome(app));
+        QVERIFY(road::pageShowsText(app.mainPage(), name));
+        app.clearPageMessages();
+        // The newest project's card comes first.
+        QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Open")));
+        QVERIFY(app.waitForPageMessage(QStringLiteral("ProjectLoadingCompleted")));
+        QVERIFY(app.openCanvas());
+        QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0 && !app.designWindow()->document()->isBusy(), 30000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -660,6 +755,71 @@ private slots:
         // The blue tag on one mat, the red stickers on the other.
         QCOMPARE(mats.size(), 2);
         compareMats(mats, canvas, true);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+
+    // What was drawn cuts the same before and after a save: five squares
+    // of an opened file, three of them welded in the layer panel (the weld
+    // stays in the file's group), and a text of three runs of sizes of
+    // their own, in one colour (one piece, the runs on their baseline) and
+    // in three (a piece a colour, a mat each). Each mat is cut as the
+    // canvas draws it, and the mats after the save are those before it,
+    // outline for outline in the same places.
+    void designIsCutTheSameAfterASave_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<int>("matCount");
+        for (const char* family : {"K7", "K8", "K9"}) {
+            QTest::addRow("%s, three squares of five welded", family) << family << "weld" << 1;
+            QTest::addRow("%s, a text of three runs", family) << family << "one colour" << 1;
+            QTest::addRow("%s, a text of three runs in three colours", family) << family << "three colours" << 3;
+        }
+    }
+
+    void designIsCutTheSameAfterASave()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, design);
+        QFETCH(int, matCount);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        app.plugMachine(family);
+        QVERIFY(app.hasMachine());
+        QVERIFY(app.connectMachine());
+        const QString file = savedDesign(folder.path(), design);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(app.openDesign(file));
+        QVERIFY(app.openCanvas());
+        if (design == QLatin1String("weld"))
+            weldTheFirstThreeSquares(app);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QList<CutMat> before = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(before.size(), matCount);
+        compareMats(before, app.designWindow()->getMakeELementData(), true);
+        if (QTest::currentTestFailed())
+            return;
+
+        saveAndReopen(app, QStringLiteral("Saved %1 %2").arg(family, QString(design).replace(' ', '-')));
+        if (QTest::currentTestFailed())
+            return;
+        const QList<CutMat> after = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(after.size(), matCount);
+        compareMats(after, app.designWindow()->getMakeELementData(), true);
+        for (int i = 0; i < matCount; ++i) {
+            const QList<road::Outline> was = road::decodePlt(before.at(i).received, kCloseUnits);
+            const QList<road::Outline> is = road::decodePlt(after.at(i).received, kCloseUnits);
+            const road::GeometryReport same =
+                road::compareOutlines(is, was, road::Placement::AlignCorners, kToleranceMm);
+            QVERIFY2(same.ok(),
+                     qPrintable(report(QStringLiteral("mat %1 after the save against before").arg(i + 1), same)));
+        }
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 

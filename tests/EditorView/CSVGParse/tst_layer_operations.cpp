@@ -16,6 +16,8 @@
 #include <QMutex>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -425,61 +427,141 @@ private slots:
         QCOMPARE(root->getChild(1), last);
     }
 
-    // A weld's path takes the place of the highest of its shapes in the
-    // drawing order: what lay above them stays above it, what lay below or
-    // between them below it; undo puts every shape back in its place.
-    void weldTakesThePlaceOfItsHighestShape_data()
+    // A layer operation's result takes the place of the highest of its
+    // shapes in the drawing order, inside the group those lie in: what lay
+    // above them stays above it, what lay below or between them below it;
+    // undo puts every shape back in its place. A design is written from the
+    // bottom up: W a shape the operation takes, a letter one it keeps,
+    // g[...] a group and its children; the result shows as P (a path) or M
+    // (a group holding the shapes).
+    void resultTakesThePlaceOfItsHighestShape_data()
     {
-        QTest::addColumn<QString>("order");   // the root's shapes from the bottom up: W welded, a letter kept
-        QTest::addColumn<QString>("welded");  // the welded shapes in selection order, by position
-        QTest::addColumn<QString>("after");   // the root's shapes after the weld, P the path
-        QTest::newRow("kept shape on top") << "WWa"
-                                           << "01"
-                                           << "Pa";
-        QTest::newRow("welded on top") << "aWW"
-                                       << "12"
-                                       << "aP";
-        QTest::newRow("kept shape between") << "WaWb"
-                                            << "02"
-                                            << "aPb";
-        QTest::newRow("selected from the top down") << "WaWb"
-                                                    << "20"
-                                                    << "aPb";
-        QTest::newRow("kept shapes on both sides") << "aWbWc"
-                                                   << "31"
-                                                   << "abPc";
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("chosen");  // the shapes chosen in selection order, by position among the shapes
+        QTest::addColumn<QString>("after");
+        const int weld = MERGE_WELD;
+        QTest::newRow("weld, kept shape on top") << weld << "WWa"
+                                                 << "01"
+                                                 << "Pa";
+        QTest::newRow("weld, welded on top") << weld << "aWW"
+                                             << "12"
+                                             << "aP";
+        QTest::newRow("weld, kept shape between") << weld << "WaWb"
+                                                  << "02"
+                                                  << "aPb";
+        QTest::newRow("weld, selected from the top down") << weld << "WaWb"
+                                                          << "20"
+                                                          << "aPb";
+        QTest::newRow("weld, kept shapes on both sides") << weld << "aWbWc"
+                                                         << "31"
+                                                         << "abPc";
+        QTest::newRow("weld in a group") << weld << "g[WWWab]"
+                                         << "012"
+                                         << "g[Pab]";
+        QTest::newRow("weld in a group above others") << weld << "cg[aWbW]d"
+                                                      << "24"
+                                                      << "cg[abP]d";
+        QTest::newRow("weld in a group within a group") << weld << "g[ag[WWb]c]"
+                                                        << "12"
+                                                        << "g[ag[Pb]c]";
+        QTest::newRow("weld of two groups' shapes: the higher group") << weld << "g[WaW]g[bWc]"
+                                                                      << "024"
+                                                                      << "g[a]g[bPc]";
+        QTest::newRow("weld emptying a lower group") << weld << "g[WW]g[Wa]"
+                                                     << "120"
+                                                     << "g[Pa]";
+        QTest::newRow("weld of a whole group's shapes") << weld << "ag[WW]b"
+                                                        << "12"
+                                                        << "ag[P]b";
+        const struct {
+            const char* name;
+            int kind;
+        } wrapping[] = {{"unify", MERGE_UNIFY},           {"subtract", MERGE_SUBTRACT}, {"intersect", MERGE_INTERSECT},
+                        {"difference", MERGE_DIFFERENCE}, {"attach", MERGE_ATTACH},     {"flatten", MERGE_FLATTEN}};
+        for (const auto& w : wrapping) {
+            QTest::addRow("%s in a group", w.name) << w.kind << "g[WaWb]"
+                                                   << "02"
+                                                   << "g[aMb]";
+            QTest::addRow("%s chosen from the top down", w.name) << w.kind << "cg[WaWb]"
+                                                                 << "31"
+                                                                 << "cg[aMb]";
+            QTest::addRow("%s at the top", w.name) << w.kind << "aWbW"
+                                                   << "13"
+                                                   << "abM";
+            QTest::addRow("%s emptying a lower group", w.name) << w.kind << "g[WW]g[aW]"
+                                                               << "013"
+                                                               << "g[aM]";
+        }
     }
 
-    void weldTakesThePlaceOfItsHighestShape()
+    void resultTakesThePlaceOfItsHighestShape()
     {
+        QFETCH(int, kind);
         QFETCH(QString, order);
-        QFETCH(QString, welded);
+        QFETCH(QString, chosen);
         QFETCH(QString, after);
         CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
         QVector<CSVGElement*> shapes;
         QHash<CSVGElement*, QChar> names;
-        for (int i = 0; i < order.size(); ++i) {
-            shapes.append(addRect(doc, 12 * i, 0, 10, 10));
-            names.insert(shapes.last(), order.at(i));
+        QVector<CSVGElement*> groups{root};
+        for (const QChar c : order) {
+            if (c == QLatin1Char('g')) {
+                CSVGElement* g = doc.createElement(L"g");
+                g->setAttribute(L"id", doc.GenerateId(L"g"), true);
+                groups.last()->addChild(g, true, true);
+                names.insert(g, c);
+                groups.append(g);
+            } else if (c == QLatin1Char(']')) {
+                refresh(doc, groups.takeLast());
+            } else if (c != QLatin1Char('[')) {
+                // Overlapping squares: every operation has a result.
+                shapes.append(addRect(doc, 2 * shapes.size(), 0, 10, 10, {}, groups.last()));
+                names.insert(shapes.last(), c);
+            }
         }
         QVector<CSVGElement*> selection;
-        for (const QChar position : welded)
+        for (const QChar position : chosen)
             selection.append(shapes.at(position.digitValue()));
-        Requests requests(doc);
-        QVERIFY(requests.merge(selection, MERGE_WELD));
-        CSVGElement* root = doc.GetRootSVGElement();
-        auto shown = [&] {
+        std::function<QString(CSVGElement*)> shown = [&](CSVGElement* parent) {
             QString text;
-            for (CSVGElement* child : root->childList())
-                text += names.value(child, QLatin1Char('P'));
+            for (CSVGElement* child : parent->childList()) {
+                const QChar name = names.value(child, kind == MERGE_WELD ? QLatin1Char('P') : QLatin1Char('M'));
+                text += name;
+                if (name == QLatin1Char('g'))
+                    text += QLatin1Char('[') + shown(child) + QLatin1Char(']');
+            }
             return text;
         };
-        QCOMPARE(shown(), after);
+        QCOMPARE(shown(root), order);
+        Requests requests(doc);
+        UndoCommandComposite* composite = requests.merge(selection, MERGE_TYPE(kind));
+        QVERIFY(composite);
+        QCOMPARE(shown(root), after);
+        if (kind != MERGE_WELD) {
+            // The chosen shapes are in the group, in the order they were chosen.
+            CSVGElement* group = nullptr;
+            std::function<void(CSVGElement*)> find = [&](CSVGElement* e) {
+                for (CSVGElement* child : e->childList())
+                    if (child->getNodeType() == SVGNode::Merge)
+                        group = child;
+                    else
+                        find(child);
+            };
+            find(root);
+            QVERIFY(group);
+            QCOMPARE(childrenOf(group), selection);
+        }
         requests.stack()->undo();
-        QCOMPARE(shown(), order);
-        QCOMPARE(root->childList(), std::vector<CSVGElement*>(shapes.begin(), shapes.end()));
+        QCOMPARE(shown(root), order);
+        std::vector<CSVGElement*> all;
+        root->GetAllElementFlat(all, false);
+        all.erase(std::remove_if(all.begin(), all.end(), [&](CSVGElement* e) { return !shapes.contains(e); }),
+                  all.end());
+        QCOMPARE(all, std::vector<CSVGElement*>(shapes.begin(), shapes.end()));
         requests.stack()->redo();
-        QCOMPARE(shown(), after);
+        QCOMPARE(shown(root), after);
     }
 
     void liveElementsHandedInAreRefused()
@@ -629,9 +711,12 @@ private slots:
         QCOMPARE(common.value("page_title").toString(), QStringLiteral("画布"));
         QCOMPARE(properties.value("element_title").toString(), QStringLiteral("压平"));
 
+        // The group takes the place of the highest of its members: the shape
+        // above them stays above it.
         CSVGElement* root = doc.GetRootSVGElement();
-        CSVGElement* group = root->getChild(root->getChildCount() - 1);
-        QCOMPARE(root->getChild(0), tail);
+        QCOMPARE(root->getChildCount(), 2u);
+        CSVGElement* group = root->getChild(0);
+        QCOMPARE(root->getChild(1), tail);
         QCOMPARE(group->getMergeType(), int(MERGE_FLATTEN));
         QCOMPARE(attr(group, L"ctype"), QStringLiteral("_ct_pc"));
         const struct {

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -51,12 +52,22 @@ CSVGElementShape* lastAdded(CSVGDocument& doc)
     return root->getChildCount() ? static_cast<CSVGElementShape*>(root->getChild(root->getChildCount() - 1)) : nullptr;
 }
 
-// Adds a material through the worker's result signal, as the worker would.
+// Hands a material tree over through the worker's result signal, as the
+// worker would, and waits until the document has taken it in (in turns).
+void handOver(CSVGDocument& doc, CSVGElement* tree, const QString& name = QString(),
+              MaterialType type = MaterialType_Shape, qlonglong styleId = 0, QVector<GoodsInfo> goods = {},
+              QVector<QString> topics = {})
+{
+    emit doc.svgParse()->sig_parseResult(tree, name, goods, topics, type, styleId);
+    QVERIFY(testsupport::waitUntil([&doc] { return !doc.isBusy(); }));
+}
+
+// Adds a material read from its text.
 void deliverMaterial(CSVGDocument& doc, const QString& text, const QString& name = QString(),
                      MaterialType type = MaterialType_Shape, qlonglong styleId = 0, QVector<GoodsInfo> goods = {},
                      QVector<QString> topics = {})
 {
-    emit doc.svgParse()->sig_parseResult(parsedTree(doc, text), name, goods, topics, type, styleId);
+    handOver(doc, parsedTree(doc, text), name, type, styleId, goods, topics);
 }
 
 bool fuzzy(double a, double b)
@@ -244,7 +255,7 @@ private slots:
         QVERIFY(doc.getElementById(L"lg"));
         QSignalSpy element(&doc, &CSVGDocument::sig_loadElementSuccess);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree);
         QCOMPARE(element.count(), 1);
         QCOMPARE(element.at(0).at(0).toBool(), true);
         QCOMPARE(added.count(), 0);
@@ -252,6 +263,37 @@ private slots:
         // The container and all it held are freed, and no id points at them.
         QVERIFY(!svgElementLife::isAlive(tree, serial));
         QCOMPARE(doc.getElementById(L"lg"), static_cast<CSVGElement*>(nullptr));
+    }
+
+    // A material of many shapes comes in over several turns: the design
+    // holds it only once the layer panel is told of it and the document is
+    // idle again, so a click in between never meets a shape without a row.
+    void aMaterialJoinsTheDesignAsItIsTold()
+    {
+        CSVGDocument doc;
+        QString shapes;
+        for (int i = 0; i < 400; ++i)
+            shapes +=
+                QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"4\" height=\"4\"/>").arg(i % 20 * 6).arg(i / 20 * 6);
+        CSVGElement* tree = parsedTree(doc, svg(shapes));
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QStringList seen;
+        int busyTurns = 0;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, &doc, [&] {
+            if (doc.isBusy())
+                ++busyTurns;
+            if (doc.GetRootSVGElement()->getChildShapeCount() > 0 && (doc.isBusy() || added.count() != 1))
+                seen << QStringLiteral("in the design, busy %1, told %2").arg(doc.isBusy()).arg(added.count());
+        });
+        look.start();
+        handOver(doc, tree, QStringLiteral("Squares"));
+        look.stop();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        QVERIFY(busyTurns > 1);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 1);
     }
 
     void resultHandlerFreesWhatIsLeftOnly()
@@ -267,7 +309,7 @@ private slots:
         QSignalSpy loaded(&doc, &CSVGDocument::sig_loadSVGSuccess);
         const testsupport::EarlierTimer earlier(CSVGDocument::kMaterialLoadedReportDelayMs,
                                                 [&loaded] { return loaded.count(); });
-        emit doc.svgParse()->sig_parseResult(tree, QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree, QStringLiteral("Leaf"));
         QCOMPARE(added.count(), 1);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(select.count(), 1);
@@ -302,7 +344,7 @@ private slots:
         CSVGElement* tree = parsedTree(doc, svg("<defs><linearGradient id=\"shared_1\"/></defs>"
                                                 "<rect width=\"5\" height=\"5\"/>"));
         QVERIFY(doc.getElementById(L"shared_1") != mine);
-        emit doc.svgParse()->sig_parseResult(tree, QString(), {}, {}, MaterialType_Shape, 0);
+        handOver(doc, tree);
         QCOMPARE(doc.getElementById(L"shared_1"), static_cast<CSVGElement*>(mine));
         QVERIFY(doc.GetIdsSet().count(L"shared_1"));
     }

@@ -16,6 +16,8 @@
 #include "SVGElement/SVGElementShape.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
+#include "TurnQueue.h"
+#include "imgloader.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -124,6 +126,25 @@ CSVGElement* firstPicture(CSVGDocument* doc)
     return image;
 }
 
+// An SVG text of `count` small squares.
+QByteArray manyRects(int count)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
+    for (int i = 0; i < count; ++i)
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"5\" height=\"5\"/>")
+                   .arg(i % 40 * 10)
+                   .arg(i / 40 * 10)
+                   .toLatin1();
+    return svg + "</svg>";
+}
+
+// Waits until the document has taken in what it was given (a file comes in
+// in turns).
+bool settled(CSVGDocument* doc)
+{
+    return testsupport::waitUntil([doc] { return !doc->isBusy(); });
+}
+
 // Records the answer of an operation that answers through a function:
 // -1 while none came, else 0 or 1.
 struct Answer {
@@ -219,6 +240,7 @@ private slots:
         data.setData(QStringLiteral("text"), kCircleSvg);  // never pasted with URLs
         data.setData(QStringLiteral("textpng"), pictureBase64(4, 4, "PNG"));
         QVERIFY(drop(window.editorView(), &data));
+        QVERIFY(settled(window.document()));
         QCOMPARE(paths.size(), 1);
         QCOMPARE(paths.first().first().toString(), path("Logo.SVG"));
         const QString text = documentText(window.document());
@@ -329,6 +351,7 @@ private slots:
         window.fileSaveAs();
         QVERIFY(QFile::exists(path("mm-saved.svg")));
         window.editorView()->open(path("mm-saved.svg").toStdWString());
+        QVERIFY(settled(doc));
         QCOMPARE(doc->getCanvasELementData().size(), 1);
         QVERIFY2(near(designSize(doc), drawn), qPrintable(describe(designSize(doc))));
     }
@@ -365,6 +388,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &dropped);
+        QVERIFY(settled(window.document()));
         QVERIFY(documentText(window.document()).contains(QLatin1String("#FF0000")));
     }
 
@@ -383,7 +407,9 @@ private slots:
         QSignalSpy paths(&window, &View_MainWindow::loadSvgFilePath);
         window.fileOpen();
         QCOMPARE(caption, QStringLiteral("打开文件..."));
-        QCOMPARE(paths.size(), 3);
+        // Each file once the one before is in.
+        QTRY_COMPARE(paths.size(), 3);
+        QVERIFY(settled(window.document()));
         QVERIFY(documentText(window.document()).contains(QLatin1String("#00FF00")));
         QVERIFY(!documentText(window.document()).contains(QLatin1String("#FF0000")));
         // The view's save path is not the opened file.
@@ -502,11 +528,12 @@ private slots:
         Answer opened;
         if (way == QLatin1String("open")) {
             window.OpenFile(path("next.svg"), opened.take());
-            QCOMPARE(opened.value, int(replaced));
+            QTRY_COMPARE(opened.value, int(replaced));
         } else if (way == QLatin1String("drop")) {
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path("next.svg"))});
             QVERIFY(drop(window.editorView(), &data));
+            QVERIFY(settled(doc));
         } else {
             window.openSampleProject(opened.take());
             QCOMPARE(opened.value, int(replaced));
@@ -757,7 +784,8 @@ private slots:
         }
         answer();
         if (operation == QLatin1String("open")) {
-            QCOMPARE(opened.size(), 1);
+            QTRY_COMPARE(opened.size(), 1);
+            QVERIFY(settled(doc));
             QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
         } else if (operation == QLatin1String("save as")) {
             QVERIFY(readFile(path("late-saved.svg")).contains(QLatin1String("#FF0000")));
@@ -800,20 +828,19 @@ private slots:
         QCOMPARE(QImage(path("sized.png")).size(), QSize(40, 32));
     }
 
-    // A large file is read and put into the design in one step: clicks, a
-    // paint and an undo that come due while it loads run only once the
-    // whole tree is in, never over a half-read one.
-    void inputDueWhileALargeFileLoadsMeetsTheWholeTree()
+    // A large file chosen in Open comes in in turns: clicks, a paint and an
+    // undo that come due while it loads run between them, the document busy
+    // (the click and the undo wait or are refused), and they meet the
+    // emptied design or the whole one, never a half-read one. The design
+    // that comes in is the one a reading at once gives.
+    void inputDueWhileALargeFileLoadsMeetsTheEmptiedOrTheWholeTree()
     {
         constexpr int kShapes = 3000;
-        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
-        for (int i = 0; i < kShapes; ++i)
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"5\" height=\"5\"/>")
-                       .arg(i % 40 * 10)
-                       .arg(i / 40 * 10)
-                       .toLatin1();
-        svg += "</svg>";
-        writeFile(path("large.svg"), svg);
+        writeFile(path("large.svg"), manyRects(kShapes));
+        EditorFileDialogs::openFiles() = [this](QWidget*, const QString&, const QString&, const QString&,
+                                                const EditorFileDialogs::FilesChosen& chosen) {
+            chosen(QStringList{path("large.svg")});
+        };
         View_MainWindow window(nullptr, nullptr);
         EditorView* view = window.editorView();
         CSVGDocument* doc = window.document();
@@ -821,7 +848,7 @@ private slots:
         QStringList seen;
         auto look = [&](const QString& what) {
             CSVGElement* root = doc->GetRootSVGElement();
-            seen << what + QLatin1Char(':') + (doc->isLoading() ? "loading" : "idle") + QLatin1Char(':')
+            seen << what + QLatin1Char(':') + (doc->isBusy() ? "busy" : "idle") + QLatin1Char(':')
                         + QString::number(root ? root->GetAllChildElement().size() : -1);
         };
         QTimer::singleShot(0, view, [&] {
@@ -834,15 +861,168 @@ private slots:
         });
         QTimer::singleShot(0, view, [&] {
             look(QStringLiteral("undo"));
-            view->OnUndo();
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         });
-        view->open(path("large.svg").toStdWString());
+        window.fileOpen();
+        // The file is not read in one go.
+        QVERIFY(doc->isBusy());
+        QVERIFY(settled(doc));
         const int shapes = doc->GetRootSVGElement()->GetAllChildElement().size();
         QVERIFY(shapes >= kShapes);
-        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char(' '))));
-        QTRY_COMPARE(seen.size(), 3);
-        const QString whole = QStringLiteral(":idle:%1").arg(shapes);
-        QCOMPARE(seen, (QStringList{"click" + whole, "paint" + whole, "undo" + whole}));
+        QCOMPARE(seen.size(), 3);
+        for (const QString& look : seen) {
+            const QString count = look.section(QLatin1Char(':'), 2);
+            QVERIFY2(count == QLatin1String("0") || count == QString::number(shapes), qPrintable(seen.join(' ')));
+        }
+        QVERIFY2(seen.first().contains(QLatin1String(":busy:0")), qPrintable(seen.join(' ')));
+
+        // Opened, it has nothing unsaved (asked before its text is written,
+        // which marks it modified).
+        QVERIFY(!doc->IsModify());
+        CSVGDocument atOnce;
+        QVERIFY(atOnce.LoadFromFile(path("large.svg").toStdWString()));
+        QCOMPARE(documentText(doc), documentText(&atOnce));
+    }
+
+    // A file opened in turns whose two pictures the loader refuses (their
+    // bytes are no picture) says so once, when it is in.
+    void refusedPicturesOfAFileReadInTurnsAreToldOnce()
+    {
+        writeFile(path("pictures.svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                  "width=\"200\" height=\"100\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"20\"/>"
+                  "<image x=\"30\" y=\"0\" width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64,AAAAAAAA\"/>"
+                  "<image x=\"90\" y=\"0\" width=\"40\" height=\"40\" xlink:href=\"data:image/png;base64,AAAAAAAA\"/>"
+                  "</svg>");
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        QSignalSpy warned(doc, &CSVGDocument::sig_showWarnContent);
+        Answer opened;
+        window.OpenFile(path("pictures.svg"), opened.take());
+        QVERIFY(settled(doc));
+        QTRY_COMPARE(opened.value, 1);
+        QCOMPARE(warned.count(), 1);
+        QCOMPARE(warned.first().first().toString(), ImgLoader::refusedInFileText());
+    }
+
+    // A file coming in is given up for a new canvas (its Open is never
+    // answered); a second file opened meanwhile follows it.
+    void aFileComingInGivesWayToTheNextDesign_data()
+    {
+        QTest::addColumn<bool>("newCanvas");
+        QTest::newRow("another file") << false;
+        QTest::newRow("a new canvas") << true;
+    }
+
+    void aFileComingInGivesWayToTheNextDesign()
+    {
+        QFETCH(bool, newCanvas);
+        writeFile(path("large.svg"), manyRects(3000));
+        writeFile(path("next.svg"), kCircleSvg);
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        Answer first;
+        window.OpenFile(path("large.svg"), first.take());
+        QVERIFY(doc->isBusy());
+        // One turn of the event loop: the reading is under way.
+        QTest::qWait(0);
+        QVERIFY(doc->takesInTurns());
+        Answer second;
+        if (newCanvas)
+            doc->Clear();
+        else
+            window.OpenFile(path("next.svg"), second.take());
+        QVERIFY(settled(doc));
+        QTest::qWait(0);
+        // The first file is given up either way, by identity: its Open is
+        // never answered.
+        QCOMPARE(first.value, -1);
+        if (newCanvas) {
+            QCOMPARE(doc->GetRootSVGElement()->getChildCount(), 0u);
+        } else {
+            QCOMPARE(second.value, 1);
+            QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
+            QCOMPARE(doc->GetRootSVGElement()->GetAllChildElement().size(), 1);
+        }
+    }
+
+    // A file read in turns comes in as a reading at once brings it: the
+    // same elements, ids and boxes, the same rows for the layer panel,
+    // nothing selected and nothing to undo.
+    void aFileReadInTurnsIsTheFileReadAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        const QByteArray head =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"300\" "
+            "height=\"200\" viewBox=\"0 0 300 200\">";
+        QTest::newRow("one shape") << head + "<rect x=\"10\" y=\"10\" width=\"30\" height=\"20\"/></svg>";
+        QTest::newRow("groups in groups, moved and turned")
+            << head + "<g id=\"a\" transform=\"translate(20,10)\"><g id=\"b\" transform=\"rotate(30 50 50)\">"
+                      "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"#FF0000\"/>"
+                      "<circle cx=\"80\" cy=\"40\" r=\"15\"/></g><path d=\"M0 100 L60 100 L30 150 Z\"/></g>"
+                      "<ellipse cx=\"200\" cy=\"100\" rx=\"40\" ry=\"20\" fill=\"#0000FF\"/></svg>";
+        QTest::newRow("a gradient, a use after its target, a hidden shape")
+            << head + "<defs><linearGradient id=\"lg\" x1=\"0\" x2=\"1\"><stop offset=\"0\" stop-color=\"#f00\"/>"
+                      "<stop offset=\"1\" stop-color=\"#00f\"/></linearGradient></defs>"
+                      "<g><use xlink:href=\"#star\" x=\"100\"/><polygon id=\"star\" "
+                      "points=\"20,0 26,14 40,14 29,23 33,38 20,29 7,38 11,23 0,14 14,14\" fill=\"url(#lg)\"/>"
+                      "<rect x=\"150\" y=\"20\" width=\"10\" height=\"10\" display=\"none\"/></g></svg>";
+        QTest::newRow("a text of runs")
+            << head + "<text x=\"10\" y=\"80\" font-family=\"DejaVu Sans\" font-size=\"30\">Big<tspan "
+                      "font-size=\"15\" fill=\"#FF0000\">small</tspan></text><line x1=\"0\" y1=\"150\" x2=\"100\" "
+                      "y2=\"190\" stroke=\"#000\"/></svg>";
+        QTest::newRow("many shapes") << manyRects(500);
+    }
+
+    void aFileReadInTurnsIsTheFileReadAtOnce()
+    {
+        QFETCH(QByteArray, svg);
+        writeFile(path("design.svg"), svg);
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        Answer opened;
+        window.OpenFile(path("design.svg"), opened.take());
+        QVERIFY(settled(doc));
+        QTRY_COMPARE(opened.value, 1);
+        // Nothing selected, to undo or unsaved (asked before the text is
+        // written, which marks the design modified).
+        QVERIFY(doc->GetSelectElements().isEmpty());
+        QVERIFY(!doc->CanUndo());
+        QVERIFY(!doc->IsModify());
+
+        View_MainWindow other(nullptr, nullptr);
+        CSVGDocument* atOnce = other.document();
+        QVERIFY(atOnce->LoadFromFile(path("design.svg").toStdWString()));
+        QCOMPARE(documentText(doc), documentText(atOnce));
+        QStringList rows;
+        QStringList rowsAtOnce;
+        for (const auto& row : doc->getCanvasELementData())
+            rows << row.attrs.value(QStringLiteral("id")) + row.attrs.value(QStringLiteral("name"));
+        for (const auto& row : atOnce->getCanvasELementData())
+            rowsAtOnce << row.attrs.value(QStringLiteral("id")) + row.attrs.value(QStringLiteral("name"));
+        QCOMPARE(rows, rowsAtOnce);
+        QVERIFY(!rows.isEmpty());
+    }
+
+    // The window closed while a file comes in: the reading ends with it,
+    // nothing of it runs later and its Open is never answered.
+    void aWindowClosedWhileAFileComesInEndsTheReading()
+    {
+        writeFile(path("large.svg"), manyRects(3000));
+        auto* window = new View_MainWindow(nullptr, nullptr);
+        window->show();
+        Answer opened;
+        window->OpenFile(path("large.svg"), opened.take());
+        QTest::qWait(0);
+        QVERIFY(window->document()->takesInTurns());
+        QPointer<CSVGDocument> doc(window->document());
+        window->close();
+        delete window;
+        QVERIFY(!doc);
+        // Turns that were due come and go.
+        QTRY_COMPARE(Jxen::TurnQueue::gui().waiting(), 0);
+        QTest::qWait(20);
+        QCOMPARE(opened.value, -1);
     }
 
     void reloadingReadsTheSavedFileAgain()
@@ -870,6 +1050,7 @@ private slots:
         QAction action;
         action.setData(QVariant::fromValue(static_cast<void*>(view)));
         window.ReLoadFile(&action);
+        QVERIFY(settled(window.document()));
         QCOMPARE(m_questions, 1);  // unmodified: no question
         QVERIFY(documentText(window.document()).contains(QLatin1String("#00FF00")));
     }
