@@ -265,6 +265,15 @@ public:
     // "url(#…)") to an id that no element carries any more follow it to
     // the element that carried it.
     void followRenamedIds(CSVGElement* root);
+    // The design's definitions: the root's "defs", made at the root's end
+    // when it has none.
+    CSVGElement* definitions();
+    // The paint servers the shapes of `svg` (a file read apart from the
+    // design, as the worker reads a material) paint with, with what they
+    // name through "href" and "url(#…)", moved into the design's
+    // definitions under ids of the design's own; the references in `svg`
+    // follow them.
+    void adoptPaintServers(CSVGElement* svg);
     bool isLoading() const { return m_loading; }
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.

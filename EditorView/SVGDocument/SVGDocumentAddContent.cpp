@@ -5,6 +5,7 @@
 
 #include "SVGDocument.h"
 #include "SVGDocumentHost.h"
+#include "SVGImportRules.h"
 
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
@@ -207,6 +208,8 @@ CSVGDocument::MaterialDrawing CSVGDocument::materialDrawing(CSVGElement* svg)
     MaterialDrawing drawing;
     if (!svg || svg->getNodeType() != SVGNode::Svg)
         return drawing;
+    // What the shapes paint with comes along into the design.
+    adoptPaintServers(svg);
 
     // The drawable content, its texts flattened into one node value or
     // split into their styled lines.
@@ -255,10 +258,18 @@ ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, co
                                                              : kMaterialSizeLimit;
     const std::wstring wname = stamps.name.toStdWString();
 
-    // Size and place.
+    // Size and place; the outlines take the move and the scale, and their
+    // paint servers with them (a text keeps both in its own transform, its
+    // paint with it).
+    std::vector<std::pair<CSVGElementShape*, QRectF>> outlines;
+    for (CSVGElement* leaf : added->GetAllChildElementByAttachAndFlat())
+        if (CSVGElementShape* s = asShape(leaf); s && leaf->getNodeType() != SVGNode::Text)
+            outlines.emplace_back(s, s->GetPainterPath().boundingRect());
+    QTransform placed;
     if (CSVGElementShape* s = asShape(added)) {
         const QRectF r = s->getRect();
-        TranslateG(QTransform::fromTranslate(-r.x(), -r.y()), added, false);
+        placed = QTransform::fromTranslate(-r.x(), -r.y());
+        TranslateG(placed, added, false);
         const QRectF sized = s->getRect();
         const double w = sized.width();
         const double h = sized.height();
@@ -271,8 +282,10 @@ ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, co
             if (side > limit)
                 factor = limit / side;
         }
-        if (factor > 0)
+        if (factor > 0) {
             ScaleG(QTransform::fromScale(factor, factor), added, added, false);
+            placed *= QTransform::fromScale(factor, factor);
+        }
     }
     if (!wname.empty())
         added->setAttribute(L"name", wname, true);
@@ -280,6 +293,9 @@ ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, co
         added->setAttribute(L"name", tr("cut_group").toStdWString(), true);
     m_placePoint += QPoint(20, 20);
     TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), added, false);
+    placed *= QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y());
+    for (const auto& [outline, box] : outlines)
+        importstyle::carryPaint(this, outline, outline, placed, box);
     added->remove(true);
 
     // Catalogue and AI style stamps.

@@ -1107,22 +1107,18 @@ bool namesPathById(CSVGElement* e, const std::wstring& reference)
            && reference.find_first_of(L":/(") == std::wstring::npos;
 }
 
-}  // namespace
+// An attribute of an element that names an element by its id.
+using Reference = std::pair<CSVGElement*, int>;
 
-void CSVGDocument::followRenamedIds(CSVGElement* root)
+// The attributes of `all` that name elements ("href" and "xlink:href" of
+// "#id", or of a path's id on a textPath; "url(#id)" in any value), each
+// id named handed to `named`.
+template <typename Named>
+std::vector<Reference> referencesOf(const std::vector<CSVGElement*>& all, Named named)
 {
-    if (!root)
-        return;
-    static const int layerIndex = global.getIndexByAttrName(L"layer-id");
     static const int hrefIndex = global.getIndexByAttrName(L"href");
     static const int xlinkIndex = global.getIndexByAttrName(L"xlink:href");
-    static const int idIndex = global.getIndexByAttrName(L"id");
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    // The ids named by references, and the attributes that name them
-    // (most designs have none: nothing more is done then).
-    std::unordered_map<std::wstring, std::wstring> renamed;
-    std::vector<std::pair<CSVGElement*, int>> referring;
+    std::vector<Reference> referring;
     for (CSVGElement* e : all) {
         if (!e)
             continue;
@@ -1134,11 +1130,11 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
                 const bool hash = !value.empty() && value[0] == L'#';
                 if ((hash && value.size() < 2) || (!hash && !namesPathById(e, value)))
                     continue;
-                renamed.emplace(hash ? value.substr(1) : value, std::wstring());
+                named(hash ? value.substr(1) : value);
             } else if (value.find(L"url(") != std::wstring::npos) {
                 std::wstring scan = value;
-                renameUrls(scan, [&renamed](const std::wstring& id) -> const std::wstring* {
-                    renamed.emplace(id, std::wstring());
+                renameUrls(scan, [&named](const std::wstring& id) -> const std::wstring* {
+                    named(id);
                     return nullptr;
                 });
             } else {
@@ -1147,6 +1143,57 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
             referring.emplace_back(e, entry.first);
         }
     }
+    return referring;
+}
+
+// Each of `referring` names, for every id `rename` gives a new one, that.
+template <typename Rename>
+void renameReferences(const std::vector<Reference>& referring, Rename rename)
+{
+    static const int hrefIndex = global.getIndexByAttrName(L"href");
+    static const int xlinkIndex = global.getIndexByAttrName(L"xlink:href");
+    for (const auto& [e, index] : referring) {
+        std::wstring value = e->storedAttributes().valueRef(index);
+        if (index == hrefIndex || index == xlinkIndex) {
+            const std::wstring* to = rename(value[0] == L'#' ? value.substr(1) : value);
+            if (!to)
+                continue;
+            value = L"#" + *to;
+        } else if (!renameUrls(value, rename)) {
+            continue;
+        }
+        e->setAttribute(global.getAttrNameByIndex(index), value, false);
+    }
+}
+
+// Whether `e` is a definition a shape's paint can bring along: a paint
+// server, or what stands in a "defs" (below `top`).
+bool paintDefinition(CSVGElement* e, CSVGElement* top)
+{
+    const unsigned short type = e->getNodeType();
+    if (type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || type == SVGNode::Pattern)
+        return true;
+    for (CSVGElement* a = e->getParentNode(); a && a != top; a = a->getParentNode())
+        if (a->getNodeType() == SVGNode::Defs)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CSVGDocument::followRenamedIds(CSVGElement* root)
+{
+    if (!root)
+        return;
+    static const int layerIndex = global.getIndexByAttrName(L"layer-id");
+    static const int idIndex = global.getIndexByAttrName(L"id");
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    // The ids named by references, and the attributes that name them
+    // (most designs have none: nothing more is done then).
+    std::unordered_map<std::wstring, std::wstring> renamed;
+    const std::vector<Reference> referring =
+        referencesOf(all, [&renamed](const std::wstring& id) { renamed.emplace(id, std::wstring()); });
     if (referring.empty())
         return;
     // The new id of each element named by its old one, the first in the
@@ -1162,25 +1209,100 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
         if (it != renamed.end() && it->second.empty())
             it->second = is;
     }
-    const auto rename = [this, &renamed](const std::wstring& id) -> const std::wstring* {
+    renameReferences(referring, [this, &renamed](const std::wstring& id) -> const std::wstring* {
         const auto it = renamed.find(id);
         if (it == renamed.end() || it->second.empty())
             return nullptr;
         // An id some element still carries is no renamed one.
         CSVGElement* holder = getElementById(id);
         return holder && holder->getAttributeId() == id ? nullptr : &it->second;
-    };
-    for (const auto& [e, index] : referring) {
-        std::wstring value = e->storedAttributes().valueRef(index);
-        if (index == hrefIndex || index == xlinkIndex) {
-            const std::wstring* to = rename(value[0] == L'#' ? value.substr(1) : value);
-            if (!to)
+    });
+}
+
+CSVGElement* CSVGDocument::definitions()
+{
+    if (!m_root)
+        return nullptr;
+    for (CSVGElement* child : m_root->childList())
+        if (child && child->getNodeType() == SVGNode::Defs)
+            return child;
+    CSVGElement* defs = createElement(L"defs");
+    if (defs)
+        m_root->addChild(defs, true, false);
+    return defs;
+}
+
+void CSVGDocument::adoptPaintServers(CSVGElement* svg)
+{
+    if (!svg || !m_root)
+        return;
+    // Most files paint with colours alone: a look at the kinds of their
+    // elements spares them the walk through the used paint.
+    std::vector<CSVGElement*> all;
+    svg->GetAllElementFlat(all, true);
+    if (std::none_of(all.begin(), all.end(), [](CSVGElement* e) {
+            const unsigned short type = e->getNodeType();
+            return type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || type == SVGNode::Pattern;
+        }))
+        return;
+    // The servers the shapes paint with and what those name in turn (the
+    // gradient whose stops a gradient takes, the pattern whose tiles a
+    // pattern takes, what a tile paints with), looked up in the file alone.
+    std::vector<CSVGElement*> taken;
+    {
+        const TreeScope alone(this, svg);
+        std::vector<std::wstring> ids;
+        importstyle::collectPaintedBy(svg, ids);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            CSVGElement* e = getElementById(ids[i]);
+            if (!e || !paintDefinition(e, svg) || std::find(taken.begin(), taken.end(), e) != taken.end())
                 continue;
-            value = L"#" + *to;
-        } else if (!renameUrls(value, rename)) {
-            continue;
+            taken.push_back(e);
+            std::vector<CSVGElement*> inner;
+            e->GetAllElementFlat(inner, true);
+            referencesOf(inner, [&ids](const std::wstring& id) {
+                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                    ids.push_back(id);
+            });
         }
-        e->setAttribute(global.getAttrNameByIndex(index), value, false);
+    }
+    if (taken.empty())
+        return;
+    // One inside another goes with it.
+    const auto within = [&taken](CSVGElement* e) {
+        for (CSVGElement* a = e->getParentNode(); a; a = a->getParentNode())
+            if (std::find(taken.begin(), taken.end(), a) != taken.end())
+                return true;
+        return false;
+    };
+    taken.erase(std::remove_if(taken.begin(), taken.end(), within), taken.end());
+    // Every id they hold is given anew, so that none meets an id of the
+    // design (an earlier upload of the same file, another file's "g1"),
+    // and the file's references follow.
+    std::unordered_map<std::wstring, std::wstring> renamed;
+    for (CSVGElement* top : taken) {
+        std::vector<CSVGElement*> inner;
+        top->GetAllElementFlat(inner, true);
+        for (CSVGElement* e : inner) {
+            const std::wstring was = e->getAttributeId();
+            if (was.empty())
+                continue;
+            forgetIdEntry(was, e);
+            const std::wstring is = GenerateId(e->getTagName());
+            e->setAttribute(L"id", is, false);
+            renamed.emplace(was, is);
+        }
+    }
+    renameReferences(referencesOf(all, [](const std::wstring&) {}),
+                     [&renamed](const std::wstring& id) -> const std::wstring* {
+                         const auto it = renamed.find(id);
+                         return it == renamed.end() ? nullptr : &it->second;
+                     });
+    CSVGElement* defs = definitions();
+    for (CSVGElement* top : taken) {
+        if (CSVGElement* parent = top->getParentNode())
+            parent->removeChildOnly(top);
+        defs->addChild(top, true, false);
     }
 }
 

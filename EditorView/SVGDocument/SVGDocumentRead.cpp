@@ -11,6 +11,7 @@
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
+#include "SVGImportRules.h"
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
@@ -447,15 +448,7 @@ void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
         followRenamedIds(element);
 }
 
-namespace {
-
-// Whether `text` can name an element: a reference needs "href" or "url",
-// or a character reference standing for their letters.
-bool textMayNameIds(const std::wstring& text)
-{
-    return text.find(L"href") != std::wstring::npos || text.find(L"url") != std::wstring::npos
-           || text.find(L"&#") != std::wstring::npos;
-}
+namespace importstyle {
 
 void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
 {
@@ -481,6 +474,18 @@ void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
             collectPaintedBy(child, ids);
 }
 
+}  // namespace importstyle
+
+namespace {
+
+// Whether `text` can name an element: a reference needs "href" or "url",
+// or a character reference standing for their letters.
+bool textMayNameIds(const std::wstring& text)
+{
+    return text.find(L"href") != std::wstring::npos || text.find(L"url") != std::wstring::npos
+           || text.find(L"&#") != std::wstring::npos;
+}
+
 // A file's design moved by `by` as a whole: the paint servers of its shapes that
 // lie in its coordinates move with it (the tiles of a pattern, the colours
 // of a gradient in user space), so that they paint the shapes as before.
@@ -490,7 +495,7 @@ void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
 void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
 {
     std::vector<std::wstring> ids;
-    collectPaintedBy(root, ids);
+    importstyle::collectPaintedBy(root, ids);
     for (const std::wstring& id : ids) {
         CSVGElement* server = doc->getElementById(id);
         const unsigned short type = server ? server->getNodeType() : 0;

@@ -4,6 +4,13 @@
 // (SVGDocumentReadBack.cpp) applies to the text it reads (internal).
 
 #include <string>
+#include <vector>
+
+class CSVGDocument;
+class CSVGElement;
+class CSVGElementShape;
+class QRectF;
+class QTransform;
 
 namespace importstyle {
 
@@ -49,5 +56,17 @@ bool pathDataReadWhole(const std::wstring& d);
 // Whether a visibility value hides what inherits it ("none" is the
 // program's own word for hidden).
 bool hidesContent(const std::wstring& visibility);
+
+// The ids of the paint servers the shapes below `e` fill or stroke with
+// (inherited paint included), in the order met; definitions are not
+// looked into.
+void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids);
+
+// A transform `t` given to the outline of `to` (made from, or being,
+// `from`, whose box was `box` before) carried into the paint servers that
+// fill and stroke it: each becomes one of its own whose "gradientTransform"
+// or "patternTransform" takes `t`, beside the one it names.
+void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t,
+                const QRectF& box);
 
 }  // namespace importstyle

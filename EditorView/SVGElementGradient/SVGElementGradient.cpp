@@ -47,6 +47,18 @@ bool isPaintServerWritten(CSVGElement* e, CSVGDocument* doc)
     return doc && doc->IsUrlIdUsedByShape(e->getAttribute(L"id"));
 }
 
+CSVGElement* namedServer(CSVGDocument* doc, CSVGElement* server);
+
+// The stop children of `server`.
+std::vector<CSVGElementStop*> stopsOf(CSVGElement* server)
+{
+    std::vector<CSVGElementStop*> stops;
+    for (CSVGElement* child : server->childList())
+        if (child && child->getNodeType() == kStop)
+            stops.push_back(static_cast<CSVGElementStop*>(child));
+    return stops;
+}
+
 }  // namespace
 
 // ---- Gradient base -----------------------------------------------------------------
@@ -96,23 +108,24 @@ void CSVGElementGradient::BuildFromStopElement()
 {
     m_colors.clear();
     m_offsets.clear();
-    std::vector<CSVGElementStop*> stops;
-    for (CSVGElement* child : m_children)
-        if (child && child->getNodeType() == kStop)
-            stops.push_back(static_cast<CSVGElementStop*>(child));
-    if (!m_reference.empty()) {
-        qCDebug(lcDorvik) << "===========xlink_href" << QString::fromStdWString(m_reference);
-        CSVGElement* ref =
-            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(m_reference)) : nullptr;
-        if (ref && ref != this) {
-            if (m_transform.empty())
-                m_transform = ref->getAttribute(L"gradientTransform");
-            if (m_units.empty())
-                m_units = ref->getAttribute(L"gradientUnits");
-            for (CSVGElement* child : ref->childList())
-                if (child && child->getNodeType() == kStop)
-                    stops.push_back(static_cast<CSVGElementStop*>(child));
+    // What the gradient does not give itself it takes from the gradients
+    // it names, as far as the names lead: its transform and its units; the
+    // stops of the first that has any follow its own.
+    std::vector<CSVGElementStop*> stops = stopsOf(this);
+    if (!m_reference.empty() && m_ownerDocument) {
+        if (m_transform.empty())
+            m_transform = paintServerValue(m_ownerDocument, this, L"gradientTransform");
+        if (m_units.empty())
+            m_units = paintServerValue(m_ownerDocument, this, L"gradientUnits");
+        std::vector<CSVGElement*> seen{this};
+        std::vector<CSVGElementStop*> named;
+        for (CSVGElement* ref = namedServer(m_ownerDocument, this);
+             named.empty() && ref && std::find(seen.begin(), seen.end(), ref) == seen.end();
+             ref = namedServer(m_ownerDocument, ref)) {
+            seen.push_back(ref);
+            named = stopsOf(ref);
         }
+        stops.insert(stops.end(), named.begin(), named.end());
     }
     m_count = static_cast<int>(stops.size()) + 2;
     m_colors.assign(static_cast<size_t>(m_count), 0xFFFFFFFFu);
@@ -172,6 +185,24 @@ QGradientStops CSVGElementGradient::qtStops(float opacity, bool applyOpacity) co
 }
 
 // ---- Linear ------------------------------------------------------------------------
+
+namespace {
+
+// The geometry `names` a gradient does not give itself, from the gradients
+// it names (its fields alone: the attributes stay its own).
+template <typename Gradient>
+void takeNamedGeometry(Gradient* gradient, std::initializer_list<const wchar_t*> names)
+{
+    CSVGDocument* doc = gradient->getOwnerDocument();
+    if (!doc || (gradient->getAttribute(L"xlink:href").empty() && gradient->getAttribute(L"href").empty()))
+        return;
+    for (const wchar_t* name : names)
+        if (gradient->getAttribute(name).empty())
+            if (const std::wstring named = paintServerValue(doc, gradient, name); !named.empty())
+                gradient->addorsetAttribute(name, named, false);
+}
+
+}  // namespace
 
 CSVGElementLinearGradient::CSVGElementLinearGradient(CSVGDocument* document)
     : CSVGElementGradient(document, L"linearGradient", kLinearGradient)
@@ -261,6 +292,7 @@ QBrush CSVGElementLinearGradient::getBrush(const CSVGRectF& box, float opacity)
 {
     if (IsAttrChange()) {
         BuildFromStopElement();
+        takeNamedGeometry(this, {L"x1", L"y1", L"x2", L"y2"});
         setAttrChange(false);
     }
     QPointF start, finalStop;
@@ -301,6 +333,7 @@ void CSVGElementRadialGradient::setAttribute(const std::wstring& name, const std
 void CSVGElementRadialGradient::reBuildBrush()
 {
     BuildFromStopElement();
+    takeNamedGeometry(this, {L"cx", L"cy", L"r", L"fx", L"fy"});
     for (std::wstring* v : {&m_cx, &m_cy, &m_r})
         if (v->empty())
             *v = L"0.5";

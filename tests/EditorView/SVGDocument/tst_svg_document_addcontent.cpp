@@ -12,6 +12,7 @@
 #include "SVGDocument/SVGDocumentHost.h"
 #include "SVGElementText.h"
 #include "SVGElementTextContent.h"
+#include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
 
 #include <QJsonArray>
@@ -319,18 +320,24 @@ private slots:
         QCOMPARE(earlier.seen(), 0);  // not before its delay
         QCOMPARE(loaded.at(0).at(0).toBool(), true);
 
-        // The unwrapped rectangle lives on in the design with its own id;
-        // the container, the wrapper group and the definitions are gone.
+        // The unwrapped rectangle lives on in the design with its own id,
+        // and the gradient it paints with among the design's definitions
+        // under an id of the design's; the container and the wrapper group
+        // are gone.
         QVERIFY(!svgElementLife::isAlive(tree, serial));
         CSVGElementShape* leaf = lastAdded(doc);
         QVERIFY(leaf);
         QCOMPARE(doc.getElementById(leaf->getAttributeId()), static_cast<CSVGElement*>(leaf));
         QCOMPARE(doc.getElementById(L"lg"), static_cast<CSVGElement*>(nullptr));
         QCOMPARE(doc.getElementById(L"wrap"), static_cast<CSVGElement*>(nullptr));
-        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+        CSVGElement* gradient = doc.getElementById(global.UrlStringGetId(leaf->getAttribute(L"fill")));
+        QVERIFY(gradient);
+        QCOMPARE(int(gradient->getNodeType()), int(SVGNode::LinearGradient));
+        QCOMPARE(gradient->getParentNode(), doc.definitions());
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 2u);
         // Undo and redo still work on it, and nothing is freed twice.
         doc.Undo();
-        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 0u);
+        QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 0);
         doc.Redo();
         QCOMPARE(lastAdded(doc), leaf);
     }

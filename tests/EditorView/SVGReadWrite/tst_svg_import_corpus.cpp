@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -2334,6 +2335,121 @@ private slots:
                 image = leaf;
         QVERIFY(image);
         QCOMPARE(image->GetPainterPath().boundingRect(), QRectF(30, 60, 40, 20));
+    }
+    // An upload (the document's road of the upload page's Confirm) brings
+    // the gradients and patterns its shapes paint with into the design,
+    // with what they name, under ids of the design's own: two uploads of
+    // the same file keep both fills, the canvas paints them as the file
+    // does where the uploads placed them, the saved file defines every
+    // paint server it names, and saving twice, or opening the saved file
+    // and saving it again, writes the same file.
+    void uploadsBringTheirPaint()
+    {
+        const QByteArray svg = corpus(QStringLiteral("upload-paint.svg"));
+        QVERIFY(!svg.isEmpty());
+        CSVGDocument doc;
+        for (int i = 0; i < 2; ++i) {
+            doc.LoadSVGBuff(QString::fromUtf8(svg).toStdWString(), QStringLiteral("paint"), {}, {},
+                            MaterialType_UserSvg, 0);
+            QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        }
+        std::set<std::wstring> servers;
+        for (CSVGElementShape* leaf : leaves(doc)) {
+            const std::wstring id = global.UrlStringGetId(leaf->getAttribute(L"fill"));
+            CSVGElement* server = doc.getElementById(id);
+            QVERIFY2(server, qPrintable(QString::fromStdWString(id)));
+            const unsigned short type = server->getNodeType();
+            QVERIFY(type == SVGNode::LinearGradient || type == SVGNode::Pattern);
+            servers.insert(id);
+        }
+        QCOMPARE(int(servers.size()), 4);
+
+        // The file's content where each upload placed it, drawn by the
+        // reference renderer in the design's coordinates (from the corner
+        // of the design).
+        const QRectF content(20, 20, 100, 155);
+        std::vector<QRectF> placed;
+        QRectF design;
+        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+            if (child && child->IsShape()) {
+                placed.push_back(static_cast<CSVGElementShape*>(child)->getRect());
+                design |= placed.back();
+            }
+        QCOMPARE(int(placed.size()), 2);
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        const QString file = QString::fromUtf8(svg);
+        const int pageStart = saved.indexOf(QLatin1String("<svg"));
+        QString expected = saved.left(saved.indexOf(QLatin1Char('>'), pageStart) + 1);
+        const int inner = file.indexOf(QLatin1Char('>'), file.indexOf(QLatin1String("<svg"))) + 1;
+        const QString body = file.mid(inner, file.lastIndexOf(QLatin1String("</svg>")) - inner);
+        for (const QRectF& r : placed) {
+            const double scale = r.width() / content.width();
+            const QPointF shift = r.topLeft() - design.topLeft() - scale * content.topLeft();
+            expected +=
+                QStringLiteral("<g transform=\"matrix(%1 0 0 %1 %2 %3)\">").arg(scale).arg(shift.x()).arg(shift.y())
+                + body + QStringLiteral("</g>");
+        }
+        expected += QStringLiteral("</svg>");
+        QString error;
+        const QImage reference = painted(expected.toUtf8(), error);
+        QVERIFY2(!reference.isNull(), qPrintable(error));
+
+        // Every paint server the saved file names, it defines.
+        const QRegularExpression named(QStringLiteral("url\\(#([^)]+)\\)"));
+        for (auto it = named.globalMatch(saved); it.hasNext();) {
+            const QString id = it.next().captured(1);
+            QVERIFY2(saved.contains(QStringLiteral("id=\"%1\"").arg(id)), qPrintable(id));
+        }
+
+        // The canvas draws each colour of the file where the reference does.
+        doc.SetScale(kZoom);
+        QImage canvas(reference.size(), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kZoom, kZoom);
+            painter.translate(-design.topLeft());
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            for (CSVGElementShape* leaf : leaves(doc))
+                leaf->Draw(&painter, &zoom);
+        }
+        const int w = canvas.width(), h = canvas.height();
+        const auto ofColour = [w, h](const QImage& image, const QColor& colour) {
+            std::vector<bool> like(size_t(w) * h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                                              && qAbs(c.blue() - colour.blue()) < 40;
+                }
+            return like;
+        };
+        for (const QColor& colour : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::red), QColor(0, 0x80, 0)}) {
+            const std::vector<bool> drawn = ofColour(canvas, colour), shown = ofColour(reference, colour);
+            const int count = int(std::count(drawn.begin(), drawn.end(), true));
+            QPoint first;
+            const int stray = strayInk(drawn, shown, w, h, first);
+            QVERIFY2(count > 100 && stray == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels drawn, %3 away from the reference's (first at %4,%5)")
+                                    .arg(colour.name())
+                                    .arg(count)
+                                    .arg(stray)
+                                    .arg(first.x())
+                                    .arg(first.y())));
+        }
+
+        // Saved twice: the same file; opened and saved, and that opened and
+        // saved again: the same file (with the ids a load gives anew).
+        QCOMPARE(QString::fromStdWString(doc.ToFileXml()), saved);
+        CSVGDocument reopened;
+        reopened.LoadFromBuff(saved.toStdWString(), QString());
+        const std::wstring again = reopened.ToFileXml();
+        CSVGDocument third;
+        third.LoadFromBuff(again, QString());
+        QCOMPARE(canonical(third.ToFileXml()), canonical(again));
     }
 };
 
