@@ -1236,10 +1236,16 @@ private:
     MaterialDrawing materialDrawing(CSVGElement* svg);
     ELEMENT_DATA addMaterialDrawing(const MaterialDrawing& drawing, const MaterialStamps& stamps);
     // onMaterialResult's steps around updateSVG: the tree handed back and
-    // its style sheets joined; the records of what was added told (of a
-    // material of `type`), and the tree freed with what it still holds.
+    // its style sheets joined; the records of what was added told, and the
+    // tree freed with what it still holds. What was added stays selected
+    // when `selected` (library content, pasted markup), else it comes in
+    // with nothing selected (a design of the user's own, an upload).
     void materialArrived(CSVGElement* parsed);
-    void materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type);
+    void materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, bool selected);
+    static bool materialComesSelected(MaterialType type) { return type != MaterialType_UserSvg; }
+    // onMaterialResult with the selection of what was added given.
+    void takeMaterial(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                      MaterialType type, qlonglong id, bool selected);
     void freeParsedMaterial(CSVGElement* parsed);
     // onMaterialResult in turns (the upload page's Confirm of a large file).
     void takeMaterialInTurns(CSVGElement* parsed, const MaterialStamps& stamps);

@@ -467,9 +467,9 @@ void CSVGDocument::pasteMarkup(const std::wstring& text, const PendingPaste& how
 
 void CSVGDocument::onMarkupPasteResult(CSVGElement* parsed, const PendingPaste& how)
 {
-    // Added as imported SVG is: selected, one undo step per drawing, the
-    // parsed container freed.
-    onMaterialResult(parsed, QString(), {}, {}, MaterialType_UserSvg, 0);
+    // Added as imported SVG is, one undo step per drawing, the parsed
+    // container freed; selected, to be placed.
+    takeMaterial(parsed, QString(), {}, {}, MaterialType_UserSvg, 0, true);
     CSVGElementShape* box = shape(m_focusPointInfo);
     if (how.kind != PasteKind::AtPoint || m_selection.isEmpty() || !box)
         return;

@@ -277,7 +277,7 @@ private:
         d->m_loading = false;
         CSVGElement* parsed = m_parsed;
         m_parsed = nullptr;
-        d->materialAdded(parsed, m_records, m_stamps.type);
+        d->materialAdded(parsed, m_records, CSVGDocument::materialComesSelected(m_stamps.type));
         return false;
     }
 

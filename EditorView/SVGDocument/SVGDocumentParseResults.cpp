@@ -603,6 +603,12 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
 void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods,
                                     QVector<QString> topics, MaterialType type, qlonglong id)
 {
+    takeMaterial(parsed, std::move(name), std::move(goods), std::move(topics), type, id, materialComesSelected(type));
+}
+
+void CSVGDocument::takeMaterial(CSVGElement* parsed, QString name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                                MaterialType type, qlonglong id, bool selected)
+{
     materialArrived(parsed);
     // The material's pictures are decoded as they are placed: those the
     // picture loader refuses are told once.
@@ -610,7 +616,7 @@ void CSVGDocument::onMaterialResult(CSVGElement* parsed, QString name, QVector<G
     const QVector<ELEMENT_DATA> list = updateSVG(parsed, name, goods, topics, type, id);
     if (refused.count() > 0)
         emit sig_showWarnContent(ImgLoader::refusedInFileText());
-    materialAdded(parsed, list, type);
+    materialAdded(parsed, list, selected);
 }
 
 void CSVGDocument::materialArrived(CSVGElement* parsed)
@@ -626,7 +632,7 @@ void CSVGDocument::materialArrived(CSVGElement* parsed)
     }
 }
 
-void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, MaterialType type)
+void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA>& list, bool selected)
 {
     if (!list.isEmpty()) {
         m_redrawBackground = true;
@@ -639,7 +645,7 @@ void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA
         m_focusManager.ResetFocus(m_focusPointInfo, -1);
         // A design of the user's own (an upload) opens as a project does:
         // in view, with nothing selected. Library content comes selected.
-        const bool opensUnselected = type == MaterialType_UserSvg;
+        const bool opensUnselected = !selected;
         if (opensUnselected)
             ClearAllSelect();
         emit sig_addElement(list);

@@ -327,10 +327,10 @@ private slots:
         QSignalSpy rows(&d.doc, &CSVGDocument::sig_svgRootElement);
         d.doc.AddToSelect(p);
         QTest::ignoreMessage(QtDebugMsg, "元素操作： 撤销");
-        d.doc.Undo();  // nothing on the stack
-        QVERIFY(d.doc.GetSelectElements().isEmpty());
+        d.doc.Undo();  // nothing on the stack: the selection stays
+        QCOMPARE(d.doc.GetSelectElements(), QVector<CSVGElement*>{p});
         QCOMPARE(rows.count(), 1);
-        QVERIFY(rows.first()[2].value<QList<STRUCT_ELEMENT_DATA>>().isEmpty());
+        QCOMPARE(rows.first()[2].value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
 
         d.doc.undoManager()->addCommand(new UndoCommandDelete(&d.doc, p));
         QTest::ignoreMessage(QtDebugMsg, "元素操作： 撤销");

@@ -103,7 +103,9 @@ private slots:
         };
         mgr->slot_loadSVGFile();
         QVERIFY(!caption.isEmpty());
-        QTRY_VERIFY(!design->getCanvasELementData().isEmpty());
+        // The file comes in over several turns: read whole once the
+        // document is no longer busy.
+        QTRY_VERIFY(!design->editorView()->document()->isBusy() && !design->getCanvasELementData().isEmpty());
         QVERIFY(!design->getMakeELementData().isEmpty());
 
         // A cancelled dialog leaves the design as it is.

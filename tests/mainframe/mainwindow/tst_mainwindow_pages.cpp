@@ -1162,10 +1162,11 @@ private slots:
         QVERIFY(openSample());
         QVERIFY(!canvasTab()->isDirty());
 
-        // During the beginner guide the tab is not marked.
+        // During the beginner guide the tab is marked as elsewhere: what the
+        // user made there is theirs, asked about before it goes.
         Common::Instance()->setGuide(true);
         design->editorView()->newCanvas();
-        QVERIFY(!canvasTab()->isDirty());
+        QVERIFY(canvasTab()->isDirty());
         Common::Instance()->setGuide(false);
 
         // Clearing: no dot, Save off.
