@@ -5325,7 +5325,7 @@
         </message>
         <message>
             <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
-            <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+            <translation>Fichiers image (*.png *.jpeg *.jpg *.jpe)</translation>
         </message>
         <message>
             <source>cut_SaveFailed</source>
@@ -5507,7 +5507,7 @@
         <name>UploadPageView</name>
         <message>
             <source>Images (%1)</source>
-            <translation>Images (%1)</translation>
+            <translation>Fichiers image (%1)</translation>
         </message>
         <message>
             <source>cut_UploadImage</source>
@@ -5879,7 +5879,7 @@
         <name>JxUserInfoViewMgr</name>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-            <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+            <translation>Fichiers image (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
         </message>
         <message>
             <source>cut_Fail</source>

@@ -544,6 +544,20 @@ class TestRoadFidelity : public QObject {
         return nullptr;
     }
 
+    // The one element of the design chosen by a click on its layer row (an
+    // upload comes in with nothing selected).
+    bool selectTheOnlyElement(road::RoadApp& app)
+    {
+        const QList<STRUCT_ELEMENT_DATA> records = app.designWindow()->getMakeELementData();
+        if (records.size() != 1)
+            return false;
+        const QString id = records.first().attrs.value(QStringLiteral("id"));
+        LayerCtrlFrameItem* row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = layerRow(app, id)) != nullptr; }, 20000))
+            return false;
+        return road::clickWidget(row);
+    }
+
     // The heart and the star of the sample chosen in the layer panel
     // (the second with Ctrl), welded through its merge menu, and turned by
     // 30 degrees in the tool bar's angle field.
@@ -862,6 +876,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(traced(), 60000);
 
         // 8 cm wide, the proportions kept, in the tool bar's width field.
+        QVERIFY(selectTheOnlyElement(app));
         JxPushButton* width = design->canvasToolBar()->item(BarItem_Size)->widthField();
         QVERIFY(width && width->lineEdit());
         QTRY_VERIFY_WITH_TIMEOUT(width->isEnabled(), 20000);
@@ -984,6 +999,7 @@ private slots:
         const double toCut = std::min(200.0 / std::max(inkBox.width(), inkBox.height()),
                                       100.0 / std::min(inkBox.width(), inkBox.height()));
         const double widthCm = std::round(toCut * inkBox.width()) / 10.0;
+        QVERIFY(selectTheOnlyElement(app));
         JxPushButton* width = design->canvasToolBar()->item(BarItem_Size)->widthField();
         QVERIFY(width && width->lineEdit());
         QTRY_VERIFY_WITH_TIMEOUT(width->isEnabled(), 20000);

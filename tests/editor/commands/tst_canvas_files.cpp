@@ -924,16 +924,15 @@ private slots:
         Answer first;
         window.OpenFile(path("large.svg"), first.take());
         QVERIFY(doc->isBusy());
-        // One turn of the event loop: the reading is under way.
-        QTest::qWait(0);
-        QVERIFY(doc->takesInTurns());
+        // The reading is under way in turns.
+        QTRY_VERIFY(doc->takesInTurns());
         Answer second;
         if (newCanvas)
             doc->Clear();
         else
             window.OpenFile(path("next.svg"), second.take());
         QVERIFY(settled(doc));
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         // The first file is given up either way, by identity: its Open is
         // never answered.
         QCOMPARE(first.value, -1);
@@ -1013,15 +1012,14 @@ private slots:
         window->show();
         Answer opened;
         window->OpenFile(path("large.svg"), opened.take());
-        QTest::qWait(0);
-        QVERIFY(window->document()->takesInTurns());
+        QTRY_VERIFY(window->document()->takesInTurns());
         QPointer<CSVGDocument> doc(window->document());
         window->close();
         delete window;
         QVERIFY(!doc);
         // Turns that were due come and go.
         QTRY_COMPARE(Jxen::TurnQueue::gui().waiting(), 0);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(opened.value, -1);
     }
 
