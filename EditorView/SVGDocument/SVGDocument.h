@@ -1603,10 +1603,6 @@ private:
     // How many texts ParserBuffer has begun to read (the ids of one text
     // are told from earlier ones by it).
     uint32_t m_reading = 0;
-    // Set on the writer's temporary document, which reads back the text of
-    // a design: its paint servers lie in that design's coordinates already,
-    // the load's move to the origin leaves them where they are.
-    bool m_readingOwnText = false;
     // Whether the text the document loaded last may name elements (see
     // importText), and whether its paint names paint servers (prepareImport).
     bool m_textNamesIds = false;

@@ -450,6 +450,21 @@ void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
 
 namespace importstyle {
 
+bool movedPaintTransform(bool pattern, const std::wstring& units, const std::wstring& transform, const QPointF& by,
+                         std::wstring& moved)
+{
+    const bool userSpace = units == L"userSpaceOnUse";
+    if (!pattern && !userSpace)
+        return false;
+    // A gradient in the units of the shape's box needs no change; a
+    // pattern's tiles placed in that box move with it already, its
+    // transform is taken about the moved origin.
+    const QTransform t = global.transformOfText(transform);
+    const QTransform move = QTransform::fromTranslate(by.x(), by.y());
+    moved = global.QTransformToSVGMatrix(userSpace ? t * move : move.inverted() * t * move).getText();
+    return true;
+}
+
 void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
 {
     const unsigned short type = e->getNodeType();
@@ -489,29 +504,28 @@ bool textMayNameIds(const std::wstring& text)
 // A file's design moved by `by` as a whole: the paint servers of its shapes that
 // lie in its coordinates move with it (the tiles of a pattern, the colours
 // of a gradient in user space), so that they paint the shapes as before.
-// A gradient in the units of the shape's box needs no change; a pattern's
-// tiles placed in that box move with it already, its transform is taken
-// about the moved origin.
+// Each takes the move once, from the transform it gave before any took it
+// (a server may take its transform from another one that moves too).
 void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
 {
     std::vector<std::wstring> ids;
     importstyle::collectPaintedBy(root, ids);
+    std::vector<std::pair<CSVGElement*, std::wstring>> moved;
     for (const std::wstring& id : ids) {
         CSVGElement* server = doc->getElementById(id);
         const unsigned short type = server ? server->getNodeType() : 0;
         const bool pattern = type == SVGNode::Pattern;
         if (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient)
             continue;
-        const bool userSpace =
-            paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
-        if (!pattern && !userSpace)
-            continue;
-        const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
-        const QTransform t = global.transformOfText(paintServerValue(doc, server, name));
-        const QTransform move = QTransform::fromTranslate(by.x(), by.y());
-        const QTransform moved = userSpace ? t * move : move.inverted() * t * move;
-        server->setAttribute(name, global.QTransformToSVGMatrix(moved).getText(), true);
+        std::wstring transform;
+        if (importstyle::movedPaintTransform(
+                pattern, paintServerValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits"),
+                paintServerValue(doc, server, pattern ? L"patternTransform" : L"gradientTransform"), by, transform))
+            moved.emplace_back(server, transform);
     }
+    for (const auto& [server, transform] : moved)
+        server->setAttribute(server->getNodeType() == SVGNode::Pattern ? L"patternTransform" : L"gradientTransform",
+                             transform, true);
 }
 
 // The rectangle attributes the import left to the end, for the shapes the
@@ -564,8 +578,9 @@ void CSVGDocument::moveReadToOrigin(CSVGElement* root)
         moved = -r.topLeft();
     }
     // The import gathers two or more shapes into one group: a file's design
-    // moves as a whole, and its paint with it.
-    if (!moved.isNull() && !m_readingOwnText && m_paintServersNamed)
+    // moves as a whole, and its paint with it (the writer's reading of a
+    // design moves the design's paint with it so, see readBackQuickly).
+    if (!moved.isNull() && m_paintServersNamed)
         movePaintServers(this, root, moved);
 }
 

@@ -1281,7 +1281,8 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::vector<Node>& nodes, b
 // elements in it, "\n </defs>\n"): gradients with their stops, patterns and
 // clip paths with the shapes they hold, in values without references. A
 // load keeps them as they stand (what the clip paths clip is clipped
-// already), and the writer writes a paint server again where a path
+// already) but for the transforms of the paint that moves with the design
+// (QuickReading::movePaint), and the writer writes a paint server again where a path
 // paints with it or an element refers to it ("xlink:href"): when it
 // writes every one again, their text is written as it was, and their ids
 // stay taken.
@@ -1290,6 +1291,23 @@ struct Definitions {
     PaintServers servers;
     PaintServers filters;
     std::set<std::wstring> referred;  // by "xlink:href"
+    // A paint server's start tag: its name, where its attributes end (at
+    // ">" or "/>"), and its attributes' names and values as written.
+    struct Server {
+        std::wstring tag;
+        const wchar_t* attributesEnd = nullptr;
+        std::vector<std::pair<std::wstring, std::pair<const wchar_t*, const wchar_t*>>> attributes;
+        // The value of `name` it gives, or null.
+        const std::pair<const wchar_t*, const wchar_t*>* given(const wchar_t* name) const
+        {
+            for (const auto& [attribute, value] : attributes)
+                if (attribute == name)
+                    return &value;
+            return nullptr;
+        }
+    };
+    std::map<std::wstring, Server> serverTags;
+    bool idGivenTwice = false;
 
     // Reads the definitions at `p`, if there are any, and leaves `p` after
     // them; false for definitions of another kind.
@@ -1323,6 +1341,8 @@ struct Definitions {
             const std::wstring tag(name, at);
             if (!kept.count(tag) && tag != L"filter" && !filtering.count(tag))
                 return false;
+            Server server;
+            server.tag = tag;
             // Its attributes, up to the end of its start tag.
             while (at != last && *at == L' ') {
                 const wchar_t* const attribute = ++at;
@@ -1336,6 +1356,7 @@ struct Definitions {
                 at = std::find(at, last, L'"');
                 if (at == last)
                     return false;
+                server.attributes.emplace_back(attributeName, std::make_pair(value, at));
                 if (attributeName == L"id") {
                     ids.emplace_back(value, at);
                     if (servesPaint.count(tag))
@@ -1351,8 +1372,45 @@ struct Definitions {
             }
             if (at == last || (*at != L'>' && *at != L'/'))
                 return false;
+            server.attributesEnd = at;
+            if (const auto* id = server.given(L"id")) {
+                const std::wstring named(id->first, id->second);
+                idGivenTwice = idGivenTwice || serverTags.count(named);
+                if (servesPaint.count(tag))
+                    serverTags.emplace(named, std::move(server));
+            }
         }
         p = last + std::wcslen(closing);
+        return true;
+    }
+    // The value of `name` the server `id` gives, else the one the server it
+    // names gives (of its kind, or a gradient of a gradient), as far as the
+    // names lead; false for a server that names one by "href" alone.
+    bool serverValue(const std::wstring& id, const wchar_t* name, std::wstring& value) const
+    {
+        const auto gradient = [](const std::wstring& tag) {
+            return tag == L"linearGradient" || tag == L"radialGradient";
+        };
+        std::set<std::wstring> seen;
+        for (auto it = serverTags.find(id); it != serverTags.end() && seen.insert(it->first).second;) {
+            const Server& server = it->second;
+            if (const auto* given = server.given(name)) {
+                value.assign(given->first, given->second);
+                if (!value.empty())
+                    return true;
+            }
+            if (server.given(L"href"))
+                return false;
+            const auto* href = server.given(L"xlink:href");
+            if (!href)
+                break;
+            const auto next = serverTags.find(std::wstring(href->first + 1, href->second));
+            if (next == serverTags.end()
+                || (next->second.tag != server.tag && !(gradient(next->second.tag) && gradient(server.tag))))
+                break;
+            it = next;
+        }
+        value.clear();
         return true;
     }
     // Whether the writer writes every paint server again, the paths `nodes`
@@ -1685,6 +1743,78 @@ public:
         return move;
     }
 
+    // The paint servers the design paints with that lie in its coordinates,
+    // moved with it by `move` as the load moves them (movePaintServers);
+    // false where the quick reading does not follow them.
+    bool movePaint(const QTransform& move)
+    {
+        if (move.type() == QTransform::TxNone || m_definitions.serverTags.empty())
+            return true;
+        if (m_definitions.idGivenTwice)
+            return false;
+        std::set<std::wstring> painted;
+        const auto paints = [&](const Value& v) {
+            if (serverReference(v.view(), &m_definitions.servers))
+                painted.insert(global.UrlStringGetId(v.text()));
+        };
+        for (const Node& node : m_nodes) {
+            if (node.group)
+                paints((*node.groupValues)[kGroupFill]);
+            else if (!node.image && !node.text)
+                for (size_t slot : {kFill, kStroke})
+                    paints(node.values[slot]);
+        }
+        // Each server's new transform, from the values given before any
+        // moved; then written into its start tag, in the order of the
+        // vocabulary the writer writes attributes in.
+        struct Change {
+            const Definitions::Server* server;
+            const wchar_t* name;
+            std::wstring transform;
+        };
+        std::vector<Change> changes;
+        const QPointF by(move.dx(), move.dy());
+        for (const std::wstring& id : painted) {
+            const auto it = m_definitions.serverTags.find(id);
+            if (it == m_definitions.serverTags.end())
+                return false;
+            const bool pattern = it->second.tag == L"pattern";
+            const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
+            std::wstring units, transform, moved;
+            if (!m_definitions.serverValue(id, pattern ? L"patternUnits" : L"gradientUnits", units)
+                || !m_definitions.serverValue(id, name, transform))
+                return false;
+            if (importstyle::movedPaintTransform(pattern, units, transform, by, moved))
+                changes.push_back({&it->second, name, moved});
+        }
+        if (changes.empty())
+            return true;
+        std::sort(changes.begin(), changes.end(),
+                  [](const Change& a, const Change& b) { return a.server->attributesEnd < b.server->attributesEnd; });
+        m_movedSheet.assign(m_sheet, m_sheetEnd);
+        // From the last start tag back, so that the places before it stay.
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+            const Definitions::Server& server = *change->server;
+            const std::wstring text = L" " + std::wstring(change->name) + L"=\"" + change->transform + L"\"";
+            const auto offset = [this](const wchar_t* at) { return static_cast<size_t>(at - m_sheet); };
+            if (const auto* given = server.given(change->name)) {
+                m_movedSheet.replace(offset(given->first), static_cast<size_t>(given->second - given->first),
+                                     change->transform);
+                continue;
+            }
+            const int index = global.getIndexByAttrName(change->name);
+            const wchar_t* before = server.attributesEnd;
+            for (const auto& [attribute, value] : server.attributes)
+                if (global.getIndexByAttrName(attribute) > index) {
+                    // At the blank before the attribute's name.
+                    before = value.first - attribute.size() - 3;
+                    break;
+                }
+            m_movedSheet.insert(offset(before), text);
+        }
+        return true;
+    }
+
     // The text read back, the design moved by `move`; the texts are written
     // by their elements in `laidOut`.
     void write(std::wstring& result, const QTransform& move, const std::vector<CSVGElement*>& laidOut)
@@ -1697,7 +1827,10 @@ public:
         result.reserve(result.size() + m_written.size() + m_nodes.size() * 192);
         writeElement(result, L"<svg", rootSlots(), m_root);
         result += L'>';
-        result.append(m_sheet, m_sheetEnd);
+        if (m_movedSheet.empty())
+            result.append(m_sheet, m_sheetEnd);
+        else
+            result += m_movedSheet;
         std::vector<size_t> open;
         const auto closeGroups = [&](int depth) {
             while (!open.empty() && m_nodes[open.back()].depth >= depth) {
@@ -1817,6 +1950,8 @@ private:
     ClassRules m_rules;
     const wchar_t* m_sheet = nullptr;
     const wchar_t* m_sheetEnd = nullptr;
+    // The style sheet and definitions with the paint moved, where any moved.
+    std::wstring m_movedSheet;
     Definitions m_definitions;
     KeptNodes m_room;
     std::vector<Node>& m_nodes = m_room.nodes;
@@ -1888,6 +2023,8 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         return false;
 
     const QTransform move = reading.moveToOrigin();
+    if (!reading.movePaint(move))
+        return false;
     if (layout) {
         // As the load moves them, and writes them.
         for (CSVGElement* text : laidOut)
@@ -1907,7 +2044,6 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 void CSVGDocument::readBackFully(const std::wstring& written, std::wstring& result)
 {
     CSVGDocument temp;
-    temp.m_readingOwnText = true;
     temp.LoadFromBuff(written, QString());
     temp.ResetUrlUsed();
     temp.RepairNameSpace();

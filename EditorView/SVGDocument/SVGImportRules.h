@@ -9,6 +9,7 @@
 class CSVGDocument;
 class CSVGElement;
 class CSVGElementShape;
+class QPointF;
 class QRectF;
 class QTransform;
 
@@ -61,6 +62,14 @@ bool hidesContent(const std::wstring& visibility);
 // (inherited paint included), in the order met; definitions are not
 // looked into.
 void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids);
+
+// The "patternTransform" (`pattern`) or "gradientTransform" a paint server
+// in `units` ("patternUnits", "gradientUnits") that gives `transform`
+// takes when the design it paints moves by `by` as a whole, so that it
+// paints the design as before: false where it stays as it is (a gradient
+// in the units of the shape's box).
+bool movedPaintTransform(bool pattern, const std::wstring& units, const std::wstring& transform, const QPointF& by,
+                         std::wstring& moved);
 
 // A transform `t` given to the outline of `to` (made from, or being,
 // `from`, whose box was `box` before) carried into the paint servers that

@@ -2340,17 +2340,37 @@ private slots:
     // the gradients and patterns its shapes paint with into the design,
     // with what they name, under ids of the design's own: two uploads of
     // the same file keep both fills, the canvas paints them as the file
-    // does where the uploads placed them, the saved file defines every
-    // paint server it names, and saving twice, or opening the saved file
+    // does where the uploads placed them (moved, and scaled where the file
+    // is larger than its kind may be), the saved file defines every paint
+    // server it names and paints as the canvas does (its design moved to
+    // the origin with its paint in user space: a gradient and a pattern in
+    // user space, a gradient in the units of the shape's box), the file
+    // reopened paints so again, and saving twice, or opening the saved file
     // and saving it again, writes the same file.
+    void uploadsBringTheirPaint_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QRectF>("content");
+        const QByteArray file = corpus(QStringLiteral("upload-paint.svg"));
+        QTest::newRow("an upload, moved") << file << int(MaterialType_UserSvg) << QRectF(20, 20, 150, 150);
+        // Four times the file's size: over the side a shape may have, the
+        // drawing comes scaled down to it.
+        QByteArray large = file;
+        large.replace("<rect x=\"20\"", "<g transform=\"scale(4)\"><rect x=\"20\"").replace("</svg>", "</g></svg>");
+        QTest::newRow("a shape, moved and scaled") << large << int(MaterialType_Shape) << QRectF(80, 80, 600, 600);
+    }
+
     void uploadsBringTheirPaint()
     {
-        const QByteArray svg = corpus(QStringLiteral("upload-paint.svg"));
-        QVERIFY(!svg.isEmpty());
+        QFETCH(QByteArray, svg);
+        QFETCH(int, type);
+        QFETCH(QRectF, content);
+        QVERIFY(svg.contains("</g></svg>") == (type == MaterialType_Shape));
         CSVGDocument doc;
         for (int i = 0; i < 2; ++i) {
             doc.LoadSVGBuff(QString::fromUtf8(svg).toStdWString(), QStringLiteral("paint"), {}, {},
-                            MaterialType_UserSvg, 0);
+                            static_cast<MaterialType>(type), 0);
             QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         }
         std::set<std::wstring> servers;
@@ -2358,16 +2378,15 @@ private slots:
             const std::wstring id = global.UrlStringGetId(leaf->getAttribute(L"fill"));
             CSVGElement* server = doc.getElementById(id);
             QVERIFY2(server, qPrintable(QString::fromStdWString(id)));
-            const unsigned short type = server->getNodeType();
-            QVERIFY(type == SVGNode::LinearGradient || type == SVGNode::Pattern);
+            const unsigned short kind = server->getNodeType();
+            QVERIFY(kind == SVGNode::LinearGradient || kind == SVGNode::Pattern);
             servers.insert(id);
         }
-        QCOMPARE(int(servers.size()), 4);
+        QCOMPARE(int(servers.size()), 6);
 
         // The file's content where each upload placed it, drawn by the
         // reference renderer in the design's coordinates (from the corner
         // of the design).
-        const QRectF content(20, 20, 100, 155);
         std::vector<QRectF> placed;
         QRectF design;
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
@@ -2376,6 +2395,10 @@ private slots:
                 design |= placed.back();
             }
         QCOMPARE(int(placed.size()), 2);
+        // Placed away from the origin, and scaled where the file is large.
+        QVERIFY(design.left() > 100 && design.top() > 100);
+        const double scale = placed.front().width() / content.width();
+        QVERIFY(type == MaterialType_Shape ? scale < 0.6 : qFuzzyCompare(scale, 1.0));
         const QString saved = QString::fromStdWString(doc.ToFileXml());
         const QString file = QString::fromUtf8(svg);
         const int pageStart = saved.indexOf(QLatin1String("<svg"));
@@ -2383,7 +2406,6 @@ private slots:
         const int inner = file.indexOf(QLatin1Char('>'), file.indexOf(QLatin1String("<svg"))) + 1;
         const QString body = file.mid(inner, file.lastIndexOf(QLatin1String("</svg>")) - inner);
         for (const QRectF& r : placed) {
-            const double scale = r.width() / content.width();
             const QPointF shift = r.topLeft() - design.topLeft() - scale * content.topLeft();
             expected +=
                 QStringLiteral("<g transform=\"matrix(%1 0 0 %1 %2 %3)\">").arg(scale).arg(shift.x()).arg(shift.y())
@@ -2401,22 +2423,10 @@ private slots:
             QVERIFY2(saved.contains(QStringLiteral("id=\"%1\"").arg(id)), qPrintable(id));
         }
 
-        // The canvas draws each colour of the file where the reference does.
-        doc.SetScale(kZoom);
-        QImage canvas(reference.size(), QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        {
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(kZoom, kZoom);
-            painter.translate(-design.topLeft());
-            CSVGMatrix zoom;
-            zoom.a = static_cast<float>(kZoom);
-            zoom.d = static_cast<float>(kZoom);
-            for (CSVGElementShape* leaf : leaves(doc))
-                leaf->Draw(&painter, &zoom);
-        }
-        const int w = canvas.width(), h = canvas.height();
+        // Each colour of the file lies where the reference has it, and (in
+        // a drawing of the reference renderer: the canvas draws the cut
+        // lines over the shapes) the reference's where the drawing has it.
+        const int w = reference.width(), h = reference.height();
         const auto ofColour = [w, h](const QImage& image, const QColor& colour) {
             std::vector<bool> like(size_t(w) * h);
             for (int y = 0; y < h; ++y)
@@ -2427,29 +2437,79 @@ private slots:
                 }
             return like;
         };
-        for (const QColor& colour : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::red), QColor(0, 0x80, 0)}) {
-            const std::vector<bool> drawn = ofColour(canvas, colour), shown = ofColour(reference, colour);
-            const int count = int(std::count(drawn.begin(), drawn.end(), true));
-            QPoint first;
-            const int stray = strayInk(drawn, shown, w, h, first);
-            QVERIFY2(count > 100 && stray == 0,
-                     qPrintable(QStringLiteral("%1: %2 pixels drawn, %3 away from the reference's (first at %4,%5)")
-                                    .arg(colour.name())
-                                    .arg(count)
-                                    .arg(stray)
-                                    .arg(first.x())
-                                    .arg(first.y())));
-        }
+        const auto paintsAsTheReference = [&](const QImage& drawing, const QString& what, bool whole) {
+            QString failed;
+            for (const QColor& colour : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::red), QColor(0, 0x80, 0),
+                                         QColor(Qt::magenta), QColor(Qt::cyan)}) {
+                const std::vector<bool> drawn = ofColour(drawing, colour), shown = ofColour(reference, colour);
+                const int count = int(std::count(drawn.begin(), drawn.end(), true));
+                QPoint first, missed;
+                const int stray = strayInk(drawn, shown, w, h, first);
+                const int missing = whole ? strayInk(shown, drawn, w, h, missed) : 0;
+                if (count < 100 || stray || missing)
+                    failed += QStringLiteral(
+                                  "%1 %2: %3 pixels drawn, %4 away from the reference's (first at %5,%6), "
+                                  "%7 of the reference's missing (first at %8,%9)\n")
+                                  .arg(what, colour.name())
+                                  .arg(count)
+                                  .arg(stray)
+                                  .arg(first.x())
+                                  .arg(first.y())
+                                  .arg(missing)
+                                  .arg(missed.x())
+                                  .arg(missed.y());
+            }
+            if (!failed.isEmpty()) {
+                const QString base = QDir::temp().filePath(QStringLiteral("dorvik-upload-paint-"));
+                drawing.save(base + what + QStringLiteral(".png"));
+                reference.save(base + QStringLiteral("reference.png"));
+                failed += QStringLiteral("drawings kept as %1*.png\n").arg(base);
+            }
+            return failed;
+        };
+        // The leaves of `document` as the canvas draws them, from `corner`.
+        const auto canvasFrom = [w, h](CSVGDocument& document, const QPointF& corner) {
+            document.SetScale(kZoom);
+            QImage canvas(w, h, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kZoom, kZoom);
+            painter.translate(-corner);
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            for (CSVGElementShape* leaf : leaves(document))
+                leaf->Draw(&painter, &zoom);
+            return canvas;
+        };
+        QString failed = paintsAsTheReference(canvasFrom(doc, design.topLeft()), QStringLiteral("canvas"), false);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
-        // Saved twice: the same file; opened and saved, and that opened and
-        // saved again: the same file (with the ids a load gives anew).
-        QCOMPARE(QString::fromStdWString(doc.ToFileXml()), saved);
+        // The saved file, drawn by the reference renderer, paints as the
+        // canvas does; so does the canvas of the file reopened (its design
+        // at the origin as saved).
+        const QImage file0 = painted(saved.toUtf8(), error);
+        QVERIFY2(!file0.isNull(), qPrintable(error));
+        failed = paintsAsTheReference(file0, QStringLiteral("saved"), true);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed + saved));
         CSVGDocument reopened;
         reopened.LoadFromBuff(saved.toStdWString(), QString());
+        failed = paintsAsTheReference(canvasFrom(reopened, QPointF()), QStringLiteral("reopened"), false);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+
+        // Saved twice: the same file; opened and saved, and that opened and
+        // saved again: the same file (with the ids a load gives anew), which
+        // paints as the first.
+        QCOMPARE(QString::fromStdWString(doc.ToFileXml()), saved);
         const std::wstring again = reopened.ToFileXml();
         CSVGDocument third;
         third.LoadFromBuff(again, QString());
         QCOMPARE(canonical(third.ToFileXml()), canonical(again));
+        const QImage file1 = painted(QString::fromStdWString(again).toUtf8(), error);
+        QVERIFY2(!file1.isNull(), qPrintable(error));
+        failed = paintsAsTheReference(file1, QStringLiteral("saved again"), true);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 };
 

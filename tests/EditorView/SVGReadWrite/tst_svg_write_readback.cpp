@@ -794,6 +794,17 @@ private slots:
                                                 "<path fill=\"url(#sun)\" d=\"M20 80 h70 v50 h-70 z\"/>"
                                                 "<path fill=\"url(#dots)\" d=\"M20 140 h70 v50 h-70 z\"/>"))
             << true;
+        // Paint in user space on a design at the page's corner: the load
+        // moves neither, and the servers give no transform of their own
+        // until the design moves.
+        QTest::newRow("paint in user space at the corner")
+            << QStringLiteral(
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                   "width=\"300\" height=\"200\"><defs>%1</defs><g id=\"layer1\">"
+                   "<path fill=\"url(#sky-user)\" d=\"M0 0 h70 v50 h-70 z\"/>"
+                   "<path style=\"fill:url(#dots)\" d=\"M100 0 h40 v40 h-40 z\"/></g></svg>")
+                   .arg(gradients)
+            << true;
         // The load paints the path white, and writes the gradients that only
         // the ones no path paints with refer to no more.
         QTest::newRow("a paint server that is not defined")
@@ -1032,6 +1043,8 @@ private slots:
             QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
             const std::wstring saved = doc.Toxml();
+            if (QByteArray(QTest::currentDataTag()).startsWith("paint in user"))
+                qWarning().noquote() << ws(written) << "\n=====\n" << ws(saved);
             QCOMPARE(ws(saved), ws(full));
             if (!quick)
                 continue;
