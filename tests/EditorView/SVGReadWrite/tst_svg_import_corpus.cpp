@@ -147,19 +147,17 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
 }
 
 // The canvas's drawing of the leaves (the frame left out), in their own
-// paint, of a document moved by `by`, seen where it was.
-QImage canvasOf(CSVGDocument& doc, const QPointF& by)
+// paint, on a sheet of `size` pixels whose corner is `corner` in the
+// document.
+QImage canvasFrom(CSVGDocument& doc, const QSize& size, const QPointF& corner)
 {
     doc.SetScale(kZoom);
-    for (CSVGElement* child : doc.GetRootSVGElement()->childList())
-        if (child && child->IsShape() && !by.isNull())
-            doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
-    QImage canvas(kSheetPixels, kSheetPixels, QImage::Format_RGB32);
+    QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(kZoom, kZoom);
-    painter.translate(-by);
+    painter.translate(-corner);
     CSVGMatrix zoom;
     zoom.a = static_cast<float>(kZoom);
     zoom.d = static_cast<float>(kZoom);
@@ -167,6 +165,15 @@ QImage canvasOf(CSVGDocument& doc, const QPointF& by)
         if (leaf->getAttribute(L"class") != L"frame")
             leaf->Draw(&painter, &zoom);
     return canvas;
+}
+
+// The canvas's drawing of a document moved by `by`, seen where it was.
+QImage canvasOf(CSVGDocument& doc, const QPointF& by)
+{
+    for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+        if (child && child->IsShape() && !by.isNull())
+            doc.TranslateG(QTransform::fromTranslate(by.x(), by.y()), child, false);
+    return canvasFrom(doc, QSize(kSheetPixels, kSheetPixels), by);
 }
 
 // The program's drawing of what it imported: the outline of every shown
@@ -2467,23 +2474,8 @@ private slots:
             }
             return failed;
         };
-        // The leaves of `document` as the canvas draws them, from `corner`.
-        const auto canvasFrom = [w, h](CSVGDocument& document, const QPointF& corner) {
-            document.SetScale(kZoom);
-            QImage canvas(w, h, QImage::Format_RGB32);
-            canvas.fill(Qt::white);
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(kZoom, kZoom);
-            painter.translate(-corner);
-            CSVGMatrix zoom;
-            zoom.a = static_cast<float>(kZoom);
-            zoom.d = static_cast<float>(kZoom);
-            for (CSVGElementShape* leaf : leaves(document))
-                leaf->Draw(&painter, &zoom);
-            return canvas;
-        };
-        QString failed = paintsAsTheReference(canvasFrom(doc, design.topLeft()), QStringLiteral("canvas"), false);
+        QString failed =
+            paintsAsTheReference(canvasFrom(doc, reference.size(), design.topLeft()), QStringLiteral("canvas"), false);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         // The saved file, drawn by the reference renderer, paints as the
@@ -2495,7 +2487,8 @@ private slots:
         QVERIFY2(failed.isEmpty(), qPrintable(failed + saved));
         CSVGDocument reopened;
         reopened.LoadFromBuff(saved.toStdWString(), QString());
-        failed = paintsAsTheReference(canvasFrom(reopened, QPointF()), QStringLiteral("reopened"), false);
+        failed =
+            paintsAsTheReference(canvasFrom(reopened, reference.size(), QPointF()), QStringLiteral("reopened"), false);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
 
         // Saved twice: the same file; opened and saved, and that opened and
