@@ -146,6 +146,20 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
     return out;
 }
 
+// The pixels of `image` of about `colour` (each channel within 40).
+std::vector<bool> ofColour(const QImage& image, const QColor& colour)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<bool> like(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                                      && qAbs(c.blue() - colour.blue()) < 40;
+        }
+    return like;
+}
+
 // The canvas's drawing of the leaves (the frame left out), in their own
 // paint, on a sheet of `size` pixels whose corner is `corner` in the
 // document.
@@ -1895,16 +1909,6 @@ private slots:
         const QImage expected = painted(svg, error);
         QVERIFY2(!expected.isNull(), qPrintable(error));
         const int w = canvas.width(), h = canvas.height();
-        auto ofColour = [w, h](const QImage& image, const QColor& colour) {
-            std::vector<bool> like(size_t(w) * h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
-                                              && qAbs(c.blue() - colour.blue()) < 40;
-                }
-            return like;
-        };
         for (const QColor& colour : shown) {
             const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
             const int count = int(std::count(drawn.begin(), drawn.end(), true));
@@ -2434,16 +2438,6 @@ private slots:
         // a drawing of the reference renderer: the canvas draws the cut
         // lines over the shapes) the reference's where the drawing has it.
         const int w = reference.width(), h = reference.height();
-        const auto ofColour = [w, h](const QImage& image, const QColor& colour) {
-            std::vector<bool> like(size_t(w) * h);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
-                                              && qAbs(c.blue() - colour.blue()) < 40;
-                }
-            return like;
-        };
         const auto paintsAsTheReference = [&](const QImage& drawing, const QString& what, bool whole) {
             QString failed;
             for (const QColor& colour : {QColor(Qt::blue), QColor(Qt::yellow), QColor(Qt::red), QColor(0, 0x80, 0),
