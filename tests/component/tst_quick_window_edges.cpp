@@ -3,7 +3,8 @@
 // right and bottom edges, which its renderer does not reach, are masked out
 // and show what lies beneath, never its clear colour (black there); so are
 // the pixels its rounded corners cover only in part (as the account
-// window's bottom corners showed them, dark).
+// window's bottom corners showed them, dark). A line along the bottom of a
+// QML view inside a window shows in the last device row the view covers.
 
 #include "TestSupport.h"
 
@@ -12,6 +13,9 @@
 #include "QuickWindowShape.h"
 
 #include <QPainter>
+#include <QQuickWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -110,7 +114,66 @@ private slots:
                                                                  .arg(native.width())
                                                                  .arg(native.height())));
     }
+
+    // A strip of QML (the bar above the main window's pages) under a bar of
+    // widgets, its bottom line drawn by the shared line: at any offset and
+    // height the strip's last device row shows the line, and the row below
+    // it the ground.
+    void bottomLineShowsInTheLastDeviceRow_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("height");
+        QTest::newRow("main window's strip") << 40 << 38;
+        QTest::newRow("37 under 40") << 40 << 37;
+        QTest::newRow("39 under 40") << 40 << 39;
+        QTest::newRow("38 under 13") << 13 << 38;
+        QTest::newRow("24 under 24") << 24 << 24;
+    }
+
+    void bottomLineShowsInTheLastDeviceRow()
+    {
+        QFETCH(int, above);
+        QFETCH(int, height);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: #F6F7F9;"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* bar = new QWidget(&window);
+        bar->setFixedHeight(above);
+        bar->setStyleSheet(QStringLiteral("background: #232530;"));
+        layout->addWidget(bar);
+        auto* strip = new QQuickWidget(&window);
+        strip->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        strip->setAttribute(Qt::WA_TranslucentBackground);
+        strip->setFixedHeight(height);
+        QQmlComponent component(strip->engine());
+        component.setData(
+            "import QtQuick 2.15\nimport \"qrc:/ui/qml/Common\"\n"
+            "Rectangle { color: \"#FFFFFF\"; BottomLine { color: \"#FF0000\" } }",
+            QUrl());
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        strip->setContent(QUrl(), &component, root);
+        layout->addWidget(strip);
+        layout->addStretch();
+        window.setGeometry(0, 0, 300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The device rows whose centres lie inside the strip.
+        const qreal ratio = window.devicePixelRatioF();
+        QVERIFY(std::abs(ratio - std::round(ratio)) > 0.01);
+        const int lastRow = int(std::ceil((above + height) * ratio - 0.5)) - 1;
+        const auto rowColour = [&window](int row) {
+            const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+            return QColor(shot.pixel(150, row)).name();
+        };
+        QTRY_COMPARE(rowColour(lastRow), QStringLiteral("#ff0000"));
+        QCOMPARE(rowColour(lastRow - 1), QStringLiteral("#ffffff"));
+        QCOMPARE(rowColour(lastRow + 1), QStringLiteral("#f6f7f9"));
+    }
 };
 
-DORVIK_TEST_GUI_MAIN(TestQuickWindowEdges)
+DORVIK_TEST_MAIN(TestQuickWindowEdges)
 #include "tst_quick_window_edges.moc"
