@@ -5,10 +5,14 @@
 // the pixels its rounded corners cover only in part (as the account
 // window's bottom corners showed them, dark). A line along the bottom of a
 // QML view inside a window shows in the last device row the view covers.
+// The program's message box, masked to its card there, shows no dark pixel
+// along its edges either.
 
 #include "TestSupport.h"
 
 #include "JxHelper.h"
+#include "JxMsgBox.h"
+#include "JxPopupSurface.h"
 #include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 
@@ -38,6 +42,7 @@ class TestQuickWindowEdges : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Jxen::JxPopupSurface::install(qApp); }
     void cleanup() { Jxen::JxHelper::setScreenComposites(std::nullopt); }
 
     void edgesShowNoClearColour_data()
@@ -172,6 +177,72 @@ private slots:
         QTRY_COMPARE(rowColour(lastRow), QStringLiteral("#ff0000"));
         QCOMPARE(rowColour(lastRow - 1), QStringLiteral("#ffffff"));
         QCOMPARE(rowColour(lastRow + 1), QStringLiteral("#f6f7f9"));
+    }
+
+    // The question before the canvas is replaced, on a grey ground, at
+    // heights where its card's bottom edge covers its last device row in
+    // part or whole: along the card's edges and corners no pixel is darker
+    // than the ground (the window shows only what it paints opaque).
+    void messageBoxEdgesShowNoDarkPixels_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("replace the canvas") << 191;
+        QTest::newRow("edge past a half") << 189;
+        QTest::newRow("edge on a row") << 200;
+        QTest::newRow("edge short of a half") << 161;
+    }
+
+    void messageBoxEdgesShowNoDarkPixels()
+    {
+        QFETCH(int, height);
+        Jxen::JxHelper::setScreenComposites(false);
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
+        ground.setWindowFlags(Qt::FramelessWindowHint);
+        ground.setGeometry(0, 0, 800, 600);
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        Jxen::JxMsgBox box(&ground);
+        box.setTexts(QStringLiteral("Replace the canvas?"),
+                     QStringLiteral("The canvas has unsaved changes. Save them before it is replaced?"));
+        box.setButtonText(QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Don't save"));
+        box.adjustSize();
+        box.resize(box.width(), height);
+        box.move(100, 100);
+        box.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_VERIFY(!box.mask().isEmpty());
+
+        const auto darkAlongEdges = [&box] {
+            const QRect native = box.windowHandle()->handle()->geometry();
+            // From the screen's corner (whose logical and device places
+            // agree) to a pixel past the window.
+            const qreal ratio = box.devicePixelRatioF();
+            const QImage shot =
+                box.screen()
+                    ->grabWindow(0, 0, 0, int((native.right() + 2) / ratio) + 1, int((native.bottom() + 2) / ratio) + 1)
+                    .toImage();
+            QStringList dark;
+            // A band of 12 device pixels inside each edge (the clear margin
+            // and the card's edge), the bottom corners' arcs, and a pixel
+            // past the window.
+            const int edge = 12;
+            const int corner = 30;
+            for (int y = native.top() - 1; y <= native.bottom() + 1; ++y) {
+                for (int x = native.left() - 1; x <= native.right() + 1; ++x) {
+                    const bool band = y < native.top() + edge || y > native.bottom() - edge || x < native.left() + edge
+                                      || x > native.right() - edge;
+                    const bool bottomCorner =
+                        y > native.bottom() - corner && (x < native.left() + corner || x > native.right() - corner);
+                    if ((band || bottomCorner) && qGray(shot.pixel(x, y)) < 0xB3 - 2)
+                        dark << QStringLiteral("%1,%2").arg(x - native.left()).arg(y - native.top());
+                    if (dark.size() >= 20)
+                        return dark;
+                }
+            }
+            return dark;
+        };
+        QTRY_VERIFY2(darkAlongEdges().isEmpty(), qPrintable(darkAlongEdges().join(' ')));
     }
 };
 
