@@ -55,6 +55,33 @@ QString buttonText(Jxen::JxDoingButton* button)
     return text.isEmpty() ? button->text() : text;
 }
 
+// What of the page's shown labels is cut: a label lower than its lines need
+// at its width, narrower than its one line, still its key, or leaving the page.
+QStringList labelsCut(QWidget* shown, const QString& where)
+{
+    QStringList faults;
+    for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QString text = QStringLiteral("%1 \"%2\"").arg(where, label->text().left(40));
+        if (label->text().startsWith(QLatin1String("cut_")))
+            faults << text + QStringLiteral(" is its key");
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        const int wide = label->wordWrap() ? label->width() : label->sizeHint().width();
+        if (label->height() < needed || label->width() < wide)
+            faults << text
+                          + QStringLiteral(": %1 x %2, needs %3 x %4")
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(wide)
+                                .arg(needed);
+        const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
+        if (!shown->rect().contains(inPage))
+            faults << text + QStringLiteral(" leaves its page");
+    }
+    return faults;
+}
+
 PrinterListItemView* row(FoundPrinterView* popup, int index)
 {
     return qobject_cast<PrinterListItemView*>(popup->listWidget()->itemWidget(popup->listWidget()->item(index)));
@@ -358,24 +385,8 @@ private slots:
             QCoreApplication::processEvents();
             auto* stack = popup.findChild<QStackedWidget*>(QStringLiteral("stkMain"));
             QVERIFY(stack);
-            QWidget* shown = stack->currentWidget();
-            for (QLabel* label : shown->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                QVERIFY2(!label->text().startsWith(QLatin1String("cut_")), qPrintable(label->text()));
-                const int needed =
-                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-                if (label->height() < needed || (!label->wordWrap() && label->width() < label->sizeHint().width()))
-                    faults << QStringLiteral("\"%1\": %2 x %3, needs %4 x %5")
-                                  .arg(label->text().left(40))
-                                  .arg(label->width())
-                                  .arg(label->height())
-                                  .arg(label->wordWrap() ? label->width() : label->sizeHint().width())
-                                  .arg(needed);
-                const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
-                if (!shown->rect().contains(inPage))
-                    faults << QStringLiteral("\"%1\" leaves its page").arg(label->text().left(40));
-            }
+            faults << labelsCut(stack->currentWidget(),
+                                searching ? QStringLiteral("searching") : QStringLiteral("not found"));
             QPushButton* again = popup.researchButton();
             if (!searching && again->width() < again->sizeHint().width())
                 faults << QStringLiteral("\"%1\": %2 of %3 px wide")
@@ -593,24 +604,8 @@ private slots:
             auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("stkPrintRight"));
             QVERIFY(stack);
             stack->setCurrentIndex(page);
-            QWidget* shown = stack->currentWidget();
             QCoreApplication::processEvents();
-            for (QLabel* label : shown->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                QVERIFY2(!label->text().startsWith(QLatin1String("cut_")), qPrintable(label->text()));
-                const int needed =
-                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-                if (label->height() < needed)
-                    faults << QStringLiteral("page %1 \"%2\": %3 of %4 px high")
-                                  .arg(page)
-                                  .arg(label->text().left(40))
-                                  .arg(label->height())
-                                  .arg(needed);
-                const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
-                if (!shown->rect().contains(inPage))
-                    faults << QStringLiteral("page %1 \"%2\" leaves its page").arg(page).arg(label->text().left(40));
-            }
+            faults << labelsCut(stack->currentWidget(), QStringLiteral("page %1").arg(page));
         }
         device.type.clear();
         Common::Instance()->setCurrentDeviceData(device);
