@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -23,6 +22,9 @@ constexpr int kScrollTickPixels = 20;
 constexpr int kScrollBudgetPixels = 200;
 constexpr int kScrollButtonInset = 4;
 constexpr int kDistortPopupDelayMs = 10;
+// Between a group and the line beside it, and at both ends of the row.
+constexpr int kGroupSpacing = 14;
+constexpr int kRowEndMargin = 21;
 
 }  // namespace
 
@@ -73,8 +75,8 @@ void CanvasToolBar::initWin()
     m_contentWidget = new QWidget;
     m_contentWidget->setObjectName(QStringLiteral("LAYER_WIDGET_BK"));
     m_itemLayout = new QHBoxLayout;
-    m_itemLayout->setContentsMargins(21, 9, 10, 10);
-    m_itemLayout->setSpacing(20);
+    m_itemLayout->setContentsMargins(kRowEndMargin, 9, kRowEndMargin, 10);
+    m_itemLayout->setSpacing(kGroupSpacing);
     m_contentWidget->setLayout(m_itemLayout);
 
     m_operateItem = addItem(BarItem_Operate, tr("cut_Operate"), true);
@@ -98,23 +100,17 @@ void CanvasToolBar::initWin()
         connect(item, &ToolBarItem::sig_menuShow, this, &CanvasToolBar::sig_menuShow);
 
     m_warpItem = addItem(BarItem_Warp, QString(), true);
-    m_warpItem->setMinimumWidth(48);
-    m_warpItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(m_warpItem, &ToolBarItem::sig_elementDistortion, this, &CanvasToolBar::sig_elementDistortion);
     connect(m_warpItem, &ToolBarItem::sig_restoreDistortionParam, this, &CanvasToolBar::sig_restoreDistortionParam);
 
     m_offsetItem = addItem(BarItem_Offset, QString(), true);
-    m_offsetItem->setMinimumWidth(48);
-    m_offsetItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_sizeItem = addItem(BarItem_Size, tr("cut_fontSize"), true);
-    m_sizeItem->setFixedWidth(147);
     connect(m_sizeItem, &ToolBarItem::sig_canvasOpt, this, &CanvasToolBar::sig_canvasOpt);
     connect(m_sizeItem, &ToolBarItem::sig_sizeChange, this, &CanvasToolBar::sig_sizeChange);
     connect(m_sizeItem, &ToolBarItem::sig_sizeLock, this, &CanvasToolBar::sig_sizeLock);
 
     m_positionItem = addItem(BarItem_Position, tr("cut_Position"), false);
-    m_positionItem->setFixedWidth(110);
     connect(m_positionItem, &ToolBarItem::sig_canvasOpt, this, &CanvasToolBar::sig_canvasOpt);
     connect(m_positionItem, &ToolBarItem::sig_posChange, this, &CanvasToolBar::sig_posChange);
 
@@ -127,9 +123,6 @@ void CanvasToolBar::initWin()
         });
     });
 
-    auto* tail = new QLabel(m_contentWidget);
-    tail->setFixedWidth(20);
-    m_itemLayout->addWidget(tail);
     m_itemLayout->addStretch();
     m_scrollArea->setWidget(m_contentWidget);
     setLayout(outer);
@@ -198,9 +191,8 @@ int CanvasToolBar::rowWidth() const
 {
     if (!m_itemLayout || !m_scrollArea)
         return 0;
-    // Every group at its own width (the warp and offset groups would
-    // squeeze their words), with room for the text group to grow as it
-    // follows the selection and one spacing to spare.
+    // Every group at its own width, with room for the text group to grow
+    // as it follows the selection and one spacing to spare.
     const int growth = m_textItem ? m_textItem->roomToGrow() : 0;
     return m_itemLayout->sizeHint().width() + m_itemLayout->spacing() + 2 * m_scrollArea->frameWidth() + growth;
 }

@@ -110,6 +110,59 @@ QHBoxLayout* newRow(int spacing)
     return row;
 }
 
+// Gives drop-downs one width, that of the widest of their texts but at
+// least `floor`: the buttons of a column end at one line.
+void matchDropDownWidths(std::initializer_list<JxPushButton*> buttons, int floor)
+{
+    int width = floor;
+    for (JxPushButton* button : buttons)
+        width = qMax(width, button->width());
+    for (JxPushButton* button : buttons) {
+        button->setMinimumBtnWidth(width);
+        button->setText(button->getText());
+    }
+}
+
+// Gives a number field the width of its widest value: the maximum of its
+// range with every digit the widest one, with the widest of its units (the
+// first stays shown). It keeps that width whatever it shows, so the group,
+// and the room the tool bar asks for, stays as it is.
+void fitNumberField(JxPushButton* field, double maximum, int decimals, const QStringList& units)
+{
+    const QString pattern = QString::number(maximum, 'f', decimals);
+    int width = 0;
+    for (const QString& unit : units.isEmpty() ? QStringList{QString()} : units) {
+        if (!units.isEmpty())
+            field->setUnitText(unit);
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            QString sample = pattern;
+            for (QChar& c : sample) {
+                if (c.isDigit())
+                    c = QLatin1Char(digit);
+            }
+            field->setText(sample);
+            width = qMax(width, field->width());
+        }
+    }
+    if (!units.isEmpty())
+        field->setUnitText(units.first());
+    field->setMinimumBtnWidth(width);
+    field->setValue(0);
+}
+
+// Marks every layout under `layout` for measuring again (the sizes of the
+// controls may have changed while the group was not shown).
+void invalidateAll(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            invalidateAll(inner);
+        else
+            layout->itemAt(i)->invalidate();
+    }
+    layout->invalidate();
+}
+
 QVBoxLayout* newColumn(int spacing)
 {
     auto* column = new QVBoxLayout;
@@ -165,6 +218,7 @@ void ToolBarItem::initWin()
     case BarItem_Size: buildSize(content); break;
     case BarItem_Position: buildPosition(content); break;
     }
+    adjustSize();
 }
 
 void ToolBarItem::buildOperate(QVBoxLayout* content)
@@ -173,7 +227,14 @@ void ToolBarItem::buildOperate(QVBoxLayout* content)
 
     auto* first = newRow(7);
     m_cutTypeBtn = newDropDown(QString());
-    m_cutTypeBtn->setMinimumBtnWidth(88);
+    // As wide as the widest cut type it may name: the group keeps one width
+    // whatever is selected.
+    int cutTypeWidth = 88;
+    for (const QString& text : cutTypeTexts()) {
+        m_cutTypeBtn->setText(text);
+        cutTypeWidth = qMax(cutTypeWidth, m_cutTypeBtn->width());
+    }
+    m_cutTypeBtn->setMinimumBtnWidth(cutTypeWidth);
     m_cutTypeBtn->setText(tr("cut_base"));
     m_cutTypeBtn->setToolTip(tr("cut_OperateType"), QString(), QString());
     m_cutTypeBtn->setProperty(kCType, CTYPE_JC);
@@ -323,6 +384,11 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     m_curveBtn = newTallButton(tr("cut_curve"), QStringLiteral(":/images/settingpage/curvedText.svg"));
     m_curveBtn->setPixmapSize(48, 48);
     m_curveBtn->setIconPath(QStringLiteral(":/images/settingpage/curvedText.svg"));
+    // Hidden while the selection is no text, the button keeps its room: the
+    // group keeps one width.
+    QSizePolicy curvePolicy = m_curveBtn->sizePolicy();
+    curvePolicy.setRetainSizeWhenHidden(true);
+    m_curveBtn->setSizePolicy(curvePolicy);
     connect(m_curveBtn, &JxPushButton::clicked, this, &ToolBarItem::openCurvePopup);
     row->addWidget(m_curveBtn);
     row->addStretch();
@@ -359,11 +425,12 @@ void ToolBarItem::buildLayout(QVBoxLayout* content)
     };
 
     auto* moveColumn = newColumn(6);
-    m_moveUpBtn = dropDown(tr("cut_MoveUp"), 121);
+    m_moveUpBtn = dropDown(tr("cut_MoveUp"), 0);
+    m_moveDownBtn = dropDown(tr("cut_MoveDown"), 0);
+    matchDropDownWidths({m_moveUpBtn, m_moveDownBtn}, 80);
     moveColumn->addLayout(
         labelled(QStringLiteral(":/images/ToolBar_icon/moveUp.png"), tr("cut_MoveUpSelectObject"), m_moveUpBtn));
     createMoveUpMenu();
-    m_moveDownBtn = dropDown(tr("cut_MoveDown"), 121);
     moveColumn->addLayout(
         labelled(QStringLiteral(":/images/ToolBar_icon/moveDown.png"), tr("cut_MoveDownSelectObject"), m_moveDownBtn));
     createMoveDownMenu();
@@ -447,12 +514,10 @@ void ToolBarItem::buildSize(QVBoxLayout* content)
     auto newSizeField = [this] {
         JxPushButton* field = newNumberField(this, BTN_SPINBOX);
         field->setFixedHeight(24);
-        field->setMinimumBtnWidth(90);
-        field->setRange(0.15, 500);
+        field->setRange(kMinSize, kMaxSize);
         field->setDecimals(2);
         field->setSingleStep(0.1);
-        field->setValue(0);
-        field->setUnitText(tr("cut_Cm"));
+        fitNumberField(field, kMaxSize, 2, {tr("cut_Cm"), tr("cut_Inch")});
         return field;
     };
     m_widthSpin = newSizeField();
@@ -488,11 +553,10 @@ void ToolBarItem::buildPosition(QVBoxLayout* content)
     auto newPosField = [this](double maximum) {
         JxPushButton* field = newNumberField(this, BTN_SPINBOX);
         field->setFixedHeight(24);
-        field->setMinimumBtnWidth(81);
         field->setRange(0, maximum);
         field->setDecimals(2);
         field->setSingleStep(0.1);
-        field->setValue(0);
+        fitNumberField(field, maximum, 2, {});
         return field;
     };
     m_posXSpin = newPosField(467.6);
@@ -524,20 +588,15 @@ int ToolBarItem::roomToGrow() const
 
 void ToolBarItem::adjustSize()
 {
-    auto w = [](QWidget* widget) { return widget ? widget->width() : 0; };
+    // The warp and offset groups hold one button; every other group is as
+    // wide as its controls (and its title) ask, whatever they show.
     switch (m_type) {
-    case BarItem_Operate:
-        m_titleLabel->adjustSize();
-        setFixedWidth(qMax(w(m_titleLabel), w(m_cutTypeBtn) + w(m_colorBtn)) + 7);
+    case BarItem_Warp: setFixedWidth(m_warpBtn->width()); break;
+    case BarItem_Offset: setFixedWidth(m_offsetBtn->width()); break;
+    default:
+        invalidateAll(layout());
+        setFixedWidth(layout()->sizeHint().width());
         break;
-    case BarItem_Text: setFixedWidth(w(m_fontBtn) + w(m_curveBtn) + w(m_fontSizeSpin) + w(m_fontStyleBtn) + 85); break;
-    case BarItem_Layout:
-        setFixedWidth(w(m_selectAllBtn) + w(m_moveUpBtn) + w(m_flipBtn) + w(m_rotateSpin) + 122);
-        break;
-    case BarItem_Warp: setFixedWidth(w(m_warpBtn)); break;
-    case BarItem_Offset: setFixedWidth(w(m_offsetBtn)); break;
-    case BarItem_Size: setFixedWidth(w(m_widthSpin) + 54); break;
-    case BarItem_Position: break;
     }
 }
 

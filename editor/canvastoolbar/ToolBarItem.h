@@ -298,6 +298,8 @@ private:
     void createGroupMenu();
 
     // Cut-type menu.
+    // Every text the cut-type button may show.
+    QStringList cutTypeTexts() const;
     void onOptMenuShown();
     void openFoilStyleMenu(JxPushButton* row);
     void closeFoilStyleMenu();

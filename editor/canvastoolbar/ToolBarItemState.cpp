@@ -47,6 +47,18 @@ const CodeText kCodeTexts[] = {
     {CTYPE_BZY, QT_TRANSLATE_NOOP("ToolBarItem", "cut_Foil")},
 };
 
+}  // namespace
+
+QStringList ToolBarItem::cutTypeTexts() const
+{
+    QStringList texts{tr("cut_base"), tr("cut_pen"), tr("cut_MultiOperation")};
+    for (const CodeText& entry : kCodeTexts)
+        texts << tr(entry.textKey);
+    return texts;
+}
+
+namespace {
+
 double displayLength(double points)
 {
     double value = points / toolbarunits::kPointsPerCm;

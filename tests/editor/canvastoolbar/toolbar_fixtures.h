@@ -32,6 +32,28 @@ inline void useMachine(const QString& model)
     Common::Instance()->setCurrentDeviceData(device);
 }
 
+// The first control shown in a group that does not lie whole inside it
+// (its class, text and extent), empty when every one does.
+inline QString controlOutside(QWidget* group)
+{
+    group->layout()->activate();
+    const QList<QWidget*> children = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow() || !child->isVisibleTo(group))
+            continue;
+        const QRect place(child->mapTo(group, QPoint(0, 0)), child->size());
+        if (place.left() < 0 || place.right() >= group->width()) {
+            const auto* button = qobject_cast<const JxPushButton*>(child);
+            return QStringLiteral("%1 \"%2\" at %3..%4 of %5")
+                .arg(QLatin1String(child->metaObject()->className()), button ? button->getText() : QString())
+                .arg(place.left())
+                .arg(place.right())
+                .arg(group->width());
+        }
+    }
+    return QString();
+}
+
 // The button rows of a menu, as the tool bar walks them.
 inline QList<JxPushButton*> rowsOf(const Jxen::JxToolMenu* menu)
 {

@@ -2,6 +2,7 @@
 
 #include "toolbar_fixtures.h"
 
+#include "AppConstants.h"
 #include "CanvasToolBar.h"
 #include "JxPushButton.h"
 #include "ToolBarItem.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -54,27 +56,75 @@ private slots:
             if (auto* item = qobject_cast<ToolBarItem*>(widget)) {
                 kinds << QString::number(item->type());
                 titles << item->title();
-            } else if (qobject_cast<QLabel*>(widget)) {
-                kinds << QStringLiteral("end");
             } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
                 QCOMPARE(frame->width(), 1);
                 kinds << QStringLiteral("|");
             }
         }
-        QCOMPARE(kinds, QStringList({"0", "|", "1", "|", "2", "|", "3", "|", "4", "|", "5", "|", "6", "end"}));
+        QCOMPARE(kinds, QStringList({"0", "|", "1", "|", "2", "|", "3", "|", "4", "|", "5", "|", "6"}));
         QCOMPARE(titles,
                  QStringList({"cut_Operate", "cut_Text", "cut_Layout", "", "", "cut_fontSize", "cut_Position"}));
         auto* row = bar.scrollArea()->widget()->layout();
-        QCOMPARE(row->contentsMargins(), QMargins(21, 9, 10, 10));
-        QCOMPARE(row->spacing(), 20);
+        QCOMPARE(row->contentsMargins(), QMargins(21, 9, 21, 10));
+        QCOMPARE(row->spacing(), 14);
         QCOMPARE(bar.scrollArea()->widget()->objectName(), QStringLiteral("LAYER_WIDGET_BK"));
         QCOMPARE(bar.scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(bar.scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(bar.item(BarItem_Size)->width(), 147);
-        QCOMPARE(bar.item(BarItem_Position)->width(), 110);
         QCOMPARE(bar.leftScrollButton()->size(), QSize(20, 70));
         QVERIFY(bar.leftScrollButton()->isHidden());
         QVERIFY(bar.rightScrollButton()->isHidden());
+    }
+
+    // Every group holds its controls whole and keeps its width whatever the
+    // selection shows (the widest size and position in either unit, no
+    // text, everything selected, several cut types): the tool bar asks for
+    // one width, so the panel beside the canvas keeps one width.
+    void everyGroupKeepsOneWidthWhateverItShows_data()
+    {
+        QTest::addColumn<Emitter>("show");
+        constexpr double points = toolbarunits::kPointsPerCm;
+        QTest::newRow("largest size") << Emitter([points](CanvasToolBar& bar) {
+            bar.setToolBarChange({{"size", true}, {"sizeWH", QRectF(0, 0, 500 * points, 500 * points)}});
+        });
+        QTest::newRow("largest size in inches") << Emitter([points](CanvasToolBar& bar) {
+            bar.metricChange(true);
+            bar.setToolBarChange({{"size", true}, {"sizeWH", QRectF(0, 0, 500 * points, 500 * points)}});
+        });
+        QTest::newRow("farthest position") << Emitter([points](CanvasToolBar& bar) {
+            bar.setToolBarChange({{"pos", true}, {"pos_x", 467.6 * points}, {"pos_y", 493 * points}});
+        });
+        QTest::newRow("no text") << Emitter([](CanvasToolBar& bar) {
+            bar.setTextToolBarChange({{-101, QStringLiteral("0")}}, false);
+        });
+        QTest::newRow("everything selected") << Emitter([](CanvasToolBar& bar) {
+            bar.setToolBarChange({{"select_all", true}, {"select_state", false}});
+        });
+        QTest::newRow("several cut types") << Emitter([](CanvasToolBar& bar) {
+            bar.setToolBarChange({{"cType", QStringList{CTYPE_JC, CTYPE_HB}}});
+        });
+    }
+    void everyGroupKeepsOneWidthWhateverItShows()
+    {
+        QFETCH(Emitter, show);
+        Common::Instance()->setMetric(false);
+        const auto metric = qScopeGuard([] { Common::Instance()->setMetric(false); });
+        CanvasToolBar bar;
+        bar.initWin();
+        QList<int> widths;
+        for (int type = BarItem_Operate; type <= BarItem_Position; ++type)
+            widths << bar.item(BarItem_Type(type))->width();
+        const int row = bar.rowWidth();
+        show(bar);
+        for (int type = BarItem_Operate; type <= BarItem_Position; ++type) {
+            ToolBarItem* item = bar.item(BarItem_Type(type));
+            // The text group may grow within the room the tool bar keeps
+            // for it (a longer font or style name).
+            QVERIFY2(item->width() == widths.at(type) || type == BarItem_Text,
+                     qPrintable(
+                         QStringLiteral("group %1: %2 against %3").arg(type).arg(item->width()).arg(widths.at(type))));
+            QVERIFY2(controlOutside(item).isEmpty(), qPrintable(controlOutside(item)));
+        }
+        QCOMPARE(bar.rowWidth(), row);
     }
 
     // The operate group is never narrower than its title; the copy button
@@ -85,9 +135,8 @@ private slots:
         bar.initWin();
         ToolBarItem* item = bar.item(BarItem_Operate);
         bar.setToolBarChange({{"copy", true}});
-        QVERIFY(item->width() >= item->titleLabel()->width() + 7);
-        QCOMPARE(item->width(),
-                 qMax(item->titleLabel()->width(), item->cutTypeButton()->width() + item->colorButton()->width()) + 7);
+        QVERIFY(item->width() >= item->titleLabel()->width());
+        QCOMPARE(controlOutside(item), QString());
         QCOMPARE(item->copyButton()->tipContent(), QStringLiteral("cut_Copy (Ctrl+C)"));
         QCOMPARE(item->deleteButton()->tipContent(), QStringLiteral("cut_Delete (Del)"));
         QCOMPARE(item->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_jc"));

@@ -341,7 +341,7 @@ private slots:
         QVERIFY(size->widthField()->isEnabled());
         QVERIFY(!size->heightField()->isEnabled());
         QCOMPARE(size->widthField()->width(), size->heightField()->width());
-        QCOMPARE(size->width(), size->widthField()->width() + 54);
+        QCOMPARE(controlOutside(size), QString());
 
         bar.setToolBarChange({{"size", false}, {"size_lock", false}});
         QVERIFY(!size->isEnabled());
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(position->posXField()->value(), 3.94);
         QCOMPARE(position->lastPosX(), 3.9375);
         QVERIFY(position->isEnabled());
-        QCOMPARE(position->width(), 110);
+        QCOMPARE(controlOutside(position), QString());
         bar.setToolBarChange({{"pos", false}});
         QVERIFY(!position->posXField()->isEnabled());
     }

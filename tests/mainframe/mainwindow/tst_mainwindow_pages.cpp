@@ -1287,35 +1287,44 @@ private slots:
         QVERIFY(window->mainPageView()->isVisible());
     }
 
-    // A full HD window in the languages whose words leave the room: the
-    // panel narrows beside the canvas and the design window's whole tool
-    // bar shows, nothing behind its scroll button.
+    // A maximised full HD window, at 96 dpi (1,920 of the program's pixels
+    // across) and at 100 dpi (1,844), in the languages whose words leave
+    // the room: the panel narrows beside the canvas where it must, and the
+    // design window's whole tool bar shows, nothing behind its scroll
+    // button.
     void theWholeToolBarShowsInFullHd_data()
     {
         QTest::addColumn<QString>("code");
-        for (const char* code : {"en_US", "zh_CN", "de", "ar"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        QTest::addColumn<int>("width");
+        for (int width : {1920, 1844}) {
+            for (const char* code : {"en_US", "zh_CN", "de", "ar"})
+                QTest::addRow("%s at %d", code, width) << QString::fromLatin1(code) << width;
+        }
     }
     void theWholeToolBarShowsInFullHd()
     {
         QFETCH(QString, code);
+        QFETCH(int, width);
         testsupport::CatalogueTranslator translator;
         QVERIFY(translator.loadShipped(code));
         QCoreApplication::installTranslator(&translator);
+        const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         makeWindow();
-        window->resize(1920, 1080);
+        window->resize(width, 1080);
         window->showCanvasView();
         View_MainWindow* design = window->designWindow();
         QVERIFY(design);
         QTRY_COMPARE(design->width(), window->stack()->width());
+        const int total = window->splitter()->width();
         const QString widths = QStringLiteral("panel %1, tool bar %2 of %3")
                                    .arg(window->mainPageView()->width())
                                    .arg(design->wantedWidth())
-                                   .arg(window->splitter()->width());
-        QVERIFY2(window->mainPageView()->width() >= JxMainWindow::kWebPanelToolBarWidth, qPrintable(widths));
-        QVERIFY2(window->mainPageView()->width() < JxMainWindow::kWebPanelWidth, qPrintable(widths));
+                                   .arg(total);
+        QVERIFY2(total - design->wantedWidth() >= JxMainWindow::kWebPanelToolBarWidth, qPrintable(widths));
+        QVERIFY2(
+            window->mainPageView()->width() == qMin(int(JxMainWindow::kWebPanelWidth), total - design->wantedWidth()),
+            qPrintable(widths));
         QTRY_VERIFY2(!design->canvasToolBar()->rightScrollButton()->isVisible(), qPrintable(widths));
-        QCoreApplication::removeTranslator(&translator);
         window.reset();
     }
 
