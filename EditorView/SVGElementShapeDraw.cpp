@@ -326,12 +326,10 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
             }
             // A decoration is drawn in the paint of the element naming it,
             // over the runs of other paints it spans.
-            QList<QPair<QPainterPath, CSVGElementShape*>> lines;
+            QList<QPair<QPainterPath, QBrush>> lines;
             if (text->decorationOutlines(lines))
-                for (const auto& line : lines) {
-                    const QBrush own = line.second->HasSingleBrush() ? line.second->GetSingleBrush() : single;
-                    painter->fillPath(line.first, svgdraw::plainFill(own, ctype, preCtype));
-                }
+                for (const auto& line : lines)
+                    painter->fillPath(line.first, svgdraw::plainFill(line.second, ctype, preCtype));
         } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
             painter->fillPath(path, brush);
         }

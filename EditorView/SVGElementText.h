@@ -154,7 +154,7 @@ public:
     void updateTextMat(QTransform t) override;
     void updateMatForRect(QTransform t) override;
     bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
-    bool decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
+    bool decorationOutlines(QList<QPair<QPainterPath, QBrush>>& out) override;
     // A text holding tspans, straight, flat and written from left to right:
     // each run that draws as a text of its own, in the run's paint, font,
     // size, face and spacing, with the matrix that puts a text of those

@@ -167,6 +167,42 @@ std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring&
     return {{L"font-style", slanted ? L"italic" : L""}, {L"font-weight", weight}};
 }
 
+std::vector<DecorationLayer> decorationLayers(CSVGElementTextContent* run)
+{
+    std::vector<DecorationLayer> out;
+    CSVGElement* holder = run ? run->getParentNode() : nullptr;
+    auto* tspan = holder && holder->getNodeType() == SVGNode::Tspan ? dynamic_cast<CSVGElementTspan*>(holder) : nullptr;
+    CSVGElement* text = tspan ? holder->getParentNode() : holder;
+    if (!text || text->getNodeType() != SVGNode::Text)
+        return out;
+    auto* textShape = static_cast<CSVGElementShape*>(text);
+    const auto named = [](const std::wstring& value) {
+        for (const QString& line : QString::fromStdWString(value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (line == QLatin1String("underline") || line == QLatin1String("overline")
+                || line == QLatin1String("line-through"))
+                return true;
+        return false;
+    };
+    const std::wstring ofText = text->CSVGElement::getAttribute(L"text-decoration");
+    if (named(ofText))
+        out.push_back({ofText, textShape, std::wstring()});
+    if (!tspan)
+        return out;
+    for (const CSVGElementTspan::OuterDecoration& outer : tspan->outerDecorations())
+        out.push_back({outer.lines, outer.paint.empty() ? textShape : nullptr, outer.paint});
+    const std::wstring own = tspan->CSVGElement::getAttribute(L"text-decoration");
+    if (!out.empty() && tspan->givesItself(L"text-decoration") && named(own))
+        out.push_back({own, tspan, std::wstring()});
+    return out;
+}
+
+QBrush decorationPaint(const std::wstring& paint)
+{
+    if (paint.empty() || paint == L"none" || paint.compare(0, 4, L"url(") == 0)
+        return QBrush();
+    return QBrush(global.StdToQColor(paint));
+}
+
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds)
 {
     CSVGRectF total;
@@ -246,7 +282,11 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     light = svgtext::isLightFace(style.value(svgtext::attrIndex(L"font-style")), &lightItalic);
     italic = italic || lightItalic;
     // The lines the value names, one or several ("underline overline").
-    const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
+    // A decoration spans what the element naming it holds: those the
+    // text and the tspans around the run name are drawn under it too.
+    std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
+    for (const svgtext::DecorationLayer& layer : svgtext::decorationLayers(this))
+        decoration += L" " + layer.lines;
     const QStringList lines = QString::fromStdWString(decoration).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     underline = lines.contains(QLatin1String("underline"));
     overline = lines.contains(QLatin1String("overline"));

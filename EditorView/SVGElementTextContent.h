@@ -71,6 +71,8 @@ public:
     // them (each glyph's outline holds them too), for characters laid out
     // along a line.
     QPainterPath decorationOutline() const;
+    // The same for the lines a "text-decoration" value names.
+    QPainterPath decorationOutline(const std::wstring& lines) const;
 
     int GetFontPixelSize() const { return static_cast<int>(fontPixelSize); }
     CSVGPointF GetContentPos() const { return CSVGPointF(contentX, contentY); }
@@ -149,6 +151,7 @@ public:
     QList<int> updateSelectIndex(CSVGRectF sel);
 
 private:
+    QPainterPath decorationOutline(bool under, bool over, bool through) const;
     void layoutSystemFont();
     void layoutSvgFont();
     void computeAnchorOffsets();
@@ -269,6 +272,21 @@ int cssWeight(const std::wstring& fontWeight, int parent);
 // Under a `parent` that gives a weight or a slant of its own, a regular or
 // upright face writes "normal" so that it reads back as it is.
 std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face, CSVGElement* parent = nullptr);
+// A decoration drawn under, over or through a run of a text: the lines of
+// "text-decoration" and the element whose paint they are drawn in (null
+// for a paint of `paint`, one the import kept of a tspan around the run).
+struct DecorationLayer {
+    std::wstring lines;
+    CSVGElementShape* naming = nullptr;
+    std::wstring paint;
+};
+// The decorations of a run drawn in other paints than its own, outermost
+// first: the text's, those of the tspans the run was read in; with one of
+// those, the run's own last. None for a run outside a text.
+std::vector<DecorationLayer> decorationLayers(CSVGElementTextContent* run);
+// The brush of a paint the import kept for a decoration (a colour; none
+// for "none" or a paint server).
+QBrush decorationPaint(const std::wstring& paint);
 // The union of the non-empty boxes of the children of the given kinds.
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds);
 }  // namespace svgtext

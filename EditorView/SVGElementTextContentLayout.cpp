@@ -409,18 +409,30 @@ void CSVGElementTextContent::layoutSystemFont()
 
 QPainterPath CSVGElementTextContent::decorationOutline() const
 {
+    return decorationOutline(underline, overline, lineThrough);
+}
+
+QPainterPath CSVGElementTextContent::decorationOutline(const std::wstring& value) const
+{
+    const QStringList names = QString::fromStdWString(value).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return decorationOutline(underline && names.contains(QLatin1String("underline")),
+                             overline && names.contains(QLatin1String("overline")),
+                             lineThrough && names.contains(QLatin1String("line-through")));
+}
+
+QPainterPath CSVGElementTextContent::decorationOutline(bool under, bool over, bool through) const
+{
     QPainterPath out;
-    if ((!underline && !overline && !lineThrough) || usesSvgFont())
+    if ((!under && !over && !through) || usesSvgFont())
         return out;
     const QFont font = layoutFont();
     const QFontMetricsF metrics(font);
-    const DecorationMetrics lines(font, lineThrough);
+    const DecorationMetrics lines(font, through);
     for (auto it = glyphOrigins.constBegin(); it != glyphOrigins.constEnd(); ++it) {
         const QChar c = charValueData.value(it.key());
         if (it.key() < 1 || c == QChar(0x0A) || !basePaths.contains(it.key()))
             continue;
-        out.addPath(
-            lines.at(underline, overline, lineThrough, it.value().x(), it.value().y(), metrics.horizontalAdvance(c)));
+        out.addPath(lines.at(under, over, through, it.value().x(), it.value().y(), metrics.horizontalAdvance(c)));
     }
     return out;
 }

@@ -657,7 +657,7 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
     return !out.isEmpty();
 }
 
-bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, QBrush>>& out)
 {
     // Lines along the runs only: not bent, turned or standing in columns.
     if (textPathChild() || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
@@ -672,29 +672,31 @@ bool CSVGElementText::decorationOutlines(QList<QPair<QPainterPath, CSVGElementSh
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
-        // The element naming the decoration: the nearest tspan around the
-        // run that names one itself, else the text.
-        CSVGElementShape* naming = this;
-        for (CSVGElement* up = run->getParentNode(); up && up != this; up = up->getParentNode()) {
-            auto* tspan = up->getNodeType() == SVGNode::Tspan ? dynamic_cast<CSVGElementTspan*>(up) : nullptr;
-            if (tspan && tspan->givesItself(L"text-decoration")) {
-                naming = tspan;
-                break;
-            }
-        }
-        // The run's own element paints its lines with its glyphs.
-        if (naming == run->getParentNode())
+        // Each decoration in the paint of the element naming it, the
+        // outer ones first; the lines a run names alone are drawn with its
+        // glyphs.
+        const std::vector<svgtext::DecorationLayer> layers = svgtext::decorationLayers(run);
+        if (layers.empty() || (layers.size() == 1 && layers.front().naming == run->getParentNode()))
             continue;
         // The lines lie where the layout put the glyphs; the run's glyphs
         // have followed the text's transforms since.
-        const QPainterPath lines = run->decorationOutline();
         QTransform laidOutToRun;
         const auto glyph = std::find_if(run->basePaths.constBegin(), run->basePaths.constEnd(),
                                         [run](const QPainterPath& p) { return !p.isEmpty(); });
-        if (lines.isEmpty() || glyph == run->basePaths.constEnd()
+        if (glyph == run->basePaths.constEnd()
             || !movedOutline(glyph.value(), run->paths.value(glyph.key()), laidOutToRun))
             continue;
-        out.append({(laidOutToRun * map).map(lines), naming});
+        for (const svgtext::DecorationLayer& layer : layers) {
+            const QPainterPath lines = run->decorationOutline(layer.lines);
+            if (lines.isEmpty())
+                continue;
+            QBrush paint;
+            if (layer.naming)
+                paint = layer.naming->HasSingleBrush() ? layer.naming->GetSingleBrush() : GetSingleBrush();
+            else
+                paint = svgtext::decorationPaint(layer.paint);
+            out.append({(laidOutToRun * map).map(lines), paint});
+        }
     }
     return !out.isEmpty();
 }

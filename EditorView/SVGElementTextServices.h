@@ -59,10 +59,10 @@ public:
     // carries the paint of its tspan); false when they cannot be told apart
     // from the text's outline (a single run, a bent or distorted text).
     virtual bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
-    // The decoration lines of the runs whose decoration another element
-    // names (a tspan around them, or the text), where the canvas shows
-    // them, each with that element: they are drawn in its paint.
-    virtual bool decorationOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
+    // The decoration lines of the runs whose decorations other elements
+    // name (the text, tspans around them), where the canvas shows them,
+    // each in the paint of the element naming it, outer ones first.
+    virtual bool decorationOutlines(QList<QPair<QPainterPath, QBrush>>&) { return false; }
     // The runs of a text that one text of the project cannot hold (its
     // tspans), each as a text record of its own made from `text`, the
     // text's whole record (see STRUCT_ELEMENT_DATA::runs); false, with

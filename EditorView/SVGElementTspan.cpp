@@ -82,11 +82,33 @@ CSVGElement* CSVGElementTspan::cloneNodeWithId(bool deep)
 
 namespace {
 
-// What the tspan keeps to itself: its position and shifts.
+// What the tspan keeps to itself: its position and shifts, and the
+// decorations of the tspans around it.
 bool positional(const std::wstring& name)
 {
     return name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" || name == L"id"
-           || name == L"textLength" || name == L"lengthAdjust";
+           || name == L"textLength" || name == L"lengthAdjust" || name == CSVGElementTspan::kOuterDecorations;
+}
+
+// A property as the element declares it: in its style text, else as an
+// attribute.
+std::wstring declared(CSVGElement* e, const wchar_t* name)
+{
+    SVGAttributeMap style;
+    CSVGElementStyleable::ParseStyle(style, e->CSVGElement::getAttribute(L"style"));
+    const std::wstring inStyle = style.value(global.getIndexByAttrName(name));
+    return inStyle.empty() ? e->CSVGElement::getAttribute(name) : inStyle;
+}
+
+// The lines a "text-decoration" names; empty for none.
+std::wstring decorationLines(const std::wstring& value)
+{
+    std::wstring lines;
+    for (const QString& line : QString::fromStdWString(value).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (line == QLatin1String("underline") || line == QLatin1String("overline")
+            || line == QLatin1String("line-through"))
+            lines += (lines.empty() ? L"" : L" ") + line.toStdWString();
+    return lines;
 }
 
 }  // namespace
@@ -132,10 +154,50 @@ bool CSVGElementTspan::givesItselfStyle() const
     return false;
 }
 
-void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
+const wchar_t* const CSVGElementTspan::kOuterDecorations = L"outer-decorations";
+
+std::vector<CSVGElementTspan::OuterDecoration> CSVGElementTspan::outerDecorations()
+{
+    std::vector<OuterDecoration> out;
+    const QString value = QString::fromStdWString(CSVGElement::getAttribute(kOuterDecorations));
+    for (const QString& item : value.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const int at = item.indexOf(QLatin1Char('@'));
+        const std::wstring lines = decorationLines(item.left(at).toStdWString());
+        if (!lines.empty())
+            out.push_back({lines, at < 0 ? std::wstring() : item.mid(at + 1).trimmed().toStdWString()});
+    }
+    return out;
+}
+
+bool CSVGElementTspan::onlyHeldTspans()
+{
+    if (!elementAfter || !getNodeValue().empty())
+        return false;
+    for (const wchar_t* name : {L"x", L"y", L"dx", L"dy", L"rotate", L"textLength"})
+        if (!CSVGElement::getAttribute(name).empty())
+            return false;
+    return std::none_of(m_children.begin(), m_children.end(), [](CSVGElement* child) {
+        return child && (child->getNodeType() != SVGNode::TextContent || !child->getNodeValue().empty());
+    });
+}
+
+void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner, bool continuing)
 {
     if (!inner)
         return;
+    static const int decorationIndex = global.getIndexByAttrName(L"text-decoration");
+    if (!continuing) {
+        // The inner run is drawn with the decorations around this one and
+        // the one this one names, in this one's paint.
+        std::wstring around = CSVGElement::getAttribute(kOuterDecorations);
+        const std::wstring lines = decorationLines(declared(this, L"text-decoration"));
+        if (!lines.empty())
+            around += (around.empty() ? L"" : L"|") + lines + L"@" + declared(this, L"fill");
+        if (!around.empty())
+            inner->CSVGElement::setAttribute(kOuterDecorations, around, false);
+    } else if (!CSVGElement::getAttribute(kOuterDecorations).empty()) {
+        inner->CSVGElement::setAttribute(kOuterDecorations, CSVGElement::getAttribute(kOuterDecorations), false);
+    }
     // Its characters become runs apart from those of the tspans it holds:
     // a length over all of them has nothing to apply to.
     if (!CSVGElement::getAttribute(L"textLength").empty()) {
@@ -159,13 +221,22 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
     }
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
-        if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex)
+        if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex
+            || (!continuing && attribute.first == decorationIndex))
             continue;
         if (name == L"style") {
             // The inner style text comes first: of a property declared
             // twice the first declaration is read, so its own win.
+            std::wstring outer = attribute.second;
+            if (!continuing && outer.find(L"text-decoration") != std::wstring::npos) {
+                SVGAttributeMap declarations;
+                ParseStyle(declarations, outer);
+                declarations.erase(decorationIndex);
+                outer = MakeStyleString(declarations);
+            }
             const std::wstring own = inner->CSVGElement::getAttribute(L"style");
-            inner->setAttribute(L"style", own.empty() ? attribute.second : own + L";" + attribute.second, false);
+            if (!outer.empty() || !own.empty())
+                inner->setAttribute(L"style", own.empty() ? outer : outer.empty() ? own : own + L";" + outer, false);
         } else if (!inner->storedAttributes().count(attribute.first)) {
             inner->setAttribute(name, attribute.second, false);
         }
@@ -195,7 +266,7 @@ CSVGElementTspan* CSVGElementTspan::continuation()
     if (!next)
         return nullptr;
     m_parent->addChild(next, false, false);
-    passStylesTo(next);
+    passStylesTo(next, true);
     next->noteElementBefore();
     return next;
 }
@@ -280,6 +351,23 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     std::wstring style = CSVGElement::getAttribute(L"style");
     if (svgtext::styleWithFace(style, overrides))
         overrides.push_back({L"style", style});
+    // The decorations of the tspans the run was read in are written as
+    // such tspans around it, each naming its lines in its paint; its
+    // blanks stay inside, under their lines.
+    const std::vector<OuterDecoration> around = outerDecorations();
+    if (!around.empty()) {
+        overrides.push_back({kOuterDecorations, std::wstring()});
+        for (const OuterDecoration& decoration : around) {
+            out += L"<tspan text-decoration=\"" + SVGEscape::attribute(decoration.lines) + L"\"";
+            if (!decoration.paint.empty())
+                out += L" fill=\"" + SVGEscape::attribute(decoration.paint) + L"\"";
+            out += L">";
+        }
+        writeXml(out, depth, overrides, &value, false);
+        for (size_t i = 0; i < around.size(); ++i)
+            out += L"</tspan>";
+        return true;
+    }
     // Blanks at the ends of a tspan are dropped there by some renderers:
     // they are written beside it, in the text, where every renderer keeps
     // them, when they are as wide there (the tspan's font is the text's)
@@ -302,6 +390,12 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     }
     if (first == last || (first == 0 && last == value.size()) || !spacesLikeItsText())
         return writeXml(out, depth, overrides, &value, false);
+    // Blanks under the lines of a decoration the tspan names stay under
+    // them, kept where they are.
+    if (givesItself(L"text-decoration") && !CSVGElementText::preservesSpace(this)) {
+        overrides.push_back({L"xml:space", L"preserve"});
+        return writeXml(out, depth, overrides, &value, false);
+    }
     if (!xText.empty() || !yText.empty() || !dxText.empty() || !dyText.empty()
         || !CSVGElement::getAttribute(L"rotate").empty())
         first = 0;

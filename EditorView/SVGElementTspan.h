@@ -13,6 +13,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class CSVGElementTspan : public CSVGElementShape {
 public:
@@ -80,7 +81,26 @@ public:
     // after this one, that takes this one's styles where it gives none
     // (a tspan lays out only the runs it holds itself). This one's
     // "textLength" goes (logged): it would spread only its first part.
-    void passStylesTo(CSVGElementTspan* inner);
+    // A decoration this one names is no style of the inner run: the run
+    // keeps it among the decorations drawn around it, in this one's paint
+    // (see outerDecorations). A `continuing` run carries on this one's
+    // characters and takes its decoration as its own.
+    void passStylesTo(CSVGElementTspan* inner, bool continuing = false);
+
+    // The decorations the tspans around a run named, outermost first: the
+    // lines ("underline overline") and the paint they are drawn in (empty
+    // for the text's). The import keeps them in the attribute named by
+    // kOuterDecorations ("lines@paint|lines@paint"); the saved file writes
+    // a tspan naming each around the run.
+    static const wchar_t* const kOuterDecorations;
+    struct OuterDecoration {
+        std::wstring lines;
+        std::wstring paint;
+    };
+    std::vector<OuterDecoration> outerDecorations();
+    // A tspan that held only tspans and has no place of its own: the runs
+    // it held keep what it gave them, it draws nothing itself.
+    bool onlyHeldTspans();
     // The run that carries on this tspan's characters after a tspan it held:
     // a new tspan at the end of the text with this one's styles and no
     // position.

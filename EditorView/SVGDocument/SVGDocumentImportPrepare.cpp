@@ -1806,6 +1806,14 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             auto* text = dynamic_cast<CSVGElementText*>(child);
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
+            // A tspan that held only tspans has handed them what it gives
+            // (its decoration among the lines drawn around them).
+            for (CSVGElement* run : std::vector<CSVGElement*>(child->childList())) {
+                auto* tspan =
+                    run && run->getNodeType() == SVGNode::Tspan ? dynamic_cast<CSVGElementTspan*>(run) : nullptr;
+                if (tspan && tspan->onlyHeldTspans())
+                    child->deleteChild(tspan);
+            }
             foldTextShift(child);
             for (const wchar_t* name :
                  {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",

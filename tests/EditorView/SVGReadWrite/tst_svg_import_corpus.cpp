@@ -845,6 +845,8 @@ void corpusRows(bool withUnrendered = true)
         // of the element naming it only, not under those of its tspans.
         QTest::newRow("decorations through nested tspans, in the paint of the element naming them")
             << "text-decoration-nested.svg" << int(Area) << true;
+        QTest::newRow("decorations of a group, a text and tspans around tspans naming their own")
+            << "text-decoration-tspans.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -1978,6 +1980,66 @@ private slots:
                                     .arg(band.line.name())
                                     .arg(line)
                                     .arg(runs)));
+        }
+    }
+    // Each decoration spans all that the element naming it holds, in its
+    // paint: a tspan's own line adds to the lines around it, and the blank
+    // between runs of nested tspans stays. Bands of user units where only
+    // one line lies (each drawn over the glyphs it crosses), on the canvas
+    // as read and as saved and read again (the reference renderer draws a
+    // decoration under the characters of the element naming it only).
+    void decorationsSpanNestedTspans_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("read") << false;
+        QTest::newRow("saved and read again") << true;
+    }
+    void decorationsSpanNestedTspans()
+    {
+        QFETCH(bool, reopened);
+        const QString file = QStringLiteral("text-decoration-tspans.svg");
+        CSVGDocument first;
+        load(first, corpus(file));
+        CSVGDocument second;
+        if (reopened)
+            second.LoadFromBuff(first.ToFileXml(), QString());
+        const QImage canvas = canvasOf(reopened ? second : first, QPointF());
+        struct Band {
+            const char* what;
+            QRectF area;  // in user units
+            QColor line;
+        };
+        const QColor green(0, 0x80, 0), orange(0xff, 0xa5, 0);
+        const Band bands[] = {
+            {"the group's underline under the red run", QRectF(70, 51, 30, 0.5), green},
+            {"the outer tspan's overline over its blank and the red run", QRectF(52, 11.5, 48, 0.5), QColor(Qt::blue)},
+            {"the red run's own line-through", QRectF(70, 40, 30, 0.5), QColor(Qt::red)},
+            {"the text's overline over its blank and the orange run naming its own line", QRectF(52, 76.5, 48, 0.5),
+             QColor(Qt::blue)},
+            {"the orange run's line-through", QRectF(70, 105, 30, 0.5), orange},
+            {"the outer tspan's underline under the orange run", QRectF(58, 181, 16, 0.5), QColor(Qt::red)},
+            {"the outer tspan's underline under the green run naming an overline", QRectF(78, 181, 10, 0.5),
+             QColor(Qt::red)},
+            {"the green run's overline", QRectF(78, 141.5, 10, 0.5), green},
+        };
+        const auto like = [](const QColor& c, const QColor& colour) {
+            return qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                   && qAbs(c.blue() - colour.blue()) < 40;
+        };
+        for (const Band& band : bands) {
+            const QRect pixels = QTransform::fromScale(kZoom, kZoom).mapRect(band.area).toRect();
+            int line = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    line += like(canvas.pixelColor(x, y), band.line);
+            const int all = (pixels.width()) * (pixels.height());
+            if (line < all * 9 / 10)
+                canvas.save(QDir::temp().filePath(QStringLiteral("dorvik-svg-decorations-canvas.png")));
+            QVERIFY2(line >= all * 9 / 10, qPrintable(QStringLiteral("%1: %2 of %3 pixels in %4")
+                                                          .arg(QLatin1String(band.what))
+                                                          .arg(line)
+                                                          .arg(all)
+                                                          .arg(band.line.name())));
         }
     }
     void drawnAsTheirEquivalent_data()
