@@ -1103,6 +1103,13 @@ private slots:
         QTest::newRow("a description between a tspan's characters")
             << "<text x=\"10\" y=\"30\">Text <tspan fill=\"green\">long <desc>d</desc>.</tspan></text>"
             << QStringList{"Text long ."};
+        // (A title or a description is written as it stands, its
+        // characters with it.)
+        QTest::newRow("a description before a text's characters")
+            << "<text x=\"10\" y=\"30\"><desc>d</desc>Text long .</text>" << QStringList{"dText long ."};
+        QTest::newRow("a title before a text's characters and tspans")
+            << "<text x=\"10\" y=\"30\"><title>t</title>Text <tspan fill=\"green\">long</tspan> .</text>"
+            << QStringList{"tText long ."};
         QTest::newRow("an animation inside a tspan of a text keeping its blanks")
             << "<text x=\"10\" y=\"30\" xml:space=\"preserve\">Text <tspan>long<set attributeName=\"fill\" "
                "to=\"red\"/> .</tspan></text>"
