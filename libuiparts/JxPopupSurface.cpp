@@ -78,7 +78,7 @@ bool JxPopupSurface::isTranslucentPopup(const QWidget* window)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool || framelessDialog;
 }
 
-QRegion JxPopupSurface::opaqueRegion(QWidget* window, qreal ratio)
+QRegion JxPopupSurface::opaqueRegion(QWidget* window, qreal ratio, int minimumAlpha)
 {
     if (!window || window->width() <= 0 || window->height() <= 0)
         return QRegion();
@@ -103,7 +103,7 @@ QRegion JxPopupSurface::opaqueRegion(QWidget* window, qreal ratio)
         row.clear();
         int start = -1;
         for (int x = 0; x <= image.width(); ++x) {
-            const bool opaque = x < image.width() && qAlpha(line[x]) >= 128;
+            const bool opaque = x < image.width() && qAlpha(line[x]) >= minimumAlpha;
             if (opaque && start < 0) {
                 start = x;
             } else if (!opaque && start >= 0) {
@@ -142,19 +142,35 @@ void JxPopupSurface::fit(QWidget* window)
         return;
     }
     setShadows(window, false);
-    const QRegion opaque = opaqueRegion(window);
-    if (opaque.isEmpty())
-        return;
-    window->setMask(opaque);
-    window->setProperty(kMasked, true);
-    // At a scale that is no whole number the logical mask reaches the device
-    // pixels rounded, a pixel beyond what is drawn here and there along the
-    // rounded edges (black there): the device pixels are masked as they are
-    // drawn.
     const qreal ratio = window->devicePixelRatioF();
     QWindow* handle = window->windowHandle();
-    if (handle && handle->handle() && std::abs(ratio - std::round(ratio)) >= 1e-6)
-        handle->handle()->setMask(opaqueRegion(window, ratio));
+    if (!handle || !handle->handle() || std::abs(ratio - std::round(ratio)) < 1e-6) {
+        const QRegion opaque = opaqueRegion(window);
+        if (opaque.isEmpty())
+            return;
+        window->setMask(opaque);
+        window->setProperty(kMasked, true);
+        return;
+    }
+    // At a scale that is no whole number the logical mask reaches the device
+    // pixels rounded, a pixel beyond what is drawn here and there along the
+    // edges: the window shows the device pixels it paints wholly opaque
+    // (one its edge covers in part, drawn half clear, comes out dark). The
+    // widget paints only within its own mask, in logical pixels: that mask
+    // takes in every logical pixel that reaches one of those device pixels,
+    // so that none of them is left unpainted (black there).
+    const QRegion shown = opaqueRegion(window, ratio, 255);
+    if (shown.isEmpty())
+        return;
+    QRegion painted;
+    for (const QRect& rect : shown) {
+        const QPoint topLeft(int(std::floor(rect.left() / ratio)), int(std::floor(rect.top() / ratio)));
+        const QPoint end(int(std::ceil((rect.right() + 1) / ratio)), int(std::ceil((rect.bottom() + 1) / ratio)));
+        painted += QRect(topLeft, end - QPoint(1, 1));
+    }
+    window->setMask(painted);
+    window->setProperty(kMasked, true);
+    handle->handle()->setMask(shown);
 }
 
 bool JxPopupSurface::eventFilter(QObject* watched, QEvent* event)

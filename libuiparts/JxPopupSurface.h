@@ -29,9 +29,9 @@ public:
     // Whether the window is one the filter shapes: a translucent window of
     // the pop-up, tool tip or tool kind, or a frameless dialog.
     static bool isTranslucentPopup(const QWidget* window);
-    // The part of the window it paints at least half opaque, in its own
-    // coordinates (its device pixels at `ratio`).
-    static QRegion opaqueRegion(QWidget* window, qreal ratio = 1);
+    // The part of the window it paints at least `minimumAlpha` opaque (by
+    // default half), in its own coordinates (its device pixels at `ratio`).
+    static QRegion opaqueRegion(QWidget* window, qreal ratio = 1, int minimumAlpha = 128);
     // Masks the window to its opaque part where the screen does not
     // composite, and takes a mask it gave away again where it does.
     static void fit(QWidget* window);

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QObject>
 #include <QPainter>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <private/qquickwindow_p.h>
 #include <private/qsgabstractsoftwarerenderer_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
 #include <private/qsgsoftwarerenderloop_p.h>
 
 #include <cmath>
@@ -48,10 +50,32 @@ QBackingStore* backingStore(QQuickWindow* window)
     return static_cast<QSGSoftwareRenderLoop*>(loop)->m_backingStores.value(window);
 }
 
-// Runs after the frame is drawn, before it is shown. The renderer draws the
-// whole logical pixels within the window's device pixels; a device column
-// or row past them would keep what an earlier, larger frame left there.
-// They take the window's clear colour.
+// The renderer draws the whole logical pixels within a picture's device
+// pixels; a device column or row past them keeps what the picture held
+// before (an earlier, larger frame, or the memory a new picture was given).
+// They take the clear colour; returns the picture's logical size, or an
+// empty size where nothing lies past them.
+QSize clearPastScene(const QImage* picture, const QColor& clear)
+{
+    const qreal ratio = picture->devicePixelRatio();
+    const QSize logical(int(picture->width() / ratio), int(picture->height() / ratio));
+    // The device pixels the renderer reaches: those mostly within them.
+    const int drawnWidth = qRound(logical.width() * ratio);
+    const int drawnHeight = qRound(logical.height() * ratio);
+    if (drawnWidth >= picture->width() && drawnHeight >= picture->height())
+        return QSize();
+    // The same pixels, addressed in device pixels.
+    QImage pixels(const_cast<uchar*>(picture->constBits()), picture->width(), picture->height(),
+                  picture->bytesPerLine(), picture->format());
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(drawnWidth, 0, picture->width() - drawnWidth, picture->height()), clear);
+    painter.fillRect(QRect(0, drawnHeight, picture->width(), picture->height() - drawnHeight), clear);
+    return logical;
+}
+
+// Runs after the frame is drawn, before it is shown: the pixels past the
+// scene take the window's clear colour.
 void fillPastScene(QQuickWindow* window)
 {
     if (!fractionalSoftware(window))
@@ -60,29 +84,30 @@ void fillPastScene(QQuickWindow* window)
     QPaintDevice* device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
         return;
-    const auto* picture = static_cast<const QImage*>(device);
-    const qreal ratio = picture->devicePixelRatio();
-    const QSize logical(int(picture->width() / ratio), int(picture->height() / ratio));
-    // The device pixels the renderer reaches: those mostly within them.
-    const int drawnWidth = qRound(logical.width() * ratio);
-    const int drawnHeight = qRound(logical.height() * ratio);
-    if (drawnWidth >= picture->width() && drawnHeight >= picture->height())
+    const QSize logical = clearPastScene(static_cast<const QImage*>(device), window->color());
+    if (logical.isEmpty())
         return;
-    // The same pixels, addressed in device pixels.
-    QImage pixels(const_cast<uchar*>(picture->constBits()), picture->width(), picture->height(),
-                  picture->bytesPerLine(), picture->format());
-    {
-        QPainter painter(&pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const QColor clear = window->color();
-        painter.fillRect(QRect(drawnWidth, 0, picture->width() - drawnWidth, picture->height()), clear);
-        painter.fillRect(QRect(0, drawnHeight, picture->width(), picture->height() - drawnHeight), clear);
-    }
     // Shown with the frame (a logical pixel more on each side covers the
     // rounding to device pixels).
     QRegion past(QRect(logical.width() - 1, 0, 2, logical.height() + 1));
     past += QRect(0, logical.height() - 1, logical.width() + 1, 2);
     store->flush(past);
+}
+
+// The same for a Qt Quick widget, whose scene is drawn into a picture of
+// its own that the widget then paints: its pixels past the scene take the
+// widget's clear colour (clear in a translucent widget, so what lies
+// beneath shows there).
+void fillWidgetPastScene(QQuickWidget* widget)
+{
+    QQuickWindow* window = widget->quickWindow();
+    if (!window || !fractionalSoftware(window))
+        return;
+    auto* renderer = dynamic_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(window)->renderer);
+    QPaintDevice* device = renderer ? renderer->currentPaintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    clearPastScene(static_cast<const QImage*>(device), window->color());
 }
 
 }  // namespace
@@ -102,6 +127,25 @@ void install(QQuickWindow* window)
 bool isInstalled(const QQuickWindow* window)
 {
     return window && window->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+}
+
+void install(QQuickWidget* widget)
+{
+    if (!widget || isInstalled(widget))
+        return;
+    QQuickWindow* window = widget->quickWindow();
+    if (!window)
+        return;
+    auto* watcher = new QObject(widget);
+    watcher->setObjectName(kName);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, watcher, [widget] { fillWidgetPastScene(widget); },
+        Qt::DirectConnection);
+}
+
+bool isInstalled(const QQuickWidget* widget)
+{
+    return widget && widget->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace QuickWholeRepaint

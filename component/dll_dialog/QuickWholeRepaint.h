@@ -8,8 +8,12 @@
 // The device column and row past the last whole logical pixel, which the
 // renderer never reaches, take the window's clear colour each frame. At
 // whole ratios, and where Qt Quick draws through a graphics API, frames
-// stay as the renderer makes them.
+// stay as the renderer makes them. A Qt Quick widget drawn so draws its
+// scene into a picture of its own: there the same column and row take the
+// widget's clear colour each frame (clear in a translucent widget, so what
+// lies beneath it shows instead of what the picture held before).
 
+class QQuickWidget;
 class QQuickWindow;
 
 namespace QuickWholeRepaint {
@@ -18,5 +22,8 @@ namespace QuickWholeRepaint {
 void install(QQuickWindow* window);
 // Whether the window is watched.
 bool isInstalled(const QQuickWindow* window);
+// The same for a widget.
+void install(QQuickWidget* widget);
+bool isInstalled(const QQuickWidget* widget);
 
 }  // namespace QuickWholeRepaint

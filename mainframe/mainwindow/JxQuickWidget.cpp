@@ -1,6 +1,7 @@
 #include "JxQuickWidget.h"
 
 #include "JxWholeRepaint.h"
+#include "QuickWholeRepaint.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 
@@ -36,6 +37,7 @@ JxQuickWidget::JxQuickWidget(QWidget* parent, bool loadingMask, bool transparent
 
     m_view = new QQuickWidget(m_inner);
     Jxen::JxWholeRepaint::install(m_view);
+    QuickWholeRepaint::install(m_view);
     shareWebBridge(m_view);
     m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
     m_view->setAttribute(Qt::WA_TranslucentBackground);

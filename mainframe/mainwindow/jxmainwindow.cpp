@@ -10,6 +10,7 @@
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
 #include "NoDragSplitter.h"
+#include "QuickWholeRepaint.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
 #include "DorvikLog.h"
@@ -221,6 +222,7 @@ void JxMainWindow::initWin()
 
     m_upperBar = new QQuickWidget(this);
     Jxen::JxWholeRepaint::install(m_upperBar);
+    QuickWholeRepaint::install(m_upperBar);
     m_upperBar->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_upperBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_upperBar->setWindowFlags(Qt::FramelessWindowHint);

@@ -14,6 +14,7 @@
 #include "MaskBinder.h"
 #include "MaskHelper.h"
 #include "MaskWidget.h"
+#include "QuickWholeRepaint.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -151,6 +153,11 @@ void JxMainWindow::showMsgBox(const QString& description)
         });
     }
     resizeMsgBox(description);
+    // The page is drawn by Qt Quick widgets of the view (made again for a
+    // new page): at a scale that is no whole number their rows past the
+    // page clear, so the card beneath shows there, not what they held.
+    for (QQuickWidget* drawn : m_msgBoxView->findChildren<QQuickWidget*>())
+        QuickWholeRepaint::install(drawn);
     m_msgBoxView->raise();
     m_msgBoxView->setFocus(Qt::OtherFocusReason);
 }

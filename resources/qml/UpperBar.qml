@@ -53,10 +53,7 @@ Item {
         anchors.fill: parent
         color: "#FFFFFF"
 
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
+        BottomLine {
             color: "#edebeb"
         }
     }

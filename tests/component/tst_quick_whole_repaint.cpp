@@ -3,7 +3,9 @@
 // of their pixels stay behind, and no pixel beside them is left cleared. The
 // class runs at the scale of a 100 dpi display (about 1.04), where frames
 // that redrew only what changed left such lines, and at a scale of 2, where
-// the window still redraws only what changed.
+// the window still redraws only what changed. A Qt Quick widget drawn so
+// shows no pixel its picture held before past its scene's last whole
+// logical pixel.
 
 #include "TestSupport.h"
 
@@ -13,8 +15,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWidget>
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
@@ -174,7 +178,101 @@ private slots:
             QVERIFY(left.isEmpty());
         }
     }
+
+    // A Qt Quick widget over a white ground, as the mat chooser's page in
+    // its card: before each frame its picture holds red past the scene's
+    // last whole logical pixel (as memory a new picture was given holds what
+    // was there before); after the frame those pixels hold the widget's clear
+    // colour, and the screen shows the ground there, never the red.
+    void widgetPixelsPastTheSceneShowTheGround_data()
+    {
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("mat chooser") << QPoint(13, 17) << QSize(461, 300);
+        QTest::newRow("odd") << QPoint(6, 6) << QSize(437, 299);
+        QTest::newRow("past pixels off the screen") << QPoint(24, 24) << QSize(450, 312);
+    }
+
+    void widgetPixelsPastTheSceneShowTheGround()
+    {
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        view.reset();
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        ground.setGeometry(0, 0, size.width() + 2 * place.x(), size.height() + 2 * place.y());
+        auto* widget = new QQuickWidget(&ground);
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+        widget->setClearColor(Qt::transparent);
+        widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        QuickWholeRepaint::install(widget);
+        QVERIFY(QuickWholeRepaint::isInstalled(widget));
+        QQuickWindow* window = widget->quickWindow();
+        const auto picture = [window]() -> QImage* {
+            auto* renderer = static_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(window)->renderer);
+            QPaintDevice* device = renderer ? renderer->currentPaintDevice() : nullptr;
+            return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        };
+        // The device pixels mostly within the picture's whole logical pixels.
+        const auto drawn = [](const QImage& image) {
+            const qreal ratio = image.devicePixelRatio();
+            return QSize(qRound(int(image.width() / ratio) * ratio), qRound(int(image.height() / ratio) * ratio));
+        };
+        int frames = 0;
+        connect(
+            window, &QQuickWindow::beforeRendering, this,
+            [&] {
+                QImage* image = picture();
+                if (!image)
+                    return;
+                const QSize inside = drawn(*image);
+                for (int y = 0; y < image->height(); ++y)
+                    for (int x = 0; x < image->width(); ++x)
+                        if (x >= inside.width() || y >= inside.height())
+                            image->setPixel(x, y, qRgb(255, 0, 0));
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterRendering, this, [&frames] { ++frames; }, Qt::DirectConnection);
+        QQmlComponent component(widget->engine());
+        component.setData(kScene, QUrl());
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        widget->setContent(QUrl(), &component, root);
+        widget->setGeometry(QRect(place, size));
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        QTRY_VERIFY(frames > 0);
+        root->setProperty("marked", false);
+        QTRY_VERIFY(frames > 1);
+
+        const QImage framebuffer = widget->grabFramebuffer();
+        QVERIFY(window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+        const QSize inside = drawn(framebuffer);
+        int past = 0;
+        int clear = 0;
+        for (int y = 0; y < framebuffer.height(); ++y) {
+            for (int x = 0; x < framebuffer.width(); ++x) {
+                if (x < inside.width() && y < inside.height())
+                    continue;
+                ++past;
+                clear += qAlpha(framebuffer.pixel(x, y)) == 0;
+            }
+        }
+        QCOMPARE(clear, past);
+        if (!wholeRatio(ground.devicePixelRatioF()))
+            QVERIFY(past > 0);
+        const auto redShown = [&ground] {
+            const QImage shot = ground.screen()->grabWindow(ground.winId()).toImage();
+            int red = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    red += qRed(shot.pixel(x, y)) > 200 && qGreen(shot.pixel(x, y)) < 100;
+            return red;
+        };
+        QTRY_COMPARE(redShown(), 0);
+    }
 };
 
-DORVIK_TEST_GUI_MAIN(TestQuickWholeRepaint)
+DORVIK_TEST_MAIN(TestQuickWholeRepaint)
 #include "tst_quick_whole_repaint.moc"

@@ -3,15 +3,23 @@
 // right and bottom edges, which its renderer does not reach, are masked out
 // and show what lies beneath, never its clear colour (black there); so are
 // the pixels its rounded corners cover only in part (as the account
-// window's bottom corners showed them, dark).
+// window's bottom corners showed them, dark). A line along the bottom of a
+// QML view inside a window shows in the last device row the view covers.
+// The program's message box, masked to its card there, shows no dark pixel
+// along its edges either.
 
 #include "TestSupport.h"
 
 #include "JxHelper.h"
+#include "JxMsgBox.h"
+#include "JxPopupSurface.h"
 #include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 
 #include <QPainter>
+#include <QQuickWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,6 +42,7 @@ class TestQuickWindowEdges : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Jxen::JxPopupSurface::install(qApp); }
     void cleanup() { Jxen::JxHelper::setScreenComposites(std::nullopt); }
 
     void edgesShowNoClearColour_data()
@@ -110,7 +119,132 @@ private slots:
                                                                  .arg(native.width())
                                                                  .arg(native.height())));
     }
+
+    // A strip of QML (the bar above the main window's pages) under a bar of
+    // widgets, its bottom line drawn by the shared line: at any offset and
+    // height the strip's last device row shows the line, and the row below
+    // it the ground.
+    void bottomLineShowsInTheLastDeviceRow_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("height");
+        QTest::newRow("main window's strip") << 40 << 38;
+        QTest::newRow("37 under 40") << 40 << 37;
+        QTest::newRow("39 under 40") << 40 << 39;
+        QTest::newRow("38 under 13") << 13 << 38;
+        QTest::newRow("24 under 24") << 24 << 24;
+    }
+
+    void bottomLineShowsInTheLastDeviceRow()
+    {
+        QFETCH(int, above);
+        QFETCH(int, height);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: #F6F7F9;"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* bar = new QWidget(&window);
+        bar->setFixedHeight(above);
+        bar->setStyleSheet(QStringLiteral("background: #232530;"));
+        layout->addWidget(bar);
+        auto* strip = new QQuickWidget(&window);
+        strip->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        strip->setAttribute(Qt::WA_TranslucentBackground);
+        strip->setFixedHeight(height);
+        QQmlComponent component(strip->engine());
+        component.setData(
+            "import QtQuick 2.15\nimport \"qrc:/ui/qml/Common\"\n"
+            "Rectangle { color: \"#FFFFFF\"; BottomLine { color: \"#FF0000\" } }",
+            QUrl());
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        strip->setContent(QUrl(), &component, root);
+        layout->addWidget(strip);
+        layout->addStretch();
+        window.setGeometry(0, 0, 300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The device rows whose centres lie inside the strip.
+        const qreal ratio = window.devicePixelRatioF();
+        QVERIFY(std::abs(ratio - std::round(ratio)) > 0.01);
+        const int lastRow = int(std::ceil((above + height) * ratio - 0.5)) - 1;
+        const auto rowColour = [&window](int row) {
+            const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+            return QColor(shot.pixel(150, row)).name();
+        };
+        QTRY_COMPARE(rowColour(lastRow), QStringLiteral("#ff0000"));
+        QCOMPARE(rowColour(lastRow - 1), QStringLiteral("#ffffff"));
+        QCOMPARE(rowColour(lastRow + 1), QStringLiteral("#f6f7f9"));
+    }
+
+    // The question before the canvas is replaced, on a grey ground, at
+    // heights where its card's bottom edge covers its last device row in
+    // part or whole: along the card's edges and corners no pixel is darker
+    // than the ground (the window shows only what it paints opaque).
+    void messageBoxEdgesShowNoDarkPixels_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("replace the canvas") << 191;
+        QTest::newRow("edge past a half") << 189;
+        QTest::newRow("edge on a row") << 200;
+        QTest::newRow("edge short of a half") << 161;
+    }
+
+    void messageBoxEdgesShowNoDarkPixels()
+    {
+        QFETCH(int, height);
+        Jxen::JxHelper::setScreenComposites(false);
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
+        ground.setWindowFlags(Qt::FramelessWindowHint);
+        ground.setGeometry(0, 0, 800, 600);
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        Jxen::JxMsgBox box(&ground);
+        box.setTexts(QStringLiteral("Replace the canvas?"),
+                     QStringLiteral("The canvas has unsaved changes. Save them before it is replaced?"));
+        box.setButtonText(QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Don't save"));
+        box.adjustSize();
+        box.resize(box.width(), height);
+        box.move(100, 100);
+        box.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_VERIFY(!box.mask().isEmpty());
+
+        const auto darkAlongEdges = [&box] {
+            const QRect native = box.windowHandle()->handle()->geometry();
+            // From the screen's corner (whose logical and device places
+            // agree) to a pixel past the window.
+            const qreal ratio = box.devicePixelRatioF();
+            const QImage shot =
+                box.screen()
+                    ->grabWindow(0, 0, 0, int((native.right() + 2) / ratio) + 1, int((native.bottom() + 2) / ratio) + 1)
+                    .toImage();
+            QStringList dark;
+            // A band of 12 device pixels inside each edge (the clear margin
+            // and the card's edge), the bottom corners' arcs, and a pixel
+            // past the window.
+            const int edge = 12;
+            const int corner = 30;
+            for (int y = native.top() - 1; y <= native.bottom() + 1; ++y) {
+                for (int x = native.left() - 1; x <= native.right() + 1; ++x) {
+                    const bool band = y < native.top() + edge || y > native.bottom() - edge || x < native.left() + edge
+                                      || x > native.right() - edge;
+                    const bool bottomCorner =
+                        y > native.bottom() - corner && (x < native.left() + corner || x > native.right() - corner);
+                    if ((band || bottomCorner) && qGray(shot.pixel(x, y)) < 0xB3 - 2)
+                        dark << QStringLiteral("%1,%2").arg(x - native.left()).arg(y - native.top());
+                    if (dark.size() >= 20)
+                        return dark;
+                }
+            }
+            return dark;
+        };
+        QTRY_VERIFY2(darkAlongEdges().isEmpty(), qPrintable(darkAlongEdges().join(' ')));
+    }
 };
 
-DORVIK_TEST_GUI_MAIN(TestQuickWindowEdges)
+DORVIK_TEST_MAIN(TestQuickWindowEdges)
 #include "tst_quick_window_edges.moc"

@@ -55,6 +55,33 @@ QString buttonText(Jxen::JxDoingButton* button)
     return text.isEmpty() ? button->text() : text;
 }
 
+// What of the page's shown labels is cut: a label lower than its lines need
+// at its width, narrower than its one line, still its key, or leaving the page.
+QStringList labelsCut(QWidget* shown, const QString& where)
+{
+    QStringList faults;
+    for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QString text = QStringLiteral("%1 \"%2\"").arg(where, label->text().left(40));
+        if (label->text().startsWith(QLatin1String("cut_")))
+            faults << text + QStringLiteral(" is its key");
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        const int wide = label->wordWrap() ? label->width() : label->sizeHint().width();
+        if (label->height() < needed || label->width() < wide)
+            faults << text
+                          + QStringLiteral(": %1 x %2, needs %3 x %4")
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(wide)
+                                .arg(needed);
+        const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
+        if (!shown->rect().contains(inPage))
+            faults << text + QStringLiteral(" leaves its page");
+    }
+    return faults;
+}
+
 PrinterListItemView* row(FoundPrinterView* popup, int index)
 {
     return qobject_cast<PrinterListItemView*>(popup->listWidget()->itemWidget(popup->listWidget()->item(index)));
@@ -272,6 +299,105 @@ private slots:
         QCOMPARE(popup.listWidget()->count(), count);
     }
 
+    // The popup's frame hangs right below the printer field, its left edge
+    // on the field's, on each of its pages: it covers nothing of the field.
+    void popupHangsBelowThePrinterField_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("no printer") << 0;
+        QTest::newRow("three printers") << 3;
+        QTest::newRow("eight printers") << 8;
+    }
+    void popupHangsBelowThePrinterField()
+    {
+        QFETCH(int, count);
+        printers->names.clear();
+        for (int i = 0; i < count; ++i)
+            printers->names << QStringLiteral("Printer %1").arg(i);
+        QWidget window;
+        window.resize(900, 700);
+        auto* view = new JxK7PrintView(&window);
+        window.show();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FoundPrinterView* popup = openPopup(*view);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->currentPage(),
+                 count == 0 ? int(FoundPrinterView::PageNotFound) : int(FoundPrinterView::PagePrinterList));
+        QWidget* field = view->printerCombo();
+        const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+        const QRect frame(popup->frame()->mapToGlobal(QPoint(0, 0)), popup->frame()->size());
+        QCOMPARE(frame.topLeft(), fieldOnScreen.bottomLeft() + QPoint(0, 1));
+        QVERIFY(!frame.intersects(fieldOnScreen));
+        QVERIFY(QRect(QPoint(0, 0), popup->size()).contains(popup->frame()->geometry()));
+    }
+
+    // The list page is framed, its rows are not: a row shows its name on
+    // the page's white, with no line round it.
+    void listFrameHoldsUnframedRows()
+    {
+        FoundPrinterView popup;
+        popup.setPrinterList({QStringLiteral("PDF"), QStringLiteral("Laser")}, QString());
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QImage shot = popup.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto at = [&](const QPoint& p) { return QColor(shot.pixel((QPointF(p) * ratio).toPoint())); };
+        QWidget* frame = popup.frame();
+        const QPoint frameTop = frame->mapTo(&popup, QPoint(frame->width() / 2, 0));
+        QVERIFY2(at(frameTop) != QColor(Qt::white), qPrintable(at(frameTop).name()));
+        for (int i = 0; i < 2; ++i) {
+            QLabel* name = row(&popup, i)->nameLabel();
+            const QPoint origin = name->mapTo(&popup, QPoint(0, 0));
+            for (int x = 0; x < name->width(); ++x) {
+                const QColor top = at(origin + QPoint(x, 0));
+                QVERIFY2(top == QColor(Qt::white),
+                         qPrintable(QStringLiteral("row %1 x %2: %3").arg(i).arg(x).arg(top.name())));
+            }
+        }
+    }
+
+    // The popup's pages show their texts whole in every shipped language:
+    // each label has the height its lines need and stays in its page, the
+    // search-again button holds its text.
+    void popupTextsShowWholeInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : testsupport::CatalogueTranslator::shippedCodes())
+            QTest::addRow("%s", qPrintable(code)) << code;
+    }
+    void popupTextsShowWholeInEveryLanguage()
+    {
+        QFETCH(QString, code);
+        testsupport::CatalogueTranslator translator;
+        QVERIFY(translator.loadShipped(code));
+        QCoreApplication::installTranslator(&translator);
+        QStringList faults;
+        for (bool searching : {true, false}) {
+            FoundPrinterView popup;
+            if (searching)
+                popup.setWaitSearching();
+            else
+                popup.setPrinterList({}, QString());
+            popup.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&popup));
+            QCoreApplication::processEvents();
+            auto* stack = popup.findChild<QStackedWidget*>(QStringLiteral("stkMain"));
+            QVERIFY(stack);
+            faults << labelsCut(stack->currentWidget(),
+                                searching ? QStringLiteral("searching") : QStringLiteral("not found"));
+            QPushButton* again = popup.researchButton();
+            if (!searching && again->width() < again->sizeHint().width())
+                faults << QStringLiteral("\"%1\": %2 of %3 px wide")
+                              .arg(again->text())
+                              .arg(again->width())
+                              .arg(again->sizeHint().width());
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void rowsElideAndMark()
     {
         FoundPrinterView popup;
@@ -478,24 +604,8 @@ private slots:
             auto* stack = view.findChild<QStackedWidget*>(QStringLiteral("stkPrintRight"));
             QVERIFY(stack);
             stack->setCurrentIndex(page);
-            QWidget* shown = stack->currentWidget();
             QCoreApplication::processEvents();
-            for (QLabel* label : shown->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                QVERIFY2(!label->text().startsWith(QLatin1String("cut_")), qPrintable(label->text()));
-                const int needed =
-                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-                if (label->height() < needed)
-                    faults << QStringLiteral("page %1 \"%2\": %3 of %4 px high")
-                                  .arg(page)
-                                  .arg(label->text().left(40))
-                                  .arg(label->height())
-                                  .arg(needed);
-                const QRect inPage(label->mapTo(shown, QPoint(0, 0)), label->size());
-                if (!shown->rect().contains(inPage))
-                    faults << QStringLiteral("page %1 \"%2\" leaves its page").arg(page).arg(label->text().left(40));
-            }
+            faults << labelsCut(stack->currentWidget(), QStringLiteral("page %1").arg(page));
         }
         device.type.clear();
         Common::Instance()->setCurrentDeviceData(device);

@@ -4,11 +4,13 @@
 #include "FakeWindowPages.h"
 #include "JxErrorPopup.h"
 #include "MaskBinder.h"
+#include "QuickWholeRepaint.h"
 #include "WindowHostRecorder.h"
 #include "jxmainwindow.h"
 
 #include <QLayout>
 #include <QPushButton>
+#include <QQuickWidget>
 
 #include <memory>
 
@@ -208,10 +210,15 @@ private slots:
     {
         JxWebCommon* bridge = pages->getWebCommon(kMsgBox);
         QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
+        // The Qt Quick widget a web view draws its page with.
+        auto* drawn = new QQuickWidget(pages->getWebViewFromUrl(kMsgBox));
+        QVERIFY(!QuickWholeRepaint::isInstalled(drawn));
         window->showMsgBox(
             QStringLiteral("{\"contentText\":\"Sure?\",\"isClickHide\":true,"
                            "\"contentStyleSheet\":\"color: red;\"}"));
         QCOMPARE(sentTo(sent), QStringList{"MsgBoxInfo:Sure?"});
+        // Its rows past the page clear at a scale that is no whole number.
+        QVERIFY(QuickWholeRepaint::isInstalled(drawn));
         QVERIFY(window->msgBoxContainer()->isVisible());
         QCOMPARE(window->msgBoxContainer()->styleSheet(), QString::fromLatin1(kDim));
         QCOMPARE(window->msgBoxContent()->styleSheet(), QStringLiteral("color: red;"));

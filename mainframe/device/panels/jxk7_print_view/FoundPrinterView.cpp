@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -20,8 +21,21 @@ constexpr int kRowWidth = 240;
 constexpr int kRowHeight = 32;
 constexpr int kPopupWidth = 300;
 constexpr int kVisibleRows = 5;
+// The pages' frame stands this far inside the window at its top, left and
+// right (the rest is transparent): the print view places the window as far
+// left of and above the printer field's bottom-left corner, so the frame
+// hangs right below the field with its left edge on the field's.
+constexpr int kFrameInset = 18;
 
 const char* const kPageFrame = "background: white; border: 1.43px solid #EAEAEA; border-radius: 6px;";
+
+// The frame's look on the page alone: a sheet without a selector would
+// frame every label and row inside it too.
+void setPageFrame(QWidget* page, const char* name)
+{
+    page->setObjectName(QString::fromLatin1(name));
+    page->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(QString::fromLatin1(name), QString::fromLatin1(kPageFrame)));
+}
 
 }  // namespace
 
@@ -84,17 +98,18 @@ FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(kFrameInset, kFrameInset, kFrameInset, 0);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stkMain"));
     outer->addWidget(m_stack);
 
     auto* notFound = new QWidget;
-    notFound->setObjectName(QStringLiteral("pageNotFound"));
-    notFound->setStyleSheet(QString::fromLatin1(kPageFrame));
+    setPageFrame(notFound, "pageNotFound");
     auto* nf = new QVBoxLayout(notFound);
     nf->setContentsMargins(8 + 4, 20, 4, 20);
+    nf->setSpacing(0);
     auto* title = new QLabel(tr("cut_NotFoundPrinterTitle"), notFound);
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px; color: #19191A; border: none;"));
     nf->addWidget(title);
     nf->addSpacing(4);
@@ -104,8 +119,10 @@ FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
     desc->setStyleSheet(QStringLiteral("font-size: 13px; color: #4E5052; border: none;"));
     nf->addWidget(desc);
     nf->addSpacing(16);
+    // The button between two 40 px gaps, which give way to a longer text.
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addSpacing(40);
+    buttonRow->setSpacing(0);
+    buttonRow->addSpacerItem(new QSpacerItem(40, 0, QSizePolicy::Preferred));
     m_btnResearch = new QPushButton(tr("cut_searchAgain"), notFound);
     m_btnResearch->setObjectName(QStringLiteral("btnResearch"));
     m_btnResearch->setMinimumSize(100, 32);
@@ -115,15 +132,17 @@ FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
         "QPushButton { background: #30CCD8; color: white; font-size: 16px; border-radius: 16px; padding: 0 20px; "
         "border: none; } QPushButton:hover { background: rgba(48, 204, 216, 204); } "
         "QPushButton:pressed { background: rgba(48, 204, 216, 128); }"));
+    // Never narrower than its text, however little room the gaps leave.
+    m_btnResearch->ensurePolished();
+    m_btnResearch->setMinimumWidth(qMax(100, m_btnResearch->sizeHint().width()));
     connect(m_btnResearch, &QPushButton::clicked, this, &FoundPrinterView::on_btnResearch_clicked);
     buttonRow->addWidget(m_btnResearch);
-    buttonRow->addSpacing(40);
+    buttonRow->addSpacerItem(new QSpacerItem(40, 0, QSizePolicy::Preferred));
     nf->addLayout(buttonRow);
     m_stack->addWidget(notFound);
 
     auto* listPage = new QWidget;
-    listPage->setObjectName(QStringLiteral("pagePrinterList"));
-    listPage->setStyleSheet(QString::fromLatin1(kPageFrame));
+    setPageFrame(listPage, "pagePrinterList");
     auto* lp = new QVBoxLayout(listPage);
     lp->setContentsMargins(4, 4, 4, 4);
     m_list = new QListWidget(listPage);
@@ -137,8 +156,7 @@ FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
     m_stack->addWidget(listPage);
 
     auto* searching = new QWidget;
-    searching->setObjectName(QStringLiteral("pageSearching"));
-    searching->setStyleSheet(QString::fromLatin1(kPageFrame));
+    setPageFrame(searching, "pageSearching");
     auto* sp = new QVBoxLayout(searching);
     sp->setContentsMargins(8, 0, 0, 0);
     sp->addStretch();
@@ -156,6 +174,11 @@ FoundPrinterView::FoundPrinterView(QWidget* parent) : QWidget(parent)
     });
 }
 
+QWidget* FoundPrinterView::frame() const
+{
+    return m_stack;
+}
+
 int FoundPrinterView::currentPage() const
 {
     return m_stack->currentIndex();
@@ -171,7 +194,12 @@ void FoundPrinterView::setPrinterList(const QStringList& names, const QString& c
 {
     m_list->clear();
     if (names.isEmpty()) {
-        setFixedSize(kPopupWidth, deviceInterfaceIsChinese() ? 153 : 171);
+        // A language whose texts take more lines than the designed height
+        // holds gets the height they need.
+        QWidget* page = m_stack->widget(PageNotFound);
+        page->ensurePolished();
+        const int needed = page->layout()->totalHeightForWidth(kPopupWidth - 2 * kFrameInset) + kFrameInset;
+        setFixedSize(kPopupWidth, qMax(deviceInterfaceIsChinese() ? 153 : 171, needed));
         m_stack->setCurrentIndex(PageNotFound);
         return;
     }

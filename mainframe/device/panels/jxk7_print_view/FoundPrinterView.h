@@ -3,6 +3,9 @@
 // with a search-again button, or the list of system printers (one
 // PrinterListItemView per row). It queries nothing itself: the print view
 // hands the names in. It reports losing activation; it does not close itself.
+// Its pages are drawn in a frame inset in a transparent window, so that the
+// window placed by the print view shows the frame right below the printer
+// field.
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +50,8 @@ public:
     void addPrinterItem(const QString& name, bool checked);
 
     int currentPage() const;
+    // The frame the pages are drawn in, inset in the transparent window.
+    QWidget* frame() const;
     QListWidget* listWidget() const { return m_list; }
     QPushButton* researchButton() const { return m_btnResearch; }
 
