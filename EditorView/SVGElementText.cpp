@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 CSVGElementText::CSVGElementText(CSVGDocument* document)
@@ -365,6 +366,20 @@ void CSVGElementText::appendRun(const std::wstring& characters)
         if (child && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan))
             last = child;
     if (!last) {
+        // Before the first characters a file may put a title, a
+        // description or another SVG element that holds none of them:
+        // they become the text's first run all the same.
+        static const std::set<std::wstring> aside = {
+            L"desc", L"title", L"metadata", L"set", L"animate", L"animateColor", L"animateTransform", L"animateMotion"};
+        const bool onlyAside =
+            !m_children.empty() && std::all_of(m_children.begin(), m_children.end(), [](CSVGElement* child) {
+                return child && aside.count(child->getTagName()) > 0;
+            });
+        if (onlyAside) {
+            m_nodeValue += characters;
+            addRun(m_nodeValue, false);
+            return;
+        }
         setNodeValue(m_nodeValue + characters, false);
         return;
     }

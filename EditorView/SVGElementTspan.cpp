@@ -312,9 +312,17 @@ CSVGElementTspan* CSVGElementTspan::lift(CSVGElement* e, CSVGElement* inner)
 
 std::wstring CSVGElementTspan::getNodeValue()
 {
-    if (m_children.size() == 1 && m_children.front() && m_children.front()->getNodeType() == SVGNode::TextContent)
-        return m_children.front()->getNodeValue();
-    return std::wstring();
+    // Its characters are those of its one run: a comment, a title or
+    // another element a file put beside them in the tspan holds none.
+    CSVGElement* run = nullptr;
+    for (CSVGElement* child : m_children) {
+        if (!child || child->getNodeType() != SVGNode::TextContent)
+            continue;
+        if (run)
+            return std::wstring();
+        run = child;
+    }
+    return run ? run->getNodeValue() : std::wstring();
 }
 
 bool CSVGElementTspan::spacesLikeItsText()

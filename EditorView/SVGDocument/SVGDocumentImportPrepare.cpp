@@ -1804,6 +1804,16 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             // A text this program wrote before keeps its characters as
             // they were written; any other follows SVG's white-space rule.
             auto* text = dynamic_cast<CSVGElementText*>(child);
+            // A tspan holds its run only: a comment, a title or another
+            // element a file put beside its characters is neither drawn
+            // nor written with it.
+            for (CSVGElement* run : child->childList()) {
+                if (!run || run->getNodeType() != SVGNode::Tspan)
+                    continue;
+                for (CSVGElement* part : std::vector<CSVGElement*>(run->childList()))
+                    if (part && part->getNodeType() != SVGNode::TextContent)
+                        run->deleteChild(part);
+            }
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
             // A tspan that held only tspans has handed them what it gives

@@ -884,6 +884,8 @@ void corpusRows(bool withUnrendered = true)
         << "context-paint-forms.svg" << int(Outline) << true;
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
+    QTest::newRow("tspans holding a comment, a title or a description beside their characters")
+        << "text-tspan-mixed-children.svg" << int(Area) << true;
     QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
     QTest::newRow("elements of another namespace inside texts and groups")
         << "text-foreign-namespace.svg" << int(Area) << true;
@@ -1111,6 +1113,29 @@ private slots:
         QTest::newRow("a link inside a tspan") << "<text x=\"10\" y=\"30\"><tspan>ab<a href=\"#x\">cd</a>ef</tspan>"
                                                   "</text>"
                                                << QStringList{"abcdef"};
+        // What a file puts beside a tspan's characters holds none of them:
+        // those before it and those after it stay the tspan's.
+        QTest::newRow("a comment inside a tspan")
+            << "<text x=\"10\" y=\"30\">Text <tspan fill=\"green\">long<!-- c --> .</tspan></text>"
+            << QStringList{"Text long ."};
+        QTest::newRow("a title ending a nested tspan")
+            << "<text x=\"10\" y=\"30\">Text <tspan fill=\"green\"> <tspan>long<title>t</title></tspan> . "
+               "</tspan></text>"
+            << QStringList{"Text long ."};
+        QTest::newRow("a description between a tspan's characters")
+            << "<text x=\"10\" y=\"30\">Text <tspan fill=\"green\">long <desc>d</desc>.</tspan></text>"
+            << QStringList{"Text long ."};
+        // (A title or a description is written as it stands, its
+        // characters with it.)
+        QTest::newRow("a description before a text's characters")
+            << "<text x=\"10\" y=\"30\"><desc>d</desc>Text long .</text>" << QStringList{"dText long ."};
+        QTest::newRow("a title before a text's characters and tspans")
+            << "<text x=\"10\" y=\"30\"><title>t</title>Text <tspan fill=\"green\">long</tspan> .</text>"
+            << QStringList{"tText long ."};
+        QTest::newRow("an animation inside a tspan of a text keeping its blanks")
+            << "<text x=\"10\" y=\"30\" xml:space=\"preserve\">Text <tspan>long<set attributeName=\"fill\" "
+               "to=\"red\"/> .</tspan></text>"
+            << QStringList{"Text long ."};
         QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
