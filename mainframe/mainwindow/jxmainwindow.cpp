@@ -5,6 +5,7 @@
 
 #include "JxWholeRepaint.h"
 #include "JxConfigManager.h"
+#include "JxHelper.h"
 #include "JxAccountManager.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
@@ -70,7 +71,11 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages) : QMainWindow(
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through only where a compositing manager shows what lies behind:
+    // without one the see-through pixels are black, and at a scale that is
+    // no whole number a repaint clears device pixels it does not paint again.
+    if (Jxen::JxHelper::screenComposites())
+        setAttribute(Qt::WA_TranslucentBackground);
     installEventFilter(this);
     setAttribute(Qt::WA_MouseTracking);
 

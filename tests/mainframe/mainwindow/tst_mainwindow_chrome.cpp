@@ -3,6 +3,7 @@
 #include "Common.h"
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
+#include "JxHelper.h"
 #include "JxDraggableWidget.h"
 #include "ProgramLanguage.h"
 #include "WindowControls.h"
@@ -105,6 +106,36 @@ private slots:
     {
         window.reset();
         WindowHostRecorder::uninstall();
+    }
+
+    // Without a compositing manager nothing shows through the window: a
+    // pixel it leaves see-through is black on such a screen, and at a scale
+    // that is no whole number each repaint clears device pixels at the edge
+    // of what it repaints without painting them again.
+    void seeThroughOnlyWhereTheScreenComposites_data()
+    {
+        QTest::addColumn<bool>("composites");
+        QTest::newRow("compositing manager") << true;
+        QTest::newRow("no compositing manager") << false;
+    }
+
+    void seeThroughOnlyWhereTheScreenComposites()
+    {
+        QFETCH(bool, composites);
+        Jxen::JxHelper::setScreenComposites(composites);
+        makeWindow();
+        Jxen::JxHelper::setScreenComposites(std::nullopt);
+        QCOMPARE(window->testAttribute(Qt::WA_TranslucentBackground), composites);
+        if (composites)
+            return;
+        const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        int seeThrough = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                seeThrough += qAlpha(row[x]) < 255 ? 1 : 0;
+        }
+        QCOMPARE(seeThrough, 0);
     }
 
     void mouseEdges_data()
