@@ -1136,6 +1136,18 @@ private slots:
             << "<text x=\"10\" y=\"30\" xml:space=\"preserve\">Text <tspan>long<set attributeName=\"fill\" "
                "to=\"red\"/> .</tspan></text>"
             << QStringList{"Text long ."};
+        // Character data is characters, those XML would otherwise escape
+        // with them.
+        QTest::newRow("character data in a tspan")
+            << "<text x=\"10\" y=\"50\">Text <tspan><![CDATA[long]]></tspan> .</text>" << QStringList{"Text long ."};
+        QTest::newRow("character data in a text")
+            << "<text x=\"10\" y=\"50\">Text <![CDATA[a<b & c]]> .</text>" << QStringList{"Text a<b & c ."};
+        // The blanks around the tspans stay as read: the path lays them
+        // collapsed.
+        QTest::newRow("a tspan in a tspan of a textPath")
+            << "<defs><path id=\"p\" d=\"M10 100 L190 100\"/></defs><text><textPath href=\"#p\">Text <tspan> "
+               "<tspan>long</tspan> </tspan>.</textPath></text>"
+            << QStringList{"Text  long ."};
         QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
