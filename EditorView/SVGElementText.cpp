@@ -434,8 +434,9 @@ void CSVGElementText::takeCharacters(CSVGElement* element, const std::wstring& c
             text->appendRun(characters);
             return;
         }
-    // A tspan's characters may come in parts (around a link).
-    if (element->getNodeType() == SVGNode::Tspan) {
+    // A tspan's or a textPath's characters may come in parts (around a
+    // link, a tspan inside the textPath or character data).
+    if (element->getNodeType() == SVGNode::Tspan || element->getNodeType() == SVGNode::TextPath) {
         element->setNodeValue(element->getNodeValue() + characters, false);
         return;
     }

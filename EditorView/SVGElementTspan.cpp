@@ -294,7 +294,9 @@ CSVGElement* CSVGElementTspan::holderOfCharacters(CSVGElement* e)
 
 bool CSVGElementTspan::readsBlanks(CSVGElement* e)
 {
-    if (ofText(e))
+    // A textPath lays its characters collapsed: blanks around the tspans
+    // it holds part its words.
+    if (ofText(e) || (e && e->getNodeType() == SVGNode::TextPath))
         return true;
     auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
     return text && text->readsAfterTspan();

@@ -1302,6 +1302,7 @@ private:
 
     struct ParserBufferState;
     bool parseCharacters(ParserBufferState& s);
+    void takeCharacters(ParserBufferState& s, const std::wstring& characters);
     bool parseDeclaration(ParserBufferState& s);
     void parseEndTag(ParserBufferState& s);
     bool parseProcessingInstruction(ParserBufferState& s);

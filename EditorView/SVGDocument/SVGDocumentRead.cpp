@@ -76,6 +76,11 @@ bool isTextElement(CSVGElement* e)
     return e && (e->getNodeType() == SVGNode::Text || e->getTagName() == L"text");
 }
 
+bool holdsCharacters(CSVGElement* e)
+{
+    return isTextElement(e) || (e && (e->getNodeType() == SVGNode::Tspan || e->getNodeType() == SVGNode::TextPath));
+}
+
 }  // namespace
 
 void CSVGDocument::setMaxFileSize(qint64 bytes)
@@ -181,15 +186,20 @@ bool CSVGDocument::parseCharacters(ParserBufferState& s)
     const wchar_t* end = findChar(s.p, L'<');
     if (!end)
         return false;
+    takeCharacters(s, SVGEscape::decode(std::wstring(s.p, end)));
+    s.p = end;
+    return true;
+}
+
+void CSVGDocument::takeCharacters(ParserBufferState& s, const std::wstring& characters)
+{
     // Characters of a tspan after a tspan it held go on in a run of
     // their own after that one, which stands for it until its end tag.
     if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(s.current); holder != s.current) {
         s.stack.back() = holder;
         s.current = holder;
     }
-    CSVGElementText::takeCharacters(s.current, SVGEscape::decode(std::wstring(s.p, end)));
-    s.p = end;
-    return true;
+    CSVGElementText::takeCharacters(s.current, characters);
 }
 
 bool CSVGDocument::parseDeclaration(ParserBufferState& s)
@@ -210,6 +220,17 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
     const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
     if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
         nameEnd += markerLength;
+        // Inside a text, a tspan or a textPath its content is characters
+        // like any others, taken as they stand.
+        if (holdsCharacters(s.current)) {
+            const wchar_t* close = findText(nameEnd, L"]]>");
+            if (!close)
+                return false;
+            takeCharacters(s, std::wstring(nameEnd, close));
+            s.p = close + 3;
+            // Blanks right after it are characters too.
+            return !*s.p || *s.p == L'<' || parseCharacters(s);
+        }
     } else {
         while (*nameEnd && !isSpace(*nameEnd))
             ++nameEnd;
@@ -301,7 +322,11 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
-    const bool linkInText = !s.tagForeign && tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
+    // So is a tspan inside a textPath (and one inside that): its
+    // characters join those the textPath lays along its path.
+    const bool linkInText = !s.tagForeign
+                            && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
+                                || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath));
     CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     if (linkInText) {
         delete e;

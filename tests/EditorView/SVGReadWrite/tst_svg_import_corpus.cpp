@@ -1136,6 +1136,19 @@ private slots:
             << "<text x=\"10\" y=\"30\" xml:space=\"preserve\">Text <tspan>long<set attributeName=\"fill\" "
                "to=\"red\"/> .</tspan></text>"
             << QStringList{"Text long ."};
+        // Character data is characters, those XML would otherwise escape
+        // with them.
+        QTest::newRow("character data in a tspan")
+            << "<text x=\"10\" y=\"50\">Text <tspan><![CDATA[long]]></tspan> .</text>" << QStringList{"Text long ."};
+        QTest::newRow("character data in a text")
+            << "<text x=\"10\" y=\"50\">Text <![CDATA[a<b & c]]> .</text>" << QStringList{"Text a<b & c ."};
+        // The blanks around the tspans stay as read: the path lays them
+        // collapsed.
+        QTest::newRow("a tspan in a tspan of a textPath")
+            << "<defs><path id=\"p\" d=\"M10 100 L190 100\"/></defs><text font-family=\"DejaVu Sans\" "
+               "font-size=\"20\"><textPath href=\"#p\">Text <tspan> "
+               "<tspan>long</tspan> </tspan>.</textPath></text>"
+            << QStringList{"Text  long ."};
         QTest::newRow("tspan shifts") << "<text x=\"100\" y=\"100\">A<tspan dx=\"5\" dy=\"-4\">b</tspan>c</text>"
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
@@ -1195,6 +1208,13 @@ private slots:
         second.LoadFromBuff(saved, QString());
         const std::wstring again = second.ToFileXml();
         QCOMPARE(textCharacters(saved), characters);
+        // A text on a path shows its characters along the path, as SVG
+        // lays those the file has.
+        if (CSVGElementText* onPath = lastText(first); onPath && onPath->textPathChild()) {
+            const QRectF laid = judgeTextOnPath(QString::fromStdWString(saved)).glyphs;
+            QVERIFY(!laid.isEmpty());
+            QVERIFY(nearRect(onPath->GetPainterPath().boundingRect(), laid, 0.5));
+        }
         // Style texts say the face in SVG's words, not the model's face names.
         const QRegularExpression slant(QStringLiteral("font-style:\\s*([^;\"]*)"));
         for (auto it = slant.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
