@@ -280,6 +280,8 @@ CSVGElement* CSVGParse::parseShapeJsonObject(ShapeNode_JSON* node, QTransform tr
     }
     applyPen(e, node->penInfo);
     applyFoil(e, node->cutType, node->foilTransferInfo);
+    if (!node->fillPaint.isEmpty())
+        set(e, kProjectPaintAttribute, node->fillPaint);
     if (!node->id.isEmpty())
         set(e, L"layer-id", node->id);
 

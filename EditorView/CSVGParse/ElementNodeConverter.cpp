@@ -200,6 +200,7 @@ void generateShapeObject(ShapeNode_JSON* node, const QTransform& transform, cons
     setPlacement(*node, transform, e, parentAngle);
     copyReferences(*node, e);
     node->aiStyleInfo = e.aiStyleInfo;
+    node->fillPaint = e.paint;
 }
 
 void generateTextObject(TextNode_JSON* node, const QTransform& transform, const STRUCT_ELEMENT_DATA& e, bool preCutType)

@@ -113,6 +113,8 @@ QJsonObject ShapeNode_JSON::toJsonObj(bool) const
                                                       {QStringLiteral("angle"), angle},
                                                       {QStringLiteral("path"), ProjectCipher::encipherText(path)}});
     o.insert(QStringLiteral("aiStyleInfoList"), aiStyleList(aiStyleInfo));
+    if (!fillPaint.isEmpty())
+        o.insert(QStringLiteral("fillPaint"), fillPaint);
     return o;
 }
 

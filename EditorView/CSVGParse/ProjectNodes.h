@@ -107,6 +107,11 @@ struct ShapeNode_JSON : Node_JSON {
     QVector<ParentInfo> parentInfo;
     QVector<QString> topicInfo;
     QVector<NodePathCommand> pathCommands;
+    // "fillPaint", written only when set: the gradients and patterns the
+    // shape fills and strokes with, as SVG markup in the shape's own
+    // coordinates (STRUCT_ELEMENT_DATA::paint). "materialColor" stays the
+    // colour of the fill's brush beside it.
+    QString fillPaint;
 
     // The node object; the flag has no effect on shapes.
     QJsonObject toJsonObj(bool inGroup) const;

@@ -182,6 +182,7 @@ bool readShape(const QJsonObject& o, ShapeNode_JSON& node, const ReadOptions& op
     readName(o, node, options);
     readCutStyle(o, node);
     node.id = text(o, "id");
+    node.fillPaint = text(o, "fillPaint");
     readPlacement(o, object(o, "shapeInfo"), node, options);
     return true;
 }

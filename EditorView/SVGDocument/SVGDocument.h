@@ -274,6 +274,11 @@ public:
     // definitions under ids of the design's own; the references in `svg`
     // follow them.
     void adoptPaintServers(CSVGElement* svg);
+    // The shapes below `top` (itself included) read from a project with
+    // paint markup (kProjectPaintAttribute) take its paint servers into the
+    // design's definitions under ids of the design's own and fill and
+    // stroke with them; the attribute goes.
+    void adoptProjectPaint(CSVGElement* top);
     bool isLoading() const { return m_loading; }
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.

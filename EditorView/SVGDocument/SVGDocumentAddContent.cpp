@@ -179,6 +179,37 @@ CSVGElement* CSVGDocument::prepareMaterialTexts(CSVGElement* element)
     return element;
 }
 
+void CSVGDocument::adoptProjectPaint(CSVGElement* top)
+{
+    if (!top)
+        return;
+    std::vector<CSVGElement*> all;
+    top->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        const std::wstring markup = e->getAttribute(kProjectPaintAttribute);
+        if (markup.empty())
+            continue;
+        e->delAttribute(kProjectPaintAttribute);
+        CSVGElement holder(this, L"document", SVGNode::Document);
+        ParserBuffer(markup.c_str(), &holder);
+        CSVGElement* svg = svgOfHolder(&holder);
+        if (!svg)
+            continue;
+        adoptPaintServers(svg);
+        std::vector<CSVGElement*> read;
+        svg->GetAllElementFlat(read, false);
+        const auto painted =
+            std::find_if(read.begin(), read.end(), [](CSVGElement* r) { return r->getNodeType() == SVGNode::Path; });
+        if (painted != read.end())
+            for (const wchar_t* name : {L"fill", L"stroke"}) {
+                const std::wstring paint = (*painted)->getAttribute(name);
+                if (paint.find(L"url(") != std::wstring::npos)
+                    e->setAttribute(name, paint, true);
+            }
+        forgetIdsOf(svg);
+    }
+}
+
 QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QString name,
                                               QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
                                               MaterialType materialTyp, qlonglong styleId)

@@ -343,6 +343,7 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
             delete e;
             continue;
         }
+        adoptProjectPaint(s);
         if (composite) {
             composite->PushBack(new UndoCommandAdd(this, m_root, s));
         } else {

@@ -37,6 +37,12 @@ struct ParentInfo {
 // cuts the runs together, as it cuts the text they were.
 constexpr const wchar_t kTextRunsAttribute[] = L"text-runs";
 
+// The attribute a shape read from a project carries, between the parse
+// worker and the design, with the paint markup it was saved with
+// (STRUCT_ELEMENT_DATA::paint): the design takes the paint servers into its
+// definitions and drops the attribute.
+constexpr const wchar_t kProjectPaintAttribute[] = L"project-paint";
+
 // Snapshot of one canvas element and its shape descendants.
 struct STRUCT_ELEMENT_DATA {
     int index = 0;
@@ -71,6 +77,12 @@ struct STRUCT_ELEMENT_DATA {
     QVector<ParentInfo> parentInfo;
     QVector<QString> topicInfo;
     QString aiStyleInfo = QStringLiteral("");
+    // The paint servers a shape (not a group, not a text) fills and strokes
+    // with, as SVG: an "svg" whose "defs" hold the gradients and patterns
+    // named, with those they name through "href", and one "path" whose
+    // "fill" and "stroke" name them as the shape does. Empty when the shape
+    // paints with colours alone.
+    QString paint;
 };
 typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
 

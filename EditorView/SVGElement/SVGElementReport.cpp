@@ -3,6 +3,7 @@
 // project writer.
 
 #include "SVGElement.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGComplianceSource.h"
 #include "SVGElementShape.h"
 
@@ -188,6 +189,52 @@ RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
     return out;
 }
 
+bool isPaintServer(CSVGElement* e)
+{
+    const unsigned short type = e ? e->getNodeType() : 0;
+    return type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || type == SVGNode::Pattern;
+}
+
+// The paint markup of a record (STRUCT_ELEMENT_DATA::paint).
+QString paintMarkup(CSVGElementShape* shape)
+{
+    static const int fillIndex = global.getIndexByAttrName(L"fill");
+    static const int strokeIndex = global.getIndexByAttrName(L"stroke");
+    CSVGDocument* doc = shape->getOwnerDocument();
+    if (!doc)
+        return QString();
+    std::vector<CSVGElement*> servers;
+    std::wstring path = L"<path";
+    for (const int index : {fillIndex, strokeIndex}) {
+        const std::wstring& paint = shape->usedStyleValue(index);
+        if (paint.find(L"url(") == std::wstring::npos)
+            continue;
+        CSVGElement* server = doc->getElementById(global.UrlStringGetId(paint));
+        if (!isPaintServer(server))
+            continue;
+        path += (index == fillIndex ? L" fill=\"url(#" : L" stroke=\"url(#") + server->getAttributeId() + L")\"";
+        // The gradient whose stops it takes, the pattern whose tiles it
+        // takes, as far as the names lead.
+        for (CSVGElement* e = server;
+             isPaintServer(e) && std::find(servers.begin(), servers.end(), e) == servers.end();) {
+            servers.push_back(e);
+            std::wstring href = e->getAttribute(L"xlink:href");
+            if (href.empty())
+                href = e->getAttribute(L"href");
+            e = href.size() > 1 && href.front() == L'#' ? doc->getElementById(href.substr(1)) : nullptr;
+        }
+    }
+    if (servers.empty())
+        return QString();
+    std::wstring out = L"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"><defs>";
+    // Written whether or not the design's own writer would leave them out
+    // (a gradient only another one names).
+    for (CSVGElement* server : servers)
+        server->CSVGElement::Toxml(out, 0);
+    out += L"</defs>" + path + L"/></svg>";
+    return QString::fromStdWString(out);
+}
+
 }  // namespace
 
 STRUCT_ELEMENT_DATA unshared(const STRUCT_ELEMENT_DATA& record)
@@ -256,6 +303,8 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     data.topicInfo = m_topicIds;
     data.parentInfo = m_parentInfo;
     data.aiStyleInfo = svgToQString(attributeAt(aiStyleIndex));
+    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Image && m_children.empty())
+        data.paint = paintMarkup(this);
 
     if (m_nodeType == SVGNode::Image) {
         if (auto* picture = dynamic_cast<CSVGElementImage*>(this)) {

@@ -18,6 +18,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
+#include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -82,6 +85,107 @@ QStringList textNodes(const QJsonArray& contents)
         texts += textNodes(node.value("groupInfo").toObject().value("contents").toArray());
     }
     return texts;
+}
+
+// The shapes of a design that draw (not groups), in drawing order.
+void collectDrawn(CSVGElement* e, QList<CSVGElementShape*>& out)
+{
+    if (!e || !e->IsShape())
+        return;
+    if (e->IsGroup() || e->getNodeType() == SVGNode::Svg) {
+        for (CSVGElement* child : e->childList())
+            collectDrawn(child, out);
+        return;
+    }
+    out.append(static_cast<CSVGElementShape*>(e));
+}
+
+QList<CSVGElementShape*> drawnShapes(CSVGDocument& design)
+{
+    QList<CSVGElementShape*> out;
+    collectDrawn(design.GetRootSVGElement(), out);
+    return out;
+}
+
+// What one shape paints as the canvas draws it, `frame` twice enlarged.
+QImage drawing(CSVGElementShape* shape, const QRectF& frame)
+{
+    constexpr double kZoom = 2.0;
+    QImage image((frame.size() * kZoom).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kZoom, kZoom);
+    painter.translate(-frame.topLeft());
+    CSVGMatrix zoom;
+    zoom.a = static_cast<float>(kZoom);
+    zoom.d = static_cast<float>(kZoom);
+    shape->Draw(&painter, &zoom);
+    return image;
+}
+
+// The share of the pixels of two drawings that differ by more than a
+// little in any channel, and how many colours `image` shows.
+double differing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    qint64 off = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 24 || qAbs(p.green() - q.green()) > 24 || qAbs(p.blue() - q.blue()) > 24)
+                ++off;
+        }
+    return double(off) / (double(a.width()) * a.height());
+}
+
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            seen.insert(image.pixel(x, y) & 0xf0f0f0);
+    return seen.size();
+}
+
+// The colour a shape's brush gives "materialColor", as it always did.
+QString materialColourOf(CSVGElementShape* shape)
+{
+    return shape->GetSingleBrush().color().name().mid(1);
+}
+
+QByteArray paintFixture()
+{
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/svg/upload-paint.svg")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The shape nodes of a project's contents, at any depth.
+void shapeNodes(const QJsonArray& contents, QList<QJsonObject>& out)
+{
+    for (const QJsonValue& value : contents) {
+        const QJsonObject node = value.toObject();
+        if (node.value("type").toString() == QLatin1String("Shape"))
+            out.append(node);
+        shapeNodes(node.value("groupInfo").toObject().value("contents").toArray(), out);
+    }
+}
+
+// The project without the field: as a project saved before it existed.
+QJsonArray withoutPaint(const QJsonArray& contents)
+{
+    QJsonArray out;
+    for (const QJsonValue& value : contents) {
+        QJsonObject node = value.toObject();
+        node.remove(QStringLiteral("fillPaint"));
+        QJsonObject group = node.value("groupInfo").toObject();
+        if (group.contains(QStringLiteral("contents"))) {
+            group.insert(QStringLiteral("contents"), withoutPaint(group.value("contents").toArray()));
+            node.insert(QStringLiteral("groupInfo"), group);
+        }
+        out.append(node);
+    }
+    return out;
 }
 
 }  // namespace
@@ -153,6 +257,95 @@ private slots:
         CSVGDocument third;
         QVERIFY(reopen(second, third, json));
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
+    }
+
+    // The upload's three shapes (a gradient in user space, a pattern, a
+    // gradient in the units of the box) through the project: each draws
+    // as it did, its paint servers among the design's definitions under
+    // ids of its own; "materialColor" stays the colour of the brush.
+    void paintedShapesDrawAsBeforeThroughAReopen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("serverType");
+        QTest::newRow("gradient in user space") << 0 << int(SVGNode::LinearGradient);
+        QTest::newRow("pattern") << 1 << int(SVGNode::Pattern);
+        QTest::newRow("gradient in box units") << 2 << int(SVGNode::LinearGradient);
+    }
+
+    void paintedShapesDrawAsBeforeThroughAReopen()
+    {
+        QFETCH(int, index);
+        QFETCH(int, serverType);
+        const QByteArray svg = paintFixture();
+        QVERIFY(!svg.isEmpty());
+        FirstGeneration first;
+        QVERIFY(first.bringIn(QString::fromUtf8(svg).toStdWString()));
+        const QList<CSVGElementShape*> before = drawnShapes(first.design);
+        QCOMPARE(before.size(), 3);
+        const QRectF frame = before.at(index)->GetPainterPath().boundingRect().adjusted(-4, -4, 4, 4);
+        const QImage was = drawing(before.at(index), frame);
+        // Painted, not one colour.
+        QVERIFY(colourCount(was) > 3);
+
+        CSVGDocument second;
+        QByteArray json;
+        QVERIFY(reopen(first.design, second, json));
+        QList<QJsonObject> nodes;
+        shapeNodes(QJsonDocument::fromJson(json).object().value("contents").toArray(), nodes);
+        QCOMPARE(nodes.size(), 3);
+        QVERIFY(nodes.at(index).value("fillPaint").toString().contains(QLatin1String("<defs>")));
+        QCOMPARE(nodes.at(index).value("materialColor").toString(), materialColourOf(before.at(index)));
+
+        const QList<CSVGElementShape*> after = drawnShapes(second);
+        QCOMPARE(after.size(), 3);
+        CSVGElementShape* shape = after.at(index);
+        QCOMPARE(shape->getAttribute(kProjectPaintAttribute), std::wstring());
+        CSVGElement* server = second.getElementById(global.UrlStringGetId(shape->getAttribute(L"fill")));
+        QVERIFY2(server, qPrintable(QString::fromStdWString(shape->getAttribute(L"fill")) + QLatin1Char(' ')
+                                    + nodes.at(index).value("fillPaint").toString()));
+        for (CSVGElement* up = server->getParentNode();; up = up->getParentNode()) {
+            QVERIFY2(up, "the paint server is not in the design's definitions");
+            if (up->getNodeType() == SVGNode::Defs)
+                break;
+        }
+        QCOMPARE(int(server->getNodeType()), serverType);
+        const double off = differing(was, drawing(shape, frame));
+        QVERIFY2(off < 0.02, qPrintable(QStringLiteral("%1 of the pixels differ").arg(off)));
+
+        // Saved and reopened again: still as it was.
+        CSVGDocument third;
+        QVERIFY(reopen(second, third, json));
+        const QList<CSVGElementShape*> again = drawnShapes(third);
+        QCOMPARE(again.size(), 3);
+        const double offAgain = differing(was, drawing(again.at(index), frame));
+        QVERIFY2(offAgain < 0.02, qPrintable(QStringLiteral("twice: %1 of the pixels differ").arg(offAgain)));
+    }
+
+    // A project written without the field reads as it always did: the
+    // shapes filled with their "materialColor" alone.
+    void aProjectWithoutPaintReadsAsBefore()
+    {
+        FirstGeneration first;
+        QVERIFY(first.bringIn(QString::fromUtf8(paintFixture()).toStdWString()));
+        const QByteArray json = ElementNodeConverter::projectDocument(QStringLiteral("old"), QPoint(), 1.0f,
+                                                                      first.design.getCanvasELementData());
+        QJsonObject project = QJsonDocument::fromJson(json).object();
+        project.insert(QStringLiteral("contents"), withoutPaint(project.value("contents").toArray()));
+        ProjectJsonInfo info;
+        QList<QSharedPointer<Node_JSON>> nodes;
+        QVERIFY(ProjectJson::readProject(QJsonDocument(project).toJson(QJsonDocument::Compact), info, nodes,
+                                         ProjectJson::ReadOptions()));
+        CSVGDocument old;
+        QSignalSpy loaded(&old, &CSVGDocument::sig_loadSVGSuccess);
+        old.addProjectData(nodes, info, false, true);
+        QVERIFY(testsupport::waitForSignal(loaded) && settled(old));
+        const QList<CSVGElementShape*> shapes = drawnShapes(old);
+        QCOMPARE(shapes.size(), 3);
+        for (CSVGElementShape* shape : shapes) {
+            QCOMPARE(QString::fromStdWString(shape->getAttribute(L"fill")).toLower(), QStringLiteral("#000000"));
+            QVERIFY(shape->HasSingleBrush());
+            QCOMPARE(shape->GetSingleBrush().color(), QColor(Qt::black));
+        }
     }
 
     // In one upload with a shape: the text of runs inside the upload's group.
