@@ -17,7 +17,7 @@ struct Language {
 
 // The order is the order of the language box.
 const std::array<Language, 11> kLanguages{{
-    {"zh_CN", "中文简体", "zh-CN"},
+    {"zh_CN", "简体中文", "zh-CN"},
     {"en_US", "English", "en-US"},
     {"tr", "Türkçe", "tr-TR"},
     {"fr", "Français", "fr-FR"},

@@ -139,9 +139,11 @@ private slots:
         Z5LanguageHelper helper;
         const QStringList codes{"zh_CN", "en_US", "tr", "fr", "es", "de", "it", "ja", "pt", "ru", "ar"};
         QCOMPARE(helper.availableLocales(), codes);
-        QCOMPARE(helper.availableLocaleLabels().size(), 11);
-        QCOMPARE(helper.availableLocaleLabels().at(7), QStringLiteral("日本語"));
-        QCOMPARE(helper.availableLocaleLabels().constLast(), QStringLiteral("العربية"));
+        // The editor's own labels: its box reads "简体中文", not the main
+        // program's "中文简体".
+        const QStringList labels{"简体中文", "English", "Türkçe",    "Français", "Español", "Deutsch",
+                                 "Italiano", "日本語",  "Português", "Русский",  "العربية"};
+        QCOMPARE(helper.availableLocaleLabels(), labels);
         // Every offered language has its catalogue.
         for (const QString& code : codes)
             QVERIFY2(QFile::exists(Z5LanguageHelper::translationPath(code)), qPrintable(code));
@@ -202,7 +204,7 @@ private slots:
         helper.setApplication(qApp);
         helper.initLanguage(QString());
         QCOMPARE(helper.locale(), QStringLiteral("zh_CN"));
-        QCOMPARE(helper.localeLabel(), QStringLiteral("中文简体"));
+        QCOMPARE(helper.localeLabel(), QStringLiteral("简体中文"));
         QCOMPARE(reportedLanguages().constLast(), QStringLiteral("中文"));
         helper.initLanguage(QStringLiteral("fr_FR"));
         QCOMPARE(helper.locale(), QStringLiteral("fr"));
