@@ -84,7 +84,10 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
 
 // The single-instance guard: true when this process must not continue
 // (another process holds the lock, or this process holds it already); false
-// when this process has just taken it. Where the lock file cannot be opened
+// when this process has just taken it. It stands for hadSharedMemory, the
+// guard by a named shared-memory segment: a segment outlives a process that
+// was killed or crashed and then keeps every later copy from starting, while
+// the lock on this file ends with the process that holds it. Where the lock file cannot be opened
 // or locked (a folder that cannot be written) the program starts unguarded,
 // with a warning.
 bool anotherInstanceRuns(const QString& lockPath = instanceLockPath());

@@ -265,7 +265,11 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
                                 Jxen::JxBubbleWidget::ArrowDirection(0), QString(), QString(), false);
     });
     connect(m_webComMgr, &JxWebComMgr::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);
-    // Hiding the design canvas forgets the font panel's filter choices.
+    // Hiding the design canvas forgets the font panel's filter choices. These
+    // two handlers stand for JxMainWindow::hideCanvasView: the canvas
+    // manager's handler already hides the canvas by going back to the first
+    // tab, so what is left of it is clearing the filters, done here whether
+    // or not a main window exists yet.
     connect(m_webComMgr, &JxWebComMgr::hideQtView, this, [] { JxFontWidget::clearFilterData(); });
     connect(m_webComMgr, &JxWebComMgr::recreateWebView, this, &JxMainFrame::recreateWebView);
     connect(JxWebEngine::install(), &JxWebEngine::hideQtView, canvas, &JxCanvasMgr::slot_hideCanvasView);

@@ -162,6 +162,8 @@ private:
     // A page reply is read as the route of the client that asked for it
     // says (one client for the tabs, one for the search), instead of as the
     // last request was: a late reply of a tab can never fill the search.
+    // The browse and search handlers stand for one onPageReady (and
+    // onPageFailed) that told the two apart by the kind of the last request.
     void onBrowsePageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);
     void onBrowsePageFailed(const QString& error);
     void onSearchPageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);
