@@ -2,7 +2,6 @@
 
 #include "JxHttp.h"
 #include "WebComSettings.h"
-#include "WebTextForLog.h"
 #include "DorvikLog.h"
 
 #include <QApplication>
@@ -11,6 +10,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -178,14 +178,53 @@ bool CCaptchaWebEngineView::eventFilter(QObject* object, QEvent* event)
 
 CWebInteractionContext::CWebInteractionContext(QObject* parent) : QObject(parent) {}
 
+CWebInteractionContext::~CWebInteractionContext()
+{
+    for (const QPointer<QMessageBox>& box : qAsConst(m_boxes))
+        delete box.data();
+}
+
+std::function<void(QMessageBox*)>& CWebInteractionContext::messageBoxRunner()
+{
+    static std::function<void(QMessageBox*)> runner = [](QMessageBox* box) { box->open(); };
+    return runner;
+}
+
+QList<QMessageBox*> CWebInteractionContext::openBoxes() const
+{
+    QList<QMessageBox*> open;
+    for (const QPointer<QMessageBox>& box : m_boxes) {
+        if (box)
+            open << box;
+    }
+    return open;
+}
+
+void CWebInteractionContext::showInformation(const QString& title, const QString& text)
+{
+    // No parent window, as the page asks; the captcha window stays on top, so
+    // the box does too, or it would open behind it.
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The page's words as they are: no markup, links or pictures of its own.
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_boxes.removeAll(QPointer<QMessageBox>());
+    m_boxes << box;
+    messageBoxRunner()(box);
+}
+
 void CWebInteractionContext::jscallme()
 {
     qCDebug(lcDorvik) << "captcha page: jscallme";
+    showInformation(tr("cut_webTestTitle"), tr("cut_webTestText"));
 }
 
 void CWebInteractionContext::onMsg(const QString& msg)
 {
-    qCDebug(lcDorvik).noquote() << "captcha page message:" << webTextForLog(msg, 200);
+    // What the page sends is its own content: shown, not logged.
+    qCDebug(lcDorvik) << "captcha page: a message to show";
+    showInformation(tr("cut_webInputTitle"), msg);
 }
 
 void CWebInteractionContext::onGetValidateCode(const QString& code)

@@ -15,7 +15,11 @@
 // - The loader's base address and the captcha identifier are the settings
 //   "captcha/loaderHost" and "captcha/id" (WebComSettings.h); the
 //   language comes from languageProvider() (the frame installs its own).
-// - The page's test hooks jscallme() and onMsg() only write to the log.
+// - The page's hooks jscallme() and onMsg() each show an information box
+//   (OK button, no parent window) kept above the captcha window, which stays
+//   on top; the page's text is shown as plain text and never logged. The
+//   boxes are shown by messageBoxRunner() (default: open()); tests replace it.
+//   The context going away takes the boxes still open with it.
 // - The help-button removal looks for the button every 100 ms at most
 //   kHelpButtonTries times, stops once it is removed and stops when the
 //   window closes.
@@ -30,6 +34,7 @@
 //
 // GUI thread only.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -39,6 +44,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWebChannel;
 class QWebEngineProfile;
 
@@ -89,10 +95,16 @@ class CWebInteractionContext : public QObject {
     Q_OBJECT
 public:
     explicit CWebInteractionContext(QObject* parent = nullptr);
+    ~CWebInteractionContext() override;
 
-    // Test hooks of the page: written to the log only.
+    // Hooks of the page: an information box titled "Test" saying "Message
+    // from web page!", and one titled "Input text from web" showing msg.
     Q_INVOKABLE void jscallme();
     Q_INVOKABLE void onMsg(const QString& msg);
+    // Shows a box made by the hooks (it deletes itself once closed).
+    static std::function<void(QMessageBox* box)>& messageBoxRunner();
+    // The hooks' boxes still open.
+    QList<QMessageBox*> openBoxes() const;
     // Answers of the captcha page.
     Q_INVOKABLE void onGetValidateCode(const QString& code);
     Q_INVOKABLE void onCloseCaptchaWindow();
@@ -114,6 +126,11 @@ public:
 signals:
     void actionVerifySuccess(const QString& verifyCode);
     void actionVerifyFail();
+
+private:
+    void showInformation(const QString& title, const QString& text);
+
+    QList<QPointer<QMessageBox>> m_boxes;
 };
 
 class CCaptchaWidget : public QWidget {

@@ -6448,4 +6448,19 @@
             <translation>تعذر عرض بعض الصور في هذا الملف: فهي تتجاوز %1 بكسل لكل ضلع أو %2 ميغابكسل، أو تالفة، أو ليست صورًا.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>اختبار</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>رسالة من صفحة الويب!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>نص مُدخل من الويب</translation>
+        </message>
+    </context>
 </TS>

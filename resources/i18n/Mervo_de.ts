@@ -6448,4 +6448,19 @@
             <translation>Einige Bilder dieser Datei konnten nicht angezeigt werden: Sie haben mehr als %1 Pixel je Seite oder %2 Megapixel, sind beschädigt oder keine Bilder.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Nachricht von der Webseite!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Eingabetext aus dem Web</translation>
+        </message>
+    </context>
 </TS>

@@ -6452,4 +6452,19 @@
         <translation>Some pictures in this file could not be shown: they have more than %1 pixels a side or %2 megapixels, are damaged, or are not pictures.</translation>
     </message>
 </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Message from web page!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Input text from web</translation>
+        </message>
+    </context>
 </TS>

@@ -6448,4 +6448,19 @@
             <translation>Algunas imágenes de este archivo no se pudieron mostrar: superan los %1 píxeles por lado o los %2 megapíxeles, están dañadas o no son imágenes.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Prueba</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>¡Mensaje de la página web!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Texto introducido desde la web</translation>
+        </message>
+    </context>
 </TS>

@@ -6448,4 +6448,19 @@
             <translation>Certaines images de ce fichier n'ont pas pu être affichées : elles dépassent %1 pixels de côté ou %2 mégapixels, sont endommagées ou ne sont pas des images.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Message de la page web !</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Texte saisi depuis le web</translation>
+        </message>
+    </context>
 </TS>

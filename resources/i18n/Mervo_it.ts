@@ -6448,4 +6448,19 @@
             <translation>Alcune immagini di questo file non si possono mostrare: superano %1 pixel per lato o %2 megapixel, sono danneggiate o non sono immagini.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Prova</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Messaggio dalla pagina web!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Testo inserito dal web</translation>
+        </message>
+    </context>
 </TS>

@@ -6448,4 +6448,19 @@
             <translation>このファイルの一部の画像を表示できませんでした。一辺 %1 ピクセルまたは %2 メガピクセルを超えているか、破損しているか、画像ではありません。</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>テスト</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Web ページからのメッセージです！</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Web からの入力テキスト</translation>
+        </message>
+    </context>
 </TS>

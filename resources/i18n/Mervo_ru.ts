@@ -6448,4 +6448,19 @@
             <translation>Некоторые изображения этого файла не удалось показать: они больше %1 пикселей по стороне или %2 мегапикселей, повреждены или не являются изображениями.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Тест</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Сообщение с веб-страницы!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Текст, введённый на веб-странице</translation>
+        </message>
+    </context>
 </TS>

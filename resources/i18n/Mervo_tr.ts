@@ -6448,4 +6448,19 @@
             <translation>Bu dosyadaki bazı resimler gösterilemedi: kenar başına %1 pikseli ya da %2 megapikseli aşıyor, hasarlı ya da resim değiller.</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>Test</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>Web sayfasından mesaj!</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>Web'den gelen giriş metni</translation>
+        </message>
+    </context>
 </TS>

@@ -6448,4 +6448,19 @@
             <translation>此文件中的部分图片无法显示：它们每边超过 %1 像素或超过 %2 百万像素、已损坏，或不是图片。</translation>
         </message>
     </context>
+    <context>
+        <name>CWebInteractionContext</name>
+        <message>
+            <source>cut_webTestTitle</source>
+            <translation>测试</translation>
+        </message>
+        <message>
+            <source>cut_webTestText</source>
+            <translation>来自网页的消息！</translation>
+        </message>
+        <message>
+            <source>cut_webInputTitle</source>
+            <translation>来自网页的输入文本</translation>
+        </message>
+    </context>
 </TS>

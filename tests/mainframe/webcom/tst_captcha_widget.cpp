@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "CatalogueTranslator.h"
 #include "FakeHttpServer.h"
 #include "JxConfigManager.h"
 #include "captchawidget.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -251,17 +254,78 @@ private slots:
         QCOMPARE(closed.count(), 0);
     }
 
-    void pageHooksOnlyLog()
+    // The page's two hooks each show an information box: no parent window,
+    // above the captcha window (which stays on top), one OK button, the
+    // page's text as plain text; they answer nothing and log no page text.
+    void pageHooksShowInformationBoxes()
     {
-        CWebInteractionContext context;
-        QSignalSpy success(&context, &CWebInteractionContext::actionVerifySuccess);
-        QSignalSpy fail(&context, &CWebInteractionContext::actionVerifyFail);
-        QTest::ignoreMessage(QtDebugMsg, "captcha page: jscallme");
-        QTest::ignoreMessage(QtDebugMsg, "captcha page message: two lines");
-        context.jscallme();
-        context.onMsg("two\nlines");
-        QCOMPARE(success.count() + fail.count(), 0);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        testsupport::CatalogueTranslator english;
+        QVERIFY(english.loadShipped(QStringLiteral("en_US")));
+        QCoreApplication::installTranslator(&english);
+        QList<QPointer<QMessageBox>> shown;
+        CWebInteractionContext::messageBoxRunner() = [&shown](QMessageBox* box) { shown << box; };
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+        {
+            CWebInteractionContext context;
+            QSignalSpy success(&context, &CWebInteractionContext::actionVerifySuccess);
+            QSignalSpy fail(&context, &CWebInteractionContext::actionVerifyFail);
+            context.jscallme();
+            context.onMsg("<b>secret</b> & <a href='https://x.example'>more</a>");
+            QCOMPARE(shown.size(), 2);
+            const struct {
+                QString title, text;
+            } expected[] = {{"Test", "Message from web page!"},
+                            {"Input text from web", "<b>secret</b> & <a href='https://x.example'>more</a>"}};
+            for (int i = 0; i < 2; ++i) {
+                QMessageBox* box = shown.at(i);
+                QVERIFY(box);
+                QCOMPARE(box->windowTitle(), expected[i].title);
+                QCOMPARE(box->text(), expected[i].text);
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                QCOMPARE(box->icon(), QMessageBox::Information);
+                QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+                QVERIFY(!box->parentWidget());
+                QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+            }
+            QCOMPARE(success.count() + fail.count(), 0);
+            QCOMPARE(context.openBoxes(), (QList<QMessageBox*>{shown.at(0), shown.at(1)}));
+
+            // A box closed with OK goes; the other stays with the context.
+            shown.at(0)->button(QMessageBox::Ok)->click();
+            QTRY_VERIFY(!shown.at(0));
+            QCOMPARE(context.openBoxes(), (QList<QMessageBox*>{shown.at(1)}));
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(!shown.at(1));
+        QVERIFY(logged.contains("captcha page: a message to show"));
+        QVERIFY2(!logged.join('\n').contains("secret"), qPrintable(logged.join('\n')));
+        CWebInteractionContext::messageBoxRunner() = [](QMessageBox* box) { box->open(); };
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    // In a real view the page reaches both hooks through its channel object.
+    void thePageCallsItsHooks()
+    {
+        QList<QPointer<QMessageBox>> shown;
+        CWebInteractionContext::messageBoxRunner() = [&shown](QMessageBox* box) { shown << box; };
+        useLoader("/never");
+        auto widget = openCaptcha(shippedPage);
+        QSignalSpy loaded(widget->view(), &CCaptchaWebEngineView::webViewLoadFinished);
+        if (!testsupport::waitForSignal(loaded, 1, 30000))
+            QSKIP("the web engine does not load pages in this environment");
+        QVERIFY(testsupport::waitUntil(
+            [&] { return evaluate(*widget, "typeof webobj.jscallme === 'function'").toBool(); }, 20000));
+        widget->view()->page()->runJavaScript("webobj.jscallme(); webobj.onMsg('typed on the page');");
+        QVERIFY(testsupport::waitUntil([&] { return shown.size() == 2; }, 20000));
+        QVERIFY(shown.at(0) && shown.at(1));
+        QCOMPARE(shown.at(1)->text(), QStringLiteral("typed on the page"));
+        QCOMPARE(widget->context()->openBoxes().size(), 2);
+        widget.reset();
+        QVERIFY(!shown.at(0) && !shown.at(1));
+        CWebInteractionContext::messageBoxRunner() = [](QMessageBox* box) { box->open(); };
     }
 
     void helpButtonIsRemovedThenTheSearchStops()
