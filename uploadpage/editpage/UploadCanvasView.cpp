@@ -3,11 +3,17 @@
 
 #include "AerialView.h"
 #include "ImageProcess.h"
+#include "PictureFit.h"
+#include "RIVadirerFiles.h"
+#include "imgloader.h"
 #include "UploadZoomSteps.h"
 #include "DorvikLog.h"
 #include "WorkerThreadEnd.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -883,6 +889,40 @@ void UploadCanvasView::onMattingResult(IMAGE_DATA result)
 QImage UploadCanvasView::subtractImage(const QImage& a, const QImage& b)
 {
     return ImageProcess::subtractImage(a, b);
+}
+
+cv::Mat UploadCanvasView::loadAndResizeImage(const QString& path, int maxWidth, int maxHeight, QString* why)
+{
+    QString told;
+    QSize onFile;
+    const QImage picture = picturefit::read(path, maxWidth, maxHeight, &told, &onFile);
+    cv::Mat mat;
+    if (!picture.isNull() && picture.size() == onFile) {
+        mat = RIVadirer::Files::read(path);
+    } else if (!picture.isNull()) {
+        // The fitted picture as its file would hold it.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const bool ownFormat = QImageWriter(&buffer, QFileInfo(path).suffix().toLatin1()).write(picture);
+        if (!ownFormat) {
+            bytes.clear();
+            buffer.seek(0);
+            QImageWriter(&buffer, "png").write(picture);
+        }
+        if (ownFormat && UploadWorkDir::holds(path))
+            UploadWorkDir::writeFile(path, bytes);
+        mat = RIVadirer::Files::decode(bytes);
+    }
+    if (mat.empty()) {
+        qCDebug(lcDorvik) << "loadAndResizeImage: the picture could not be read";
+        if (why)
+            *why = told.isEmpty() ? ImgLoader::refusalText(ImgLoader::Refusal::Unreadable) : told;
+        return cv::Mat();
+    }
+    if (why)
+        why->clear();
+    return mat;
 }
 
 // -------------------------------------------------------------- events

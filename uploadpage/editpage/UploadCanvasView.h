@@ -26,6 +26,10 @@
 #include <QThread>
 #include <QTransform>
 
+namespace cv {
+class Mat;
+}
+
 class AerialView;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +64,14 @@ public:
     void clearCache();
     void ResetCursor(MOUSESHAPE shape);
     static QImage subtractImage(const QImage& a, const QImage& b);
+    // The picture of the file, fitted within maxWidth × maxHeight when it is
+    // larger (shrunk while it decodes, never enlarged), as OpenCV reads the
+    // file: its own channels, alpha kept. A fitted picture replaces the file
+    // (in the format its suffix names) only when the file is one of the
+    // upload's work files; any other file is left as it is. Empty when the
+    // file is not read (not a raster picture, past the size cap, damaged),
+    // with what the user is told of it in `why`.
+    static cv::Mat loadAndResizeImage(const QString& path, int maxWidth, int maxHeight, QString* why = nullptr);
 
     // State, for the pages and tests.
     QTransform viewTransform() const { return view; }

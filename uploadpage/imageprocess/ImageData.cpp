@@ -47,6 +47,13 @@ QString file(const QString& name)
     return path() + QLatin1Char('/') + name;
 }
 
+bool holds(const QString& path)
+{
+    const QString folder = QFileInfo(UploadWorkDir::path()).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     if (FileUtil::writeToFile(path, bytes))

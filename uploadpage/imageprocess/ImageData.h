@@ -69,6 +69,8 @@ QString path();
 QString ensure();
 // <folder>/<name>, the folder not created.
 QString file(const QString& name);
+// Whether the existing file at path lies inside the folder (links followed).
+bool holds(const QString& path);
 // Writes the bytes to the file at path (FileUtil::writeToFile: the file is
 // replaced only once all of them are written, the user's alone). False,
 // logged with the file's name, when it could not be written: the file is

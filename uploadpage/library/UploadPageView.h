@@ -14,10 +14,13 @@
 // going away lets go of the loads still running without waiting for them:
 // they finish on their own, their answers going nowhere.
 //
-// The two picture utilities are pure functions (OpenCV stays in the
+// The three picture utilities are pure functions (OpenCV stays in the
 // source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
 // first); Mat2QImage accepts 3-channel 8-bit or float matrices (float scaled
-// by 255) and gives ARGB32 with alpha 255, a null image otherwise.
+// by 255) and gives ARGB32 with alpha 255, a null image otherwise;
+// loadAndResizeImage never enlarges, and reads the source by the picture
+// loader's rules, shrunk while it decodes: a drawing, a damaged file or a
+// picture past the size cap gives an empty matrix and writes nothing.
 
 #include "ImageData.h"
 #include "WorkerThreadEnd.h"
@@ -81,6 +84,13 @@ public:
 
     static cv::Mat QImage2Mat(const QImage& image);
     static QImage Mat2QImage(const cv::Mat& mat);
+    // The source picture fitted within maxWidth × maxHeight (a side scaled by
+    // the smaller of the two ratios and rounded), written to pngPath as PNG
+    // and read back from it with all its channels. Empty when the source is
+    // not read or pngPath cannot be written, with what the user is told of
+    // it in `why`.
+    static cv::Mat loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight,
+                                      QString* why = nullptr);
 
 signals:
     void sig_entryEditImg(const QString& text, IMAGE_DATA data, bool isSvg, bool ok);

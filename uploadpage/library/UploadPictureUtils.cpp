@@ -1,8 +1,15 @@
 // The picture utilities of the file choice page.
 
 #include "UploadPageView.h"
+#include "FileUtil.h"
+#include "ImageProcess.h"
+#include "PictureFit.h"
+#include "RIVadirerFiles.h"
+#include "imgloader.h"
+#include "DorvikLog.h"
 
 #include <QImage>
+#include <QtDebug>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -38,4 +45,35 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
     for (int y = 0; y < bgra.rows; ++y)
         std::memcpy(image.scanLine(y), bgra.ptr(y), rowBytes);
     return image;
+}
+
+cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight,
+                                           QString* why)
+{
+    QString told;
+    const QImage picture = picturefit::read(source, maxWidth, maxHeight, &told);
+    cv::Mat mat;
+    if (!picture.isNull()) {
+        // Read back only what this call wrote: a file left from before is
+        // never taken for the picture.
+        if (FileUtil::saveImage(picture, pngPath, "PNG"))
+            mat = RIVadirer::Files::read(pngPath);
+        else
+            told = ImageProcess::tr("cut_LoadingImgFailed");
+    }
+    if (mat.data == nullptr || mat.empty()) {
+        qCDebug(lcDorvik) << "loadAndResizeImage"
+                          << "Failed to load the image.";
+        if (why)
+            *why = told.isEmpty() ? ImgLoader::refusalText(ImgLoader::Refusal::Unreadable) : told;
+        return cv::Mat();
+    }
+    if (why)
+        why->clear();
+    double scale = 1.0;
+    if (mat.cols > maxWidth || mat.rows > maxHeight)
+        scale = std::min(double(maxWidth) / mat.cols, double(maxHeight) / mat.rows);
+    cv::Mat resized;
+    cv::resize(mat, resized, cv::Size(), scale, scale, cv::INTER_LINEAR);
+    return resized;
 }

@@ -7,13 +7,18 @@
 #include "TestSupport.h"
 #include "UploadCanvasView.h"
 #include "UploadToast.h"
+#include "imgloader.h"
 
 #include <QClipboard>
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <QMovie>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <opencv2/core.hpp>
 
 namespace {
 
@@ -112,6 +117,9 @@ private slots:
     void goingWhileACutOutRuns();
     void toastPlacement();
     void roundedLabelClipsTheFrameCorners();
+    void loadAndResizeImage_data();
+    void loadAndResizeImage();
+    void loadAndResizeImageRefusals();
 };
 
 void TestUploadCanvas::fit_data()
@@ -724,6 +732,107 @@ void TestUploadCanvas::toastPlacement()
     UploadToast silent(&window, QStringLiteral("wait"), false);
     silent.show();
     QVERIFY(!silent.closeButton()->isVisible());
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A picture larger than the box comes back fitted; the file takes the fitted
+// picture only when it is one of the upload's work files (a link there to a
+// file elsewhere is not); a picture that fits comes back as the file holds it.
+void TestUploadCanvas::loadAndResizeImage_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("place");  // 0 work folder, 1 elsewhere, 2 a link in the work folder to elsewhere
+    QTest::addColumn<QSize>("result");
+    QTest::addColumn<bool>("rewritten");
+    QTest::newRow("work file") << QSize(4000, 3000) << "png" << false << 0 << QSize(2000, 1500) << true;
+    QTest::newRow("work file, JPEG") << QSize(4000, 3000) << "jpg" << false << 0 << QSize(2000, 1500) << true;
+    QTest::newRow("work file, alpha") << QSize(3000, 100) << "png" << true << 0 << QSize(2000, 67) << true;
+    QTest::newRow("fits") << QSize(1000, 800) << "png" << false << 0 << QSize(1000, 800) << false;
+    QTest::newRow("elsewhere") << QSize(4000, 3000) << "png" << false << 1 << QSize(2000, 1500) << false;
+    QTest::newRow("link to elsewhere") << QSize(1000, 3000) << "png" << false << 2 << QSize(667, 2000) << false;
+}
+
+void TestUploadCanvas::loadAndResizeImage()
+{
+    QFETCH(QSize, source);
+    QFETCH(QString, suffix);
+    QFETCH(bool, alpha);
+    QFETCH(int, place);
+    QFETCH(QSize, result);
+    QFETCH(bool, rewritten);
+    QTemporaryDir elsewhere;
+    const QString name = QStringLiteral("picture.") + suffix;
+    const QString file = place == 0 ? UploadWorkDir::ensure() + QLatin1Char('/') + name : elsewhere.filePath(name);
+    QImage image(source, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(40, 80, 120, 128) : QColor(40, 80, 120));
+    QVERIFY(image.save(file));
+    QString path = file;
+    if (place == 2) {
+        path = UploadWorkDir::ensure() + QStringLiteral("/link.") + suffix;
+        QVERIFY(QFile::link(file, path));
+    }
+    const QByteArray before = bytesOf(file);
+
+    QString why = QStringLiteral("not cleared");
+    const cv::Mat mat = UploadCanvasView::loadAndResizeImage(path, 2000, 2000, &why);
+    QCOMPARE(QSize(mat.cols, mat.rows), result);
+    QCOMPARE(mat.channels(), alpha ? 4 : 3);
+    QVERIFY(why.isEmpty());
+    const cv::Vec3b bgr = alpha ? cv::Vec3b(mat.at<cv::Vec4b>(mat.rows / 2, mat.cols / 2).val)
+                                : mat.at<cv::Vec3b>(mat.rows / 2, mat.cols / 2);
+    QVERIFY(std::abs(bgr[0] - 120) <= 3 && std::abs(bgr[1] - 80) <= 3 && std::abs(bgr[2] - 40) <= 3);
+    if (rewritten) {
+        QCOMPARE(QImageReader(file).size(), result);
+        QCOMPARE(QImageReader(file).format(), QByteArray(suffix == "jpg" ? "jpeg" : "png"));
+    } else {
+        QVERIFY(bytesOf(file) == before);
+    }
+}
+
+// What the picture loader refuses gives an empty matrix, what the user is
+// told of it, and no change to the file.
+void TestUploadCanvas::loadAndResizeImageRefusals()
+{
+    QImage big(4000, 3000, QImage::Format_RGB32);
+    big.fill(Qt::gray);
+    const QString large = UploadWorkDir::ensure() + QStringLiteral("/large.png");
+    QVERIFY(big.save(large));
+    const QString drawing = UploadWorkDir::ensure() + QStringLiteral("/drawing.png");
+    QVERIFY(testsupport::writeFile(drawing, "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+    const QByteArray before = bytesOf(large);
+    const int side = ImgLoader::maxSide();
+    const qint64 pixels = ImgLoader::maxPixels();
+    const struct {
+        QString path;
+        int cap;
+        int width, height;
+        ImgLoader::Refusal why;
+    } cases[] = {
+        {large, 3000, 2000, 2000, ImgLoader::Refusal::TooLarge},
+        {drawing, 0, 2000, 2000, ImgLoader::Refusal::NotAPicture},
+        {UploadWorkDir::path() + QStringLiteral("/missing.png"), 0, 2000, 2000, ImgLoader::Refusal::Unreadable},
+        {large, 0, 0, 2000, ImgLoader::Refusal::Unreadable},
+    };
+    for (const auto& c : cases) {
+        ImgLoader::setSizeCap(c.cap > 0 ? c.cap : side, pixels);
+        QString why;
+        const cv::Mat mat = UploadCanvasView::loadAndResizeImage(c.path, c.width, c.height, &why);
+        ImgLoader::setSizeCap(side, pixels);
+        QVERIFY2(mat.empty(), qPrintable(QFileInfo(c.path).fileName()));
+        QCOMPARE(why, ImgLoader::refusalText(c.why));
+    }
+    QVERIFY(bytesOf(large) == before);
 }
 
 DORVIK_TEST_MAIN(TestUploadCanvas)

@@ -1,6 +1,6 @@
 // The file choice area: the suffix check, the dialog filter, a cancelled
 // dialog, drops inside and outside the frame, loading real files through the
-// worker, and the three picture utilities.
+// worker, and the picture utilities.
 
 #include "imgloader.h"
 #include "JxTrack.h"
@@ -9,9 +9,11 @@
 #include "TrackRecorder.h"
 #include "UploadPageView.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -39,6 +41,12 @@ std::string stringValue(const sensors_analytics::PropertiesNode& node, const std
 void deliver(UploadPageView& page, QEvent* event)
 {
     static_cast<QObject&>(page).event(event);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -335,6 +343,101 @@ private slots:
         QCOMPARE(blue.pixel(1, 1), qRgba(0, 0, 255, 255));
         QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_8UC1, cv::Scalar(9))).isNull());
         QVERIFY(UploadPageView::Mat2QImage(cv::Mat(2, 2, CV_16UC3, cv::Scalar(9, 9, 9))).isNull());
+    }
+
+    // The fitting loader never enlarges, rounds the side it scales, keeps
+    // the picture's channels and leaves the fitted picture in the PNG file.
+    void loadAndResize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("limits");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("wide") << QSize(4000, 3000) << QSize(2000, 2000) << false << QSize(2000, 1500);
+        QTest::newRow("fits") << QSize(1000, 800) << QSize(2000, 2000) << false << QSize(1000, 800);
+        QTest::newRow("tall") << QSize(1000, 3000) << QSize(2000, 2000) << false << QSize(667, 2000);
+        QTest::newRow("narrow box") << QSize(1500, 1500) << QSize(2000, 1000) << false << QSize(1000, 1000);
+        QTest::newRow("with alpha") << QSize(3000, 100) << QSize(2000, 2000) << true << QSize(2000, 67);
+    }
+
+    void loadAndResize()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, limits);
+        QFETCH(bool, alpha);
+        QFETCH(QSize, result);
+        QTemporaryDir dir;
+        QImage image(source, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        image.fill(alpha ? QColor(40, 80, 120, 128) : QColor(40, 80, 120));
+        const QString path = dir.filePath(QStringLiteral("in.png"));
+        QVERIFY(image.save(path));
+        const QString png = dir.filePath(QStringLiteral("out.png"));
+        QString why = QStringLiteral("not cleared");
+        const cv::Mat mat = UploadPageView::loadAndResizeImage(path, png, limits.width(), limits.height(), &why);
+        QCOMPARE(QSize(mat.cols, mat.rows), result);
+        QCOMPARE(mat.channels(), alpha ? 4 : 3);
+        QVERIFY(why.isEmpty());
+        const cv::Vec3b bgr = alpha ? cv::Vec3b(mat.at<cv::Vec4b>(mat.rows / 2, mat.cols / 2).val)
+                                    : mat.at<cv::Vec3b>(mat.rows / 2, mat.cols / 2);
+        QVERIFY(std::abs(bgr[0] - 120) <= 2 && std::abs(bgr[1] - 80) <= 2 && std::abs(bgr[2] - 40) <= 2);
+        QCOMPARE(QImageReader(png).size(), result);
+    }
+
+    // What the picture loader refuses gives an empty matrix and what the
+    // user is told of it; the PNG file is not touched, so a file left from
+    // before is never taken for the picture.
+    void loadAndResizeRefusals()
+    {
+        QTemporaryDir dir;
+        QImage big(4000, 3000, QImage::Format_RGB32);
+        big.fill(Qt::gray);
+        const QString large = dir.filePath(QStringLiteral("large.png"));
+        QVERIFY(big.save(large));
+        const QString drawing = dir.filePath(QStringLiteral("drawing.png"));
+        QVERIFY(testsupport::writeFile(drawing, "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+        QFile whole(large);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+        QVERIFY(testsupport::writeFile(damaged, whole.read(100)));
+        whole.close();
+
+        const QString png = dir.filePath(QStringLiteral("out.png"));
+        QImage old(5, 5, QImage::Format_RGB32);
+        old.fill(Qt::red);
+        QVERIFY(old.save(png));
+        const QByteArray before = bytesOf(png);
+
+        const int side = ImgLoader::maxSide();
+        const qint64 pixels = ImgLoader::maxPixels();
+        const struct {
+            const char* name;
+            QString source;
+            int cap;
+            ImgLoader::Refusal why;
+        } cases[] = {
+            {"past the cap", large, 3000, ImgLoader::Refusal::TooLarge},
+            {"a drawing", drawing, 0, ImgLoader::Refusal::NotAPicture},
+            {"damaged", damaged, 0, ImgLoader::Refusal::Unreadable},
+            {"missing", dir.filePath(QStringLiteral("missing.png")), 0, ImgLoader::Refusal::Unreadable},
+        };
+        for (const auto& c : cases) {
+            ImgLoader::setSizeCap(c.cap > 0 ? c.cap : side, pixels);
+            QString why;
+            QTest::ignoreMessage(QtDebugMsg, "loadAndResizeImage Failed to load the image.");
+            const cv::Mat mat = UploadPageView::loadAndResizeImage(c.source, png, 2000, 2000, &why);
+            ImgLoader::setSizeCap(side, pixels);
+            QVERIFY2(mat.empty(), c.name);
+            QCOMPARE(why, ImgLoader::refusalText(c.why));
+            QVERIFY2(bytesOf(png) == before, c.name);
+        }
+
+        // A PNG path that cannot be written: nothing is read back.
+        const QString folder = dir.filePath(QStringLiteral("folder.png"));
+        QVERIFY(QDir().mkdir(folder));
+        QString why;
+        QTest::ignoreMessage(QtDebugMsg, "loadAndResizeImage Failed to load the image.");
+        QVERIFY(UploadPageView::loadAndResizeImage(large, folder, 2000, 2000, &why).empty());
+        QCOMPARE(why, QStringLiteral("cut_LoadingImgFailed"));
     }
 };
 
