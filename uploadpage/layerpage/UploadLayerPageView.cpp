@@ -10,6 +10,8 @@
 #include "WorkerThreadEnd.h"
 
 #include <QButtonGroup>
+#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QXmlStreamReader>
 #include <QtConcurrent>
 
 namespace {
@@ -707,6 +710,29 @@ void UploadLayerPageView::slot_prev()
 }
 
 // ------------------------------------------- not used by the upload flow
+
+bool UploadLayerPageView::parseSVGData(QByteArray)
+{
+    QFile file(m_shown.svgPath);
+    if (m_shown.svgPath.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCWarning(lcDorvik) << "parseSVGData: the SVG file cannot be opened" << QFileInfo(m_shown.svgPath).fileName();
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        // The kind and the name of each token; what the document says is
+        // its own and stays out of the log.
+        qCDebug(lcDorvik).noquote() << "parseSVGData:" << xml.tokenString() << xml.name().toString();
+    }
+    if (xml.hasError()) {
+        // Where, not what: the reader's message can quote the document.
+        qCWarning(lcDorvik) << "parseSVGData: the SVG file is not well-formed at line" << xml.lineNumber() << "column"
+                            << xml.columnNumber();
+        return false;
+    }
+    return true;
+}
 
 void UploadLayerPageView::setImageDatas(QList<IMAGE_DATA> list)
 {

@@ -64,6 +64,12 @@ public:
 
     // Not used by the upload flow.
     void setImageDatas(QList<IMAGE_DATA> list);
+    // Not used by the upload flow: walks the SVG file of the shown picture
+    // (svgPath, opened for reading only) and writes each token's kind and
+    // name to the debug log, never the document's text or attribute values;
+    // an XML error is logged as a warning. True when the file was read to
+    // its end without an error. The argument is not used.
+    bool parseSVGData(QByteArray data);
     // The layers' document in the work file layer.svg; its path, empty when
     // it could not be written.
     QString saveSvgFile(QList<IMAGE_DATA> layers);

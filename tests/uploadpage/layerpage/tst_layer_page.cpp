@@ -705,6 +705,48 @@ private slots:
         QTRY_COMPARE(first->mapTo(panel, QPoint(0, 0)).y(), list->y() + list->contentsRect().top());
     }
 
+    // The SVG walk without a caller logs the structure of the shown
+    // picture's file, never what it says, and changes no file.
+    void parseSVGDataLogsTheStructureOnly()
+    {
+        page->setImageData(picture(threeColours()));
+        const QString path = page->shownPicture().svgPath;
+        static QStringList logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (text.startsWith(QLatin1String("parseSVGData")))
+                    logged << QString::number(type) + QLatin1Char(' ') + text.trimmed();
+            });
+        auto walk = [&](const QByteArray& file) {
+            logged.clear();
+            if (!file.isNull())
+                testsupport::writeFile(path, file);
+            return page->parseSVGData(QByteArray("unused"));
+        };
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>private words</title>"
+            "<path id=\"secret-id\" d=\"M0 0h9\"/></svg>";
+        QVERIFY(walk(svg));
+        QCOMPARE(fileBytes(path), svg);
+        const QString debug = QString::number(QtDebugMsg) + QStringLiteral(" parseSVGData: ");
+        QVERIFY2(logged.contains(debug + "StartElement svg") && logged.contains(debug + "StartElement title")
+                     && logged.contains(debug + "Characters") && logged.contains(debug + "EndElement path")
+                     && logged.contains(debug + "EndDocument"),
+                 qPrintable(logged.join('\n')));
+        const QString all = logged.join('\n');
+        QVERIFY(!all.contains("private") && !all.contains("secret") && !all.contains("M0"));
+
+        QVERIFY(!walk("<svg><path>private</svg>"));
+        QCOMPARE(fileBytes(path), QByteArray("<svg><path>private</svg>"));
+        QVERIFY(!logged.isEmpty() && logged.constLast().startsWith(QString::number(QtWarningMsg)));
+        QVERIFY(!logged.join('\n').contains("private"));
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!walk(QByteArray()));
+        QVERIFY(!QFile::exists(path));
+        qInstallMessageHandler(previous);
+    }
+
     void placement()
     {
         QFETCH(QSize, pageSize);
