@@ -88,6 +88,7 @@ class QScrollArea;
 class QSpacerItem;
 class QStackedWidget;
 class QTimer;
+class QTreeView;
 class QVBoxLayout;
 class QWidget;
 namespace Jxen {
@@ -151,6 +152,13 @@ public:
     void removeChildElements(QVector<STRUCT_ELEMENT_DATA> elements);
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elements);
     QList<STRUCT_ELEMENT_DATA> getElementDataByAttach(const STRUCT_ELEMENT_DATA& data) const;
+    // The layer page as a tree view, an alternative presentation the panel
+    // itself never shows: a one-column model of the page's rows as the page
+    // lists them (names, each member under its row; an item's id in
+    // Qt::UserRole), whole-row single selection, moves by drag and drop
+    // inside the view, no header, items painted by CutLayerItemDelegate.
+    // Made hidden on the first call; each call fills it again from the page.
+    QTreeView* initTreeView();
     QList<STRUCT_ELEMENT_DATA> getElementDataByMerge(STRUCT_ELEMENT_DATA data) const;
     QList<STRUCT_ELEMENT_DATA> getAllElementData(STRUCT_ELEMENT_DATA data) const;
     void resetLayerItem();
@@ -551,4 +559,5 @@ private:
     mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;
     std::function<QPoint()> m_cursorPos;
+    QPointer<QTreeView> m_treeView;
 };

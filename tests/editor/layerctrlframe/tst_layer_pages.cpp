@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
+
+#include <functional>
 
 using namespace layerfixtures;
 
@@ -248,6 +251,47 @@ private slots:
         panel.layerRow(QStringLiteral("g"))->slot_openClicked();
         panel.addSvgRootElement({}, L"root", {});
         QVERIFY(panel.openStates().isEmpty());
+    }
+
+    // The tree view the panel never shows lists the layer page as it
+    // stands: the same order, members under their rows, a flattened merge's
+    // companion under it; each call fills it again.
+    void treeViewMirrorsTheLayerPage()
+    {
+        LayerCtrlFrame panel;
+        const STRUCT_ELEMENT_DATA flat = mergeRecord("a1", MERGE_FLATTEN, {r("m1")});
+        panel.addSvgRootElement({r("A"), groupRecord("G", {r("x"), groupRecord("H", {r("z")}), r("y")}), flat}, L"root",
+                                {});
+        QTreeView* view = panel.initTreeView();
+        QVERIFY(view);
+        QVERIFY(view->isHidden());
+        QVERIFY(view->isHeaderHidden());
+        QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(view->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(view->dragDropMode(), QAbstractItemView::InternalMove);
+        QVERIFY(qobject_cast<CutLayerItemDelegate*>(view->itemDelegate()));
+        QCOMPARE(view->model()->columnCount(), 1);
+
+        // "name(id)" per item, members in brackets after their row.
+        std::function<QString(const QModelIndex&)> tree = [&](const QModelIndex& parent) {
+            QStringList items;
+            for (int i = 0; i < view->model()->rowCount(parent); ++i) {
+                const QModelIndex index = view->model()->index(i, 0, parent);
+                QString item = index.data().toString() + '(' + index.data(Qt::UserRole).toString() + ')';
+                if (view->model()->rowCount(index) > 0)
+                    item += '[' + tree(index) + ']';
+                items << item;
+            }
+            return items.join(' ');
+        };
+        QCOMPARE(tree(QModelIndex()),
+                 QStringLiteral("a1(a1)[cut_PrintThenCut(a1_child)] G(G)[y(y) H(H)[z(z)] x(x)] A(A)"));
+
+        panel.addSvgRootElement({r("B")}, L"root", {});
+        QCOMPARE(panel.initTreeView(), view);
+        QCOMPARE(tree(QModelIndex()), QStringLiteral("B(B)"));
+        // The layer page itself stays as it is.
+        QCOMPARE(pageIds(panel, 0), QStringList{"B"});
     }
 
     void rowHelpersWithoutCallers()
