@@ -177,7 +177,7 @@ Rectangle {
         anchors.right: workspace.right
         anchors.top: workspace.top
         anchors.margins: 12
-        width: 260 - 2 * 12
+        width: Math.max(260 - 2 * 12, implicitWidth)
         theme: page.t
         paper: page.canvasPaper
         colorHistoryScopeId: page.colorHistoryScopeId

@@ -117,6 +117,7 @@ Rectangle {
     }
 
     visible: kind !== 0
+    implicitWidth: column.implicitWidth + 24
     height: column.implicitHeight + 24
     radius: theme.radiusMd
     color: theme.bgPanel
@@ -226,13 +227,12 @@ Rectangle {
             }
             // Proportions of a single item; a group or several items
             // always keep theirs.
-            Button {
+            WrapButton {
                 objectName: "layoutAspectLock"
                 Layout.fillWidth: true
                 visible: !panel.outer && panel.item !== null
                 highlighted: panel.item ? panel.item.aspectRatioLocked : false
                 text: qsTr("锁定比例")
-                font.pixelSize: 12
                 onClicked: {
                     if (panel.item)
                         panel.item.aspectRatioLocked = !panel.item.aspectRatioLocked
@@ -280,18 +280,16 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             enabled: panel.editable
-            Button {
+            WrapButton {
                 objectName: "flipHorizontal"
                 Layout.fillWidth: true
                 text: qsTr("水平翻转")
-                font.pixelSize: 12
                 onClicked: panel.flip("horizontal")
             }
-            Button {
+            WrapButton {
                 objectName: "flipVertical"
                 Layout.fillWidth: true
                 text: qsTr("垂直翻转")
-                font.pixelSize: 12
                 onClicked: panel.flip("vertical")
             }
         }

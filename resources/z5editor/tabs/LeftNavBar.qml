@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../canvas/common"
 
 // The left navigation bar: one entry per navigation record (icon of the
 // "leftSideBar" group named by its key, and its label). It shows the page's
@@ -33,7 +34,7 @@ Rectangle {
                 objectName: "navEntry_" + modelData.key
                 readonly property bool selected: index === bar.currentIndex
                 width: bar.width - 16
-                height: Math.max(bar.theme.leftBarItemMinHeight, label.implicitHeight + 36)
+                height: Math.max(bar.theme.leftBarItemMinHeight, label.height + 36)
                 radius: bar.theme.radiusMd
                 color: selected ? bar.theme.accentDark : (hover.containsMouse ? bar.theme.bgHover : "transparent")
 
@@ -47,20 +48,20 @@ Rectangle {
                     sourceSize: Qt.size(48, 48)
                     source: "qrc:/qml/icons/leftSideBar/" + modelData.key + ".svg"
                 }
-                Text {
+                WrapLabel {
                     id: label
+                    objectName: "navLabel"
                     anchors.top: icon.bottom
                     anchors.topMargin: 4
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width - 4
+                    maxWidth: parent.width - 4
                     horizontalAlignment: Text.AlignHCenter
-                    // Whole words only: a label too wide for the bar
-                    // shrinks (down to 9 px) before it would break a word.
-                    wrapMode: Text.WordWrap
-                    fontSizeMode: Text.HorizontalFit
+                    // Whole words on lines of even length: a word too wide
+                    // for the bar shrinks (down to 9 px) before it would
+                    // be broken.
                     minimumPixelSize: 9
                     text: modelData.label
-                    font.pixelSize: 12
+                    pixelSize: 12
                     color: entry.selected ? bar.theme.textPrimary : bar.theme.textSecondary
                 }
                 MouseArea {

@@ -1,11 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "../canvas/common"
 
 // One numeric value of the property panels: a short label and a field.
 // Typing a value and pressing Enter (or leaving the field) sends `edited`;
 // when `scrubEnabled` is set, dragging the label sideways changes the
 // value continuously (`step` per pixel), bracketed by `scrubStarted` and
 // `scrubFinished`.
+//
+// The field is never narrower than its value; the label takes the rest of
+// the width, 6 pixels away from the field (on its right in a right-to-left
+// language), and wraps when it does not fit. The least width the field
+// needs (its widest label word, the gap and the value) is its implicit and
+// minimum width in a layout.
 Item {
     id: field
     property QtObject theme
@@ -24,8 +32,24 @@ Item {
     signal scrubMoved(real value)
     signal scrubFinished()
 
-    implicitWidth: 100
-    implicitHeight: 28
+    readonly property int gap: 6
+    // The value at its widest: what it shows, and three digits at least.
+    readonly property real fieldMinimumWidth: Math.ceil(Math.max(valueMetrics.advanceWidth, digitsMetrics.advanceWidth))
+                                              + input.leftPadding + input.rightPadding + 2
+    implicitWidth: labelText.wordWidth + gap + fieldMinimumWidth
+    implicitHeight: Math.max(28, labelText.height)
+    Layout.minimumWidth: implicitWidth
+
+    TextMetrics {
+        id: valueMetrics
+        font: input.font
+        text: input.text
+    }
+    TextMetrics {
+        id: digitsMetrics
+        font: input.font
+        text: "000"
+    }
 
     function format(v) { return Number(v).toFixed(decimals) }
     // The shown text follows the value unless the user is typing a new one.
@@ -37,18 +61,21 @@ Item {
     onDecimalsChanged: sync()
     Component.onCompleted: sync()
 
-    Text {
+    WrapLabel {
         id: labelText
+        objectName: "fieldLabel"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(24, implicitWidth + 6)
+        maxWidth: field.width - field.gap - field.fieldMinimumWidth
         text: field.label
-        font.pixelSize: 12
+        pixelSize: 12
         color: field.enabled ? field.theme.textSecondary : field.theme.textMuted
         MouseArea {
             id: scrubArea
             objectName: "scrubArea"
             anchors.fill: parent
+            // The gap to the field belongs to the label.
+            anchors.rightMargin: -field.gap
             enabled: field.scrubEnabled && field.enabled
             cursorShape: enabled ? Qt.SizeHorCursor : Qt.ArrowCursor
             property real startX: 0
@@ -71,9 +98,10 @@ Item {
         id: input
         objectName: "input"
         anchors.left: labelText.right
+        anchors.leftMargin: field.gap
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        height: 28
         font.pixelSize: 12
         selectByMouse: true
         leftPadding: 6

@@ -6,7 +6,9 @@ import Canvas 1.0
 // current selection and, while it holds a text, the text properties, one
 // above the other and scrolled when the page is too low for both. The panel
 // owns the page's colour history (one scope shared by every tab) and puts
-// the colour of every text added to the paper into it.
+// the colour of every text added to the paper into it. It is as wide as
+// the widest least width of its parts (the page gives it at least its own
+// width) and lays out right to left in a right-to-left language.
 Item {
     id: panel
     property QtObject theme
@@ -20,7 +22,11 @@ Item {
 
     // (from their own conditions: a hidden parent hides its children)
     visible: layoutPanel.kind !== 0 || textPanel.leadText !== null
+    implicitWidth: Math.max(layoutPanel.implicitWidth, textPanel.implicitWidth)
     height: content.implicitHeight
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     ColorHistoryManager {
         id: history

@@ -44,6 +44,7 @@ Rectangle {
     }
 
     visible: leadText !== null
+    implicitWidth: column.implicitWidth + 24
     height: column.implicitHeight + 24
     radius: theme.radiusMd
     color: theme.bgPanel
@@ -88,9 +89,12 @@ Rectangle {
             id: styleBlock
             objectName: "textStyleBlock"
             Layout.fillWidth: true
+            implicitWidth: fontButton.implicitWidth
             implicitHeight: fontButton.implicitHeight
+            Layout.minimumWidth: implicitWidth
 
-            Button {
+            // A long font name wraps on the button, never cut.
+            WrapButton {
                 id: fontButton
                 objectName: "fontButton"
                 width: parent.width
