@@ -262,6 +262,7 @@ Rectangle {
                 delegate: Button {
                     objectName: "align_" + modelData.key
                     Layout.fillWidth: true
+                    implicitWidth: 28
                     implicitHeight: 28
                     text: modelData.glyph
                     ToolTip.visible: hovered

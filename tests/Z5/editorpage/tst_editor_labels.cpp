@@ -294,6 +294,9 @@ private slots:
         QQuickItem* fontButton = find(QStringLiteral("fontButton"));
         QCOMPARE(fontButton->property("text").toString(), kLongFontName);
         checkPage(panel, code, "text properties");
+        // The panel grows only as far as its widest word needs, never to
+        // the one-line width of its texts.
+        QVERIFY2(panel->width() >= 236 && panel->width() <= 260, qPrintable(QString::number(panel->width())));
         // Arabic: the label on the right of its field.
         QQuickItem* sizeLabel = find(QStringLiteral("textFontSize"))->findChild<QQuickItem*>(QStringLiteral("fieldLabel"));
         QVERIFY(sizeLabel);
