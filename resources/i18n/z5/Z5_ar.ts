@@ -54,12 +54,4 @@
         <translation>فشل التحميل. يرجى المحاولة لاحقًا.</translation>
     </message>
 </context>
-<context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation>RTL</translation>
-    </message>
-</context>
 </TS>

@@ -25,7 +25,10 @@ Item {
     implicitWidth: Math.max(layoutPanel.implicitWidth, textPanel.implicitWidth)
     height: content.implicitHeight
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // (the program keeps the application left to right: the editor's
+    // language decides)
+    LayoutMirroring.enabled: typeof Z5I18n !== "undefined" && Z5I18n.locale !== ""
+                             && Qt.locale(Z5I18n.locale).textDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     ColorHistoryManager {
