@@ -25,12 +25,6 @@ Item {
     implicitWidth: Math.max(layoutPanel.implicitWidth, textPanel.implicitWidth)
     height: content.implicitHeight
 
-    // (the program keeps the application left to right: the editor's
-    // language decides)
-    LayoutMirroring.enabled: typeof Z5I18n !== "undefined" && Z5I18n.locale !== ""
-                             && Qt.locale(Z5I18n.locale).textDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
-
     ColorHistoryManager {
         id: history
         scopeId: panel.colorHistoryScopeId
@@ -49,6 +43,12 @@ Item {
         id: content
         width: parent.width
         spacing: 8
+        // Right to left in a right-to-left language of the editor (the
+        // program keeps the application left to right), inside the panel
+        // only: the panel stays where the page puts it.
+        LayoutMirroring.enabled: typeof Z5I18n !== "undefined" && Z5I18n.locale !== ""
+                                 && Qt.locale(Z5I18n.locale).textDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         LayoutPropertyPanel {
             id: layoutPanel

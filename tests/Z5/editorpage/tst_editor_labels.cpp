@@ -295,6 +295,9 @@ private slots:
         QQuickItem* fontButton = find(QStringLiteral("fontButton"));
         QCOMPARE(fontButton->property("text").toString(), kLongFontName);
         checkPage(panel, code, "text properties");
+        // At the workspace's right edge in every language, Arabic included.
+        QQuickItem* workspace = find(QStringLiteral("canvasWorkspace"));
+        QCOMPARE(sceneRect(panel).right(), sceneRect(workspace).right() - 12);
         // The panel grows only as far as its widest word needs, never to
         // the one-line width of its texts.
         QVERIFY2(panel->width() >= 236 && panel->width() <= 260, qPrintable(QString::number(panel->width())));
