@@ -268,14 +268,14 @@ void CSVGDocument::parseEndTag(ParserBufferState& s)
     }
     if (s.current)
         s.current->parseReady();
-    if (!s.stack.empty()) {
+    // The parent the text is read into stays open: an end tag more than
+    // the start tags before it closes nothing.
+    if (s.stack.size() > 1) {
         s.stack.pop_back();
         s.foreign.pop_back();
-        if (!s.stack.empty()) {
-            s.current = s.stack.back();
-            if (s.preserve && s.current == s.preserveElement)
-                s.preserve = false;
-        }
+        s.current = s.stack.back();
+        if (s.preserve && s.current == s.preserveElement)
+            s.preserve = false;
     }
 }
 

@@ -213,6 +213,9 @@ private slots:
             << "g[text(font-size=12pt xml:space=preserve)[x{a}] text(font-size=12pt xml:space=preserve)[y{b}]]";
         QTest::newRow("more closing than opening") << "</g></g><rect/>"
                                                    << "g[rect]";
+        QTest::newRow("end tags past the root close nothing")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg></svg><g></g><rect/>"
+            << "g[svg(xmlns=http://www.w3.org/2000/svg) g rect]";
         QTest::newRow("text after the last tag") << "<g/>tail"
                                                  << "g[g]";
         QTest::newRow("blanks only") << " \t\r\n "
