@@ -18,10 +18,25 @@ static_assert(sizeof kAttributeEntity / sizeof kAttributeEntity[0] == kAttribute
 // without a character to escape costs less than a search for each.
 constexpr size_t kShortValue = 32;
 
+// The characters below 64 an attribute value escapes or leaves out.
+constexpr unsigned long long kNotPlainBits = kAttributeEscapedBits | (0xFFFFFFFFull & ~kAllowedControlBits);
+
+// Whether an attribute value writes `c` as it stands.
+constexpr bool plainCharacter(wchar_t c)
+{
+    const auto u = static_cast<unsigned long>(static_cast<char32_t>(c));
+    return u < 64 ? ((kNotPlainBits >> u) & 1) == 0 : u < 0xD800 || allowedInXml(c);
+}
+
 // One pass over a short value.
 inline bool plainShortValue(const wchar_t* value, size_t length)
 {
-    return std::none_of(value, value + length, [](wchar_t c) { return escapedInAttribute(c); });
+    return std::all_of(value, value + length, plainCharacter);
+}
+
+bool allAllowed(const wchar_t* value, size_t length)
+{
+    return std::all_of(value, value + length, [](wchar_t c) { return allowedInXml(c); });
 }
 
 // Where each character an attribute escapes comes next in a text (its end
@@ -61,11 +76,19 @@ private:
 
 }  // namespace
 
+std::wstring keptInXml(const std::wstring& value)
+{
+    if (allAllowed(value.data(), value.size()))
+        return value;
+    std::wstring out;
+    out.reserve(value.size());
+    std::copy_if(value.begin(), value.end(), std::back_inserter(out), [](wchar_t c) { return allowedInXml(c); });
+    return out;
+}
+
 std::wstring attribute(const std::wstring& value)
 {
-    const wchar_t* const end = value.data() + value.size();
-    const NextToEscape next(value.data(), end);
-    if (next.at(next.nearest()) == end)
+    if (plainAttribute(value.data(), value.size()))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -78,13 +101,18 @@ bool plainAttribute(const wchar_t* value, size_t length)
     if (length <= kShortValue)
         return plainShortValue(value, length);
     return std::none_of(std::begin(kAttributeEscaped), std::end(kAttributeEscaped),
-                        [value, length](wchar_t c) { return std::wmemchr(value, c, length) != nullptr; });
+                        [value, length](wchar_t c) { return std::wmemchr(value, c, length) != nullptr; })
+           && allAllowed(value, length);
 }
 
 void appendAttribute(std::wstring& out, const std::wstring& value)
 {
     if (value.size() <= kShortValue && plainShortValue(value.data(), value.size())) {
         out += value;
+        return;
+    }
+    if (!allAllowed(value.data(), value.size())) {
+        appendAttribute(out, keptInXml(value));
         return;
     }
     // Runs without a character to escape are appended in one piece.
@@ -105,7 +133,8 @@ void appendAttribute(std::wstring& out, const std::wstring& value)
 
 std::wstring text(const std::wstring& value)
 {
-    if (std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }))
+    if (std::none_of(value.begin(), value.end(),
+                     [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>' || !allowedInXml(c); }))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -114,7 +143,9 @@ std::wstring text(const std::wstring& value)
         case L'&': out += L"&amp;"; break;
         case L'<': out += L"&lt;"; break;
         case L'>': out += L"&gt;"; break;
-        default: out += c;
+        default:
+            if (allowedInXml(c))
+                out += c;
         }
     }
     return out;
