@@ -57,7 +57,7 @@ public:
     // Reads the markup or run at the position; false at the end.
     bool step()
     {
-        if (!m_preserve && !CSVGElementTspan::readsBlanks(m_current))
+        if (!m_preserve && !(m_marks.back() & Mixed) && !CSVGElementTspan::readsBlanks(m_current))
             while (m_i < m_n && isBlank(m_text[m_i]))
                 ++m_i;
         if (m_i >= m_n)
@@ -81,6 +81,15 @@ public:
     }
 
 private:
+    // What the reading knows of an element of the stack.
+    enum Mark : unsigned char {
+        // It lies outside the SVG namespace.
+        Foreign = 1,
+        // It is kept as written and took characters: its blanks are
+        // characters too.
+        Mixed = 2,
+    };
+
     CSVGElement* create(const std::wstring& tag)
     {
         CSVGElement* e = m_doc->createElement(tag);
@@ -105,14 +114,19 @@ private:
         const size_t end = m_text.find(L'<', m_i);
         if (end == npos)
             return false;
+        std::wstring characters = SVGEscape::decode(m_text.substr(m_i, end - m_i));
+        m_i = end;
+        if (m_stack.size() > 1 && m_doc->takeKeptCharacters(m_current, characters)) {
+            m_marks.back() |= Mixed;
+            return true;
+        }
         // Characters of a tspan after a tspan it held go on in a run of
         // their own after that one, which stands for it until its end tag.
         if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(m_current); holder != m_current) {
             m_stack.back() = holder;
             m_current = holder;
         }
-        CSVGElementText::takeCharacters(m_current, SVGEscape::decode(m_text.substr(m_i, end - m_i)));
-        m_i = end;
+        CSVGElementText::takeCharacters(m_current, characters);
         return true;
     }
 
@@ -169,7 +183,7 @@ private:
         m_current->parseReady();
         if (m_stack.size() > 1) {
             m_stack.pop_back();
-            m_foreign.pop_back();
+            m_marks.pop_back();
             m_current = m_stack.back();
         }
         if (m_preserve && m_current == m_preserveText)
@@ -191,7 +205,7 @@ private:
         const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(m_text.c_str() + nameEnd);
         const bool outside = tag.compare(0, 4, L"svg:") != 0
                              && (declared == SVGEscape::Namespace::Other
-                                 || (declared == SVGEscape::Namespace::NotGiven && m_foreign.back()));
+                                 || (declared == SVGEscape::Namespace::NotGiven && (m_marks.back() & Foreign)));
         CSVGElement* e = outside ? m_doc->createElementOutsideSvg(tag) : m_doc->createElement(tag);
         // A tspan inside a tspan becomes a run of the text after the outer
         // one, with its styles.
@@ -256,7 +270,7 @@ private:
     void open(CSVGElement* e, bool outside)
     {
         m_stack.push_back(e);
-        m_foreign.push_back(outside);
+        m_marks.push_back(outside ? Foreign : 0);
         m_current = e;
         if (!m_preserveText && e->getNodeType() == SVGNode::Text && CSVGElementText::preservesSpace(e)) {
             m_preserve = true;
@@ -269,8 +283,8 @@ private:
     const size_t m_n;
     size_t m_i = 0;
     std::vector<CSVGElement*> m_stack;
-    // Whether each element of the stack lies outside the SVG namespace.
-    std::vector<bool> m_foreign{false};
+    // The marks of each element of the stack.
+    std::vector<unsigned char> m_marks{0};
     CSVGElement* m_current;
     bool m_preserve = false;
     CSVGElement* m_preserveText = nullptr;

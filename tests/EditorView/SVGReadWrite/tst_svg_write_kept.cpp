@@ -1,6 +1,9 @@
 // What a save writes of what the program does not make itself: characters
 // XML does not allow (pasted, or read from a project or a file's character
-// references), which are left out so that every saved file opens again.
+// references), which are left out so that every saved file opens again, and
+// elements kept as the file wrote them (another namespace's, metadata),
+// whose characters and elements stay in their order and do not grow from
+// one save to the next.
 
 #include "TestSupport.h"
 
@@ -64,6 +67,25 @@ QString xmlError(const std::wstring& text)
     while (!reader.atEnd())
         reader.readNext();
     return reader.hasError() ? reader.errorString() : QString();
+}
+
+// The character data of the first element named `localName` in `text`, as
+// an XML reader reads it (character data sections included), in order.
+QString charactersOf(const std::wstring& text, const QString& localName)
+{
+    QXmlStreamReader reader(ws(text));
+    int depth = 0;
+    QString characters;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && (depth > 0 || reader.name() == localName))
+            ++depth;
+        else if (reader.isEndElement() && depth > 0 && --depth == 0)
+            return characters;
+        else if (reader.isCharacters() && depth > 0)
+            characters += reader.text();
+    }
+    return QString();
 }
 
 // A saved text with the ids the load generated (they count on from
@@ -204,6 +226,70 @@ private slots:
         CSVGElement* text = firstOfType(reopened.GetRootSVGElement(), SVGNode::Text);
         QVERIFY(text);
         QCOMPARE(ws(text->getNodeValue()), QStringLiteral("Cut me!"));
+    }
+
+    // An element kept as the file wrote it keeps its characters and
+    // elements in their order, and the second save equals the first.
+    void keptContentIsWrittenAsRead_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("localName");
+        QTest::addColumn<QString>("characters");
+        // What the save writes of `kept` as it stands (empty: its blanks may
+        // change, its characters not).
+        QTest::addColumn<QString>("written");
+        const QString aroundAnElement = QStringLiteral("<x:n xmlns:x=\"urn:x\">gh<x:m/>ij</x:n>");
+        QTest::newRow("characters around an element") << aroundAnElement << "n"
+                                                      << "ghij" << aroundAnElement;
+        QTest::newRow("the same inside metadata") << "<metadata>" + aroundAnElement + "</metadata>"
+                                                  << "n"
+                                                  << "ghij" << aroundAnElement;
+        const QString otherVocabulary = QStringLiteral("<n xmlns=\"urn:y\">one<m>two</m>three<!--c-->four</n>");
+        QTest::newRow("a default namespace of another vocabulary")
+            << otherVocabulary << "n"
+            << "onetwothreefour" << otherVocabulary;
+        const QString blanks = QStringLiteral("<x:n xmlns:x=\"urn:x\">a <x:m/> b <x:o>c</x:o>\n d </x:n>");
+        QTest::newRow("blanks between the runs") << blanks << "n"
+                                                 << "a  b c\n d " << blanks;
+        const QString data = QStringLiteral("<x:n xmlns:x=\"urn:x\">a<![CDATA[<b>]]>c<x:m/>d</x:n>");
+        QTest::newRow("character data among the runs") << data << "n"
+                                                       << "a<b>cd" << data;
+        const QString markup = QStringLiteral("<x:n xmlns:x=\"urn:x\">1 &lt; 2<x:m/>3 &amp; 4</x:n>");
+        QTest::newRow("markup characters") << markup << "n"
+                                           << "1 < 23 & 4" << markup;
+        const QString tail = QStringLiteral("<x:n xmlns:x=\"urn:x\"><x:m/>tail</x:n>");
+        QTest::newRow("a run after an element only") << tail << "n"
+                                                     << "tail" << tail;
+        QTest::newRow("elements alone") << "<x:n xmlns:x=\"urn:x\"><x:m>v</x:m><x:o/></x:n>"
+                                        << "n"
+                                        << "v" << QString();
+        QTest::newRow("a title") << "<title>Card</title>"
+                                 << "title"
+                                 << "Card"
+                                 << "<title>Card</title>";
+    }
+
+    void keptContentIsWrittenAsRead()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, localName);
+        QFETCH(QString, characters);
+        QFETCH(QString, written);
+        const QString file =
+            QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">%1<rect width=\"5\" height=\"5\"/></svg>")
+                .arg(kept);
+        CSVGDocument design;
+        QVERIFY(design.LoadFromBuff(file.toStdWString(), QString()));
+        std::wstring first;
+        CSVGDocument reopened;
+        QVERIFY(savedAndReopened(design, reopened, first));
+        std::wstring second;
+        CSVGDocument again;
+        QVERIFY(savedAndReopened(reopened, again, second));
+        QCOMPARE(withoutGeneratedIds(second), withoutGeneratedIds(first));
+        QVERIFY2(ws(first).contains(written), qPrintable(ws(first)));
+        const QString read = charactersOf(first, localName);
+        QCOMPARE(written.isEmpty() ? read.simplified() : read, characters);
     }
 };
 
