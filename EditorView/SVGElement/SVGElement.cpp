@@ -49,10 +49,11 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
 
 CSVGElement::~CSVGElement()
 {
-    std::wstring id;
-    const auto found = m_attrs.find(global.getIndexByAttrName(L"id"));
-    if (found != m_attrs.end())
-        id = found->second;
+    // The id is read in place (the element's values stay until it is gone).
+    static const int idIndex = global.getIndexByAttrName(L"id");
+    const auto found = m_attrs.find(idIndex);
+    const std::wstring none;
+    const std::wstring& id = found != m_attrs.end() ? found->second : none;
     if (m_ownerDocument) {
         // The selection belongs to the GUI thread; an element the parse
         // worker frees was never selected.

@@ -34,9 +34,22 @@ inline bool plainShortValue(const wchar_t* value, size_t length)
     return std::all_of(value, value + length, plainCharacter);
 }
 
+// Whether every character of the `length` at `value` lies in the Basic
+// Multilingual Plane below the surrogates, from the space on: the
+// characters nearly every text holds alone. One pass without a branch per
+// character (path data runs to megabytes).
+bool allPlainRange(const wchar_t* value, size_t length)
+{
+    unsigned outside = 0;
+    for (size_t i = 0; i < length; ++i)
+        outside |= static_cast<unsigned>(static_cast<char32_t>(value[i])) - 0x20u >= 0xD800u - 0x20u;
+    return outside == 0;
+}
+
 bool allAllowed(const wchar_t* value, size_t length)
 {
-    return std::all_of(value, value + length, [](wchar_t c) { return allowedInXml(c); });
+    return allPlainRange(value, length)
+           || std::all_of(value, value + length, [](wchar_t c) { return allowedInXml(c); });
 }
 
 // Where each character an attribute escapes comes next in a text (its end
@@ -133,8 +146,8 @@ void appendAttribute(std::wstring& out, const std::wstring& value)
 
 std::wstring text(const std::wstring& value)
 {
-    if (std::none_of(value.begin(), value.end(),
-                     [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>' || !allowedInXml(c); }))
+    if (allAllowed(value.data(), value.size())
+        && std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -250,11 +263,12 @@ Namespace declaredNamespace(const wchar_t* p)
     static const std::wstring svg = L"http://www.w3.org/2000/svg";
     while (p && *p && *p != L'>') {
         if (*p == L'"' || *p == L'\'') {
-            const wchar_t quote = *p++;
-            while (*p && *p != quote)
-                ++p;
-            if (*p)
-                ++p;
+            // A value (path data, a style text) may be long: its end is
+            // looked for at once.
+            const wchar_t* close = std::wcschr(p + 1, *p);
+            if (!close)
+                return Namespace::NotGiven;
+            p = close + 1;
             continue;
         }
         // "xmlns" as a whole name, followed by "=" (a prefix's "xmlns:"
