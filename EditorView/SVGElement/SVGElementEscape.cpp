@@ -5,6 +5,10 @@
 #include <iterator>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SVGEscape {
 
 namespace {
@@ -31,19 +35,33 @@ constexpr bool plainCharacter(wchar_t c)
 // One pass over a short value.
 inline bool plainShortValue(const wchar_t* value, size_t length)
 {
-    return std::all_of(value, value + length, plainCharacter);
+    return std::all_of(value, value + length, [](wchar_t c) { return plainCharacter(c); });
 }
 
 // Whether every character of the `length` at `value` lies in the Basic
 // Multilingual Plane below the surrogates, from the space on: the
 // characters nearly every text holds alone. One pass without a branch per
-// character (path data runs to megabytes).
+// character, four at a time where the processor compares four at once
+// (path data runs to megabytes).
 bool allPlainRange(const wchar_t* value, size_t length)
 {
-    unsigned outside = 0;
-    for (size_t i = 0; i < length; ++i)
-        outside |= static_cast<unsigned>(static_cast<char32_t>(value[i])) - 0x20u >= 0xD800u - 0x20u;
-    return outside == 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+    const __m128i below = _mm_set1_epi32(0x20);
+    const __m128i above = _mm_set1_epi32(0xD7FF);
+    __m128i outside = _mm_setzero_si128();
+    for (; i + 4 <= length; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + i));
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmplt_epi32(v, below), _mm_cmpgt_epi32(v, above)));
+    }
+    if (_mm_movemask_epi8(outside) != 0)
+        return false;
+#endif
+    unsigned rest = 0;
+    for (; i < length; ++i)
+        rest |= static_cast<unsigned>(static_cast<char32_t>(value[i])) - 0x20u >= 0xD800u - 0x20u;
+    return rest == 0;
 }
 
 bool allAllowed(const wchar_t* value, size_t length)

@@ -141,6 +141,13 @@ private slots:
                                                   << "1 < 2&"
                                                   << "&quot;&#4;&lt;"
                                                   << "\"<";
+        // Values longer than a short one are looked through four characters
+        // at a time: one left out in the middle and one in the last few.
+        const QString longer = QStringLiteral("0123456789abcdefghij");
+        QTest::newRow("long values") << longer + "&#1;" + longer + longer + "&#x1F;z"
+                                     << longer + longer + longer + "z"
+                                     << longer + "&#2;" + longer + longer + "&#xFFFE;!"
+                                     << longer + longer + longer + "!";
         QTest::newRow("beside letters of other planes and scripts") << "&#x1F600;&#5;ж&#x10FFFF;"
                                                                     << QString::fromUcs4(U"\U0001F600ж\U0010FFFF")
                                                                     << "д&#6;&#xFFFD;"
