@@ -10,9 +10,7 @@
 
 class CSVGElementCharacters : public CSVGElement {
 public:
-    explicit CSVGElementCharacters(CSVGDocument* document) : CSVGElement(document, L"text_node", SVGNode::Characters)
-    {
-    }
+    explicit CSVGElementCharacters(CSVGDocument* document) : CSVGElement(document, L"text_node", SVGNode::Characters) {}
     ~CSVGElementCharacters() override = default;
 
     bool Toxml(std::wstring& out, int) override

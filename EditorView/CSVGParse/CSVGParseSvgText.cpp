@@ -51,8 +51,7 @@ class SvgTextReader {
 public:
     SvgTextReader(CSVGDocument* doc, const std::wstring& text, CSVGElement* root)
         : m_doc(doc), m_text(text), m_n(text.size()), m_stack{root}, m_current(root)
-    {
-    }
+    {}
 
     // Reads the markup or run at the position; false at the end.
     bool step()
@@ -69,14 +68,10 @@ public:
         if (startsWith(m_text, m_i, L"<!--"))
             return readComment();
         switch (m_text[m_i + 1]) {
-        case L'!':
-            return readDeclaration();
-        case L'?':
-            return readProcessingInstruction();
-        case L'/':
-            return readEndTag();
-        default:
-            return readStartTag();
+        case L'!': return readDeclaration();
+        case L'?': return readProcessingInstruction();
+        case L'/': return readEndTag();
+        default: return readStartTag();
         }
     }
 

@@ -343,10 +343,10 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // and what it holds are no SVG content: kept as they are, drawn never,
     // their characters no part of a text around them.
     const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
-    s.tagForeign = !prefixed
-                   && (declared == SVGEscape::Namespace::Other
-                       || (declared == SVGEscape::Namespace::NotGiven
-                           && (s.marks.back() & ParserBufferState::Foreign)));
+    s.tagForeign =
+        !prefixed
+        && (declared == SVGEscape::Namespace::Other
+            || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign)));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).

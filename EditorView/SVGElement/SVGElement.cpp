@@ -854,8 +854,8 @@ bool CSVGElement::holdsMixedContent() const
     if (m_nodeType != SVGNode::Kept || m_children.empty())
         return false;
     return !m_nodeValue.empty() || std::any_of(m_children.begin(), m_children.end(), [](const CSVGElement* child) {
-               return child && child->m_nodeType == SVGNode::Characters;
-           });
+        return child && child->m_nodeType == SVGNode::Characters;
+    });
 }
 
 CSVGElement* CSVGElement::GetOrNewStyle()

@@ -52,8 +52,8 @@ long disallowedCharacter(const std::wstring& text)
 {
     for (const wchar_t c : text) {
         const auto u = static_cast<unsigned long>(static_cast<char32_t>(c));
-        const bool allowed = u == 9 || u == 10 || u == 13 || (u >= 0x20 && u <= 0xD7FF)
-                             || (u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0x10FFFF);
+        const bool allowed = u == 9 || u == 10 || u == 13 || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD)
+                             || (u >= 0x10000 && u <= 0x10FFFF);
         if (!allowed)
             return static_cast<long>(u);
     }
@@ -134,9 +134,9 @@ private slots:
                                                                             << "a&#9;b&#10;c&#13;d"
                                                                             << "a\tb\nc\rd";
         QTest::newRow("the two noncharacters of the plane") << "A&#xFFFE;B&#xFFFF;C"
-                                                           << "ABC"
-                                                           << "x&#xFFFF;y"
-                                                           << "xy";
+                                                            << "ABC"
+                                                            << "x&#xFFFF;y"
+                                                            << "xy";
         QTest::newRow("beside markup characters") << "1 &lt; 2&#3;&amp;"
                                                   << "1 < 2&"
                                                   << "&quot;&#4;&lt;"
@@ -144,14 +144,12 @@ private slots:
         // Values longer than a short one are looked through four characters
         // at a time: one left out in the middle and one in the last few.
         const QString longer = QStringLiteral("0123456789abcdefghij");
-        QTest::newRow("long values") << longer + "&#1;" + longer + longer + "&#x1F;z"
-                                     << longer + longer + longer + "z"
+        QTest::newRow("long values") << longer + "&#1;" + longer + longer + "&#x1F;z" << longer + longer + longer + "z"
                                      << longer + "&#2;" + longer + longer + "&#xFFFE;!"
                                      << longer + longer + longer + "!";
-        QTest::newRow("beside letters of other planes and scripts") << "&#x1F600;&#5;ж&#x10FFFF;"
-                                                                    << QString::fromUcs4(U"\U0001F600ж\U0010FFFF")
-                                                                    << "д&#6;&#xFFFD;"
-                                                                    << QString::fromUcs4(U"д\uFFFD");
+        QTest::newRow("beside letters of other planes and scripts")
+            << "&#x1F600;&#5;ж&#x10FFFF;" << QString::fromUcs4(U"\U0001F600ж\U0010FFFF") << "д&#6;&#xFFFD;"
+            << QString::fromUcs4(U"д\uFFFD");
     }
 
     void onlyCharactersXmlAllowsAreSaved()
@@ -211,9 +209,8 @@ private slots:
     void projectTextIsSavedAsXml()
     {
         const QString family = testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
-        QJsonObject info{{"text", QString::fromUcs4(U"Cut\u0001 me\u001F\uFFFE!")},
-                         {"fontSize", 24},
-                         {"fontName", family}};
+        QJsonObject info{
+            {"text", QString::fromUcs4(U"Cut\u0001 me\u001F\uFFFE!")}, {"fontSize", 24}, {"fontName", family}};
         QJsonObject node{{"type", "Text"}, {"name", "T"}, {"visable", true}, {"cutType", "Base"}, {"textInfo", info}};
         const QByteArray json = QJsonDocument(QJsonObject{{"name", "P"}, {"contents", QJsonArray{node}}}).toJson();
         ProjectJsonInfo header;
@@ -252,9 +249,8 @@ private slots:
                                                   << "n"
                                                   << "ghij" << aroundAnElement;
         const QString otherVocabulary = QStringLiteral("<n xmlns=\"urn:y\">one<m>two</m>three<!--c-->four</n>");
-        QTest::newRow("a default namespace of another vocabulary")
-            << otherVocabulary << "n"
-            << "onetwothreefour" << otherVocabulary;
+        QTest::newRow("a default namespace of another vocabulary") << otherVocabulary << "n"
+                                                                   << "onetwothreefour" << otherVocabulary;
         const QString blanks = QStringLiteral("<x:n xmlns:x=\"urn:x\">a <x:m/> b <x:o>c</x:o>\n d </x:n>");
         QTest::newRow("blanks between the runs") << blanks << "n"
                                                  << "a  b c\n d " << blanks;
