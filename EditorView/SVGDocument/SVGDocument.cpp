@@ -4,6 +4,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementA.h"
 #include "SVGElementClipPath.h"
+#include "SVGElementCharacters.h"
 #include "SVGElementComment.h"
 #include "SVGElementDataSection.h"
 #include "SVGElementDefs.h"
@@ -246,6 +247,7 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
         return nullptr;
     CSVGElement* e = nullptr;
     switch (global.getIndexByTagName(tag)) {
+    case SVGNode::Characters: e = new CSVGElementCharacters(this); break;
     case SVGNode::DataSection: e = new CSVGElementDataSection(this); break;
     case SVGNode::Comment: e = new CSVGElementComment(this); break;
     case SVGNode::Doctype: e = new CSVGElementDoctype(this); break;

@@ -121,6 +121,13 @@ public:
     // An element of another vocabulary than SVG's, whatever its tag: kept
     // and written as read, never drawn.
     CSVGElement* createElementOutsideSvg(const std::wstring& tag);
+    // A run of characters read inside `element` where it is kept as the
+    // file wrote it (SVGNode::Kept): its value while it holds nothing else,
+    // else a characters node after what it holds, so that mixed content
+    // keeps its order. False for other elements, which take their
+    // characters themselves. The readers keep the blanks of such an element
+    // once it took characters.
+    bool takeKeptCharacters(CSVGElement* element, const std::wstring& characters);
     // Empties the document at once. A worker still at requests is not
     // waited for: it is cut off and let go, its requests and results are
     // dropped, what it was lent or built is freed, and a new worker takes

@@ -6,6 +6,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGComplianceSource.h"
+#include "SVGElement/SVGRecordPaint.h"
 #include "SVGGlobal.h"
 
 #include <algorithm>
@@ -466,6 +467,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getCanvasELementData()
     rows.reserve(m_root->getChildShapeCount());
     // One verdict scope for all the rows: the size limits are read once.
     const compliance::SizeVerdictScope sizeVerdicts;
+    const RecordPaintScope paint(m_root);
     for (CSVGElement* child : m_root->childList()) {
         if (CSVGElementShape* s = shape(child)) {
             rows.append(STRUCT_ELEMENT_DATA());

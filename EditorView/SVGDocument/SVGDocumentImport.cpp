@@ -861,7 +861,8 @@ void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to,
         return;
     const ImportNames& n = importNames();
     for (const int name : {n.fill, n.stroke}) {
-        const std::wstring paint = from->usedStyleValue(name);
+        // Read in place: most shapes paint with colours.
+        const std::wstring& paint = from->usedStyleValue(name);
         if (paint.find(L"url(") == std::wstring::npos)
             continue;
         const std::wstring id = global.UrlStringGetId(paint);

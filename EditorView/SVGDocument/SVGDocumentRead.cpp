@@ -97,11 +97,19 @@ qint64 CSVGDocument::maxFileSize()
 // tag and attribute texts are read into buffers kept for the whole text: the
 // element stores its own copies.
 struct CSVGDocument::ParserBufferState {
+    // What the reading knows of an element of the stack.
+    enum Mark : unsigned char {
+        // It lies outside the SVG namespace (a default namespace of another
+        // vocabulary is in force).
+        Foreign = 1,
+        // It is kept as written and took characters: its blanks are
+        // characters too.
+        Mixed = 2,
+    };
     const wchar_t* p = nullptr;
     std::vector<CSVGElement*> stack;
-    // For each element of the stack, whether it lies outside the SVG
-    // namespace (a default namespace of another vocabulary is in force).
-    std::vector<bool> foreign;
+    // The marks of each element of the stack.
+    std::vector<unsigned char> marks;
     bool tagForeign = false;
     CSVGElement* current = nullptr;
     std::wstring tag;
@@ -156,10 +164,10 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     ParserBufferState s;
     s.p = text;
     s.stack = {parent};
-    s.foreign = {false};
+    s.marks = {0};
     s.current = parent;
     while (*s.p) {
-        if (!s.preserve && !CSVGElementTspan::readsBlanks(s.current))
+        if (!s.preserve && !(s.marks.back() & ParserBufferState::Mixed) && !CSVGElementTspan::readsBlanks(s.current))
             while (isSpace(*s.p))
                 ++s.p;
         if (!*s.p)
@@ -193,6 +201,10 @@ bool CSVGDocument::parseCharacters(ParserBufferState& s)
 
 void CSVGDocument::takeCharacters(ParserBufferState& s, const std::wstring& characters)
 {
+    if (s.stack.size() > 1 && takeKeptCharacters(s.current, characters)) {
+        s.marks.back() |= ParserBufferState::Mixed;
+        return;
+    }
     // Characters of a tspan after a tspan it held go on in a run of
     // their own after that one, which stands for it until its end tag.
     if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(s.current); holder != s.current) {
@@ -200,6 +212,21 @@ void CSVGDocument::takeCharacters(ParserBufferState& s, const std::wstring& char
         s.current = holder;
     }
     CSVGElementText::takeCharacters(s.current, characters);
+}
+
+bool CSVGDocument::takeKeptCharacters(CSVGElement* element, const std::wstring& characters)
+{
+    if (!element || element->getNodeType() != SVGNode::Kept)
+        return false;
+    if (element->getChildCount() == 0) {
+        element->setNodeValue(element->getNodeValue() + characters, false);
+        return true;
+    }
+    if (CSVGElement* run = createElement(L"text_node")) {
+        run->setNodeValue(characters, false);
+        element->addChild(run, false, false);
+    }
+    return true;
 }
 
 bool CSVGDocument::parseDeclaration(ParserBufferState& s)
@@ -268,14 +295,14 @@ void CSVGDocument::parseEndTag(ParserBufferState& s)
     }
     if (s.current)
         s.current->parseReady();
-    if (!s.stack.empty()) {
+    // The parent the text is read into stays open: an end tag more than
+    // the start tags before it closes nothing.
+    if (s.stack.size() > 1) {
         s.stack.pop_back();
-        s.foreign.pop_back();
-        if (!s.stack.empty()) {
-            s.current = s.stack.back();
-            if (s.preserve && s.current == s.preserveElement)
-                s.preserve = false;
-        }
+        s.marks.pop_back();
+        s.current = s.stack.back();
+        if (s.preserve && s.current == s.preserveElement)
+            s.preserve = false;
     }
 }
 
@@ -316,9 +343,10 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // and what it holds are no SVG content: kept as they are, drawn never,
     // their characters no part of a text around them.
     const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
-    s.tagForeign = !prefixed
-                   && (declared == SVGEscape::Namespace::Other
-                       || (declared == SVGEscape::Namespace::NotGiven && s.foreign.back()));
+    s.tagForeign =
+        !prefixed
+        && (declared == SVGEscape::Namespace::Other
+            || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign)));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
@@ -361,13 +389,13 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(s.current);
-                s.foreign.push_back(s.foreign.back());
+                s.marks.push_back(s.marks.back());
             }
             if (e) {
                 if (s.stack.size() >= kMaxDepth)
                     return false;
                 s.stack.push_back(e);
-                s.foreign.push_back(s.tagForeign);
+                s.marks.push_back(s.tagForeign ? ParserBufferState::Foreign : 0);
                 s.current = e;
                 if (!s.preserveElement && isTextElement(e) && CSVGElementText::preservesSpace(e)) {
                     s.preserve = true;

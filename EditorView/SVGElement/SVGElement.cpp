@@ -49,10 +49,11 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
 
 CSVGElement::~CSVGElement()
 {
-    std::wstring id;
-    const auto found = m_attrs.find(global.getIndexByAttrName(L"id"));
-    if (found != m_attrs.end())
-        id = found->second;
+    // The id is read in place (the element's values stay until it is gone).
+    static const int idIndex = global.getIndexByAttrName(L"id");
+    const auto found = m_attrs.find(idIndex);
+    const std::wstring none;
+    const std::wstring& id = found != m_attrs.end() ? found->second : none;
     if (m_ownerDocument) {
         // The selection belongs to the GUI thread; an element the parse
         // worker frees was never selected.
@@ -773,13 +774,22 @@ bool CSVGElement::Toxml(std::wstring& out, int depth)
     return writeXml(out, depth, {}, nullptr, true);
 }
 
+namespace {
+
+// How many elements being written hold mixed content around the element
+// written now: inside one, blanks and line breaks would read back as its
+// characters.
+thread_local int t_mixedDepth = 0;
+
+}  // namespace
+
 bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverrides& overrides, const std::wstring* value,
                            bool children)
 {
     // Inside a text nothing is written between the runs, tspans and other
     // elements it holds (a textPath, another namespace's): blanks and line
     // breaks there would read back as blanks of the text.
-    bool inText = m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent;
+    bool inText = t_mixedDepth > 0 || m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent;
     for (CSVGElement* up = m_parent; up && !inText; up = up->m_parent)
         inText = up->m_nodeType == SVGNode::Text;
     if (!inText && depth > 0)
@@ -817,19 +827,35 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     out += L">";
     if (!text.empty())
         out += SVGEscape::text(text);
+    // A kept element's characters and elements are written in their order
+    // and as they stand, with nothing between them.
+    const bool mixed = anyChild && holdsMixedContent();
+    if (mixed)
+        ++t_mixedDepth;
     if (children)
         for (CSVGElement* child : m_children)
             if (child)
                 child->Toxml(out, depth + 1);
+    if (mixed)
+        --t_mixedDepth;
     // The end tag is indented only below children: after characters alone
     // (a title, a description) the blanks would read back as part of them.
-    if (anyChild && m_nodeType != SVGNode::Text && !inText && depth > 0)
+    if (anyChild && m_nodeType != SVGNode::Text && !inText && !mixed && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
     out += *m_tagName;
     out += L">";
     out += lineEnd;
     return true;
+}
+
+bool CSVGElement::holdsMixedContent() const
+{
+    if (m_nodeType != SVGNode::Kept || m_children.empty())
+        return false;
+    return !m_nodeValue.empty() || std::any_of(m_children.begin(), m_children.end(), [](const CSVGElement* child) {
+        return child && child->m_nodeType == SVGNode::Characters;
+    });
 }
 
 CSVGElement* CSVGElement::GetOrNewStyle()

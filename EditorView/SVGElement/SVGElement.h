@@ -47,6 +47,10 @@ enum MERGE_TYPE {
 // Node types (tag indices) the element model tests.
 namespace SVGNode {
 enum : unsigned short {
+    // An element of no kind of its own: another namespace's, or one the
+    // program does not draw.
+    Kept = 0,
+    Characters = 2,
     DataSection = 3,
     Comment = 7,
     Document = 8,
@@ -138,6 +142,10 @@ public:
     virtual void resetUseMatrix(CSVGElement* from);
     virtual void SetTwoPrecision();
     virtual void parseReady() {}
+    // Whether this element, kept as the file wrote it, holds characters
+    // beside elements or other markup (written in their order, with
+    // nothing put between them).
+    bool holdsMixedContent() const;
 
     void setNodeTypeByTagName(const std::wstring& tagName);
 

@@ -5,6 +5,10 @@
 #include <iterator>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SVGEscape {
 
 namespace {
@@ -18,10 +22,52 @@ static_assert(sizeof kAttributeEntity / sizeof kAttributeEntity[0] == kAttribute
 // without a character to escape costs less than a search for each.
 constexpr size_t kShortValue = 32;
 
+// The characters below 64 an attribute value escapes or leaves out.
+constexpr unsigned long long kNotPlainBits = kAttributeEscapedBits | (0xFFFFFFFFull & ~kAllowedControlBits);
+
+// Whether an attribute value writes `c` as it stands.
+constexpr bool plainCharacter(wchar_t c)
+{
+    const auto u = static_cast<unsigned long>(static_cast<char32_t>(c));
+    return u < 64 ? ((kNotPlainBits >> u) & 1) == 0 : u < 0xD800 || allowedInXml(c);
+}
+
 // One pass over a short value.
 inline bool plainShortValue(const wchar_t* value, size_t length)
 {
-    return std::none_of(value, value + length, [](wchar_t c) { return escapedInAttribute(c); });
+    return std::all_of(value, value + length, [](wchar_t c) { return plainCharacter(c); });
+}
+
+// Whether every character of the `length` at `value` lies in the Basic
+// Multilingual Plane below the surrogates, from the space on: the
+// characters nearly every text holds alone. One pass without a branch per
+// character, four at a time where the processor compares four at once
+// (path data runs to megabytes).
+bool allPlainRange(const wchar_t* value, size_t length)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four characters in 16 bytes");
+    const __m128i below = _mm_set1_epi32(0x20);
+    const __m128i above = _mm_set1_epi32(0xD7FF);
+    __m128i outside = _mm_setzero_si128();
+    for (; i + 4 <= length; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(value + i));
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmplt_epi32(v, below), _mm_cmpgt_epi32(v, above)));
+    }
+    if (_mm_movemask_epi8(outside) != 0)
+        return false;
+#endif
+    unsigned rest = 0;
+    for (; i < length; ++i)
+        rest |= static_cast<unsigned>(static_cast<char32_t>(value[i])) - 0x20u >= 0xD800u - 0x20u;
+    return rest == 0;
+}
+
+bool allAllowed(const wchar_t* value, size_t length)
+{
+    return allPlainRange(value, length)
+           || std::all_of(value, value + length, [](wchar_t c) { return allowedInXml(c); });
 }
 
 // Where each character an attribute escapes comes next in a text (its end
@@ -61,11 +107,19 @@ private:
 
 }  // namespace
 
+std::wstring keptInXml(const std::wstring& value)
+{
+    if (allAllowed(value.data(), value.size()))
+        return value;
+    std::wstring out;
+    out.reserve(value.size());
+    std::copy_if(value.begin(), value.end(), std::back_inserter(out), [](wchar_t c) { return allowedInXml(c); });
+    return out;
+}
+
 std::wstring attribute(const std::wstring& value)
 {
-    const wchar_t* const end = value.data() + value.size();
-    const NextToEscape next(value.data(), end);
-    if (next.at(next.nearest()) == end)
+    if (plainAttribute(value.data(), value.size()))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -78,13 +132,18 @@ bool plainAttribute(const wchar_t* value, size_t length)
     if (length <= kShortValue)
         return plainShortValue(value, length);
     return std::none_of(std::begin(kAttributeEscaped), std::end(kAttributeEscaped),
-                        [value, length](wchar_t c) { return std::wmemchr(value, c, length) != nullptr; });
+                        [value, length](wchar_t c) { return std::wmemchr(value, c, length) != nullptr; })
+           && allAllowed(value, length);
 }
 
 void appendAttribute(std::wstring& out, const std::wstring& value)
 {
     if (value.size() <= kShortValue && plainShortValue(value.data(), value.size())) {
         out += value;
+        return;
+    }
+    if (!allAllowed(value.data(), value.size())) {
+        appendAttribute(out, keptInXml(value));
         return;
     }
     // Runs without a character to escape are appended in one piece.
@@ -105,7 +164,8 @@ void appendAttribute(std::wstring& out, const std::wstring& value)
 
 std::wstring text(const std::wstring& value)
 {
-    if (std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }))
+    if (allAllowed(value.data(), value.size())
+        && std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -114,7 +174,9 @@ std::wstring text(const std::wstring& value)
         case L'&': out += L"&amp;"; break;
         case L'<': out += L"&lt;"; break;
         case L'>': out += L"&gt;"; break;
-        default: out += c;
+        default:
+            if (allowedInXml(c))
+                out += c;
         }
     }
     return out;
@@ -219,11 +281,12 @@ Namespace declaredNamespace(const wchar_t* p)
     static const std::wstring svg = L"http://www.w3.org/2000/svg";
     while (p && *p && *p != L'>') {
         if (*p == L'"' || *p == L'\'') {
-            const wchar_t quote = *p++;
-            while (*p && *p != quote)
-                ++p;
-            if (*p)
-                ++p;
+            // A value (path data, a style text) may be long: its end is
+            // looked for at once.
+            const wchar_t* close = std::wcschr(p + 1, *p);
+            if (!close)
+                return Namespace::NotGiven;
+            p = close + 1;
             continue;
         }
         // "xmlns" as a whole name, followed by "=" (a prefix's "xmlns:"

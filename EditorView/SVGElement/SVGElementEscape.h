@@ -1,7 +1,11 @@
 #pragma once
 // Character escaping of the SVG writer and reader. Attribute values are
 // written with "&", "<" and '"' escaped, text content with "&", "<" and ">"
-// escaped; the reader decodes the predefined entities and numeric character
+// escaped, and both without the characters XML 1.0 does not allow in a
+// document (the controls below U+0020 but tab, line feed and carriage return,
+// surrogates, U+FFFE and U+FFFF), which are left out: a text pasted or
+// read from a project may hold them, and a file holding one opens nowhere.
+// The reader decodes the predefined entities and numeric character
 // references. Raw markup nodes (comments, character data, document types)
 // are written unchanged and never go through these helpers.
 
@@ -27,16 +31,31 @@ constexpr bool escapedInAttribute(wchar_t c)
 {
     return static_cast<unsigned long>(c) < 64 && ((kAttributeEscapedBits >> static_cast<unsigned>(c)) & 1) != 0;
 }
+// The controls below U+0020 a document may hold: tab, line feed, carriage
+// return.
+inline constexpr unsigned long long kAllowedControlBits = (1ull << 9) | (1ull << 10) | (1ull << 13);
+// Whether XML 1.0 allows `c` in a document.
+constexpr bool allowedInXml(wchar_t c)
+{
+    const auto u = static_cast<unsigned long>(static_cast<char32_t>(c));
+    if (u < 0x20)
+        return ((kAllowedControlBits >> u) & 1) != 0;
+    return u < 0xD800 || (u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0x10FFFF);
+}
 // Whether the `length` characters at `value` hold none an attribute
-// escapes: the value is written as it stands.
+// escapes or leaves out: the value is written as it stands.
 bool plainAttribute(const wchar_t* value, size_t length);
 
-// "&" -> "&amp;", "<" -> "&lt;", '"' -> "&quot;".
+// "&" -> "&amp;", "<" -> "&lt;", '"' -> "&quot;"; characters XML does not
+// allow are left out.
 std::wstring attribute(const std::wstring& value);
 // The same appended to `out`.
 void appendAttribute(std::wstring& out, const std::wstring& value);
-// "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;".
+// "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;"; characters XML does not
+// allow are left out.
 std::wstring text(const std::wstring& value);
+// `value` without the characters XML does not allow.
+std::wstring keptInXml(const std::wstring& value);
 // Decodes "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#NNN;" and
 // "&#xHH;". Anything else (an unknown name, a malformed or out-of-range
 // reference, a "&" without ";") is kept as written.

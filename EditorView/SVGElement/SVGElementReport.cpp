@@ -5,6 +5,7 @@
 #include "SVGElement.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGComplianceSource.h"
+#include "SVGRecordPaint.h"
 #include "SVGElementShape.h"
 
 #include "SVGElementImage/SVGElementImage.h"
@@ -195,6 +196,20 @@ bool isPaintServer(CSVGElement* e)
     return type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || type == SVGNode::Pattern;
 }
 
+thread_local bool t_paintLeftOut = false;
+
+bool holdsPaintServer(CSVGElement* e)
+{
+    if (!e)
+        return false;
+    if (isPaintServer(e))
+        return true;
+    for (CSVGElement* child : e->childList())
+        if (holdsPaintServer(child))
+            return true;
+    return false;
+}
+
 // The paint markup of a record (STRUCT_ELEMENT_DATA::paint).
 QString paintMarkup(CSVGElementShape* shape)
 {
@@ -245,6 +260,28 @@ STRUCT_ELEMENT_DATA unshared(const STRUCT_ELEMENT_DATA& record)
     copy.children = unshared(record.children);
     copy.runs = unshared(record.runs);
     return copy;
+}
+
+RecordPaintScope::RecordPaintScope(CSVGElement* design) : m_outer(!t_paintLeftOut)
+{
+    // The servers a shape names are found by id anywhere in the document:
+    // the whole of it is looked through once.
+    CSVGElement* top = design;
+    while (top && top->getParentNode())
+        top = top->getParentNode();
+    if (m_outer)
+        t_paintLeftOut = !holdsPaintServer(top);
+}
+
+RecordPaintScope::~RecordPaintScope()
+{
+    if (m_outer)
+        t_paintLeftOut = false;
+}
+
+bool RecordPaintScope::paintLeftOut()
+{
+    return t_paintLeftOut;
 }
 
 STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
@@ -303,7 +340,8 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     data.topicInfo = m_topicIds;
     data.parentInfo = m_parentInfo;
     data.aiStyleInfo = svgToQString(attributeAt(aiStyleIndex));
-    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Image && m_children.empty())
+    if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Image && m_children.empty()
+        && !RecordPaintScope::paintLeftOut())
         data.paint = paintMarkup(this);
 
     if (m_nodeType == SVGNode::Image) {

@@ -213,6 +213,9 @@ private slots:
             << "g[text(font-size=12pt xml:space=preserve)[x{a}] text(font-size=12pt xml:space=preserve)[y{b}]]";
         QTest::newRow("more closing than opening") << "</g></g><rect/>"
                                                    << "g[rect]";
+        QTest::newRow("end tags past the root close nothing")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg></svg><g></g><rect/>"
+            << "g[svg(xmlns=http://www.w3.org/2000/svg) g rect]";
         QTest::newRow("text after the last tag") << "<g/>tail"
                                                  << "g[g]";
         QTest::newRow("blanks only") << " \t\r\n "
@@ -244,6 +247,9 @@ private slots:
                "xmlns=\"http://www.w3.org/2000/svg\"><circle/></g></g><rect/></svg>"
             << "g[svg(xmlns=http://www.w3.org/2000/svg)[g!(xmlns=http://example.org/x)[rect! "
                "g(xmlns=http://www.w3.org/2000/svg)[circle]] rect]]";
+        QTest::newRow("characters of a kept element around what it holds")
+            << "<metadata><x:n xmlns:x=\"urn:x\">gh<x:m/> ij<!--c-->kl</x:n></metadata>"
+            << "g[metadata[x:n(xmlns:x=urn:x){gh}[x:m text_node{ ij} comment{<!--c-->} text_node{kl}]]]";
         QTest::newRow("a link of another namespace inside a text")
             << "<text>Valid<a xmlns = 'http://example.org/x' fill=\"red\">Invalid</a></text>"
             << "g[text(font-size=12pt)[textcontent(font-size=12pt){Valid} a!(fill=red xmlns=http://example.org/x){Invalid}]]";

@@ -124,6 +124,9 @@ private slots:
                                       << "rect,circle";
         QTest::newRow("stray end tags") << "</x></y><a/>"
                                         << "a";
+        QTest::newRow("end tags past the parent close nothing")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg></svg><g></g><rect width=\"5\" height=\"5\"/>"
+            << "svg,g,rect";
         QTest::newRow("tag name to the end") << "<a/><abc"
                                              << "a";
         QTest::newRow("empty tag name") << "<><a/>"
