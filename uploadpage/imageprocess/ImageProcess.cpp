@@ -125,16 +125,23 @@ ImageProcess::ImageProcess() : QObject(nullptr)
 
 ImageProcess::~ImageProcess() = default;
 
-QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent)
+QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent, Jxen::WorkerThreads* record)
 {
-    worker = new ImageProcess();
+    worker = nullptr;
     auto* thread = new QThread(threadParent);
+    // Its owner may be kept to the program's end: the end then lets it go.
+    // From the end on no worker is made.
+    const bool named =
+        record ? record->add(thread) : Jxen::endWithProgram(thread, lcDorvik, "upload: a picture worker");
+    if (!named) {
+        delete thread;
+        return nullptr;
+    }
+    worker = new ImageProcess();
     worker->moveToThread(thread);
     registerImageDataMetaTypes();
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // Its owner may be kept to the program's end: the end then lets it go.
-    Jxen::endWithProgram(thread, lcDorvik, "upload: a picture worker");
     return thread;
 }
 

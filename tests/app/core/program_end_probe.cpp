@@ -161,7 +161,8 @@ int main(int argc, char** argv)
             Jxen::releaseWorkerThread(thread, lcProbe, "a released worker");
         } else if (kind == "kept") {
             QThread* thread = startedThread();
-            kept.add(thread);
+            if (!kept.add(thread))
+                return 6;
             postStep(thread, kind);
         } else if (kind == "font") {
             auto* task = new QObject;

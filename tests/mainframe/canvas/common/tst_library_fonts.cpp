@@ -15,6 +15,7 @@
 #include "FontCache.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasParseThread.h"
+#include "WorkerThreadEnd.h"
 
 #include <QThread>
 
@@ -395,6 +396,43 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return seen.contains("hide"); }, 30000));
         QCOMPARE(seen, (QStringList{"show", "hide", "resLoadstate=0"}));
         QVERIFY(!QFileInfo::exists(cacheFolder("Gone")));
+    }
+
+    // Once the program's end has begun no font loader starts: the road ends
+    // as a failed one (the page told, no font reaches the canvas), a folder
+    // made for the download goes, and a cached copy stays.
+    void guiVariantStartsNoLoaderOnceTheEndHasBegun_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("downloaded") << false;
+        QTest::newRow("cached") << true;
+    }
+    void guiVariantStartsNoLoaderOnceTheEndHasBegun()
+    {
+        QFETCH(bool, cached);
+        if (cached)
+            storeCopy("Late", "H3", kTime);
+        JxCanvasCommon front;
+        QStringList seen;
+        front.host().sendMsg = [&](const QString&, const QString& message, const QString& value) {
+            seen << message + "=" + value;
+        };
+        QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&] { seen << "show"; });
+        QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&] { seen << "hide"; });
+        QObject::connect(&front, &JxCanvasCommon::sigFontData,
+                         [&](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
+                             seen << "font:" + id;
+                         });
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("H3", "Late", kTime, "keys/regular"))));
+        Jxen::setProgramEnded();
+        front.onAddFontToCanvas("H3");
+        const bool ended = testsupport::waitUntil([&] { return seen.contains("resLoadstate=0"); }, 30000);
+        Jxen::setProgramEnded(false);
+        QVERIFY(ended);
+        QCOMPARE(seen, (QStringList{"show", "hide", "resLoadstate=0"}));
+        QVERIFY(front.fontLoaderThreads().isEmpty());
+        QCOMPARE(QFileInfo::exists(cacheFolder("Late")), cached);
     }
 };
 
