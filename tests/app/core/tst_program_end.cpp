@@ -37,7 +37,9 @@ struct ProbeRun {
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
 };
 
-ProbeRun runProbe(int boundMs, bool held, const QStringList& kinds)
+enum class Ending { Held, Ending, FailedStart };
+
+ProbeRun runProbe(int boundMs, Ending ending, const QStringList& kinds)
 {
     ProbeRun run;
     QTemporaryDir home;
@@ -47,8 +49,9 @@ ProbeRun runProbe(int boundMs, bool held, const QStringList& kinds)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
+    const char* mode = ending == Ending::Held ? "held" : ending == Ending::Ending ? "ending" : "failed";
     probe.start(qEnvironmentVariable("PROGRAM_END_PROBE"),
-                QStringList{QString::number(boundMs), QLatin1String(held ? "held" : "ending")} + kinds);
+                QStringList{QString::number(boundMs), QLatin1String(mode)} + kinds);
     if (!probe.waitForStarted(kProbeWaitMs))
         return run;
     const bool allHeld = testsupport::waitUntil(
@@ -143,7 +146,7 @@ private slots:
     {
         QFETCH(QStringList, kinds);
         constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, true, kinds);
+        const ProbeRun run = runProbe(kBoundMs, Ending::Held, kinds);
         checkEnd(run, true);
         if (QTest::currentTestFailed())
             return;
@@ -179,7 +182,29 @@ private slots:
     {
         QFETCH(QStringList, kinds);
         constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, false, kinds);
+        const ProbeRun run = runProbe(kBoundMs, Ending::Ending, kinds);
+        checkEnd(run, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!run.output.contains("after the end"), run.output.constData());
+        QVERIFY2(!run.output.contains("did not end"), run.output.constData());
+    }
+
+    // A start that fails (the editor cannot be started) ends as a normal end
+    // does: what the start began ends within the bound, and what is asked
+    // for afterwards starts nothing.
+    void aFailedStartEndsAsAnEndDoes_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("late work") << QStringList{QStringLiteral("late-keyring"), QStringLiteral("late-font")};
+        QTest::newRow("late work, with every worker")
+            << QStringList{QStringLiteral("late-keyring"), QStringLiteral("late-font")} + allKinds();
+    }
+    void aFailedStartEndsAsAnEndDoes()
+    {
+        QFETCH(QStringList, kinds);
+        constexpr int kBoundMs = 3000;
+        const ProbeRun run = runProbe(kBoundMs, Ending::FailedStart, kinds);
         checkEnd(run, false);
         if (QTest::currentTestFailed())
             return;
@@ -192,7 +217,7 @@ private slots:
     void workersThatEndLetTheProgramEndNormally()
     {
         constexpr int kBoundMs = 60000;
-        const ProbeRun run = runProbe(kBoundMs, false, allKinds());
+        const ProbeRun run = runProbe(kBoundMs, Ending::Ending, allKinds());
         checkEnd(run, false);
         if (QTest::currentTestFailed())
             return;
