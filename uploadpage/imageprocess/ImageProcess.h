@@ -41,6 +41,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ public:
     QString cutOutServiceBase() const { return m_serviceBase; }
     void setStatusPollInterval(int ms) { m_pollMs.store(ms); }
     void setCutOutDeadline(int ms) { m_deadlineMs.store(ms); }
+    // Called at each look of a conversion at its stop, on the worker's
+    // thread, right before the look (tests count the looks and stop a
+    // conversion at one of them; a benchmark times the stretches between
+    // them). Set before the conversion begins.
+    void setStopLookObserver(std::function<void()> observer) { m_stopLookObserver = std::move(observer); }
 
 signals:
     void sig_updateImageData(QImage image, QString filePath);
@@ -154,6 +160,7 @@ private:
     QString m_serviceBase;
     std::atomic<int> m_pollMs{500};
     std::atomic<int> m_deadlineMs{30000};
+    std::function<void()> m_stopLookObserver;
 };
 
 // Steps 1-3 of the set-up above: a new worker on a new thread (parented to
