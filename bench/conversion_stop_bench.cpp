@@ -42,13 +42,6 @@ double msBetween(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
 QString writePicture(const QString& folder)
 {
     constexpr int kWidth = 2000;
@@ -72,16 +65,10 @@ QString writePicture(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::OffscreenData data;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    int runs = 5;
-    const QStringList arguments = QCoreApplication::arguments();
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < arguments.size())
-        runs = qMax(1, arguments.at(at + 1).toInt());
+    const int runs = bench::runsFromArguments(QCoreApplication::arguments(), 5);
     bench::printLoad();
     QTemporaryDir pictures;
     const QString path = writePicture(pictures.path());
@@ -145,7 +132,7 @@ int main(int argc, char** argv)
     }
     if (!ends.empty()) {
         std::printf("from a stop to the conversion's end, %zu stops: median %.1f ms, longest %.1f ms\n", ends.size(),
-                    median(ends), *std::max_element(ends.begin(), ends.end()));
+                    bench::median(ends), *std::max_element(ends.begin(), ends.end()));
         std::printf("  longest against the whole conversion: %.3f\n",
                     *std::max_element(ends.begin(), ends.end()) / wholeMs);
     }

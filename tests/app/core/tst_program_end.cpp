@@ -169,42 +169,28 @@ private slots:
     // end set free) starts nothing: no thread is left that nothing would
     // end. A region lookup asked for as the end begins, of a server that
     // never answers and with a time-out far beyond the end's bound, holds
-    // the end up no more than the other workers do.
+    // the end up no more than the other workers do. A start that fails (the
+    // editor cannot be started) ends as a normal end does: what the start
+    // began ends within the bound, and what is asked for afterwards starts
+    // nothing.
     void nothingStartsAfterTheEnd_data()
     {
         QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<bool>("failedStart");
         const QStringList late{QStringLiteral("late-keyring"), QStringLiteral("late-font"), QStringLiteral("region")};
         for (const QString& kind : late)
-            QTest::newRow(qPrintable(kind)) << QStringList{kind};
-        QTest::newRow("all of them, with every worker") << late + allKinds();
+            QTest::newRow(qPrintable(kind)) << QStringList{kind} << false;
+        QTest::newRow("all of them, with every worker") << late + allKinds() << false;
+        const QStringList afterAStart{QStringLiteral("late-keyring"), QStringLiteral("late-font")};
+        QTest::newRow("a failed start") << afterAStart << true;
+        QTest::newRow("a failed start, with every worker") << afterAStart + allKinds() << true;
     }
     void nothingStartsAfterTheEnd()
     {
         QFETCH(QStringList, kinds);
+        QFETCH(bool, failedStart);
         constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, Ending::Ending, kinds);
-        checkEnd(run, false);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(!run.output.contains("after the end"), run.output.constData());
-        QVERIFY2(!run.output.contains("did not end"), run.output.constData());
-    }
-
-    // A start that fails (the editor cannot be started) ends as a normal end
-    // does: what the start began ends within the bound, and what is asked
-    // for afterwards starts nothing.
-    void aFailedStartEndsAsAnEndDoes_data()
-    {
-        QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("late work") << QStringList{QStringLiteral("late-keyring"), QStringLiteral("late-font")};
-        QTest::newRow("late work, with every worker")
-            << QStringList{QStringLiteral("late-keyring"), QStringLiteral("late-font")} + allKinds();
-    }
-    void aFailedStartEndsAsAnEndDoes()
-    {
-        QFETCH(QStringList, kinds);
-        constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, Ending::FailedStart, kinds);
+        const ProbeRun run = runProbe(kBoundMs, failedStart ? Ending::FailedStart : Ending::Ending, kinds);
         checkEnd(run, false);
         if (QTest::currentTestFailed())
             return;

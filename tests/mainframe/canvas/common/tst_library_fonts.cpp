@@ -140,6 +140,20 @@ WorkerRun runWorker(const QString& fontId)
     return run;
 }
 
+// What the front tells the page, shows and hands to the canvas, in order.
+void recordFront(JxCanvasCommon& front, QStringList& seen)
+{
+    front.host().sendMsg = [&seen](const QString&, const QString& message, const QString& value) {
+        seen << message + "=" + value;
+    };
+    QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&seen] { seen << "show"; });
+    QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&seen] { seen << "hide"; });
+    QObject::connect(&front, &JxCanvasCommon::sigFontData,
+                     [&seen](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
+                         seen << "font:" + id;
+                     });
+}
+
 }  // namespace
 
 class TestLibraryFonts : public QObject {
@@ -370,16 +384,8 @@ private slots:
     {
         JxCanvasCommon front;
         QStringList seen;
-        front.host().sendMsg = [&](const QString&, const QString& message, const QString& value) {
-            seen << message + "=" + value;
-        };
+        recordFront(front, seen);
         front.host().drawText = [&](bool flag) { seen << QStringLiteral("drawText:%1").arg(flag); };
-        QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&] { seen << "show"; });
-        QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&] { seen << "hide"; });
-        QObject::connect(&front, &JxCanvasCommon::sigFontData,
-                         [&](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
-                             seen << "font:" + id;
-                         });
         server.route("POST", "/font/app/queryFileByFontId",
                      FakeResponse::json(reply(record("H1", "Gui", kTime, "keys/regular"))));
         front.onAddFontToCanvas("H1");
@@ -414,15 +420,7 @@ private slots:
             storeCopy("Late", "H3", kTime);
         JxCanvasCommon front;
         QStringList seen;
-        front.host().sendMsg = [&](const QString&, const QString& message, const QString& value) {
-            seen << message + "=" + value;
-        };
-        QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&] { seen << "show"; });
-        QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&] { seen << "hide"; });
-        QObject::connect(&front, &JxCanvasCommon::sigFontData,
-                         [&](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
-                             seen << "font:" + id;
-                         });
+        recordFront(front, seen);
         server.route("POST", "/font/app/queryFileByFontId",
                      FakeResponse::json(reply(record("H3", "Late", kTime, "keys/regular"))));
         Jxen::setProgramEnded();
