@@ -16,7 +16,6 @@
 #include "cphrasesavewidget.h"
 #include "cprojectuploadwidget.h"
 #include "UISignalManager.h"
-#include "jxSubWinManager.h"
 #include "DorvikLog.h"
 
 #include <QApplication>
@@ -131,7 +130,7 @@ int main(int argc, char* argv[])
 
     // 12. Start page and editor.
     QString machine;
-    int status = -1;
+    int status = AppProcess::kFailedStartStatus;
     if (AppLauncher::start(*app, language.translator(), language.currentTranslationName(), machine)) {
         // 13. The main loop and the program's end; the quit handler runs
         // inside the aboutToQuit emission, once the end has begun.
@@ -141,9 +140,9 @@ int main(int argc, char* argv[])
         steps.atQuit = [&machine] { AppProcess::handleAboutToQuit(machine); };
         status = AppProcess::runToTheEnd(*app, steps);
     } else {
-        // 14. A start that failed ends as a normal end does.
-        jxSubWinManager::destroyInstance();
-        AppProcess::releaseSingleInstance();
+        // 14. A start that failed ends as a normal end does: nothing starts
+        // after it, and what the start began gets the end's bound.
+        status = AppProcess::endAfterFailedStart();
     }
 
     // 15. The application object goes last.

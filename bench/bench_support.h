@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -49,6 +50,42 @@ inline QList<int> sizesFromArguments(const QStringList& arguments, const QList<i
 inline QList<int> sizesFromArguments(const QList<int>& defaults)
 {
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
+}
+
+// Made before the application object: the offscreen platform, and a data
+// folder of the benchmark's own for what the program writes there (removed
+// at the end).
+struct OffscreenData {
+    QTemporaryDir folder;
+    OffscreenData()
+    {
+        qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+// The N of "--runs N" among `arguments` (at least 1), or `defaultRuns`.
+inline int runsFromArguments(const QStringList& arguments, int defaultRuns)
+{
+    const int at = arguments.indexOf(QStringLiteral("--runs"));
+    return at >= 0 && at + 1 < arguments.size() ? qMax(1, arguments.at(at + 1).toInt()) : defaultRuns;
+}
+
+// The arguments without "--runs N".
+inline QStringList withoutRuns(QStringList arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--runs"));
+    if (at >= 0)
+        arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, arguments.size()));
+    return arguments;
+}
+
+// The median of the values (0 for none).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
 // The machine's load average of the last minute (0 when it cannot be read).

@@ -33,13 +33,6 @@
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
 // An opaque picture of `side` pixels with an alpha channel: a white ground,
 // a dark disc and a square, written as a four-channel PNG.
 QString writePicture(const QString& folder, int side)
@@ -82,20 +75,12 @@ Run runOnce(const QString& workFile)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::OffscreenData data;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    int runs = 5;
     const QStringList arguments = QCoreApplication::arguments();
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < arguments.size())
-        runs = qMax(1, arguments.at(at + 1).toInt());
-    QStringList sizeArguments = arguments;
-    if (at >= 0)
-        sizeArguments.erase(sizeArguments.begin() + at, sizeArguments.begin() + qMin(at + 2, arguments.size()));
-    const QList<int> sizes = bench::sizesFromArguments(sizeArguments, {2000, 2001});
+    const int runs = bench::runsFromArguments(arguments, 5);
+    const QList<int> sizes = bench::sizesFromArguments(bench::withoutRuns(arguments), {2000, 2001});
     if (sizes.size() != 2) {
         std::fprintf(stderr, "two sizes, please\n");
         return 2;
@@ -117,9 +102,10 @@ int main(int argc, char** argv)
         layers = layers && a.layer && b.layer;
     }
     std::printf("single layer of an opaque picture, medians of %d runs:\n", runs);
-    std::printf("  %d px: %.1f ms\n", sizes[0], median(smallMs));
-    std::printf("  %d px: %.1f ms\n", sizes[1], median(largeMs));
-    std::printf("  %d px against %d px: %.2fx (median of the runs' ratios)\n", sizes[1], sizes[0], median(ratios));
+    std::printf("  %d px: %.1f ms\n", sizes[0], bench::median(smallMs));
+    std::printf("  %d px: %.1f ms\n", sizes[1], bench::median(largeMs));
+    std::printf("  %d px against %d px: %.2fx (median of the runs' ratios)\n", sizes[1], sizes[0],
+                bench::median(ratios));
     bench::printLoad();
     return layers ? 0 : 1;
 }

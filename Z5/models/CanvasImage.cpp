@@ -2,6 +2,7 @@
 
 #include "CanvasImageCache.h"
 #include "DorvikLog.h"
+#include "EnumValue.h"
 #include "PhotoHandle.h"
 #include "SvgFileParser.h"
 #include "imgloader.h"
@@ -295,7 +296,7 @@ void CanvasImage::setFillMode(FillMode mode)
 
 void CanvasImage::setFillInt(int mode)
 {
-    setFillMode(static_cast<FillMode>(mode));
+    setFillMode(enumValueOr(mode, Stretch));
 }
 
 void CanvasImage::setOutlineColor(const QColor& color)

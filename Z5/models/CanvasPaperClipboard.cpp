@@ -15,6 +15,7 @@
 #include "CanvasPaperCommands.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
+#include "EnumValue.h"
 #include "LabelConversion.h"
 
 #include <QBuffer>
@@ -298,7 +299,7 @@ CanvasItem* textFromClipboard(const QJsonObject& o)
     if (o.contains("curveValue"))
         text->setCurveValueNoRefit(o.value("curveValue").toDouble());
     if (o.contains("itemFitType"))
-        text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(o.value("itemFitType").toInt()));
+        text->setItemFitType(enumValueOr(o.value("itemFitType").toInt(), CanvasText::ItemAutoFitWidth));
     return text;
 }
 
@@ -353,7 +354,7 @@ void loadClipboardPicture(CanvasImage* image, const QJsonObject& o)
 CanvasItem* imageFromClipboard(const QJsonObject& o)
 {
     auto* image = new CanvasImage;
-    image->setFillMode(static_cast<CanvasImage::FillMode>(o.value("fillMode").toInt()));
+    image->setFillMode(enumValueOr(o.value("fillMode").toInt(), CanvasImage::Stretch));
     if (o.contains("defaultSizePolicy"))
         image->setProperty("defaultSizePolicy", o.value("defaultSizePolicy").toInt());
     loadClipboardPicture(image, o);

@@ -318,19 +318,13 @@ QStringList placesQtWrites()
                 .filePath(QStringLiteral("QtProject.conf"))};
 }
 
-int runToTheEnd(QApplication& app, const EndSteps& steps)
-{
-    QObject::connect(
-        &app, &QCoreApplication::aboutToQuit, &app,
-        [atQuit = steps.atQuit] {
-            Jxen::programEndDeadline();
-            if (atQuit)
-                atQuit();
-        },
-        Qt::DirectConnection);
-    const int status = app.exec();
+namespace {
 
-    qCInfo(lcDorvik) << "------------------ Application end ------------------";
+// What follows the main loop (or a start that failed): the workers get what
+// is left of the end's one bound, then the process ends at once or goes on
+// to destroy the application.
+int finishTheEnd(int status, const EndSteps& steps)
+{
     AppLauncher::shutdown();
     const bool workersEnded = endWorkers(Jxen::programEndDeadline());
     if (!workersEnded || AppLauncher::needsHardProcessExit()) {
@@ -342,6 +336,31 @@ int runToTheEnd(QApplication& app, const EndSteps& steps)
     jxSubWinManager::destroyInstance();
     releaseSingleInstance();
     return status;
+}
+
+}  // namespace
+
+int runToTheEnd(QApplication& app, const EndSteps& steps)
+{
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &app,
+        [atQuit = steps.atQuit] {
+            Jxen::programEndDeadline();
+            if (atQuit)
+                atQuit();
+        },
+        Qt::DirectConnection);
+    const int status = app.exec();
+    qCInfo(lcDorvik) << "------------------ Application end ------------------";
+    return finishTheEnd(status, steps);
+}
+
+int endAfterFailedStart(const EndSteps& steps)
+{
+    // No main loop ran: the log's line of the application's end is left
+    // out.
+    Jxen::programEndDeadline();
+    return finishTheEnd(kFailedStartStatus, steps);
 }
 
 void preparePlacesQtWrites()

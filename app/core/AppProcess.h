@@ -147,6 +147,16 @@ struct EndSteps {
 // status is answered; the caller then destroys the application object.
 int runToTheEnd(QApplication& app, const EndSteps& steps = EndSteps());
 
+// The status of a start that failed.
+inline constexpr int kFailedStartStatus = -1;
+// A start that failed (the editor could not be started) ends as a normal end
+// does, without a main loop: the end begins there (its deadline runs, and
+// from then on no owner starts new work), whatever the start began gets the
+// end's one bound, and the process then ends at once or goes on as after
+// runToTheEnd (steps.atQuit is not run: no window was shown). Answers
+// kFailedStartStatus.
+int endAfterFailedStart(const EndSteps& steps = EndSteps());
+
 // What the process makes on disk is not kept private by its umask (what the
 // user saves where they choose, and what a child process writes, follows
 // the user's own umask): the data and cache folders are the user's alone by

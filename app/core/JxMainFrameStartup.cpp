@@ -12,6 +12,7 @@
 #include "JxAccountManager.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "ServerTimeReply.h"
 #include "DorvikLog.h"
 
 #include <QDateTime>
@@ -50,15 +51,10 @@ JxHttp* newClient(JxMainFrame* frame, bool appServer, const char* errorPrefix, H
 }
 
 // An integer member read the way the topic table wants it: a whole JSON
-// number, anything else 0.
+// number (within 64 bits), anything else 0.
 qint64 wholeNumber(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return 0;
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d)
-        return 0;
-    return value.toVariant().toLongLong();
+    return value.isDouble() ? Jxen::JxHelper::wholeNumber(value.toDouble()).value_or(0) : 0;
 }
 
 QByteArray cipherKey()
@@ -146,21 +142,18 @@ void JxMainFrame::updateIPRegionToHelper(const QByteArray& body)
 
 void JxMainFrame::updateTimeDifferenceToHelper(const QByteArray& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject()) {
+    const ServerTimeReply::Reading reading = ServerTimeReply::read(body, localClock()());
+    if (!reading.isObject) {
         qCInfo(lcDorvik) << "get time difference with server, invalid JSON!";
         return;
     }
-    const QJsonValue data = document.object().value(QStringLiteral("data"));
-    qint64 serverMs = 0;
-    if (data.isDouble()) {
-        serverMs = data.toVariant().toLongLong();
-    } else if (data.isString()) {
-        bool ok = false;
-        const qint64 parsed = data.toString().toLongLong(&ok, 10);
-        serverMs = ok ? parsed : 0;
+    if (!reading.difference) {
+        // A server time that no 64-bit difference holds: the difference kept
+        // so far stays.
+        qCWarning(lcDorvik) << "get time difference with server: the server's time is out of range";
+        return;
     }
-    const qint64 difference = serverMs - localClock()();
+    const qint64 difference = *reading.difference;
     Jxen::JxHelper::m_serverTimeDifference.store(difference);
     Encrypt::timeGap.store(difference);
     qCInfo(lcDorvik) << "get time difference with server:" << difference;
@@ -221,7 +214,10 @@ void JxMainFrame::parseUserInfo(const QByteArray& body)
         if (!data.isObject())
             return;
         const QString account = data.toObject().value(QStringLiteral("account")).toString();
-        const qint64 userId = data.toObject().value(QStringLiteral("userId")).toVariant().toLongLong();
+        // A number beyond 64 bits counts as a missing one.
+        const QJsonValue id = data.toObject().value(QStringLiteral("userId"));
+        const qint64 userId = id.isDouble() ? Jxen::JxHelper::wholeNumber(std::round(id.toDouble())).value_or(0)
+                                            : id.toVariant().toLongLong();
         qCInfo(lcDorvik) << "login by visitor success:" << account.right(6) << ", userId:" << userId;
         Jxen::JxHelper::setVisitorUserId(userId);
         return;

@@ -127,7 +127,9 @@ inline double squaredDistance(const float* a, const float* b)
 // k-means++ seeding (three trials per centre, as OpenCV seeds) over
 // weighted colours: a colour is picked with the probability the sum of its
 // pixels has.
-std::vector<float> seedCentres(const DistinctColours& colours, int K, cv::RNG& rng, double pixels)
+// Stopped: no centres.
+std::vector<float> seedCentres(const DistinctColours& colours, int K, cv::RNG& rng, double pixels,
+                               const photohandle::StopCheck& stop)
 {
     constexpr int kTrials = 3;
     const int N = colours.size();
@@ -153,6 +155,8 @@ std::vector<float> seedCentres(const DistinctColours& colours, int K, cv::RNG& r
         sum0 += colours.counts[static_cast<std::size_t>(i)] * dist[static_cast<std::size_t>(i)];
     }
     for (int k = 1; k < K; ++k) {
+        if (photohandle::stopped(stop))
+            return {};
         double bestSum = std::numeric_limits<double>::max();
         int bestCentre = -1;
         for (int t = 0; t < kTrials; ++t) {
@@ -183,9 +187,10 @@ std::vector<float> seedCentres(const DistinctColours& colours, int K, cv::RNG& r
 // The label of every colour after the k-means of the pixels (the same
 // criteria, attempts and seeding as cv::kmeans with KMEANS_PP_CENTERS,
 // stopping when no centre moves by more than `epsilon` or after
-// `maxCount` rounds), each colour standing for all its pixels.
+// `maxCount` rounds), each colour standing for all its pixels. Stopped: no
+// labels.
 std::vector<int> weightedKMeans(const DistinctColours& colours, int K, int maxCount, double epsilon, int attempts,
-                                double pixels)
+                                double pixels, const photohandle::StopCheck& stop)
 {
     cv::RNG& rng = cv::theRNG();
     const int N = colours.size();
@@ -201,10 +206,14 @@ std::vector<int> weightedKMeans(const DistinctColours& colours, int K, int maxCo
         std::vector<float> old;
         double compactness = 0;
         for (int iter = 0;;) {
+            if (photohandle::stopped(stop))
+                return {};
             double maxShift = iter == 0 ? std::numeric_limits<double>::max() : 0.0;
             old = centres;
             if (iter == 0) {
-                centres = seedCentres(colours, K, rng, pixels);
+                centres = seedCentres(colours, K, rng, pixels, stop);
+                if (centres.empty())
+                    return {};
             } else {
                 std::fill(sums.begin(), sums.end(), 0.0);
                 std::fill(weights.begin(), weights.end(), 0.0);
@@ -353,8 +362,11 @@ double ImageQuantized::getColorIntensity(const std::vector<int>& color)
     return (color[0] / 255.0 + color[1] / 255.0 + color[2] / 255.0) / 3.0;
 }
 
-std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& picture, int K, const cv::Mat& subject)
+std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& picture, int K, const cv::Mat& subject,
+                                                            const photohandle::StopCheck& stop)
 {
+    if (photohandle::stopped(stop))
+        return {};
     cv::Mat filtered;
     cv::bilateralFilter(picture, filtered, 9, 75.0, 75.0);
     // k-means of the filtered pixels (50 rounds at most, centres moving by
@@ -364,8 +376,12 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     const double pixels = subject.empty() ? double(filtered.rows) * filtered.cols : double(cv::countNonZero(subject));
     if (K < 1 || K > pixels)
         CV_Error(cv::Error::StsOutOfRange, "the cluster count must lie between 1 and the number of pixels");
+    if (photohandle::stopped(stop))
+        return {};
     const DistinctColours colours = distinctColours(filtered, subject);
-    const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels);
+    const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels, stop);
+    if (colourLabels.empty() || photohandle::stopped(stop))
+        return {};
     std::vector<int> labels(colours.ofPixel.size());
     for (std::size_t at = 0; at < labels.size(); ++at) {
         const int colour = colours.ofPixel[at];

@@ -18,6 +18,8 @@
 // OpenCV's random generator as it stands (not reseeded), so runs on pictures
 // whose clusters are not clear-cut may differ.
 
+#include "StopCheck.h"
+
 #include <opencv2/core/mat.hpp>
 
 #include <vector>
@@ -45,9 +47,11 @@ public:
     // K single-channel masks (255 inside), mask i = the i + 1 darkest
     // clusters. With a `subject` mask (one channel, non-zero where a pixel
     // counts), only its pixels are clustered and counted; the others are in
-    // no mask.
+    // no mask. The stop check is asked before each centre is seeded and
+    // each round of the clustering; stopped, there are no masks.
     static std::vector<cv::Mat> createProgressiveMasks(const cv::Mat& picture, int K,
-                                                       const cv::Mat& subject = cv::Mat());
+                                                       const cv::Mat& subject = cv::Mat(),
+                                                       const photohandle::StopCheck& stop = {});
     // A mask's layer: the main colour (blue, green, red) of the pixels new
     // at its level, (0, 0, 0) when there are none, and where it is painted
     // (a single-channel mask, 255 inside).

@@ -288,12 +288,17 @@ cv::Mat subjectOf(const FittedPicture& fitted)
 }
 
 std::vector<std::string> layeredDocument(const cv::Mat& picture, const OCTTree::ColourLayers& layers, int cornerTenths,
-                                         int speckleLevel)
+                                         int speckleLevel, const photohandle::StopCheck& stop)
 {
+    // No layers: their making stopped.
+    if (layers.masks.empty())
+        return {};
     std::string document = documentStart(picture.cols, picture.rows);
     std::string colorList;
     const int n = static_cast<int>(layers.masks.size());
     for (int i = 0; i < n; ++i) {
+        if (photohandle::stopped(stop))
+            return {};
         const std::size_t at = static_cast<std::size_t>(i);
         document +=
             photohandle::inOwnPixels(PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at],
@@ -376,8 +381,11 @@ cv::Mat OCTTree::plainGround(const cv::Mat& colours, const cv::Mat& alpha)
     return ground;
 }
 
-OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel, bool withoutGround)
+OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel, bool withoutGround,
+                                               const photohandle::StopCheck& stop)
 {
+    if (photohandle::stopped(stop))
+        return {};
     const FittedPicture fitted = fittedForLayers(picture);
     const cv::Mat& work = fitted.colours;
     const cv::Mat subject = withoutGround ? subjectOf(fitted) : cv::Mat();
@@ -388,8 +396,14 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
     const int kernel = gaussianKernelSize(smoothingLevel);
     cv::Mat smoothed;
     cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
+    if (photohandle::stopped(stop))
+        return {};
 
-    const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n, subject);
+    const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n, subject, stop);
+    if (masks.empty())
+        return {};
+    if (photohandle::stopped(stop))
+        return {};
     std::vector<RIVadirer::ImageQuantized::LayerRegion> layers =
         RIVadirer::ImageQuantized::layerRegions(masks, smoothed);
     std::reverse(layers.begin(), layers.end());
@@ -413,19 +427,20 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
 }
 
 std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
-                                         int speckleLevel)
+                                         int speckleLevel, const photohandle::StopCheck& stop)
 {
-    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel), cornerTenths, speckleLevel);
+    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel, false, stop), cornerTenths,
+                           speckleLevel, stop);
 }
 
 std::vector<std::string> OCTTree::getSubjectSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
-                                                int speckleLevel)
+                                                int speckleLevel, const photohandle::StopCheck& stop)
 {
-    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel, true), cornerTenths,
-                           speckleLevel);
+    return layeredDocument(picture, getColourLayers(picture, colorLimit, smoothingLevel, true, stop), cornerTenths,
+                           speckleLevel, stop);
 }
 
-int OCTTree::heldColourCount(cv::Mat& picture, int limit)
+int OCTTree::heldColourCount(cv::Mat& picture, int limit, const photohandle::StopCheck& stop)
 {
     // A colour the picture holds is one exact colour of at least this share
     // of the subject (blends at its edges, noise and gradients have no such
@@ -435,6 +450,10 @@ int OCTTree::heldColourCount(cv::Mat& picture, int limit)
     constexpr double kColourShare = 0.01;
     constexpr int kSameColour = kGroundTolerance;
     constexpr double kCoveredShare = 0.8;
+    // The rows counted between two looks at the stop.
+    constexpr int kRowsPerLook = 64;
+    if (photohandle::stopped(stop))
+        return 0;
     const FittedPicture fitted = fittedForLayers(picture);
     cv::Mat counted = subjectOf(fitted);
     if (counted.empty() && !fitted.alpha.empty())
@@ -443,6 +462,8 @@ int OCTTree::heldColourCount(cv::Mat& picture, int limit)
     exact.reserve(4096);
     int pixels = 0;
     for (int y = 0; y < fitted.colours.rows; ++y) {
+        if (y % kRowsPerLook == 0 && photohandle::stopped(stop))
+            return 0;
         const cv::Vec3b* row = fitted.colours.ptr<cv::Vec3b>(y);
         const uchar* in = counted.empty() ? nullptr : counted.ptr<uchar>(y);
         for (int x = 0; x < fitted.colours.cols; ++x) {
@@ -453,7 +474,7 @@ int OCTTree::heldColourCount(cv::Mat& picture, int limit)
             ++pixels;
         }
     }
-    if (pixels == 0)
+    if (pixels == 0 || photohandle::stopped(stop))
         return 0;
     std::vector<std::pair<std::uint32_t, int>> large;
     for (const auto& entry : exact)

@@ -23,6 +23,8 @@
 // every result is a new object, any thread may call. OpenCV's errors (an
 // empty picture, a wrong channel count) are not caught and reach the caller.
 
+#include "StopCheck.h"
+
 #include <opencv2/core/mat.hpp>
 
 #include <limits>
@@ -40,17 +42,20 @@ public:
     // colours, Gaussian smoothing by level (gaussianKernelSize), regions of
     // at most 20 × speckleLevel square pixels dropped, alphamax =
     // cornerTenths / 10.
+    // With a stop check (StopCheck.h) that stops it: an empty list.
     static std::vector<std::string> getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
-                                           int speckleLevel);
+                                           int speckleLevel, const photohandle::StopCheck& stop = {});
     // getSvg of the picture's subject: its plain ground (plainGround) belongs
     // to no layer, and only the subject's pixels are counted and clustered,
     // so its colours are the subject's own. A picture without a plain ground,
     // or with nothing else, is traced as getSvg traces it.
     static std::vector<std::string> getSubjectSvg(cv::Mat& picture, int colorLimit, int cornerTenths,
-                                                  int smoothingLevel, int speckleLevel);
+                                                  int smoothingLevel, int speckleLevel,
+                                                  const photohandle::StopCheck& stop = {});
     // The colour layers getSvg traces, in document order: each layer's
     // colour text and its mask (one channel, non-zero where the layer is),
     // and the size of the fitted picture; withoutGround as getSubjectSvg.
+    // Stopped: no layers.
     struct ColourLayers {
         std::vector<std::string> colours;
         std::vector<cv::Mat> masks;
@@ -58,7 +63,7 @@ public:
         int height = 0;
     };
     static ColourLayers getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel,
-                                        bool withoutGround = false);
+                                        bool withoutGround = false, const photohandle::StopCheck& stop = {});
     // The ground of a three-channel picture (one channel, 255 where it is
     // ground), `alpha` its alpha channel or empty: the fully transparent
     // pixels and, when at least three quarters of the border's other pixels
@@ -70,8 +75,8 @@ public:
     // least 1 % of it, those within 24 levels a channel of each other
     // counted as one, when together they cover 80 % of it (the blends of
     // their edges are no colours of their own); 0 when they do not (a
-    // photo, a gradient).
-    static int heldColourCount(cv::Mat& picture, int limit);
+    // photo, a gradient). Stopped: 0.
+    static int heldColourCount(cv::Mat& picture, int limit, const photohandle::StopCheck& stop = {});
     // The picture itself (sharing its pixels) when it fits the bounds;
     // otherwise scaled (area interpolation) so that the width meets its
     // bound when the picture is wider than tall, else the height meets its

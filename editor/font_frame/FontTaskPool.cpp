@@ -63,18 +63,20 @@ void FontTaskPool::dropPendingBefore(quint64 tag)
 
 void FontTaskPool::startNext()
 {
-    // From the program's end on no task starts: those waiting stay until
-    // the pool goes (or drops them) and are released then, never run.
-    if (Jxen::programEnded())
-        return;
     while (m_running.size() < m_maxRunning && !m_pending.isEmpty()) {
-        const Entry entry = m_pending.takeFirst();
-        if (!entry.thread)
+        const Entry entry = m_pending.first();
+        if (!entry.thread) {
+            m_pending.removeFirst();
             continue;
-        m_running.append(entry.thread);
+        }
         // Should the pool still be there at the program's end, the end asks
-        // the thread to stop and gives it the end's one bound.
-        Jxen::endWithProgram(entry.thread, lcDorvik, "font task");
+        // the thread to stop and gives it the end's one bound. From the end
+        // on no task starts: those waiting stay until the pool goes (or
+        // drops them) and are released then, never run.
+        if (!Jxen::endWithProgram(entry.thread, lcDorvik, "font task"))
+            return;
+        m_pending.removeFirst();
+        m_running.append(entry.thread);
         entry.thread->start(QThread::InheritPriority);
         if (entry.launch)
             entry.launch();

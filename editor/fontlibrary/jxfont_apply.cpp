@@ -169,9 +169,15 @@ bool JxFontWidget::checkUpdateInfo(const QString& fontId, const QString& fontNam
 void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontId, const QString& fontName,
                                        const QString& fontStyleName)
 {
-    auto* worker = new FontFileDownloader;
     auto* thread = new QThread(this);
-    m_downloads.add(thread);
+    if (!m_downloads.add(thread)) {
+        // The program's end has begun: no download starts, and the road ends
+        // as one that downloaded nothing.
+        delete thread;
+        onReceivedFontFileData(QByteArray(), fontId, fontName, fontStyleName);
+        return;
+    }
+    auto* worker = new FontFileDownloader;
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

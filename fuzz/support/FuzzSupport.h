@@ -4,6 +4,7 @@
 // reader that cuts one fuzz input into several values.
 
 #include <QByteArray>
+#include <QMetaEnum>
 #include <QString>
 
 #include <cstddef>
@@ -50,6 +51,14 @@ bool holdsNonFiniteNumber(const QString& text);
 // leading U+FEFF, which it takes for the byte-order mark of the UTF-16 text
 // it is handed.
 bool sqliteKeepsText(const QString& text);
+
+// Whether a value held in a Q_ENUM is one that the enumeration names (the
+// check reads it, so a sanitized replay also sees a value out of its range).
+template <typename Enum>
+bool namesValue(Enum value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(int(value)) != nullptr;
+}
 
 // Takes values off the front of a fuzz input, then hands out the rest.
 class InputReader {

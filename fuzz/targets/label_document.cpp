@@ -6,13 +6,16 @@
 //
 // A label document that reads writes again (a number that the writer
 // refuses, such as a float past its range, must be refused on reading), and
-// what was written reads back to the same text. Pasted items are parented to
-// the paper and never more than the clipboard listed.
+// what was written reads back to the same text. The items made of it, and
+// pasted items (never more than the clipboard listed), hold values of their
+// enumerations (a text's fit type, a picture's fill mode).
 
 #include "FuzzSupport.h"
 
+#include "CanvasImage.h"
 #include "CanvasItem.h"
 #include "CanvasPaper.h"
+#include "CanvasText.h"
 #include "LabelInfo.h"
 
 #include <QJsonArray>
@@ -20,6 +23,16 @@
 #include <QJsonObject>
 
 namespace {
+
+void checkEnumerations(const QList<CanvasItem*>& items, const char* what)
+{
+    for (const CanvasItem* item : items) {
+        if (const auto* text = qobject_cast<const CanvasText*>(item))
+            fuzz::check(fuzz::namesValue(text->itemFitType()), what, QStringLiteral("a text's fit type"));
+        if (const auto* image = qobject_cast<const CanvasImage*>(item))
+            fuzz::check(fuzz::namesValue(image->fillMode()), what, QStringLiteral("a picture's fill mode"));
+    }
+}
 
 void labelDocument(const QByteArray& bytes)
 {
@@ -33,6 +46,9 @@ void labelDocument(const QByteArray& bytes)
                 QString::fromStdString(written));
     fuzz::check(CanvasJson::LabelInfo::ToJson(again) == written, "a written label document reads back otherwise",
                 QString::fromStdString(written));
+    const QList<CanvasItem*> items = info.toCanvasItems(nullptr);
+    checkEnumerations(items, "an item of a label document holds a value outside its enumeration");
+    qDeleteAll(items);
 }
 
 void clipboardText(const QByteArray& bytes)
@@ -41,6 +57,7 @@ void clipboardText(const QByteArray& bytes)
     const int listed = QJsonDocument::fromJson(bytes).object().value(QStringLiteral("items")).toArray().size();
     const QList<CanvasItem*> items = paper->deserializeItems(bytes);
     fuzz::check(items.size() <= listed, "more items pasted than the clipboard listed");
+    checkEnumerations(items, "a pasted item holds a value outside its enumeration");
     for (CanvasItem* item : items) {
         fuzz::check(item != nullptr, "a pasted item is null");
         delete item;

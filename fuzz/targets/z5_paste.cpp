@@ -7,11 +7,13 @@
 // paste at a point; bits 3-4 how many pastes follow the first.
 //
 // Whatever was on the clipboard, every item on the paper afterwards has
-// finite geometry (position, size, rotation) and every text keeps to the
-// editor's length limit.
+// finite geometry (position, size, rotation), every text keeps to the
+// editor's length limit, and a text's fit type and a picture's fill mode are
+// values of their enumerations.
 
 #include "FuzzSupport.h"
 
+#include "CanvasImage.h"
 #include "CanvasItem.h"
 #include "CanvasPaper.h"
 #include "CanvasText.h"
@@ -67,9 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(std::isfinite(item->ix()) && std::isfinite(item->iy()) && std::isfinite(item->width())
                         && std::isfinite(item->height()) && std::isfinite(item->irot()),
                     "a pasted item's geometry is not finite", describe(item));
-        if (const auto* text = qobject_cast<const CanvasText*>(item))
+        if (const auto* text = qobject_cast<const CanvasText*>(item)) {
             fuzz::check(text->text().size() <= CanvasText::kMaxTextLength, "a pasted text is longer than the limit",
                         QString::number(text->text().size()));
+            fuzz::check(fuzz::namesValue(text->itemFitType()),
+                        "a pasted text's fit type is no value of its enumeration");
+        }
+        if (const auto* image = qobject_cast<const CanvasImage*>(item))
+            fuzz::check(fuzz::namesValue(image->fillMode()),
+                        "a pasted picture's fill mode is no value of its enumeration");
     }
     paper.clearAll();
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);

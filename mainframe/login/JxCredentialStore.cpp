@@ -58,22 +58,30 @@ void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteA
     // Once the program's end has begun to let its workers go, no job starts
     // and no thread is made that nothing would end: the caller hears at
     // once (queued, as always) that nothing was read or kept.
-    if (Jxen::programEnded()) {
+    const auto refuse = [context, done] {
         if (context && done)
             QMetaObject::invokeMethod(
                 context, [done] { done(false, QByteArray()); }, Qt::QueuedConnection);
+    };
+    if (Jxen::programEnded()) {
+        refuse();
         return;
     }
     if (!m_thread) {
-        m_thread = new QThread;
+        auto* thread = new QThread;
+        // The program's end asks the thread to stop and gives it the end's
+        // one bound, with every other worker.
+        if (!Jxen::endWithProgram(thread, lcDorvik, "the keyring's thread")) {
+            delete thread;
+            refuse();
+            return;
+        }
+        m_thread = thread;
         m_thread->setObjectName(QStringLiteral("keyring"));
         m_context = new QObject;
         m_context->moveToThread(m_thread);
         // The context goes with its thread's end, on that thread.
         QObject::connect(m_thread, &QThread::finished, m_context, &QObject::deleteLater);
-        // The program's end asks the thread to stop and gives it the end's
-        // one bound, with every other worker.
-        Jxen::endWithProgram(m_thread, lcDorvik, "the keyring's thread");
         m_thread->start();
     }
     // The first of the answer and the time-out settles the call, on the

@@ -2,13 +2,12 @@
 
 #include "AesBase64.h"
 #include "AppConstants.h"
+#include "JxHelper.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLocale>
-
-#include <cmath>
 
 namespace JxLoginEnvelope {
 
@@ -101,10 +100,7 @@ std::optional<qint64> serverTimeDifference(const QByteArray& reply, qint64 start
     const QJsonObject object = document.object();
     if (!object.value(QStringLiteral("ok")).toBool(false))
         return std::nullopt;
-    const double server = object.value(QStringLiteral("data")).toDouble();
-    if (!std::isfinite(server))
-        return std::nullopt;
-    return static_cast<qint64>(std::trunc(server)) - startMs;
+    return Jxen::JxHelper::serverTimeDifference(object.value(QStringLiteral("data")).toDouble(), startMs);
 }
 
 QString openText(const QString& base64)

@@ -41,7 +41,8 @@ QJsonObject designerVisitorBody();
 QJsonObject designerAccountBody(const QString& account, const QString& password);
 
 // Reads a "/verify/getTime" reply: the server ms ("data", cut toward zero)
-// minus startMs. Empty when the reply is no object or "ok" is not true.
+// minus startMs. Empty when the reply is no object, "ok" is not true, or the
+// difference is out of range (Jxen::JxHelper::serverTimeDifference).
 std::optional<qint64> serverTimeDifference(const QByteArray& reply, qint64 startMs);
 
 // Deciphers a Base64 text made under the common pair and keeps the text up

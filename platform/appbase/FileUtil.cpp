@@ -97,9 +97,14 @@ bool openOwnedFile(QFileDevice& file, QIODevice::OpenMode mode, bool anywhere)
         Jxen::JxPath::ensurePrivateFolder(folder);
     if (!file.open(mode))
         return false;
-    // The user's data is the user's alone, from the first byte on.
-    const bool kept =
-        anywhere ? file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) : FileUtil::keepPrivate(file);
+    // The user's data is the user's alone, from the first byte on (a file
+    // that is so already is left as it is: an append-only one refuses any
+    // change of its rights).
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions kUserBits =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const bool kept = anywhere ? (file.permissions() & ~kUserBits) == kOwnerOnly || file.setPermissions(kOwnerOnly)
+                               : FileUtil::keepPrivate(file);
     if (!kept) {
         if (auto* save = qobject_cast<QSaveFile*>(&file))
             save->cancelWriting();
@@ -180,6 +185,23 @@ bool FileUtil::commitSaveFile(QSaveFile& file)
         return false;
     }
     return file.commit();
+}
+
+FileUtil::Appended FileUtil::appendLine(QFileDevice& file, const QByteArray& record)
+{
+    const qint64 before = file.size();
+    QByteArray line;
+    line.reserve(record.size() + 2);
+    char last = '\n';
+    if (before > 0 && file.isReadable() && file.seek(before - 1) && file.read(&last, 1) == 1 && last != '\n')
+        line += '\n';
+    line += record;
+    line += '\n';
+    if (file.write(line) == line.size())
+        return Appended::Whole;
+    if (file.size() == before || file.resize(before))
+        return Appended::Refused;
+    return Appended::PartLeft;
 }
 
 QByteArray FileUtil::readFile(const QString& path, bool* ok)

@@ -69,6 +69,21 @@ public:
     // buffer is flushed and checked first, and on a failure the writing is
     // cancelled, the old file stays as it was and false is returned.
     static bool commitSaveFile(QSaveFile& file);
+    // Appends one record and its line end to a file of records, one a line,
+    // in a single write: the file is open for appending without a buffer
+    // (QIODevice::ReadWrite | Append | Unbuffered; without ReadWrite the
+    // check of the line end below is left out). A record goes whole or not
+    // at all: a write cut short (a full disk) is taken back by cutting the
+    // file to its size before. Where the file does not end with a line end
+    // (a record cut short that could not be taken back, a process killed
+    // while it wrote) the record begins with one, so it stays a line of its
+    // own.
+    enum class Appended {
+        Whole,     // the record is in the file
+        Refused,   // none of it is: the file is as it was
+        PartLeft,  // a part of it stays: the file could not be cut back
+    };
+    static Appended appendLine(QFileDevice& file, const QByteArray& record);
     static QByteArray readFile(const QString& path, bool* ok = nullptr);
 
     // The text with path separators, control characters and the characters

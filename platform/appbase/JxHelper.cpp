@@ -102,6 +102,35 @@ void JxHelper::setProvince(const QString& t)
     writeText(&RegionTexts::province, t);
 }
 
+std::optional<qint64> JxHelper::serverTimeDifference(qint64 serverMs, qint64 localMs)
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(serverMs, localMs, &difference))
+        return std::nullopt;
+    if (difference > kMaxServerTimeDifferenceMs || difference < -kMaxServerTimeDifferenceMs)
+        return std::nullopt;
+    return difference;
+}
+
+std::optional<qint64> JxHelper::serverTimeDifference(double serverMs, qint64 localMs)
+{
+    if (!std::isfinite(serverMs))
+        return std::nullopt;
+    const std::optional<qint64> whole = wholeNumber(std::trunc(serverMs));
+    if (!whole)
+        return std::nullopt;
+    return serverTimeDifference(*whole, localMs);
+}
+
+std::optional<qint64> JxHelper::wholeNumber(double value)
+{
+    // Whole numbers from -2^63 up to (not including) 2^63 are 64-bit numbers.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (!std::isfinite(value) || std::trunc(value) != value || value < -kTwoTo63 || value >= kTwoTo63)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
 qint64 JxHelper::serverNowMs()
 {
     return QDateTime::currentMSecsSinceEpoch() + m_serverTimeDifference.load();

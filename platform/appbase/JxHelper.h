@@ -41,6 +41,20 @@ public:
 
     // Server clock minus local clock in milliseconds; 0 until known.
     static std::atomic<qint64> m_serverTimeDifference;
+    // The largest server time difference kept, either way: beyond it the
+    // local clock plus the difference (the server's time as requests stamp
+    // it) would no longer be a number of 64 bits.
+    static constexpr qint64 kMaxServerTimeDifferenceMs = qint64(1) << 62;
+    // The difference of a server clock reading (ms since the epoch) from the
+    // local clock's: nothing when the reading is no finite number or the
+    // difference lies beyond the bound above (an outside number is never
+    // cast or subtracted past the range of 64 bits). A reading with a
+    // fraction is cut toward zero.
+    static std::optional<qint64> serverTimeDifference(qint64 serverMs, qint64 localMs);
+    static std::optional<qint64> serverTimeDifference(double serverMs, qint64 localMs);
+    // A number from outside (a JSON number) as a 64-bit integer: nothing
+    // when it is no whole number or lies beyond 64 bits.
+    static std::optional<qint64> wholeNumber(double value);
     // Local time in ms since the epoch corrected by the server difference.
     static qint64 serverNowMs();
 

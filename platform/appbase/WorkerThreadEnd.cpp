@@ -121,17 +121,24 @@ void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char
     released().push_back(Released{thread, category, what});
 }
 
-void endWithProgram(QThread* thread, WorkerLogCategory category, const char* what)
+bool endWithProgram(QThread* thread, WorkerLogCategory category, const char* what)
 {
     if (!thread)
-        return;
+        return false;
+    if (programEnded()) {
+        // Nothing starts from the end on; what runs already ends with it.
+        if (thread->isRunning())
+            releaseWorkerThread(thread, category, what);
+        return false;
+    }
     std::vector<Released>& threads = endingWithProgram();
     threads.erase(std::remove_if(threads.begin(), threads.end(), [](const Released& r) { return !r.thread; }),
                   threads.end());
     if (std::any_of(threads.begin(), threads.end(), [thread](const Released& r) { return r.thread == thread; }))
-        return;
+        return true;
     waitAtEndOfThisApplication();
     threads.push_back(Released{thread, category, what});
+    return true;
 }
 
 void releaseWorkerThreadsAtProgramEnd()
@@ -174,12 +181,14 @@ int releasedWorkerThreadsRunning()
     return int(released().size());
 }
 
-void WorkerThreads::add(QThread* thread)
+bool WorkerThreads::add(QThread* thread)
 {
     m_threads.removeAll(QPointer<QThread>());
-    if (thread && !m_threads.contains(thread))
+    if (!endWithProgram(thread, m_category, m_what))
+        return false;
+    if (!m_threads.contains(thread))
         m_threads.append(thread);
-    endWithProgram(thread, m_category, m_what);
+    return true;
 }
 
 void WorkerThreads::finish(QThread* thread)

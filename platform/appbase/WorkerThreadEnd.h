@@ -76,7 +76,12 @@ void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char
 // when the process ends, the end lets go of the thread (see above). A thread
 // let go or deleted before leaves the record by itself; naming one twice
 // keeps the first name. WorkerThreads::add names the threads it keeps.
-void endWithProgram(QThread* thread, WorkerLogCategory category, const char* what);
+// Owners name a thread before they start it: once the program's end has
+// begun (programEnded) nothing is named and the answer is false; the owner
+// then must not start the thread but deletes it (and its worker) instead. A
+// thread that runs already is let go then (releaseWorkerThread), so that the
+// end still waits for it.
+[[nodiscard]] bool endWithProgram(QThread* thread, WorkerLogCategory category, const char* what);
 
 // Process end only, without waiting: lets go of the threads named with
 // endWithProgram that are still there. waitForReleasedWorkerThreads() does
@@ -102,8 +107,9 @@ public:
 
     // Keeps the thread until it is deleted (it should delete itself once it
     // has finished: finished -> deleteLater), and names it to the process
-    // end (endWithProgram).
-    void add(QThread* thread);
+    // end (endWithProgram). False, keeping nothing, once the program's end
+    // has begun: the thread must not be started then (see endWithProgram).
+    [[nodiscard]] bool add(QThread* thread);
     // Asks the thread's event loop to quit, without waiting: for a worker
     // that has given its answer. It then finishes and deletes itself.
     static void finish(QThread* thread);

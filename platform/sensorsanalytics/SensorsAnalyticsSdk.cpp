@@ -111,23 +111,22 @@ void appendToStagingFile(Instance& instance, const std::string& json)
     if (!file.exists())
         QDir().mkpath(QFileInfo(instance.stagingFile).absolutePath());
     // Unbuffered: what the write answers is what reached the file.
-    if (!FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (!FileUtil::openOwnerOnly(file, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
         instance.fileBehind = true;
         refuse("cannot write the staging file");
         return;
     }
-    const qint64 before = file.size();
-    const bool written =
-        file.write(json.data(), qint64(json.size())) == qint64(json.size()) && file.write("\n", 1) == 1;
-    if (!written) {
-        // The file goes back to its whole lines; the record is only in the
-        // queue until a whole rewrite of the file succeeds.
-        file.resize(before);
-        instance.fileBehind = true;
-        refuse("cannot write the staging file");
-        return;
+    // The record and its line end in one write, whole or not at all: one
+    // that does not reach the file is only in the queue until a whole
+    // rewrite of the file succeeds.
+    switch (FileUtil::appendLine(file, QByteArray::fromRawData(json.data(), int(json.size())))) {
+    case FileUtil::Appended::Whole: ++instance.fileLines; return;
+    case FileUtil::Appended::Refused: refuse("cannot write the staging file"); break;
+    case FileUtil::Appended::PartLeft:
+        refuse("cannot write the staging file; a part of a record stays in it until it is written again whole");
+        break;
     }
-    ++instance.fileLines;
+    instance.fileBehind = true;
 }
 
 // The newest records an earlier run left in the staging file.

@@ -170,19 +170,18 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
         // Crash reports hold the user's data: the user's alone from the
         // first byte.
         QFile file(QDir(s.options.databasePath).filePath(QString::fromLatin1(kReportsFile)));
-        const QByteArray line = body + '\n';
         // Unbuffered: what the write answers is what reached the file. A
-        // report that does not reach it whole is taken off again, so the
-        // file keeps whole lines only; the failure is told.
-        bool kept = FileUtil::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
-        if (kept) {
-            const qint64 before = file.size();
-            kept = file.write(line) == line.size();
-            if (!kept)
-                file.resize(before);
-        }
-        if (!kept)
+        // report goes whole or not at all (FileUtil::appendLine), so the file
+        // keeps whole lines; the failure is told.
+        const FileUtil::Appended appended =
+            FileUtil::openOwnerOnly(file, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)
+                ? FileUtil::appendLine(file, body)
+                : FileUtil::Appended::Refused;
+        if (appended == FileUtil::Appended::Refused)
             qCWarning(lcDorvik) << "report client: a report cannot be written to the report file";
+        else if (appended == FileUtil::Appended::PartLeft)
+            qCWarning(lcDorvik) << "report client: a report cannot be written to the report file, and a part of it "
+                                   "stays there (the next report begins on a line of its own)";
     }
     if (!s.transport)
         return;

@@ -252,6 +252,8 @@ void ImageEditPageView::createImageProcess()
 {
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    if (!thread)
+        return;  // the program's end has begun
     m_worker = worker;
     m_workerThread = thread;
     connect(this, &ImageEditPageView::sig_autoMatting, worker, &ImageProcess::queryAutoCutOutKey);
@@ -464,6 +466,8 @@ void ImageEditPageView::loadFile(const QString& path)
     endLoadThread();
     ImageProcess* loader = nullptr;
     QThread* thread = makeImageProcessThread(loader, this);
+    if (!thread)
+        return;  // the program's end has begun
     m_loadThread = thread;
     connect(loader, &ImageProcess::sig_imageConverResult, this, [this, thread](IMAGE_DATA data) {
         if (thread == m_loadThread)

@@ -856,10 +856,12 @@ void UploadCanvasView::requestMatting(const QPoint& widgetPoint)
         picture = picture.convertToFormat(QImage::Format_ARGB32);
     if (qAlpha(picture.pixel(q)) == 0)
         return;
-    emit sig_showLoading(true);
     ImageProcess* worker = nullptr;
-    m_mattingThread = makeImageProcessThread(worker, nullptr);
-    QThread* thread = m_mattingThread;
+    QThread* thread = makeImageProcessThread(worker, nullptr);
+    if (!thread)
+        return;  // the program's end has begun
+    emit sig_showLoading(true);
+    m_mattingThread = thread;
     connect(worker, &ImageProcess::sig_imageConverResult, this, [this, thread](IMAGE_DATA result) {
         if (thread == m_mattingThread)
             onMattingResult(result);

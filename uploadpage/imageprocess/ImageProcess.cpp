@@ -125,16 +125,23 @@ ImageProcess::ImageProcess() : QObject(nullptr)
 
 ImageProcess::~ImageProcess() = default;
 
-QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent)
+QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent, Jxen::WorkerThreads* record)
 {
-    worker = new ImageProcess();
+    worker = nullptr;
     auto* thread = new QThread(threadParent);
+    // Its owner may be kept to the program's end: the end then lets it go.
+    // From the end on no worker is made.
+    const bool named =
+        record ? record->add(thread) : Jxen::endWithProgram(thread, lcDorvik, "upload: a picture worker");
+    if (!named) {
+        delete thread;
+        return nullptr;
+    }
+    worker = new ImageProcess();
     worker->moveToThread(thread);
     registerImageDataMetaTypes();
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // Its owner may be kept to the program's end: the end then lets it go.
-    Jxen::endWithProgram(thread, lcDorvik, "upload: a picture worker");
     return thread;
 }
 
@@ -347,6 +354,8 @@ bool ImageProcess::isStopConverSVG() const
 
 bool ImageProcess::conversionWanted() const
 {
+    if (m_stopLookObserver)
+        m_stopLookObserver();
     return converActive && !QThread::currentThread()->isInterruptionRequested();
 }
 
@@ -380,9 +389,11 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         return;
     converActive = true;
     emit sig_conversionBegun(ticket);
-    // Each stage (reading, tracing, drawing the traced layer) is followed by
-    // a look at the stop: a conversion no longer wanted, its owner or the
-    // program gone, ends there without an answer.
+    // Each stage (reading, counting the colours, tracing, drawing the traced
+    // layer) is followed by a look at the stop, and the long ones look at it
+    // within as well (photohandle::StopCheck): a conversion no longer wanted,
+    // its owner or the program gone, ends there without an answer.
+    const photohandle::StopCheck stop = [this] { return !conversionWanted(); };
     if (!conversionWanted())
         return;
     QList<IMAGE_DATA> list;
@@ -404,7 +415,8 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
     if (!conversionWanted())
         return;
 
-    // Runs the tracer; false (after reporting) when it failed.
+    // Runs the tracer; false (after reporting) when it failed, false without
+    // a word when it stopped.
     const auto trace = [&](auto&& call, std::vector<std::string>& result, const char* what) {
         try {
             result = call();
@@ -413,7 +425,8 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
             result.clear();
         }
         if (result.size() != 2) {
-            emit sig_queryError(tr("Conversion failed"));
+            if (conversionWanted())
+                emit sig_queryError(tr("Conversion failed"));
             return false;
         }
         return true;
@@ -439,10 +452,12 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
     // cut), and every conversion knows how many colours the picture holds.
     int held = 0;
     try {
-        held = OCTTree::heldColourCount(picture, count);
+        held = OCTTree::heldColourCount(picture, count, stop);
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "conversion: the colours of the picture could not be counted:" << e.what();
     }
+    if (!conversionWanted())
+        return;
     // No more layers than the picture holds colours: a conversion of more
     // colours would repeat the one of all of them (a picture without plain
     // colours, a photo, gets every count asked for).
@@ -453,7 +468,7 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
             return;
         cv::Mat work = picture.clone();
         std::vector<std::string> result;
-        if (!trace([&] { return OCTTree::getSubjectSvg(work, colours, 1, 1, 1); }, result, "getSvg"))
+        if (!trace([&] { return OCTTree::getSubjectSvg(work, colours, 1, 1, 1, stop); }, result, "getSvg"))
             return;
         if (!conversionWanted())
             return;

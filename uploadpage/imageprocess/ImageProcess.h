@@ -19,7 +19,8 @@
 // once its thread is asked to end (QThread::requestInterruption, as
 // Jxen::releaseWorkerThread does when the owner or the program goes), and
 // then gives no answer. Every thread made by makeImageProcessThread is named
-// to the program's end (Jxen::endWithProgram).
+// to the program's end (Jxen::endWithProgram), and none is made once the end
+// has begun.
 //
 // Background removal: a remote segmentation service (base address: config
 // "upload/segmentationHost"); each request has its own deadline (config
@@ -40,6 +41,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ class Mat;
 class JxHttp;
 class QThread;
 class QTimer;
+
+namespace Jxen {
+class WorkerThreads;
+}
 
 class ImageProcess : public QObject {
     Q_OBJECT
@@ -97,6 +103,11 @@ public:
     QString cutOutServiceBase() const { return m_serviceBase; }
     void setStatusPollInterval(int ms) { m_pollMs.store(ms); }
     void setCutOutDeadline(int ms) { m_deadlineMs.store(ms); }
+    // Called at each look of a conversion at its stop, on the worker's
+    // thread, right before the look (tests count the looks and stop a
+    // conversion at one of them; a benchmark times the stretches between
+    // them). Set before the conversion begins.
+    void setStopLookObserver(std::function<void()> observer) { m_stopLookObserver = std::move(observer); }
 
 signals:
     void sig_updateImageData(QImage image, QString filePath);
@@ -149,10 +160,13 @@ private:
     QString m_serviceBase;
     std::atomic<int> m_pollMs{500};
     std::atomic<int> m_deadlineMs{30000};
+    std::function<void()> m_stopLookObserver;
 };
 
 // Steps 1-3 of the set-up above: a new worker on a new thread (parented to
 // threadParent, may be null), the meta-types registered and finished wired to
-// the deferred deletion of both. The caller connects and then starts the
-// thread.
-QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent);
+// the deferred deletion of both, the thread kept in the owner's record when
+// one is given (Jxen::WorkerThreads::add), else named to the program's end
+// alone. The caller connects and then starts the thread. Once the program's
+// end has begun nothing is made: null, with worker null too.
+QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent, Jxen::WorkerThreads* record = nullptr);

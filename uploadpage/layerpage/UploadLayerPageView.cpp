@@ -476,8 +476,9 @@ void UploadLayerPageView::querySingleLayer(IMAGE_DATA data)
         m_singleThread->quit();
     }
     ImageProcess* worker = nullptr;
-    QThread* thread = makeImageProcessThread(worker, this);
-    m_workers.add(thread);
+    QThread* thread = makeImageProcessThread(worker, this, &m_workers);
+    if (!thread)
+        return;  // the program's end has begun
     m_singleThread = thread;
     m_singleGeneration = m_pictureGeneration;
     const QPointer<QThread> guard(thread);

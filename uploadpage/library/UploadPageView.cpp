@@ -170,12 +170,13 @@ void UploadPageView::handleFile(const QString& path)
         m_hint->setText(unsupportedHint());
         return;
     }
-    emit sig_showLoading();
-    m_hint->setText(normalHint());
     const bool isSvg = suffix == QLatin1String("svg");
     ImageProcess* worker = nullptr;
-    QThread* thread = makeImageProcessThread(worker, this);
-    m_loads.add(thread);
+    QThread* thread = makeImageProcessThread(worker, this, &m_loads);
+    if (!thread)
+        return;  // the program's end has begun
+    emit sig_showLoading();
+    m_hint->setText(normalHint());
     if (isSvg)
         connect(this, &UploadPageView::sig_loadLocalImage, worker, &ImageProcess::slot_loadLocalSVG);
     else

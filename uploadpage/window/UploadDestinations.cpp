@@ -254,10 +254,11 @@ void UploadPageWindow::waitForLogin(std::function<void()> resume)
 void UploadPageWindow::slot_uploadSvg(const QString&, const QString& filePath, IMAGE_DATA data)
 {
     qCDebug(lcDorvik) << "slot_uploadSvg" << (data.aiRemoveBg ? "true" : "false");
-    emit sig_showLoading();
     ImageProcess* worker = nullptr;
-    QThread* thread = makeImageProcessThread(worker, this);
-    m_workers.add(thread);
+    QThread* thread = makeImageProcessThread(worker, this, &m_workers);
+    if (!thread)
+        return;  // the program's end has begun
+    emit sig_showLoading();
     // Each upload ends once: the first handler to run disconnects both.
     auto handlers = std::make_shared<QList<QMetaObject::Connection>>();
     const auto endOnce = [handlers] {

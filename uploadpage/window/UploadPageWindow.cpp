@@ -147,9 +147,10 @@ void UploadPageWindow::updateFooter(int index)
 void UploadPageWindow::createImageProcess()
 {
     ImageProcess* worker = nullptr;
-    QThread* thread = makeImageProcessThread(worker, this);
+    QThread* thread = makeImageProcessThread(worker, this, &m_workers);
+    if (!thread)
+        return;  // the program's end has begun
     m_converWorker = worker;
-    m_workers.add(thread);
     // Announced first (directly, on this thread), so that leaving the page
     // before the worker takes the request up stops it as well; the ticket
     // names the conversion whose results are wanted.

@@ -10,6 +10,7 @@
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
 #include "DorvikLog.h"
+#include "EnumValue.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -134,7 +135,8 @@ void setGeometry(CanvasItem* item, const ElementLocation& l)
 CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& location)
 {
     auto* image = new CanvasImage;
-    image->setFillMode(static_cast<CanvasImage::FillMode>(info.fillMode));
+    // A fill mode the editor does not know takes the file's default.
+    image->setFillMode(enumValueOr(info.fillMode, CanvasImage::PreserveAspectFit));
     setGeometry(image, location);
     qCDebug(lcDorvik) << "[LOAD] imageToCanvasItem: base64String size=" << info.base64String.size()
                       << "imgStr=" << info.imgStr << "loc w/h=" << location.width << location.height;
@@ -358,8 +360,8 @@ QList<CanvasItem*> LabelInfo::toCanvasItems(QQuickItem* paper) const
                 text->setCurveValueNoRefit(t.cdCurveValue);
             else if (t.arcAngle != 0)
                 text->setCurveValueNoRefit(t.arcDirection == 2 ? -t.arcAngle : t.arcAngle);
-            if (t.itemFitType >= 0 && t.itemFitType <= 2)
-                text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(t.itemFitType));
+            // A fit type the editor does not know leaves the text's own.
+            text->setItemFitType(enumValueOr(t.itemFitType, text->itemFitType()));
             if (t.aligment)
                 text->setHAlign(*t.aligment == 1   ? Qt::AlignLeft
                                 : *t.aligment == 3 ? Qt::AlignRight

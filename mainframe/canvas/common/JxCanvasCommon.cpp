@@ -34,14 +34,13 @@ const QString kLocalProjectTable = QStringLiteral("project_local");
 
 }  // namespace
 
-JxCanvasCommon::JxCanvasCommon(QObject* parent) : QObject(parent)
+JxCanvasCommon::JxCanvasCommon(QObject* parent) : QObject(parent), m_fontLoads(lcDorvik, "canvas: a font loader")
 {
     initCanvasParseThread();
 }
 
 JxCanvasCommon::~JxCanvasCommon()
 {
-    stopFontThread();
     Jxen::releaseWorkerThread(m_thread, lcDorvik, "canvas loading: the worker");
 }
 
@@ -85,8 +84,9 @@ void JxCanvasCommon::initCanvasParseThread()
     m_parseThread->moveToThread(m_thread);
     // The main window, and this with it, may still be there when the
     // program ends (a save of the canvas on the way out in hand): the end
-    // then lets the thread go and waits for it as for the others.
-    Jxen::endWithProgram(m_thread, lcDorvik, "canvas loading: the worker");
+    // then lets the thread go and waits for it as for the others. Made
+    // after the end has begun, it starts no worker.
+    const bool named = Jxen::endWithProgram(m_thread, lcDorvik, "canvas loading: the worker");
 
     qRegisterMetaType<ProjectJsonInfo>("ProjectJsonInfo");
     qRegisterMetaType<QList<QSharedPointer<Node_JSON>>>("QList<QSharedPointer<Node_JSON> >");
@@ -144,7 +144,8 @@ void JxCanvasCommon::initCanvasParseThread()
     connect(worker, &JxCanvasParseThread::sig_materialNodeData, this,
             [this](const QSharedPointer<Node_JSON>& node) { emit sig_materialNodeData(node); });
 
-    m_thread->start(QThread::InheritPriority);
+    if (named)
+        m_thread->start(QThread::InheritPriority);
 }
 
 JxCanvasParseThread* JxCanvasCommon::parseThread() const
@@ -479,20 +480,23 @@ void JxCanvasCommon::onQueryFileByFontId(const QByteArray& reply, const QString&
         [dropFont](const QString&) { dropFont(); });
 }
 
-void JxCanvasCommon::stopFontThread()
-{
-    if (m_fontThread)
-        FontTaskPool::finish(m_fontThread);
-}
-
 void JxCanvasCommon::startFontLoader(JxLoadFontTask* loader, const fontcache::FontRecord& record, const QString& folder,
                                      bool downloaded)
 {
     auto* thread = new QThread;
+    if (!m_fontLoads.add(thread)) {
+        // The program's end has begun: the font is not loaded, and a folder
+        // made for its download goes as after a failed download.
+        delete thread;
+        delete loader;
+        if (downloaded && libraryfont::isFontFolder(folder))
+            FileUtil::deleteDir(folder);
+        fontFailed();
+        return;
+    }
     loader->moveToThread(thread);
     connect(thread, &QThread::finished, loader, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_fontThread = thread;
     const QString fontId = record.id;
     connect(loader, &JxLoadFontTask::loadFontSuccess, this, [this, thread, downloaded] {
         FontTaskPool::finish(thread);

@@ -44,6 +44,7 @@
 #include "PlateData.h"
 #include "SVGElement/SVGElementData.h"
 #include "FontCache.h"
+#include "WorkerThreadEnd.h"
 
 #include <QByteArray>
 #include <QList>
@@ -172,6 +173,11 @@ public:
     // The cache check; a folder that cannot be made is reported (loading
     // view hidden, "resLoadstate" "0") and answered false, fontPath empty.
     bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
+    // The threads of the library fonts being loaded. Each ends with its
+    // load, never waited for; this going away lets them go, and the
+    // program's end gives them its one bound. From the end on no font load
+    // starts: the road ends as a failed one.
+    QList<QThread*> fontLoaderThreads() const { return m_fontLoads.threads(); }
 
     // Waits, at most timeoutMs, until the worker has done every job asked
     // for so far (an auto-save before the program restarts); false on
@@ -232,7 +238,6 @@ private:
     // The GUI road's loader on a thread of its own.
     void startFontLoader(JxLoadFontTask* loader, const fontcache::FontRecord& record, const QString& folder,
                          bool downloaded);
-    void stopFontThread();
     QString _getMaterData(const QString& kind);
     // Through CustomMaterFile: false, the previous file kept, when the text
     // could not be written.
@@ -248,7 +253,7 @@ private:
     QPointer<JxCanvasParseThread> m_parseThread;
     QPointer<QThread> m_thread;
     bool m_aboutAdding = false;
-    QPointer<QThread> m_fontThread;
+    Jxen::WorkerThreads m_fontLoads;
 
     QPointer<QWidget> m_mainWindow;
     QPointer<QObject> m_canvasMgr;

@@ -3,14 +3,16 @@
 // the end begins at aboutToQuit, the workers get that one deadline; when
 // something still runs, the process ends at once, otherwise the window and
 // the application go as usual.
-//   program_end_probe <bound ms> <held|ending> <kind>...
+//   program_end_probe <bound ms> <held|ending|failed> <kind>...
 // Kinds: pool (the global thread pool), background (the background pool),
 // released (a worker thread let go), kept (a thread of an owner kept to the
 // end), font (a task of a font task pool), keyring (the keyring store's
 // thread), analytics (the analytics worker). With "held" each worker's step
 // never ends; with "ending" it ends once the program's end has begun. Each
 // worker says "held <kind>" once its step runs; a line on the standard input
-// closes the window. The probe says "ended at once" before a hard end (with
+// closes the window. With "failed" the steps end as with "ending", and the
+// line ends a start that failed instead (AppProcess::endAfterFailedStart,
+// no main loop). The probe says "ended at once" before a hard end (with
 // whether the end's bound was used up by then) and "normal end" after a
 // normal one.
 // Kinds of what comes after the end, for a normal end: late-keyring (the
@@ -29,6 +31,7 @@
 #include "WorkerThreadEnd.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QSemaphore>
 #include <QSocketNotifier>
@@ -133,6 +136,7 @@ int main(int argc, char** argv)
         return 2;
     Jxen::JxConfigManager::instance()->setValue(QStringLiteral("app/workerStopBoundMs"), args.at(1).toInt());
     const bool held = args.at(2) == QLatin1String("held");
+    const bool failedStart = args.at(2) == QLatin1String("failed");
 
     auto window = std::make_unique<QWidget>();
     window->resize(200, 100);
@@ -161,7 +165,8 @@ int main(int argc, char** argv)
             Jxen::releaseWorkerThread(thread, lcProbe, "a released worker");
         } else if (kind == "kept") {
             QThread* thread = startedThread();
-            kept.add(thread);
+            if (!kept.add(thread))
+                return 6;
             postStep(thread, kind);
         } else if (kind == "font") {
             auto* task = new QObject;
@@ -213,11 +218,16 @@ int main(int argc, char** argv)
     }
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, window.get(), [&window, &input] {
+    // A start that fails runs a loop of its own first (the start page's).
+    QEventLoop startLoop;
+    QObject::connect(&input, &QSocketNotifier::activated, window.get(), [&window, &input, &startLoop, failedStart] {
         char line[64];
         (void)::read(STDIN_FILENO, line, sizeof line);
         input.setEnabled(false);
-        window->close();
+        if (failedStart)
+            startLoop.quit();
+        else
+            window->close();
     });
     AppProcess::EndSteps steps;
     steps.atQuit = [held, &atQuit] {
@@ -230,7 +240,16 @@ int main(int argc, char** argv)
         say(Jxen::programEndDeadline().hasExpired() ? "ended at once, the bound used up"
                                                     : "ended at once, some of the bound left");
     };
-    const int status = AppProcess::runToTheEnd(app, steps);
+    int status = 0;
+    if (failedStart) {
+        startLoop.exec();
+        g_endBegun.release();
+        for (const auto& step : atQuit)
+            step();
+        status = AppProcess::endAfterFailedStart(steps) == AppProcess::kFailedStartStatus ? 0 : 7;
+    } else {
+        status = AppProcess::runToTheEnd(app, steps);
+    }
 
     // What is still queued is delivered, then the late work is asked for.
     QCoreApplication::sendPostedEvents();

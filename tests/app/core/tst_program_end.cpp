@@ -37,7 +37,9 @@ struct ProbeRun {
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
 };
 
-ProbeRun runProbe(int boundMs, bool held, const QStringList& kinds)
+enum class Ending { Held, Ending, FailedStart };
+
+ProbeRun runProbe(int boundMs, Ending ending, const QStringList& kinds)
 {
     ProbeRun run;
     QTemporaryDir home;
@@ -47,8 +49,9 @@ ProbeRun runProbe(int boundMs, bool held, const QStringList& kinds)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
+    const char* mode = ending == Ending::Held ? "held" : ending == Ending::Ending ? "ending" : "failed";
     probe.start(qEnvironmentVariable("PROGRAM_END_PROBE"),
-                QStringList{QString::number(boundMs), QLatin1String(held ? "held" : "ending")} + kinds);
+                QStringList{QString::number(boundMs), QLatin1String(mode)} + kinds);
     if (!probe.waitForStarted(kProbeWaitMs))
         return run;
     const bool allHeld = testsupport::waitUntil(
@@ -143,7 +146,7 @@ private slots:
     {
         QFETCH(QStringList, kinds);
         constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, true, kinds);
+        const ProbeRun run = runProbe(kBoundMs, Ending::Held, kinds);
         checkEnd(run, true);
         if (QTest::currentTestFailed())
             return;
@@ -166,20 +169,28 @@ private slots:
     // end set free) starts nothing: no thread is left that nothing would
     // end. A region lookup asked for as the end begins, of a server that
     // never answers and with a time-out far beyond the end's bound, holds
-    // the end up no more than the other workers do.
+    // the end up no more than the other workers do. A start that fails (the
+    // editor cannot be started) ends as a normal end does: what the start
+    // began ends within the bound, and what is asked for afterwards starts
+    // nothing.
     void nothingStartsAfterTheEnd_data()
     {
         QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<bool>("failedStart");
         const QStringList late{QStringLiteral("late-keyring"), QStringLiteral("late-font"), QStringLiteral("region")};
         for (const QString& kind : late)
-            QTest::newRow(qPrintable(kind)) << QStringList{kind};
-        QTest::newRow("all of them, with every worker") << late + allKinds();
+            QTest::newRow(qPrintable(kind)) << QStringList{kind} << false;
+        QTest::newRow("all of them, with every worker") << late + allKinds() << false;
+        const QStringList afterAStart{QStringLiteral("late-keyring"), QStringLiteral("late-font")};
+        QTest::newRow("a failed start") << afterAStart << true;
+        QTest::newRow("a failed start, with every worker") << afterAStart + allKinds() << true;
     }
     void nothingStartsAfterTheEnd()
     {
         QFETCH(QStringList, kinds);
+        QFETCH(bool, failedStart);
         constexpr int kBoundMs = 3000;
-        const ProbeRun run = runProbe(kBoundMs, false, kinds);
+        const ProbeRun run = runProbe(kBoundMs, failedStart ? Ending::FailedStart : Ending::Ending, kinds);
         checkEnd(run, false);
         if (QTest::currentTestFailed())
             return;
@@ -192,7 +203,7 @@ private slots:
     void workersThatEndLetTheProgramEndNormally()
     {
         constexpr int kBoundMs = 60000;
-        const ProbeRun run = runProbe(kBoundMs, false, allKinds());
+        const ProbeRun run = runProbe(kBoundMs, Ending::Ending, allKinds());
         checkEnd(run, false);
         if (QTest::currentTestFailed())
             return;

@@ -149,6 +149,18 @@ private slots:
         QTest::newRow("large number") << QByteArray(R"({"data":1765950000400})") << true << qint64(1765950000000);
         QTest::newRow("missing data") << QByteArray(R"({"ok":true})") << true << qint64(-400);
         QTest::newRow("not JSON") << QByteArray("now") << false << qint64(0);
+        // A server time that leaves no 64-bit difference (or one the local
+        // clock could not be corrected by) is refused: the difference kept
+        // so far stays, and no visitor login is stamped with it.
+        QTest::newRow("largest difference kept")
+            << QByteArray(R"({"data":"4611686018427388304"})") << true << qint64(4611686018427387904);
+        QTest::newRow("just past the largest difference")
+            << QByteArray(R"({"data":"4611686018427388305"})") << false << qint64(0);
+        QTest::newRow("number past 64 bits") << QByteArray(R"({"data":1e19})") << false << qint64(0);
+        QTest::newRow("text at the 64-bit minimum")
+            << QByteArray(R"({"data":"-9223372036854775808"})") << false << qint64(0);
+        QTest::newRow("text at the 64-bit maximum")
+            << QByteArray(R"({"data":"9223372036854775807"})") << false << qint64(0);
     }
 
     void serverTime()
@@ -162,6 +174,8 @@ private slots:
         server.route("POST", "/login",
                      FakeResponse::json(R"({"ok":true,"data":{"account":"visitor-123456","userId":31}})"));
 
+        if (!stored && body.startsWith('{'))
+            QTest::ignoreMessage(QtWarningMsg, "get time difference with server: the server's time is out of range");
         frame->getServerTime();
         QVERIFY(waitForClients());
 

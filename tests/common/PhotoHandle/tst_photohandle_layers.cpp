@@ -33,6 +33,44 @@ QStringList colorList(const std::vector<std::string>& result)
     return QString::fromStdString(result.at(1)).split(QLatin1Char(';'));
 }
 
+// A photo-like picture: a colour ramp with noise, no plain colours.
+cv::Mat noisyRamp()
+{
+    cv::Mat picture(200, 300, CV_8UC3);
+    cv::setRNGSeed(11);
+    cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(40));
+    for (int y = 0; y < picture.rows; ++y)
+        for (int x = 0; x < picture.cols; ++x)
+            picture.at<cv::Vec3b>(y, x) += cv::Vec3b(uchar(x * 200 / picture.cols), uchar(y * 200 / picture.rows), 90);
+    return picture;
+}
+
+// One of the long routines on the picture with the stop check: what it gave
+// (empty when it gave nothing). The clustering's generator is seeded the
+// same for every run.
+std::string runLongRoutine(const QString& routine, const cv::Mat& picture, const photohandle::StopCheck& stop)
+{
+    cv::Mat work = picture.clone();
+    cv::setRNGSeed(5);
+    if (routine == QLatin1String("held colours")) {
+        const int held = OCTTree::heldColourCount(work, 9, stop);
+        return held > 0 ? std::to_string(held) : std::string();
+    }
+    if (routine == QLatin1String("subject layers")) {
+        const std::vector<std::string> result = OCTTree::getSubjectSvg(work, 9, 1, 1, 1, stop);
+        return result.empty() ? std::string() : result[0] + result[1];
+    }
+    if (routine == QLatin1String("layers")) {
+        const std::vector<std::string> result = OCTTree::getSvg(work, 9, 1, 1, 1, stop);
+        return result.empty() ? std::string() : result[0] + result[1];
+    }
+    const OCTTree::ColourLayers layers = OCTTree::getColourLayers(work, 9, 1, false, stop);
+    std::string colours;
+    for (const std::string& colour : layers.colours)
+        colours += colour;
+    return colours;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(cv::Scalar)
@@ -448,6 +486,47 @@ private slots:
         cv::setRNGSeed(5);
         cv::Mat second = halves.clone();
         QCOMPARE(asSubject, OCTTree::getSvg(second, 2, 1, 1, 1));
+    }
+
+    // A long routine looks at its stop between its steps and within its long
+    // loops (every 64 rows of a colour count, before each centre of the
+    // colour clustering is seeded and each of its rounds, before each
+    // layer's tracing) and ends at the look that says stop: it does nothing
+    // more (no further look) and gives nothing. A check that never says stop
+    // changes nothing.
+    void longRoutinesEndAtTheLookThatSaysStop_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<int>("fewestLooks");
+        // A colour count of 200 rows; nine colours clustered in ten attempts
+        // of two rounds at least (and eight centres seeded in each), then
+        // traced layer by layer.
+        QTest::newRow("held colours") << "held colours" << 4;
+        QTest::newRow("colour layers") << "colour layers" << 10 * (2 + 8);
+        QTest::newRow("layers") << "layers" << 10 * (2 + 8) + 9;
+        QTest::newRow("subject layers") << "subject layers" << 10 * (2 + 8) + 9;
+    }
+    void longRoutinesEndAtTheLookThatSaysStop()
+    {
+        QFETCH(QString, routine);
+        QFETCH(int, fewestLooks);
+        cv::Mat picture = noisyRamp();
+        if (routine == QLatin1String("held colours")) {
+            // Plain colours to count: two flat halves over the noise.
+            picture(cv::Rect(0, 0, 150, 200)).setTo(cv::Scalar(20, 40, 200));
+            picture(cv::Rect(150, 0, 150, 200)).setTo(cv::Scalar(200, 200, 30));
+        }
+        const std::string unchecked = runLongRoutine(routine, picture, {});
+        QVERIFY(!unchecked.empty());
+        int looks = 0;
+        QCOMPARE(runLongRoutine(routine, picture, [&looks] { return ++looks < 0; }), unchecked);
+        QVERIFY2(looks >= fewestLooks, qPrintable(QString::number(looks)));
+        for (const int at : {1, 2, looks / 2, looks - 1, looks}) {
+            int seen = 0;
+            const std::string stopped = runLongRoutine(routine, picture, [&seen, at] { return ++seen >= at; });
+            QVERIFY2(stopped.empty(), qPrintable(QStringLiteral("stopped at look %1 of %2").arg(at).arg(looks)));
+            QCOMPARE(seen, at);
+        }
     }
 
     // The colours a picture plainly holds: its flat colours, however many

@@ -18,6 +18,7 @@
 #include "JxFontStyleTagButton.h"
 #include "JxTrack.h"
 #include "TrackRecorder.h"
+#include "WorkerThreadEnd.h"
 #include "JxUnderlineCheckableButton.h"
 #include "jxfont_view.h"
 
@@ -197,6 +198,8 @@ private slots:
         Jxen::JxAccountManager::Instance()->setAccountToken("account-token");
         testsupport::TrackRecorder::clear();
     }
+
+    void cleanup() { Jxen::setProgramEnded(false); }
 
     // ---- Start-up ----------------------------------------------------------------------
 
@@ -1130,6 +1133,30 @@ private slots:
         QCOMPARE(panel->downloadThreads().size(), 1);
         const QString fault = testsupport::endWhileBusy(panel->downloadThreads(), [panel] { delete panel; });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Once the program's end has begun the panel starts no download thread:
+    // the road ends as one that downloaded nothing (no font reaches the text
+    // and the folder made for it goes), without a request for the file.
+    void noDownloadStartsOnceTheEndHasBegun()
+    {
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(
+                           fonttest::envelope(fonttest::fontRecord("80", "Late", "2024-05-01 10:00:00",
+                                                                   KeyMap{{"fontRegularStyleFileKey", "fonts/r.ttf"}}),
+                                              false)));
+        m_server.route("GET", "/cos/fonts/r.ttf", FakeResponse::bytes(m_font));
+        JxFontWidget* panel = &readyPanel();
+        QSignalSpy finished(panel, &JxFontWidget::finishRequest);
+        QSignalSpy fonts(panel, &JxFontWidget::sig_fontData);
+        Jxen::setProgramEnded();
+        panel->queryFontFileByFontId("80");
+        QVERIFY(testsupport::waitForSignal(finished));
+        QVERIFY(panel->downloadThreads().isEmpty());
+        QCOMPARE(fonts.count(), 0);
+        QCOMPARE(m_server.requests("GET", "/cos/fonts/r.ttf").size(), 0);
+        QVERIFY(!QFileInfo::exists(fontcache::cacheRoot() + "/Late"));
+        delete panel;
     }
 
     void cacheCheckTimes_data()

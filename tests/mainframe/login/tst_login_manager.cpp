@@ -267,6 +267,11 @@ private slots:
         QTest::newRow("behind") << QByteArray("{\"ok\":true,\"data\":4000}") << qint64(5000) << qint64(-1000);
         QTest::newRow("ok false keeps") << QByteArray("{\"ok\":false,\"data\":9000}") << qint64(5000) << qint64(77);
         QTest::newRow("no object keeps") << QByteArray("[1]") << qint64(5000) << qint64(77);
+        // A server time beyond 64 bits, or one whose difference from the
+        // start would pass them, is refused as a failed reply is.
+        QTest::newRow("past 64 bits keeps") << QByteArray("{\"ok\":true,\"data\":1e19}") << qint64(5000) << qint64(77);
+        QTest::newRow("64-bit minimum keeps")
+            << QByteArray("{\"ok\":true,\"data\":-9223372036854775808}") << qint64(5000) << qint64(77);
     }
 
     void serverTime()

@@ -62,6 +62,8 @@ class TestAppbaseThreads : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { Jxen::setProgramEnded(false); }
+
     void noThreadIsNothingToLetGo() { Jxen::releaseWorkerThread(nullptr, lcThreadOwner, "no worker"); }
 
     void idleThreadLetGoDeletesItself()
@@ -105,8 +107,8 @@ private slots:
         Worker gone;
         auto record = std::make_unique<Jxen::WorkerThreads>(lcThreadOwner, "recorded worker");
         for (Worker* w : {&first, &second, &gone})
-            record->add(w->thread);
-        record->add(first.thread);
+            QVERIFY(record->add(w->thread));
+        QVERIFY(record->add(first.thread));
         QCOMPARE(record->threads().size(), 3);
         Jxen::WorkerThreads::finish(gone.thread);
         QVERIFY(gone.thread->wait(testsupport::kDefaultWaitMs));
@@ -160,8 +162,8 @@ private slots:
         Worker recorded;
         Worker named;
         Jxen::WorkerThreads record(lcThreadOwner, "recorded worker");
-        record.add(recorded.thread);
-        Jxen::endWithProgram(named.thread, lcThreadOwner, "named worker");
+        QVERIFY(record.add(recorded.thread));
+        QVERIFY(Jxen::endWithProgram(named.thread, lcThreadOwner, "named worker"));
         // Each step goes on until its thread is asked to end (or the test
         // gives up, so that a failure does not hang it).
         QSemaphore begun;
@@ -184,6 +186,30 @@ private slots:
         QTRY_VERIFY(!recorded.worker && !named.worker);
         QVERIFY(record.threads().isEmpty());
         QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 0);
+    }
+
+    // From the program's end on no owner starts a thread: naming one to the
+    // end, alone or in an owner's record, answers false and keeps nothing,
+    // so that the owner deletes it instead of starting it; one an owner
+    // started already is let go, and the end's wait covers it.
+    void nothingIsNamedOnceTheEndHasBegun()
+    {
+        Worker running;
+        Jxen::setProgramEnded();
+        Jxen::WorkerThreads record(lcThreadOwner, "recorded worker");
+        auto unstarted = std::make_unique<QThread>();
+        QVERIFY(!record.add(unstarted.get()));
+        QVERIFY(!Jxen::endWithProgram(unstarted.get(), lcThreadOwner, "named worker"));
+        QVERIFY(record.threads().isEmpty());
+        QVERIFY(!unstarted->isRunning());
+        unstarted.reset();
+
+        QVERIFY(!record.add(running.thread));
+        QVERIFY(record.threads().isEmpty());
+        QVERIFY(!running.thread->parent());
+        QVERIFY(Jxen::waitForReleasedWorkerThreads(testsupport::kDefaultWaitMs));
+        QTRY_VERIFY(!running.thread);
+        QTRY_VERIFY(!running.worker);
     }
 
     void programEndBoundIsOneSetting()

@@ -4,6 +4,7 @@
 #include "StreamCapture.h"
 #include "TestSupport.h"
 #include "FileSizeLimit.h"
+#include "AppendOnlyFile.h"
 
 #include "SensorsAnalyticsSdk.h"
 
@@ -482,6 +483,34 @@ private slots:
         Sdk::Shutdown();
         for (const QByteArray& line : fileText(staging()).split('\n'))
             QVERIFY2(line.isEmpty() || QJsonDocument::fromJson(line).isObject(), line.constData());
+        QVERIFY(start());
+        QCOMPARE(eventsOf(Sdk::QueuedRecords()), QStringList({"first", "cut_short", "after"}));
+    }
+
+    // A record cut short that cannot be taken back (the file may not grow
+    // past a few bytes more and cannot be cut shorter) is told as such; the
+    // next record rewrites the file whole, so it holds whole lines only and a
+    // restart finds every record.
+    void aRecordCutShortIsToldAndTheFileWrittenWholeAgain()
+    {
+        QVERIFY(start());
+        QVERIFY(Sdk::Track("first"));
+        const QByteArray before = fileText(staging());
+        {
+            testsupport::AppendOnlyFile appendOnly(staging());
+            if (!appendOnly.active())
+                QSKIP("the file system or the user cannot make the staging file append-only");
+            testsupport::FileSizeLimit limit(rlim_t(before.size() + 10));
+            QVERIFY(limit.active());
+            testsupport::StreamCapture errors(2);
+            QVERIFY(Sdk::Track("cut_short"));
+            QVERIFY2(errors.text().contains("a part of a record stays in it"), errors.text().constData());
+        }
+        QCOMPARE(fileText(staging()).size(), before.size() + 10);
+        QVERIFY(Sdk::Track("after"));
+        for (const QByteArray& line : fileText(staging()).split('\n'))
+            QVERIFY2(line.isEmpty() || QJsonDocument::fromJson(line).isObject(), line.constData());
+        Sdk::Shutdown();
         QVERIFY(start());
         QCOMPARE(eventsOf(Sdk::QueuedRecords()), QStringList({"first", "cut_short", "after"}));
     }

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "AppendOnlyFile.h"
 #include "FileSizeLimit.h"
 
 #include "ReportTestHelpers.h"
@@ -232,6 +233,38 @@ private slots:
         for (const LogCapture::Line& line : log.lines())
             told = told || (line.type == QtWarningMsg && line.text.contains("cannot be written to the report file"));
         QVERIFY(told);
+    }
+
+    // A report cut short that cannot be taken back (the file may not grow
+    // past a few bytes more and cannot be cut shorter) is told as such, and
+    // the next report begins on a line of its own: it reads whole.
+    void aReportCutShortLeavesTheNextWhole()
+    {
+        QTemporaryDir dir;
+        const QString reports = dir.filePath(QStringLiteral("reports.jsonl"));
+        QCOMPARE(initWith(QByteArray(), 1.0, dir.path().toUtf8()), 0);
+        captureMessage("first");
+        const qint64 before = QFileInfo(reports).size();
+        LogCapture log;
+        {
+            testsupport::AppendOnlyFile appendOnly(reports);
+            if (!appendOnly.active())
+                QSKIP("the file system or the user cannot make the report file append-only");
+            testsupport::FileSizeLimit limit(rlim_t(before + 16));
+            QVERIFY(limit.active());
+            captureMessage("second, which does not fit");
+        }
+        QCOMPARE(QFileInfo(reports).size(), before + 16);
+        bool told = false;
+        for (const LogCapture::Line& line : log.lines())
+            told = told || (line.type == QtWarningMsg && line.text.contains("a part of it stays there"));
+        QVERIFY(told);
+        captureMessage("third");
+        const QList<QJsonObject> lines = readLines(reports);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.first().value(QStringLiteral("message")).toString(), QStringLiteral("first"));
+        QVERIFY(lines.at(1).isEmpty());  // the part left, no JSON object
+        QCOMPARE(lines.last().value(QStringLiteral("message")).toString(), QStringLiteral("third"));
     }
 
     void transactionsCollectTheirSpans()

@@ -21,6 +21,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <opencv2/core.hpp>
+
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
 using testsupport::RecordedRequest;
@@ -113,6 +115,7 @@ private slots:
     void largePicturesConvertInTheirOwnPixels_data();
     void largePicturesConvertInTheirOwnPixels();
     void conversionStopBetweenLayers();
+    void conversionEndsAtAnyLookAtItsStop();
     void conversionStoppedBeforeItBegins();
     void conversionEndsWhenItsThreadIsLetGo();
     void conversionOfUnreadableFile();
@@ -423,6 +426,50 @@ void TestImageProcess::conversionStopBetweenLayers()
     QCOMPARE(rec.lists.first().first().svgData, seen.last().svgData);
     thread->quit();
     QVERIFY(done.wait(10000) || done.count() == 1);
+}
+
+// A conversion looks at its stop before each of its steps and within the
+// long ones (the colour count, each layer's clustering and tracing): a stop
+// asked for at any of those looks ends it there, with no further layer, no
+// answer and no error (it looks once more at most, at the end of the step
+// that stopped). Unstopped, the same conversion gives its nine layers.
+void TestImageProcess::conversionEndsAtAnyLookAtItsStop()
+{
+    const QString path = fixture(QStringLiteral("looks.png"), ramp(96, 64));
+    // The clustering's generator is seeded alike for every run, so that each
+    // run makes the same looks.
+    const auto convert = [&path](ImageProcess& worker) {
+        cv::setRNGSeed(5);
+        worker.slot_imageConverToSVG(path, 9, false);
+    };
+    int looks = 0;
+    {
+        ImageProcess worker;
+        Recorder rec;
+        rec.watch(&worker);
+        worker.setStopLookObserver([&looks] { ++looks; });
+        convert(worker);
+        QCOMPARE(rec.layers.size(), 9);
+        QCOMPARE(rec.lists.size(), 1);
+    }
+    // Nine layers, each clustered in ten attempts of two rounds at least.
+    QVERIFY2(looks >= 9 * 10 * 2, qPrintable(QString::number(looks)));
+    for (const int at : {1, 2, 3, 4, 5, 6, looks / 9, looks / 3, looks / 2, looks - 1}) {
+        ImageProcess worker;
+        Recorder rec;
+        rec.watch(&worker);
+        int seen = 0;
+        worker.setStopLookObserver([&] {
+            if (++seen == at)
+                worker.stopConverSVG();
+        });
+        convert(worker);
+        const QString where = QStringLiteral("stopped at look %1 of %2, looked %3 times").arg(at).arg(looks).arg(seen);
+        QVERIFY2(seen == at || seen == at + 1, qPrintable(where));
+        QVERIFY2(rec.layers.size() < 9, qPrintable(where));
+        QVERIFY(rec.lists.isEmpty());
+        QVERIFY(rec.errors.isEmpty());
+    }
 }
 
 namespace {

@@ -208,6 +208,43 @@ private slots:
         QCOMPARE(shape->ix(), 5.0);
     }
 
+    // Another program's clipboard text may hold any number for a text's fit
+    // type or a picture's fill mode: one the enumeration does not name takes
+    // the field's default, one it names is kept.
+    void enumerationsOnlyTakeTheirValues_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<int>("fitType");
+        QTest::addColumn<int>("fillMode");
+        QTest::newRow("named values") << QByteArray(R"("itemFitType":2,"fillMode":2)")
+                                      << int(CanvasText::ItemAutoFitHeight) << int(CanvasImage::PreserveAspectCrop);
+        QTest::newRow("past the last") << QByteArray(R"("itemFitType":7,"fillMode":9)")
+                                       << int(CanvasText::ItemAutoFitWidth) << int(CanvasImage::Stretch);
+        QTest::newRow("below the first") << QByteArray(R"("itemFitType":-1,"fillMode":-1)")
+                                         << int(CanvasText::ItemAutoFitWidth) << int(CanvasImage::Stretch);
+        QTest::newRow("far past") << QByteArray(R"("itemFitType":2147483647,"fillMode":-2147483648)")
+                                  << int(CanvasText::ItemAutoFitWidth) << int(CanvasImage::Stretch);
+    }
+    void enumerationsOnlyTakeTheirValues()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(int, fitType);
+        QFETCH(int, fillMode);
+        CanvasPaper paper;
+        const QByteArray document =
+            R"({"formatVersion":2,"items":[{"type":"CanvasText","text":"a","x":1,"y":2,"w":30,"h":20,)" + fields
+            + R"(},{"type":"CanvasImage","x":1,"y":2,"w":30,"h":20,)" + fields + "}]}";
+        const QList<CanvasItem*> back = paper.deserializeItems(document);
+        QCOMPARE(back.size(), 2);
+        std::unique_ptr<CanvasItem> first(back.at(0));
+        std::unique_ptr<CanvasItem> second(back.at(1));
+        auto* text = qobject_cast<CanvasText*>(first.get());
+        auto* image = qobject_cast<CanvasImage*>(second.get());
+        QVERIFY(text && image);
+        QCOMPARE(int(text->itemFitType()), fitType);
+        QCOMPARE(int(image->fillMode()), fillMode);
+    }
+
     // Another program's clipboard text may hold any number: items beyond the
     // range a label keeps are left out, the paste's placement stays finite.
     void itemsPastTheNumberRangeAreSkipped()

@@ -8,6 +8,7 @@
 #include "CanvasCommandStack.h"
 #include "CanvasGroup.h"
 #include "CanvasImage.h"
+#include "CanvasText.h"
 #include "LabelConversion.h"
 #include "PaperFixture.h"
 
@@ -196,6 +197,53 @@ private slots:
         QCOMPARE(group->childIds().size(), 2);
         QVERIFY(group->width() > 0);
         QVERIFY(paper.groupGraphIsValid());
+    }
+
+    // A label file may hold any number for a picture's fill mode or a text's
+    // fit type: a fill mode the editor does not name takes the file's default
+    // (preserving the picture's aspect), a fit type it does not name leaves
+    // the text's own; named ones are kept.
+    void labelEnumerationsOnlyTakeTheirValues_data()
+    {
+        QTest::addColumn<int>("fileFillMode");
+        QTest::addColumn<int>("fileFitType");
+        QTest::addColumn<int>("fillMode");
+        QTest::addColumn<int>("fitType");
+        QTest::newRow("named values") << 2 << 0 << int(CanvasImage::PreserveAspectCrop) << int(CanvasText::ItemFixed);
+        QTest::newRow("past the last") << 9 << 7 << int(CanvasImage::PreserveAspectFit)
+                                       << int(CanvasText::ItemAutoFitWidth);
+        QTest::newRow("below the first") << -1 << -1 << int(CanvasImage::PreserveAspectFit)
+                                         << int(CanvasText::ItemAutoFitWidth);
+    }
+    void labelEnumerationsOnlyTakeTheirValues()
+    {
+        QFETCH(int, fileFillMode);
+        QFETCH(int, fileFitType);
+        QFETCH(int, fillMode);
+        QFETCH(int, fitType);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("numbers.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"controlInfos": [
+            {"id": "1", "type": "photo", "location": {"x": 1, "y": 2, "width": 10, "height": 10},
+             "photoInfo": {"fillMode": %1}},
+            {"id": "2", "type": "text", "location": {"x": 1, "y": 20, "width": 30, "height": 10},
+             "textInfo": {"text": "Hi", "itemFitType": %2}}
+        ]})")
+                       .arg(fileFillMode)
+                       .arg(fileFitType)
+                       .toUtf8());
+        file.close();
+        CanvasPaper paper;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no usable image source")));
+        QVERIFY(paper.loadFromFile(path));
+        QCOMPARE(paper.items().size(), 2);
+        auto* image = qobject_cast<CanvasImage*>(paper.items().at(0));
+        auto* text = qobject_cast<CanvasText*>(paper.items().at(1));
+        QVERIFY(image && text);
+        QCOMPARE(int(image->fillMode()), fillMode);
+        QCOMPARE(int(text->itemFitType()), fitType);
     }
 
     void failuresLeaveThePaperAndTheFile()

@@ -15,6 +15,7 @@
 #include "FontCache.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasParseThread.h"
+#include "WorkerThreadEnd.h"
 
 #include <QThread>
 
@@ -137,6 +138,20 @@ WorkerRun runWorker(const QString& fontId)
     t.run([fontId](JxCanvasParseThread* w) { w->slot_parseFontJson(fontId, QString(), QString()); });
     testsupport::waitUntil([&] { return run.seen.contains("error") || run.seen.contains("success"); }, 30000);
     return run;
+}
+
+// What the front tells the page, shows and hands to the canvas, in order.
+void recordFront(JxCanvasCommon& front, QStringList& seen)
+{
+    front.host().sendMsg = [&seen](const QString&, const QString& message, const QString& value) {
+        seen << message + "=" + value;
+    };
+    QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&seen] { seen << "show"; });
+    QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&seen] { seen << "hide"; });
+    QObject::connect(&front, &JxCanvasCommon::sigFontData,
+                     [&seen](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
+                         seen << "font:" + id;
+                     });
 }
 
 }  // namespace
@@ -369,16 +384,8 @@ private slots:
     {
         JxCanvasCommon front;
         QStringList seen;
-        front.host().sendMsg = [&](const QString&, const QString& message, const QString& value) {
-            seen << message + "=" + value;
-        };
+        recordFront(front, seen);
         front.host().drawText = [&](bool flag) { seen << QStringLiteral("drawText:%1").arg(flag); };
-        QObject::connect(&front, &JxCanvasCommon::sig_showLoading, [&] { seen << "show"; });
-        QObject::connect(&front, &JxCanvasCommon::sig_hideLoading, [&] { seen << "hide"; });
-        QObject::connect(&front, &JxCanvasCommon::sigFontData,
-                         [&](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
-                             seen << "font:" + id;
-                         });
         server.route("POST", "/font/app/queryFileByFontId",
                      FakeResponse::json(reply(record("H1", "Gui", kTime, "keys/regular"))));
         front.onAddFontToCanvas("H1");
@@ -395,6 +402,35 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return seen.contains("hide"); }, 30000));
         QCOMPARE(seen, (QStringList{"show", "hide", "resLoadstate=0"}));
         QVERIFY(!QFileInfo::exists(cacheFolder("Gone")));
+    }
+
+    // Once the program's end has begun no font loader starts: the road ends
+    // as a failed one (the page told, no font reaches the canvas), a folder
+    // made for the download goes, and a cached copy stays.
+    void guiVariantStartsNoLoaderOnceTheEndHasBegun_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("downloaded") << false;
+        QTest::newRow("cached") << true;
+    }
+    void guiVariantStartsNoLoaderOnceTheEndHasBegun()
+    {
+        QFETCH(bool, cached);
+        if (cached)
+            storeCopy("Late", "H3", kTime);
+        JxCanvasCommon front;
+        QStringList seen;
+        recordFront(front, seen);
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("H3", "Late", kTime, "keys/regular"))));
+        Jxen::setProgramEnded();
+        front.onAddFontToCanvas("H3");
+        const bool ended = testsupport::waitUntil([&] { return seen.contains("resLoadstate=0"); }, 30000);
+        Jxen::setProgramEnded(false);
+        QVERIFY(ended);
+        QCOMPARE(seen, (QStringList{"show", "hide", "resLoadstate=0"}));
+        QVERIFY(front.fontLoaderThreads().isEmpty());
+        QCOMPARE(QFileInfo::exists(cacheFolder("Late")), cached);
     }
 };
 
