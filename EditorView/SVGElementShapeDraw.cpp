@@ -335,12 +335,22 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
         }
         return;
     }
+    const QBrush brush = paintServerFill();
+    if (brush.style() == Qt::NoBrush)
+        return;
+    painter->setBrush(Qt::NoBrush);
+    const QPainterPath& path = GetPainterPath();
+    if (!path.isEmpty())
+        painter->fillPath(path, brush);
+}
+
+QBrush CSVGElementShape::paintServerFill()
+{
     CSVGElement* server =
         m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill"))) : nullptr;
     if (!server)
-        return;
+        return QBrush();
     m_pathChange = false;
-    painter->setBrush(Qt::NoBrush);
     const float opacity = global.atof_3(getUseStyle(L"fill-opacity"));
     // A paint server sized by the object's box spans the outline as it is
     // drawn (moves and transforms included). A text's glyphs are placed by
@@ -359,8 +369,13 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
     QBrush brush = paintServerBrush(server, box, opacity);
     if (!space.isIdentity())
         brush.setTransform(brush.transform() * space);
-    if (brush.style() != Qt::NoBrush && !path.isEmpty())
-        painter->fillPath(path, brush);
+    return brush;
+}
+
+QBrush CSVGElementShape::canvasFill()
+{
+    const QBrush single = GetSingleBrush();
+    return HasSingleBrush() ? single : paintServerFill();
 }
 
 QPen CSVGElementShape::lookPen(CSVGTextServices* text, double scale)

@@ -1059,6 +1059,9 @@ public:
     static QImage SVGFileAsImageBound(const std::wstring& svg);
     static QImage SVGFileAsImage(const std::wstring& svg, const std::wstring& type);
     static QImage SVGFileAsImage(const std::wstring& svg, const std::wstring& type, int width, int height);
+    // The same drawing, transparent, fitted into the size `sizeFor` gives
+    // for the root's size (read once); a null picture for an empty size.
+    static QImage SVGFileAsImage(const std::wstring& svg, const std::function<QSize(const QSize&)>& sizeFor);
 
     // ---- Layer visibility and small operations (SVGDocumentLayers.cpp) ----------------------
     // Sets "visibility" on the named elements (and on every descendant of a

@@ -1,7 +1,8 @@
 // The design rendered into a picture: every visible leaf drawn the way its
-// cut type looks on the mat (not with its screen styling; texts as the
-// canvas paints them), fitted with a margin and centred; and SVG text
-// rendered through a temporary document.
+// cut type looks on the mat (not with its screen styling; filled with the
+// colour, gradient or pattern the canvas fills it with; texts as the canvas
+// paints them), fitted with a margin and centred; and SVG text rendered
+// through a temporary document.
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
@@ -65,14 +66,14 @@ void penAndBrush(CSVGElementShape* leaf, float zoom, QPen& pen, QBrush& brush)
         pen.setWidthF(1.0);
         pen.setColor(kGuideColour);
     } else if (c == CTYPE_PC) {
-        brush = leaf->GetBrush();
+        brush = leaf->canvasFill();
         pen = leaf->getAttribute(L"pre-ctype") == CTYPE_HB.toStdWString() ? start : QPen(Qt::NoPen);
     } else if (c == CTYPE_WL) {
         pen = black(2.0);
     } else if (c == CTYPE_DK) {
         pen = black(1.0);
     } else {
-        brush = leaf->GetBrush();
+        brush = leaf->canvasFill();
         pen = black(1.0);
     }
 }
@@ -302,11 +303,12 @@ QImage CSVGDocument::SVGFileAsImage(const std::wstring& svg, const std::wstring&
     return image;
 }
 
-QImage CSVGDocument::SVGFileAsImage(const std::wstring& svg, const std::wstring&, int width, int height)
+namespace {
+
+// The drawing fitted into `size` (of at least a pixel a side), its
+// proportions kept, centred.
+QImage fittedDrawing(const TemporaryDrawing& drawing, const QSize& own, const QSize& size)
 {
-    TemporaryDrawing drawing(svg);
-    const QSize own = drawing.rootSize().expandedTo(QSize(1, 1));
-    const QSize size = width == -1 && height == -1 ? own : QSize(std::max(width, 1), std::max(height, 1));
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const double k = std::min(double(size.width()) / own.width(), double(size.height()) / own.height());
@@ -317,4 +319,24 @@ QImage CSVGDocument::SVGFileAsImage(const std::wstring& svg, const std::wstring&
     drawing.draw(painter, CSVGMatrix(static_cast<float>(k), 0, 0, static_cast<float>(k), static_cast<float>(dx),
                                      static_cast<float>(dy)));
     return image;
+}
+
+}  // namespace
+
+QImage CSVGDocument::SVGFileAsImage(const std::wstring& svg, const std::wstring&, int width, int height)
+{
+    TemporaryDrawing drawing(svg);
+    const QSize own = drawing.rootSize().expandedTo(QSize(1, 1));
+    const QSize size = width == -1 && height == -1 ? own : QSize(std::max(width, 1), std::max(height, 1));
+    return fittedDrawing(drawing, own, size);
+}
+
+QImage CSVGDocument::SVGFileAsImage(const std::wstring& svg, const std::function<QSize(const QSize&)>& sizeFor)
+{
+    TemporaryDrawing drawing(svg);
+    const QSize own = drawing.rootSize();
+    const QSize size = sizeFor ? sizeFor(own) : QSize();
+    if (size.isEmpty() || own.isEmpty())
+        return QImage();
+    return fittedDrawing(drawing, own, size);
 }

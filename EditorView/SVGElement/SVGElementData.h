@@ -83,6 +83,10 @@ struct STRUCT_ELEMENT_DATA {
     // "fill" and "stroke" name them as the shape does. Empty when the shape
     // paints with colours alone.
     QString paint;
+    // The brush of the gradient or pattern a shape (a text included) fills
+    // with, as the canvas paints it, in the coordinates of `path`; no brush
+    // when it fills with a colour (`brush`) or nothing.
+    QBrush paintFill;
 };
 typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
 

@@ -343,6 +343,9 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     if (m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Image && m_children.empty()
         && !RecordPaintScope::paintLeftOut())
         data.paint = paintMarkup(this);
+    if (m_nodeType != SVGNode::Image && m_children.empty() && !HasSingleBrush()
+        && getUseStyle(L"fill").find(L"url(") != std::wstring::npos)
+        data.paintFill = paintServerFill();
 
     if (m_nodeType == SVGNode::Image) {
         if (auto* picture = dynamic_cast<CSVGElementImage*>(this)) {

@@ -1,6 +1,7 @@
 // An element drawn into a picture of its own: the outlines of its leaves
-// scaled to fit the picture and centred, each leaf filled and stroked by its
-// cut type, pictures drawn as pictures, hidden leaves faded.
+// scaled to fit the picture and centred, each leaf filled (with the colour,
+// gradient or pattern the canvas fills it with) and stroked by its cut
+// type, pictures drawn as pictures, hidden leaves faded.
 
 #include "SVGElement.h"
 #include "SVGElementShape.h"
@@ -135,7 +136,7 @@ private:
     {
         const QString c = ctypeOf(leaf);
         const bool ownBrush = !hasNoFill(c);
-        brush = ownBrush ? leaf->GetBrush() : QBrush(Qt::NoBrush);
+        brush = ownBrush ? leaf->canvasFill() : QBrush(Qt::NoBrush);
         pen = penFor(leaf, c, column, m_widths, outline);
         if (isHidden(leaf)) {
             pen.setColor(faded(pen.color()));
@@ -179,7 +180,11 @@ private:
         choose(leaf, column, outline, pen, brush);
         m_painter.save();
         m_painter.setTransform(m_fit);
+        // A gradient or a pattern fades as a whole.
+        if (isHidden(leaf) && brush.style() != Qt::SolidPattern)
+            m_painter.setOpacity(0.3);
         m_painter.fillPath(path, brush);
+        m_painter.setOpacity(1);
         m_painter.resetTransform();
         m_painter.strokePath(m_fit.map(path), pen);
         m_painter.restore();

@@ -76,6 +76,15 @@ public:
     // of the painter's coordinates. Nothing for other shapes.
     void DrawTextLook(QPainter* painter, double scale);
 
+    // The brush of the gradient or pattern the shape's fill names, as Draw
+    // fills the outline with it (in the outline's coordinates, a paint of
+    // the object's box spanning the outline as drawn, a text's paint in its
+    // own space); no brush when the fill names none.
+    QBrush paintServerFill();
+    // What Draw fills the shape with, whatever its cut type: its colour,
+    // else the paint server's brush above (no brush for neither).
+    QBrush canvasFill();
+
     // Installs the clip paths of this element and its enclosing groups.
     void DoClipPath(QPainter* painter, const CSVGMatrix& matrix);
 

@@ -3,7 +3,8 @@
 // flatten merges show fixed icons; every other element is painted into a
 // 28 x 28 transparent picture on the background pool (below the GUI
 // thread's priority) from a copy of its record with paths of its own, with
-// pen and fill chosen by its cut type.
+// pen and fill chosen by its cut type (the fill in the colour, gradient or
+// pattern the canvas paints it with).
 
 #include "LayerCtrlFrameItem.h"
 #include "LayerRecords.h"
@@ -93,8 +94,8 @@ QPen tablePen(const QPen& base, const QString& ctype, PenCase which, qreal scale
     return pen;
 }
 
-// The brush rule: the record's fill (faded when hidden) unless the cut type
-// draws outlines only.
+// The brush rule: the record's fill colour (faded when hidden) unless the
+// cut type draws outlines only.
 QBrush fillBrush(const STRUCT_ELEMENT_DATA& record, const QString& ctype, bool noFill)
 {
     if (outlineOnly(ctype) || noFill)
@@ -102,6 +103,36 @@ QBrush fillBrush(const STRUCT_ELEMENT_DATA& record, const QString& ctype, bool n
     QBrush brush = record.brush;
     brush.setColor(faded(brush.color(), hidden(record)));
     return brush;
+}
+
+// Fills `outline`, the record's path under `fit`, by the brush rule: with
+// the gradient or pattern the canvas fills the element with where it has
+// one (laid over the outline by `fit` too), else with its colour; faded
+// when hidden.
+void fillOutline(QPainter& painter, const STRUCT_ELEMENT_DATA& record, const QString& ctype, bool noFill,
+                 const QTransform& fit, const QPainterPath& outline)
+{
+    if (record.paintFill.style() == Qt::NoBrush || outlineOnly(ctype) || noFill) {
+        painter.fillPath(outline, fillBrush(record, ctype, noFill));
+        return;
+    }
+    QBrush brush = record.paintFill;
+    brush.setTransform(brush.transform() * fit);
+    painter.save();
+    if (hidden(record))
+        painter.setOpacity(kHiddenAlpha);
+    painter.fillPath(outline, brush);
+    painter.restore();
+}
+
+// Whether a text's fill shows on its own in the picture: a colour that is
+// not about white, or a gradient or pattern.
+bool fillShows(const STRUCT_ELEMENT_DATA& record)
+{
+    if (record.paintFill.style() != Qt::NoBrush)
+        return true;
+    const QColor colour = record.brush.color();
+    return record.brush.style() != Qt::NoBrush && colour.alphaF() > 0.3 && colour.lightnessF() < 0.9;
 }
 
 struct Fit {
@@ -187,9 +218,11 @@ void drawFlatLeaf(QPainter& painter, const STRUCT_ELEMENT_DATA& leaf, const Fit&
             pen.setWidthF(pen.widthF() * fit.scale);
     }
     pen.setColor(faded(pen.color(), faint));
+    const QPainterPath outline = fit.transform.map(leaf.path);
+    fillOutline(painter, leaf, ctype, prePen, fit.transform, outline);
     painter.setPen(pen);
-    painter.setBrush(fillBrush(leaf, ctype, prePen));
-    painter.drawPath(fit.transform.map(leaf.path));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
 }
 
 QImage iconImage(const char* name)
@@ -241,21 +274,25 @@ QImage LayerCtrlFrameItem::renderThumbnail(const STRUCT_ELEMENT_DATA& record, co
         for (const STRUCT_ELEMENT_DATA& leaf : GetAllChildElementData(record))
             drawFlatLeaf(painter, leaf, fit);
     } else {
-        QBrush brush = fillBrush(record, ctype, false);
         const bool text = record.nodeType == SVGNode::Text;
         const bool merge = record.nodeType == SVGNode::Merge;
         const qreal guideWidth = merge ? (fit.thin ? 1 / fit.scale : 3) : 1;
-        // A text's outline is a whole pixel wide, as the canvas draws it: a
-        // text of white fill shows by it.
-        QPen pen = tablePen(base, ctype, which, fit.scale, 1, guideWidth);
+        // A text's outline is a whole pixel wide, as the canvas draws it,
+        // where a text shows by it (of a white fill or none); where its
+        // fill shows, a whole pixel would cover the small glyphs, and the
+        // outline is a trace of one.
+        constexpr qreal kTextTrace = 0.25;
+        const qreal plainWidth = text && fillShows(record) ? kTextTrace : 1;
+        QPen pen = tablePen(base, ctype, which, fit.scale, plainWidth, guideWidth);
+        bool noFill = false;
         if (text && which == PenCase::PrintThenCut && record.svgFont) {
             pen.setWidth(1);
             pen.setColor(QColor(attr(record, "fill")));
-            brush = QBrush(Qt::NoBrush);
+            noFill = true;
         }
         setPen(pen);
         const QPainterPath outline = fit.transform.map(record.path);
-        painter.fillPath(outline, brush);
+        fillOutline(painter, record, ctype, noFill, fit.transform, outline);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(outline);
     }

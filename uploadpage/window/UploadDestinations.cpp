@@ -16,6 +16,7 @@
 #include "JxConfigManager.h"
 #include "JxToast.h"
 #include "JxTrack.h"
+#include "SVGDocument/SVGDocument.h"
 #include "UploadDBManager.h"
 #include "UploadPageHost.h"
 #include "DorvikLog.h"
@@ -29,12 +30,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QSvgRenderer>
 #include <QThread>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -379,17 +377,11 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
     const QString thumbPath = folder + QDir::separator() + id + QStringLiteral("_thumb.png");
     const bool copied = FileUtil::copyFile(data.svgPath, svgCopy);
 
-    QSvgRenderer renderer(data.svgPath);
-    const QSize size = thumbnailSize(renderer.defaultSize());
-    bool thumbSaved = false;
-    if (renderer.isValid() && !size.isEmpty()) {
-        QPixmap thumb(size);
-        thumb.fill(Qt::transparent);
-        QPainter painter(&thumb);
-        renderer.render(&painter);
-        painter.end();
-        thumbSaved = FileUtil::saveImage(thumb.toImage(), thumbPath);
-    }
+    // The history's picture paints the file as the canvas will (its
+    // gradients and patterns included).
+    const QImage thumb = CSVGDocument::SVGFileAsImage(QString::fromUtf8(readSvg(data.svgPath)).toStdWString(),
+                                                      &UploadPageWindow::thumbnailSize);
+    const bool thumbSaved = !thumb.isNull() && FileUtil::saveImage(thumb, thumbPath);
     if (!thumbSaved)
         qCDebug(lcDorvik) << "thumb.png error";
 

@@ -4,6 +4,8 @@
 
 #include "TestSupport.h"
 
+#include "PaintedDesign.h"
+
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
@@ -156,6 +158,44 @@ private slots:
             QVERIFY2(tinted(edge, outline), qPrintable(describe(edge)));
         else
             QVERIFY2(transparent(edge), qPrintable(describe(edge)));
+    }
+
+    // The design's picture (the project card's at 450, the finished job's
+    // at 1000, the uploaded project's at 220) paints each element as the
+    // canvas does: gradients, a pattern, a red text and a plain colour.
+    void designPicturePaintsAsTheCanvas_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("project card") << 450;
+        QTest::newRow("all done") << 1000;
+        QTest::newRow("uploaded project") << 220;
+    }
+
+    void designPicturePaintsAsTheCanvas()
+    {
+        QFETCH(int, side);
+        CSVGDocument doc;
+        const std::vector<CSVGElementShape*> leaves = paintfixture::load(doc);
+        QCOMPARE(leaves.size(), paintfixture::elements().size());
+        QRectF design;
+        for (CSVGElementShape* leaf : leaves)
+            design |= paintfixture::drawnBox(leaf);
+        // The design with its margin of 20, fitted into the picture and
+        // centred.
+        const QRectF area = design.adjusted(-20, -20, 20, 20);
+        const QImage picture = doc.SaveElementImage(side, side);
+        const double k = side / std::max(area.width(), area.height());
+        // The canvas zoomed to the picture's size.
+        const QImage reference = paintfixture::canvas(doc, leaves, area, k);
+        const QTransform fit = QTransform::fromTranslate(-area.center().x(), -area.center().y())
+                               * QTransform::fromScale(k, k) * QTransform::fromTranslate(side / 2.0, side / 2.0);
+        QString failed;
+        for (size_t i = 0; i < leaves.size(); ++i) {
+            const QRectF box = paintfixture::drawnBox(leaves[i]);
+            const QRectF zoomed((box.topLeft() - area.topLeft()) * k, box.size() * k);
+            failed += paintfixture::comparePaint(picture, fit.mapRect(box), reference, zoomed, i, 32);
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     void emptyDesignGivesATransparentPicture()

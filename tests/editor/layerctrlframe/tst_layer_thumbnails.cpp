@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "LayerFixtures.h"
+#include "PaintedDesign.h"
 #include "ThreadCopy.h"
 
 #include <QLabel>
@@ -47,6 +48,31 @@ class tst_layer_thumbnails : public QObject {
 
 private slots:
     void cleanup() { settleThumbnails(); }
+
+    // A row's picture of each element of a design paints it as the canvas
+    // does at its own size: gradients, a pattern, a red text and a plain
+    // colour, each fitted into the 28 x 28 picture and centred (a text's
+    // glyphs in their colour, as they show on the canvas, though a canvas
+    // zoomed out as far would outline them in black).
+    void picturesPaintAsTheCanvas()
+    {
+        CSVGDocument doc;
+        const std::vector<CSVGElementShape*> leaves = paintfixture::load(doc);
+        QCOMPARE(leaves.size(), paintfixture::elements().size());
+        QString failed;
+        for (size_t i = 0; i < leaves.size(); ++i) {
+            const STRUCT_ELEMENT_DATA record = leaves[i]->getElementInfo();
+            const QImage picture = LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("e"));
+            const QRectF box = paintfixture::drawnBox(leaves[i]);
+            const QRectF area = box.adjusted(-2, -2, 2, 2);
+            const QImage reference = paintfixture::canvas(doc, {leaves[i]}, area);
+            const double k = 28 / std::max(box.width(), box.height());
+            QRectF shown(0, 0, box.width() * k, box.height() * k);
+            shown.moveCenter(QPointF(14, 14));
+            failed += paintfixture::comparePaint(picture, shown, reference, box.translated(-area.topLeft()), i, 48);
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
 
     void fitAndCentre_data()
     {

@@ -13,6 +13,7 @@
 #include "JxWarningWidget.h"
 #include "ChoseConverPageView.h"
 #include "LibraryFixture.h"
+#include "PaintedDesign.h"
 #include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
@@ -576,6 +577,47 @@ private slots:
         QCOMPARE(rows.size(), 1);
         const QImage saved(rows.first().thumbnailFileUrl);
         QCOMPARE(saved.isNull() ? QSize() : saved.size(), thumb);
+    }
+
+    // The history's picture of an uploaded SVG paints each shape as the
+    // canvas paints it once the SVG is on it: gradients, a pattern, a red
+    // text and a plain colour.
+    void historyPicturePaintsAsTheCanvas()
+    {
+        const QString path = files->filePath(QStringLiteral("paint.svg"));
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(paintfixture::file()) > 0);
+        copy.close();
+        UploadPageWindow window;
+        window.slot_uploadLocalSvg(svgRecord(path, "paint"));
+        const QList<SourceImageInfo> rows = UploadDBManager::instance()->queryImageList(1, 15);
+        QCOMPARE(rows.size(), 1);
+        const QImage picture(rows.first().thumbnailFileUrl);
+        // The file is 300 x 200.
+        QCOMPARE(picture.size(), QSize(256, 170));
+        const double k = 256.0 / 300;
+
+        CSVGDocument doc;
+        const std::vector<CSVGElementShape*> leaves = paintfixture::load(doc);
+        QCOMPARE(leaves.size(), paintfixture::elements().size());
+        QRectF design;
+        for (CSVGElementShape* leaf : leaves)
+            design |= paintfixture::drawnBox(leaf);
+        const QRectF area = design.adjusted(-2, -2, 2, 2);
+        // The canvas zoomed to the picture's size.
+        const QImage reference = paintfixture::canvas(doc, leaves, area, k);
+        // Where the upload placed the file on the canvas.
+        const QPointF moved = paintfixture::drawnBox(leaves.front()).topLeft()
+                              - paintfixture::elements().front().box.topLeft();
+        QString failed;
+        for (size_t i = 0; i < leaves.size(); ++i) {
+            const QRectF box = paintfixture::drawnBox(leaves[i]);
+            const QRectF inFile = box.translated(-moved);
+            const QRectF shown(inFile.topLeft() * k, inFile.size() * k);
+            const QRectF zoomed((box.topLeft() - area.topLeft()) * k, box.size() * k);
+            failed += paintfixture::comparePaint(picture, shown, reference, zoomed, i, 32);
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
     void failedSaveRemovesBothFiles_data()
