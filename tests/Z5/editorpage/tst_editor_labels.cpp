@@ -33,8 +33,14 @@ namespace {
 
 const QString kLongFontName = QStringLiteral("Noto Sans CJK JP Medium Condensed");
 
-bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
-bool isTextInput(const QQuickItem* item) { return item->inherits("QQuickTextInput"); }
+bool isText(const QQuickItem* item)
+{
+    return item->inherits("QQuickText");
+}
+bool isTextInput(const QQuickItem* item)
+{
+    return item->inherits("QQuickTextInput");
+}
 
 // Whether an item and every item above it up to the root shows.
 bool showsUnder(const QQuickItem* item, const QQuickItem* root)
@@ -52,8 +58,7 @@ void collectShown(QQuickItem* item, QQuickItem* root, QList<QQuickItem*>* out)
 {
     if (!item || !item->isVisible())
         return;
-    if ((isText(item) || isTextInput(item)) && showsUnder(item, root)
-        && !item->property("text").toString().isEmpty())
+    if ((isText(item) || isTextInput(item)) && showsUnder(item, root) && !item->property("text").toString().isEmpty())
         out->append(item);
     for (QQuickItem* child : item->childItems())
         collectShown(child, root, out);
@@ -119,10 +124,7 @@ private:
     QObject* m_titleBar = nullptr;
 
     QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
-    CanvasPaper* paper() const
-    {
-        return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>());
-    }
+    CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
     QQuickItem* find(const QString& name) const
     {
         QList<QQuickItem*> all;
@@ -169,8 +171,8 @@ private:
                                       : item->objectName();
             if (isTextInput(item)) {
                 // A field: its whole value inside its paddings.
-                const qreal room = item->width() - item->property("leftPadding").toReal()
-                                   - item->property("rightPadding").toReal();
+                const qreal room =
+                    item->width() - item->property("leftPadding").toReal() - item->property("rightPadding").toReal();
                 if (item->property("contentWidth").toReal() > room + 0.5)
                     out << QStringLiteral("field %1 cuts \"%2\" (%3 > %4)")
                                .arg(where, text)
@@ -302,7 +304,8 @@ private slots:
         // the one-line width of its texts.
         QVERIFY2(panel->width() >= 236 && panel->width() <= 260, qPrintable(QString::number(panel->width())));
         // Arabic: the label on the right of its field.
-        QQuickItem* sizeLabel = find(QStringLiteral("textFontSize"))->findChild<QQuickItem*>(QStringLiteral("fieldLabel"));
+        QQuickItem* sizeLabel =
+            find(QStringLiteral("textFontSize"))->findChild<QQuickItem*>(QStringLiteral("fieldLabel"));
         QVERIFY(sizeLabel);
         QCOMPARE(sceneRect(sizeLabel).center().x() > sceneRect(size).center().x(), code == QLatin1String("ar"));
 

@@ -607,8 +607,8 @@ private slots:
         // The canvas zoomed to the picture's size.
         const QImage reference = paintfixture::canvas(doc, leaves, area, k);
         // Where the upload placed the file on the canvas.
-        const QPointF moved = paintfixture::drawnBox(leaves.front()).topLeft()
-                              - paintfixture::elements().front().box.topLeft();
+        const QPointF moved =
+            paintfixture::drawnBox(leaves.front()).topLeft() - paintfixture::elements().front().box.topLeft();
         QString failed;
         for (size_t i = 0; i < leaves.size(); ++i) {
             const QRectF box = paintfixture::drawnBox(leaves[i]);
