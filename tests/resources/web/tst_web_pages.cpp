@@ -882,28 +882,33 @@ private slots:
         const QString restoredText = QStringLiteral("Your design that was not saved is back on the canvas.");
         const QString matDoneText = QStringLiteral("This mat is done. Unload it and load the next mat.");
         QTest::newRow("restored, on the canvas") << restored << "true" << restoredText;
-        QTest::newRow("restored, then make") << restored + QStringList{make} << "false" << "";
+        QTest::newRow("restored, then make") << restored + QStringList{make} << "false"
+                                             << "";
         QTest::newRow("restored, then make and its steps")
             << restored + QStringList{make, "startCut|", "onMakeUnload|1"} << "true"
             << "The mat was unloaded. Choose the material again to go on.";
         QTest::newRow("restored, then home") << restored + QStringList{"titlerbarClick|[0, false]"} << "false"
                                              << "";
         QTest::newRow("mat done, on the make page") << matDone << "true" << matDoneText;
-        QTest::newRow("mat done, then the canvas") << matDone + QStringList{"onHideMakePage|"} << "false" << "";
+        QTest::newRow("mat done, then the canvas") << matDone + QStringList{"onHideMakePage|"} << "false"
+                                                   << "";
         QTest::newRow("mat done, then the canvas tab")
-            << matDone + QStringList{"titlerbarClick|[1, false, false]"} << "false" << "";
+            << matDone + QStringList{"titlerbarClick|[1, false, false]"} << "false"
+            << "";
         QTest::newRow("mat done, then the next mat")
-            << matDone + QStringList{R"(onMakeSelectChange|{"typeList":["_ct_jc"]})"} << "false" << "";
+            << matDone + QStringList{R"(onMakeSelectChange|{"typeList":["_ct_jc"]})"} << "false"
+            << "";
         QTest::newRow("sheet printed, then the cut") << QStringList{make, "getPrintStatus|1", "startCut|"} << "false"
                                                      << "";
-        QTest::newRow("disconnected, connected again")
-            << QStringList{make, disconnected, "DeviceConnect|1"} << "false" << "";
+        QTest::newRow("disconnected, connected again") << QStringList{make, disconnected, "DeviceConnect|1"} << "false"
+                                                       << "";
         QTest::newRow("disconnected, still") << QStringList{make, disconnected, "DeviceConnect|0"} << "true"
                                              << "The machine was disconnected.";
         QTest::newRow("disconnected, then home")
-            << QStringList{make, disconnected, "titlerbarClick|[0, false]"} << "false" << "";
-        QTest::newRow("disconnected, make page hidden")
-            << QStringList{make, disconnected, "onHideMakePage|"} << "false" << "";
+            << QStringList{make, disconnected, "titlerbarClick|[0, false]"} << "false"
+            << "";
+        QTest::newRow("disconnected, make page hidden") << QStringList{make, disconnected, "onHideMakePage|"} << "false"
+                                                        << "";
         QTest::newRow("disconnected, make tab")
             << QStringList{make, disconnected, "titlerbarClick|[1, true, true]"} << "true"
             << "The machine was disconnected.";
