@@ -4,6 +4,7 @@
 // rectangles.
 
 #include "canvasview.h"
+#include "NumberText.h"
 
 #include "Common.h"
 #include "DorvikLog.h"
@@ -39,11 +40,11 @@ QRectF rounded(double x, double y, double w, double h)
 QString rulerLabel(int i, bool inch)
 {
     if (!inch)
-        return QString::number(i);
+        return NumberText::number(i, 0);
     const float value = float(i) * 0.5f;
     if (value != std::floor(value))
         return QString();
-    return QString::number(value, 'g', 6);
+    return NumberText::number(value, 0);
 }
 
 QPixmap scaledInto(const QPixmap& pixmap, int w, int h)
@@ -144,7 +145,7 @@ void CanvasView::drawGeneralPlate(QPainter& painter, const QColor& line)
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor labelColor = m_plateStyle == PlateStyle_None ? QColor(QStringLiteral("#000000")) : QColor(Qt::white);
-    const QString unit = inch ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString unit = NumberText::unit(inch);
     painter.setBrush(Qt::NoBrush);
     const int n = int(I.width() / s);
     for (int i = 0; i <= n; ++i) {

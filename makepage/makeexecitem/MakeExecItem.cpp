@@ -1,4 +1,5 @@
 #include "MakeExecItem.h"
+#include "NumberText.h"
 
 #include "AppConstants.h"
 #include "Common.h"
@@ -283,11 +284,8 @@ void MakeExecItem::renderSize(bool inch)
 {
     if (!m_sizeLabel)
         return;
-    const QString unit = inch ? tr("cut_Inch") : tr("cut_Cm");
-    m_sizeLabel->setText(tr("Size: ")
-                         + QStringLiteral("%1 %2 x %3 %4 (%5)")
-                               .arg(QString::number(m_sizeWidth, 'g', 6), unit, QString::number(m_sizeHeight, 'g', 6),
-                                    unit, m_sizeName));
+    m_sizeLabel->setText(tr("Size: ") + NumberText::size(m_sizeWidth, m_sizeHeight, inch)
+                         + QStringLiteral(" (%1)").arg(m_sizeName));
 }
 
 void MakeExecItem::setSelectState(bool selected)

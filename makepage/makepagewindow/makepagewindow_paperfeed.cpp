@@ -4,6 +4,7 @@
 // the next unfinished mat and the mat check for the calibration window.
 
 #include "makepagewindow.h"
+#include "NumberText.h"
 
 #include "Common.h"
 #include "CutReportContext.h"
@@ -142,8 +143,7 @@ void MakePageWindow::slot_readyPaperSuccess(bool success)
 QString MakePageWindow::matSizeText(const STRUCT_BASE_PLATE_DATA& plate, bool inch)
 {
     const QSizeF size = plate.usableSize(inch);
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
-                                         inch ? tr("cut_inch") : tr("cut_cm"));
+    return NumberText::size(size.width(), size.height(), inch);
 }
 
 MakeWarningWidgetK7* MakePageWindow::showMatSizeWarning(MaterSetWidget* card)

@@ -239,8 +239,9 @@ private:
     void connectPlateSizeCombo(bool on);
     void setNoneItemData();
     void followPlate(const STRUCT_BASE_PLATE_DATA& reference, const STRUCT_ADAPTER_SIZES_DATA& size);
-    QString sizeText(double w, double h, const QString& unit) const;
-    void refreshLengthLabel(bool unitAfterBoth);
+    QString sizeText(double w, double h) const;
+    void refreshLengthLabel();
+    QString lengthRowSize() const;
     void onLengthEditingFinished();
     void onFocusChanged(QWidget* old, QWidget* now);
     void applyTypedLength(bool enterPath);

@@ -8,6 +8,7 @@
 // exactly 21.6 in double precision.
 
 #include "matersetwidget.h"
+#include "NumberText.h"
 
 #include "MatLengthLimit.h"
 
@@ -74,20 +75,18 @@ double MaterSetWidget::noMatMaxLength()
 
 QString MaterSetWidget::unitWord() const
 {
-    return Common::Instance()->getMetric() ? tr("cut_Inch") : tr("cut_cm");
+    return NumberText::unit(Common::Instance()->getMetric());
 }
 
 QString MaterSetWidget::lengthText(double cm) const
 {
-    return QString::number(Common::Instance()->getMetric() ? cm * kInchPerCm : cm, 'f', 2);
+    return NumberText::number(Common::Instance()->getMetric() ? cm * kInchPerCm : cm, 2);
 }
 
-QString MaterSetWidget::sizeText(double w, double h, const QString& unit) const
+QString MaterSetWidget::sizeText(double w, double h) const
 {
     const bool inch = Common::Instance()->getMetric();
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2),
-                                         Common::formatDouble(inch ? h * kInchPerCm : h, 2),
-                                         inch ? tr("cut_Inch") : unit);
+    return NumberText::size(inch ? w * kInchPerCm : w, inch ? h * kInchPerCm : h, inch);
 }
 
 void MaterSetWidget::connectPlateTypeCombo(bool on)
@@ -261,7 +260,6 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
     const double ew = roundTo2(maxRect.width() / U);
     const double eh = roundTo2(maxRect.height() / U);
     const STRUCT_EDGE_DATA& c = m_plateData.contentOffset;
-    const QString cm = QStringLiteral("cm");
     Common* common = Common::Instance();
 
     // The first listed size at least as large as the chosen one.
@@ -282,7 +280,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
         if (!m_cutPadAfterPrinting || isCard(m_plateData)) {
             for (const STRUCT_ADAPTER_SIZES_DATA& a : m_plateData.adapterSizes)
                 if (fitsInto(ew, eh, a.width, a.height, c))
-                    combo->addItem(sizeText(a.width, a.height, cm), QVariant::fromValue(a));
+                    combo->addItem(sizeText(a.width, a.height), QVariant::fromValue(a));
             chooseSize(isCard(m_plateData));
         } else {
             bool found = false;
@@ -306,7 +304,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
                         shown << own;
                 }
                 for (const STRUCT_ADAPTER_SIZES_DATA& a : shown) {
-                    combo->addItem(sizeText(a.width, a.height, cm) + QStringLiteral(" (%1)").arg(p.name),
+                    combo->addItem(sizeText(a.width, a.height) + QStringLiteral(" (%1)").arg(p.name),
                                    QVariant::fromValue(p));
                     if (p.width == m_paperData.width && p.height == m_paperData.height) {
                         combo->setCurrentIndex(combo->count() - 1);
@@ -341,7 +339,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
         if (m_pLengthWidthLabel) {
             m_pLengthWidthLabel->setText(lengthText(m_plateData.width));
             m_pLengthEdit->setText(lengthText(m_plateData.height));
-            refreshLengthLabel(false);
+            refreshLengthLabel();
         }
         m_adapterSizeData.width = m_plateData.width;
         m_adapterSizeData.height = m_plateData.height;
@@ -352,15 +350,19 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
     connectPlateSizeCombo(true);
 }
 
-// The size label of the length row: width "x" length unit, or with the unit
-// after both numbers.
-void MaterSetWidget::refreshLengthLabel(bool unitAfterBoth)
+// The size label of the length row: the width and the length shown, as
+// every size is written.
+void MaterSetWidget::refreshLengthLabel()
 {
     if (!m_pPlateSizeLabel || !m_pLengthWidthLabel)
         return;
-    const QString unit = m_pLengthUnitLabel->text();
-    m_pPlateSizeLabel->setText(m_pLengthWidthLabel->text() + (unitAfterBoth ? unit : QString()) + QStringLiteral("x")
-                               + m_pLengthEdit->text() + unit);
+    m_pPlateSizeLabel->setText(lengthRowSize());
+}
+
+QString MaterSetWidget::lengthRowSize() const
+{
+    return NumberText::size(NumberText::parse(m_pLengthWidthLabel->text()), NumberText::parse(m_pLengthEdit->text()),
+                            Common::Instance()->getMetric());
 }
 
 // ---- content rectangle and lookups ---------------------------------------------------
@@ -499,7 +501,7 @@ void MaterSetWidget::slot_plateChanged(int index)
     } else {
         m_pLengthEdit->setText(lengthText(m_plateData.height));
         m_pLengthWidthLabel->setText(lengthText(m_plateData.width));
-        refreshLengthLabel(true);
+        refreshLengthLabel();
         m_adapterSizeData.width = m_plateData.width;
         m_adapterSizeData.height = m_plateData.height;
         m_pSizeStack->setCurrentIndex(1);
@@ -558,7 +560,7 @@ void MaterSetWidget::setAdapterSizeData(const STRUCT_ADAPTER_SIZES_DATA& size)
     m_adapterSizeData = size;
     if (isNone(m_plateData) && m_pLengthEdit) {
         m_pLengthEdit->setText(lengthText(size.height));
-        refreshLengthLabel(false);
+        refreshLengthLabel();
         m_plateData.width = size.width;
         m_plateData.height = size.height;
         setNoneItemData();
@@ -625,7 +627,7 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
         return;
     }
     bool ok = false;
-    float v = m_pLengthEdit->text().toFloat(&ok);
+    float v = float(NumberText::parse(m_pLengthEdit->text(), &ok));
     if (!ok)
         v = 0;
     if (inch)
@@ -655,8 +657,8 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
             m_pLengthEdit->setText(lengthText(needCm));
             length = needCm;
         } else {
-            const double shown = focusText().toDouble();
-            m_pLengthEdit->setText(QString::number(shown, 'f', 2));
+            const double shown = NumberText::parse(focusText());
+            m_pLengthEdit->setText(NumberText::number(shown, 2));
             length = inch ? shown / kInchPerCm : shown;
         }
     } else {
@@ -676,7 +678,7 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
 void MaterSetWidget::metricChange(bool inch)
 {
     const double f = inch ? kInchPerCm : 1.0;
-    const QString unit = inch ? tr("cut_Inch") : tr("cut_cm");
+    const QString unit = NumberText::unit(inch);
     if (!isNone(m_plateData)) {
         if (!m_pPlateSizeCombo || m_pPlateSizeCombo->count() == 0)
             return;
@@ -700,9 +702,7 @@ void MaterSetWidget::metricChange(bool inch)
                 w = a.width;
                 h = a.height;
             }
-            m_pPlateSizeCombo->setItemText(
-                i, QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2), unit)
-                       + tail);
+            m_pPlateSizeCombo->setItemText(i, NumberText::size(w * f, h * f, inch) + tail);
         }
         return;
     }
@@ -710,8 +710,8 @@ void MaterSetWidget::metricChange(bool inch)
         return;
     m_pLengthEdit->setValidator(
         new QDoubleValidator(inch ? 2.49 : double(kNoMatMinLength), m_plateData.height * f, 3, m_pLengthEdit));
-    m_pLengthWidthLabel->setText(QString::number(m_adapterSizeData.width * f, 'f', 2));
-    m_pLengthEdit->setText(QString::number(m_adapterSizeData.height * f, 'f', 2));
+    m_pLengthWidthLabel->setText(NumberText::number(m_adapterSizeData.width * f, 2));
+    m_pLengthEdit->setText(NumberText::number(m_adapterSizeData.height * f, 2));
     m_pLengthUnitLabel->setText(unit);
-    refreshLengthLabel(false);
+    refreshLengthLabel();
 }

@@ -1,4 +1,5 @@
 #include "matpreview.h"
+#include "NumberText.h"
 
 #include "Common.h"
 #include "CutTypes.h"
@@ -44,8 +45,8 @@ qreal labelWidth(const QFontMetricsF& metrics, const QString& text)
 QString rulerLabel(int i, bool inch)
 {
     if (!inch)
-        return QString::number(i);
-    return i % 2 == 0 ? QString::number(i / 2) : QString();
+        return NumberText::number(i, 0);
+    return i % 2 == 0 ? NumberText::number(i / 2, 0) : QString();
 }
 
 struct Geometry {
@@ -118,7 +119,7 @@ void drawRulers(QPainter& p, const Geometry& g, const QRectF& I, const QColor& l
     p.setFont(font);
     const QFontMetricsF metrics(font);
     p.setBrush(Qt::NoBrush);
-    const QString unit = inch ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString unit = NumberText::unit(inch);
     const int n = int((g.W - g.Lb - g.Rb) / step);
     for (int i = 0; i <= n; ++i) {
         const double x = I.x() + i * step;

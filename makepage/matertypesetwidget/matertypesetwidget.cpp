@@ -1,4 +1,5 @@
 #include "matertypesetwidget.h"
+#include "NumberText.h"
 
 #include "Common.h"
 #include "matersetresources.h"
@@ -30,12 +31,8 @@ QString MaterTypeSetItemWidget::textFor(bool inch) const
         return QString();
     const double w = p.width - (p.border.left + p.border.right);
     const double h = p.height - (p.border.top + p.border.bottom);
-    if (inch)
-        return tr("cut_OnMat")
-               + QStringLiteral("-%1%2x%3%4")
-                     .arg(QString::number(w * 0.39375, 'f', 2), tr("cut_Inch"), QString::number(h * 0.39375, 'f', 2),
-                          tr("cut_Inch"));
-    return tr("cut_OnMat") + QStringLiteral("-%1%2x%3%4").arg(w).arg(tr("cut_Cm")).arg(h).arg(tr("cut_Cm"));
+    const double f = inch ? 0.39375 : 1.0;
+    return tr("cut_OnMat") + QStringLiteral(" ") + NumberText::size(w * f, h * f, inch);
 }
 
 void MaterTypeSetItemWidget::setPlateData(const STRUCT_BASE_PLATE_DATA& plate)

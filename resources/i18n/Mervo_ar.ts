@@ -433,10 +433,6 @@
             <translation>مخفي</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>بوصة</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>الألواح</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>تخطي المعايرة</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>توقف القص لأن الأداة أُعيقت. أزل أي عائق وافحص الأداة، ثم حاول مرة أخرى.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>على اللوح الطويل</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>بوصة</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>قص</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>على اللوح</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>بوصة</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>اضغط زر البدء الوامض لضبط سرعة القص تلقائيًا</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>بوصة</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>الأسود</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>إعادة التوصيل</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>حسنًا</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>نص مُدخل من الويب</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -433,10 +433,6 @@
             <translation>Ausgeblendet</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>Matten</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>Kalibrierung überspringen</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>Der Schnitt wurde angehalten, weil das Werkzeug blockiert war. Entfernen Sie das Hindernis, prüfen Sie das Werkzeug und versuchen Sie es erneut.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>Auf langer Matte</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>Schneiden</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>Auf Matte</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>Zoll</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>Drücken Sie die blinkende Starttaste, um die Schneidegeschwindigkeit automatisch einzustellen</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>Schwarz</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>Neu verbinden</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>Verstanden</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Eingabetext aus dem Web</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Zoll</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

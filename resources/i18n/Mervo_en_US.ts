@@ -437,10 +437,6 @@
         <translation>Hidden</translation>
     </message>
     <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
         <source>cut_MatCount</source>
         <translation>Mats</translation>
     </message>
@@ -451,10 +447,6 @@
     <message>
         <source>cut_Skip_Calibration</source>
         <translation>Skip calibration</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
     </message>
     <message>
         <source>cut_confirmmat_click</source>
@@ -535,10 +527,6 @@
     <message>
         <source>cut_bladeobstacles</source>
         <translation>The cut stopped because the tool was blocked. Remove any obstacle and check the tool, then try again.</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
     </message>
     <message>
         <source>cut_cutError</source>
@@ -729,14 +717,6 @@
         <translation>On long mat</translation>
     </message>
     <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
         <source>cut_base</source>
         <translation>Cut</translation>
     </message>
@@ -848,14 +828,6 @@
     <message>
         <source>cut_OnMat</source>
         <translation>On mat</translation>
-    </message>
-    <message>
-        <source>cut_Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
     </message>
 </context>
 <context>
@@ -1705,14 +1677,6 @@
         <translation>Automatically set the cutting speed by pressing the flashing start button</translation>
     </message>
     <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>black</source>
         <translation>black</translation>
     </message>
@@ -1821,14 +1785,6 @@
     <message>
         <source>cut_UpgradeReconnect</source>
         <translation>Reconnect</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
     </message>
     <message>
         <source>cut_WidthExceeds</source>
@@ -5600,6 +5556,10 @@
         <source>cut_I_know</source>
         <translation>Got it</translation>
     </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
 </context>
 <context>
     <name>UploadSavePageView</name>
@@ -6465,6 +6425,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Input text from web</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>in</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -433,10 +433,6 @@
             <translation>Oculto</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>pulg.</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>Tapetes</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>Omitir calibración</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>El corte se detuvo porque la herramienta estaba bloqueada. Retire cualquier obstáculo, revise la herramienta e inténtelo de nuevo.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>En tapete largo</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>pulg.</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>Cortar</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>En tapete</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>pulg.</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>Pulse el botón de inicio parpadeante para ajustar automáticamente la velocidad de corte</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>pulg.</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>negro</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>Reconectar</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>Entendido</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Texto introducido desde la web</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>pulg.</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

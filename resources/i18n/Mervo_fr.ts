@@ -433,10 +433,6 @@
             <translation>Masqué</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>po</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>Tapis</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>Passer l'étalonnage</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>La découpe s'est arrêtée car l'outil était bloqué. Retirez tout obstacle et vérifiez l'outil, puis réessayez.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>po</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>Sur tapis long</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>po</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>Découper</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>Sur tapis</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>po</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>Appuyez sur le bouton de démarrage clignotant pour régler automatiquement la vitesse de coupe</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>po</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>noir</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>Reconnecter</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>po</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>J'ai compris</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Texte saisi depuis le web</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>po</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -433,10 +433,6 @@
             <translation>Скрытые</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>дюйм</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>Коврики</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>Пропустить калибровку</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>Резка остановлена: инструмент заблокирован. Уберите препятствие, проверьте инструмент и повторите попытку.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>На длинном коврике</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>дюйм</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>Резка</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>На коврике</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>дюйм</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>Нажмите мигающую кнопку «Пуск», и скорость резки будет задана автоматически</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>дюйм</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>чёрного цвета</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>Переподключить</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>Понятно</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Текст, введённый на веб-странице</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

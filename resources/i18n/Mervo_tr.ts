@@ -433,10 +433,6 @@
             <translation>Gizli</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>inç</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>Matlar</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>Kalibrasyonu atla</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>Alet engellendiği için kesim durdu. Engeli kaldırıp aleti kontrol edin, ardından tekrar deneyin.</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>inç</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>Uzun matta</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>inç</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>Kes</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>Matta</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>inç</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>Yanıp sönen başlat düğmesine basarak kesim hızını otomatik olarak ayarlayın</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>inç</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>siyah</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>Yeniden bağlan</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>inç</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>Anladım</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>Web'den gelen giriş metni</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>inç</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

@@ -433,10 +433,6 @@
             <translation>已隐藏</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>英寸</translation>
-        </message>
-        <message>
             <source>cut_MatCount</source>
             <translation>垫板</translation>
         </message>
@@ -447,10 +443,6 @@
         <message>
             <source>cut_Skip_Calibration</source>
             <translation>跳过校准</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
         </message>
         <message>
             <source>cut_confirmmat_click</source>
@@ -531,10 +523,6 @@
         <message>
             <source>cut_bladeobstacles</source>
             <translation>工具受阻，切割已停止。请清除障碍物并检查工具，然后重试。</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_cutError</source>
@@ -725,14 +713,6 @@
             <translation>使用长垫板</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>英寸</translation>
-        </message>
-        <message>
             <source>cut_base</source>
             <translation>切割</translation>
         </message>
@@ -844,14 +824,6 @@
         <message>
             <source>cut_OnMat</source>
             <translation>使用垫板</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_Inch</source>
-            <translation>英寸</translation>
         </message>
     </context>
     <context>
@@ -1701,14 +1673,6 @@
             <translation>按下闪烁的开始键，自动设置切割速度</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>英寸</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>black</source>
             <translation>黑色</translation>
         </message>
@@ -1817,14 +1781,6 @@
         <message>
             <source>cut_UpgradeReconnect</source>
             <translation>重新连接</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_WidthExceeds</source>
@@ -5596,6 +5552,10 @@
             <source>cut_I_know</source>
             <translation>知道了</translation>
         </message>
+        <message>
+            <source>cut_UploadedImagesCount</source>
+            <translation>%1 (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UploadSavePageView</name>
@@ -6461,6 +6421,25 @@
         <message>
             <source>cut_webInputTitle</source>
             <translation>来自网页的输入文本</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberText</name>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_length_text</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>cut_size_text</source>
+            <translation>%1 × %2 %3</translation>
         </message>
     </context>
 </TS>

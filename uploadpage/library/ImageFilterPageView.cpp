@@ -1,4 +1,7 @@
 #include "ImageFilterPageView.h"
+#include "NumberText.h"
+
+#include <QLocale>
 
 #include "Common.h"
 #include "FileUtil.h"
@@ -128,18 +131,18 @@ void ImageFilterPageView::initWin()
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(0);
-    auto* title = new QLabel(tr("cut_UploadedImages"), listFrame);
-    m_count = new QLabel(QStringLiteral("(%1)").arg(m_shownTotal), listFrame);
-    for (QLabel* label : {title, m_count}) {
-        QFont font = label->font();
-        font.setPixelSize(14);
-        label->setFont(font);
-        label->setFixedHeight(45);
-        label->setStyleSheet(kLabelStyle);
-    }
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_count->setAlignment(Qt::AlignCenter);
-    titleRow->addWidget(title);
+    // The title with its count is one text, made by the language's pattern
+    // (a blank before the bracket) and laid out in the language's direction:
+    // in Arabic the count follows the title in reading order, at its left.
+    m_count = new QLabel(listFrame);
+    m_count->setLayoutDirection(QLocale().textDirection());
+    QFont font = m_count->font();
+    font.setPixelSize(14);
+    m_count->setFont(font);
+    m_count->setFixedHeight(45);
+    m_count->setStyleSheet(kLabelStyle);
+    m_count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setCount(m_shownTotal);
     titleRow->addWidget(m_count);
     titleRow->addStretch();
     listBox->addLayout(titleRow);
@@ -225,7 +228,7 @@ void ImageFilterPageView::initImageData()
 void ImageFilterPageView::setCount(int total)
 {
     m_shownTotal = total;
-    m_count->setText(QStringLiteral("(%1)").arg(m_shownTotal));
+    m_count->setText(tr("cut_UploadedImagesCount").arg(tr("cut_UploadedImages"), NumberText::number(m_shownTotal, 0)));
 }
 
 void ImageFilterPageView::checkoutImageData(int kind)

@@ -70,6 +70,7 @@ public:
     ImageDetailWidget* detailPopup() const { return m_detail; }
     UploadPageView* filePage() const { return m_filePage; }
     QButtonGroup* toggleGroup() const { return m_toggle; }
+    // The list's title with the count of pictures shown.
     QLabel* countLabel() const { return m_count; }
     QStackedWidget* listStack() const { return m_stack; }
     QScrollArea* localArea() const { return m_localArea; }

@@ -3,6 +3,7 @@
 // calibration share it; at most one of them is open.
 
 #include "JxCanvasMgr.h"
+#include "NumberText.h"
 
 #include "calibridge.h"
 #include "Common.h"
@@ -102,9 +103,7 @@ QJsonObject JxCanvasMgr::materialSetJson(const QMap<int, bool>& results, const Q
         QString text;
         if (plate.type != QLatin1String("Card")) {
             const QSizeF size = plate.usableSize(inch);
-            text = QStringLiteral(" %1x%3%4")
-                       .arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
-                            inch ? tr("cut_inch") : tr("cut_cm"));
+            text = QStringLiteral(" ") + NumberText::size(size.width(), size.height(), inch);
         }
         data.append(QJsonObject{{QStringLiteral("index"), i},
                                 {QStringLiteral("loseEfficacy"), !results.value(i, false)},

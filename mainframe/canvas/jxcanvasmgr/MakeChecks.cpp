@@ -1,4 +1,5 @@
 #include "MakeChecks.h"
+#include "NumberText.h"
 
 #include "Common.h"
 
@@ -106,9 +107,7 @@ struct MatCheck {
             return;
         }
         const double toUnit = inch ? 1 / 2.54 : 1;
-        const QString area = QStringLiteral("%1x%2%3").arg(
-            Common::formatDouble(contentW * toUnit, 2), Common::formatDouble(contentH * toUnit, 2),
-            inch ? CanvasTexts::tr("cut_inch") : CanvasTexts::tr("cut_cm"));
+        const QString area = NumberText::size(contentW * toUnit, contentH * toUnit, inch);
         refuse(i, CanvasTexts::tr("cut_PrintAreaExceeds").arg(area));
     }
 

@@ -182,15 +182,18 @@ private slots:
             QCOMPARE(s59, QStringLiteral("59.00"));
         }
         const QJsonArray want{
-            QJsonObject{
-                {"index", 0}, {"loseEfficacy", false}, {"content", ""}, {"text", " " + s285 + "x" + s285 + unit}},
+            QJsonObject{{"index", 0},
+                        {"loseEfficacy", false},
+                        {"content", ""},
+                        {"text", " " + s285 + " × " + s285 + " " + unit}},
             QJsonObject{{"index", 1},
                         {"loseEfficacy", true},
                         {"content", "cut_tooSmall"},
-                        {"text", " " + s28 + "x" + s28 + unit}},
-            QJsonObject{{"index", 2}, {"loseEfficacy", true}, {"content", ""}, {"text", " " + s28 + "x" + s59 + unit}},
+                        {"text", " " + s28 + " × " + s28 + " " + unit}},
+            QJsonObject{
+                {"index", 2}, {"loseEfficacy", true}, {"content", ""}, {"text", " " + s28 + " × " + s59 + " " + unit}},
             QJsonObject{{"index", 3}, {"loseEfficacy", false}, {"content", ""}, {"text", ""}},
-            QJsonObject{{"index", 4}, {"loseEfficacy", true}, {"content", ""}, {"text", " 0.00x0.00" + unit}}};
+            QJsonObject{{"index", 4}, {"loseEfficacy", true}, {"content", ""}, {"text", " 0.00 × 0.00 " + unit}}};
         QCOMPARE(o.value("data").toArray(), want);
         QCOMPARE(o.value("hasprint").toBool(), true);
         QCOMPARE(o.value("curMachine").toString(), QStringLiteral("K8"));

@@ -163,11 +163,9 @@ private slots:
     {
         MakeExecItem panel(nullptr, MakeExecItem::Print);
         panel.setMaterSize(21.0f, 29.7f, QStringLiteral("A4"));
-        const QString cm = translated("cut_Cm");
-        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21 %1 x 29.7 %1 (A4)").arg(cm));
+        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21.00 × 29.70 cut_cm (A4)"));
         panel.metricChange(true);
-        QCOMPARE(panel.sizeLabel()->text(),
-                 translated("Size: ") + QStringLiteral("21 %1 x 29.7 %1 (A4)").arg(translated("cut_Inch")));
+        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21.00 × 29.70 cut_inch (A4)"));
     }
 
     void tabHeightFollowsTheButtonRows_data()

@@ -848,8 +848,8 @@ void TestMakePageFrame::nextSendsPrintSize_data()
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("type");
-    QTest::newRow("cm long") << false << "long" << QStringLiteral("21.00*29.70") + QWidget::tr("cut_cm") << 2;
-    QTest::newRow("inch short") << true << "short" << QStringLiteral("8.27*11.69") + QWidget::tr("cut_Inch") << 1;
+    QTest::newRow("cm long") << false << "long" << QStringLiteral("21.00 × 29.70 cut_cm") << 2;
+    QTest::newRow("inch short") << true << "short" << QStringLiteral("8.27 × 11.69 cut_inch") << 1;
 }
 
 void TestMakePageFrame::nextSendsPrintSize()

@@ -33,21 +33,21 @@ private slots:
         QCOMPARE(items.keys(), QList<int>({0, 1, 2, 4}));
         QCOMPARE(items.value(0)->text(), QStringLiteral("cut_WithoutMat"));
         QCOMPARE(items.value(4)->text(), QStringLiteral("cut_MultipleMat"));
-        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat-11.43cut_Cmx16.51cut_Cm"));
-        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat-11.43cut_Cmx30.5cut_Cm"));
+        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat 11.43 × 16.51 cut_cm"));
+        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat 11.43 × 30.50 cut_cm"));
         QCOMPARE(items.value(1)->getPlateStype(), int(PlateStyle_General));
         QCOMPARE(items.value(4)->getPlateStype(), int(PlateStyle_Multiple));
         for (auto* row : items)
             QCOMPARE(row->height(), 140);
 
         panel.metricChange(true);
-        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx6.50cut_Inch"));
-        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx12.01cut_Inch"));
+        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat 4.50 × 6.50 cut_inch"));
+        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat 4.50 × 12.01 cut_inch"));
         QCOMPARE(items.value(0)->text(), QStringLiteral("cut_WithoutMat"));
 
         Common::Instance()->setMetric(true);
         MaterTypeSetWidget inInch;
-        QCOMPARE(inInch.items().value(2)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx12.01cut_Inch"));
+        QCOMPARE(inInch.items().value(2)->text(), QStringLiteral("cut_OnMat 4.50 × 12.01 cut_inch"));
     }
 
     void rowsStartDisabledAndOkWaitsForAClick()

@@ -865,38 +865,69 @@ private slots:
         QVERIFY2(waitJs("MainPage", expression, expected, &last), qPrintable(last));
     }
 
-    // "The machine was disconnected" is withdrawn once the machine is
-    // connected again or the user leaves the make page; other notices stay.
-    void disconnectionNoticeGoesWhenStale_data()
+    // A notice says what is true now: it goes when the user leaves the view
+    // it speaks of, a job's notice when the job moves to another step, "The
+    // machine was disconnected" when the machine is connected again; until
+    // then it stays.
+    void noticesGoWhenStale_data()
     {
-        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
+        const QString make = QStringLiteral("onMakeViewType|0");
         const QString disconnected = QStringLiteral("confirmDisconnectDeviceInMake|");
-        QTest::newRow("connected again") << QStringList{disconnected, "DeviceConnect|1"} << "false"
-                                         << "";
-        QTest::newRow("still disconnected") << QStringList{disconnected, "DeviceConnect|0"} << "true"
-                                            << "The machine was disconnected.";
-        QTest::newRow("home tab") << QStringList{disconnected, "titlerbarClick|[0, false]"} << "false"
-                                  << "";
-        QTest::newRow("make page hidden") << QStringList{disconnected, "onHideMakePage|"} << "false"
-                                          << "";
-        QTest::newRow("make tab") << QStringList{disconnected, "titlerbarClick|[1, true, true]"} << "true"
-                                  << "The machine was disconnected.";
+        const QStringList restored{QStringLiteral(R"(onGetConfigValue|{"app/existenceProject":"true"})"),
+                                   QStringLiteral("canvasRestored|1")};
+        const QStringList matDone{make, "startCut|", "onCutFinish|"};
+        const QString restoredText = QStringLiteral("Your design that was not saved is back on the canvas.");
+        const QString matDoneText = QStringLiteral("This mat is done. Unload it and load the next mat.");
+        QTest::newRow("restored, on the canvas") << restored << "true" << restoredText;
+        QTest::newRow("restored, then make") << restored + QStringList{make} << "false"
+                                             << "";
+        QTest::newRow("restored, then make and its steps")
+            << restored + QStringList{make, "startCut|", "onMakeUnload|1"} << "true"
+            << "The mat was unloaded. Choose the material again to go on.";
+        QTest::newRow("restored, then home") << restored + QStringList{"titlerbarClick|[0, false]"} << "false"
+                                             << "";
+        QTest::newRow("mat done, on the make page") << matDone << "true" << matDoneText;
+        QTest::newRow("mat done, then the canvas") << matDone + QStringList{"onHideMakePage|"} << "false"
+                                                   << "";
+        QTest::newRow("mat done, then the canvas tab")
+            << matDone + QStringList{"titlerbarClick|[1, false, false]"} << "false"
+            << "";
+        QTest::newRow("mat done, then the next mat")
+            << matDone + QStringList{R"(onMakeSelectChange|{"typeList":["_ct_jc"]})"} << "false"
+            << "";
+        QTest::newRow("sheet printed, then the cut") << QStringList{make, "getPrintStatus|1", "startCut|"} << "false"
+                                                     << "";
+        QTest::newRow("disconnected, connected again") << QStringList{make, disconnected, "DeviceConnect|1"} << "false"
+                                                       << "";
+        QTest::newRow("disconnected, still") << QStringList{make, disconnected, "DeviceConnect|0"} << "true"
+                                             << "The machine was disconnected.";
+        QTest::newRow("disconnected, then home")
+            << QStringList{make, disconnected, "titlerbarClick|[0, false]"} << "false"
+            << "";
+        QTest::newRow("disconnected, make page hidden") << QStringList{make, disconnected, "onHideMakePage|"} << "false"
+                                                        << "";
+        QTest::newRow("disconnected, make tab")
+            << QStringList{make, disconnected, "titlerbarClick|[1, true, true]"} << "true"
+            << "The machine was disconnected.";
         QTest::newRow("another notice on connect")
-            << QStringList{disconnected, "onMakeUnload|2", "DeviceConnect|1"} << "true"
+            << QStringList{make, disconnected, "onMakeUnload|2", "DeviceConnect|1"} << "true"
             << "The cut was stopped on the machine.";
     }
 
-    void disconnectionNoticeGoesWhenStale()
+    void noticesGoWhenStale()
     {
-        QFETCH(QStringList, after);
+        QFETCH(QStringList, messages);
         QFETCH(QString, shown);
         QFETCH(QString, text);
         JxWebCommon* bridge = page("MainPage").bridge;
-        bridge->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
-        QVERIFY(waitJs("MainPage", visibleViews(), "makeView"));
-        for (const QString& message : after) {
+        // Each row starts on the home page without a notice.
+        evalJs("MainPage", "document.getElementById('noticeClose').click()");
+        bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        for (const QString& message : messages) {
             const int bar = message.indexOf(QLatin1Char('|'));
             bridge->sendToJs(message.left(bar), message.mid(bar + 1));
         }

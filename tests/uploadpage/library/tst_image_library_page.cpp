@@ -11,6 +11,7 @@
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
 #include "LibraryFixture.h"
+#include "ProgramLanguage.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadDBManager.h"
@@ -22,6 +23,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -85,6 +89,8 @@ class TestImageLibraryPage : public QObject {
 
     FakeHttpServer* server = nullptr;
     MainWindowStage* stage = nullptr;
+    std::unique_ptr<testsupport::ProgramLanguage> language =
+        std::make_unique<testsupport::ProgramLanguage>(QStringLiteral("en"));
 
     void writeCacheFiles(const QString& id)
     {
@@ -126,7 +132,7 @@ private slots:
             QVERIFY(UploadDBManager::instance()->insertImage(localRow(n)));
         ImageFilterPageView page(nullptr, 0);
         QCOMPARE(page.localTiles().size(), 15);
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(16)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (16)"));
         QVERIFY(!page.localIds().contains(hexId(0)));  // the oldest is on page 2
         page.getHistoryImageData(2, 0);
         QCOMPARE(page.localTiles().size(), 16);
@@ -149,13 +155,70 @@ private slots:
         QCOMPARE(page.localFlow()->count(), 16);
         QVERIFY(page.localIds().contains(hexId(0)));
         QVERIFY(!page.localIds().contains(hexId(40)));
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(17)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (17)"));
+    }
+
+    // The title and its count are one text in the language's pattern, laid
+    // out in the language's direction: the count follows the title in
+    // reading order, after one blank.
+    void theTitleReadsInTheLanguagesDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("en") << "en"
+                            << "Uploaded images (0)" << Qt::LeftToRight;
+        QTest::newRow("ru") << "ru"
+                            << "Загруженные изображения (0)" << Qt::LeftToRight;
+        QTest::newRow("de") << "de"
+                            << "Hochgeladene Bilder (0)" << Qt::LeftToRight;
+        QTest::newRow("ar") << "ar"
+                            << "الصور المرفوعة (٠)" << Qt::RightToLeft;
+    }
+
+    void theTitleReadsInTheLanguagesDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(Qt::LayoutDirection, direction);
+        this->language.reset();
+        this->language = std::make_unique<testsupport::ProgramLanguage>(language);
+        QVERIFY(this->language->loaded());
+        QLocale::setDefault(QLocale(language == QLatin1String("en") ? QStringLiteral("en_US") : language));
+        const auto back = qScopeGuard([&] {
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            this->language.reset();
+            this->language = std::make_unique<testsupport::ProgramLanguage>(QStringLiteral("en"));
+        });
+        ImageFilterPageView page(nullptr, 0);
+        QCOMPARE(page.countLabel()->text(), title);
+        QCOMPARE(page.countLabel()->layoutDirection(), direction);
+        // Laid out in that direction, the title's first letter is at the
+        // start side of the text (right in Arabic) and the count at the end.
+        page.resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLabel* label = page.countLabel();
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setTextDirection(label->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int bracket = label->text().indexOf(QLatin1Char('('));
+        const qreal titleX = line.cursorToX(0);
+        const qreal countX = line.cursorToX(bracket);
+        if (direction == Qt::RightToLeft)
+            QVERIFY2(countX < titleX, qPrintable(QStringLiteral("%1 %2").arg(countX).arg(titleX)));
+        else
+            QVERIFY2(countX > titleX, qPrintable(QStringLiteral("%1 %2").arg(countX).arg(titleX)));
     }
 
     void emptyStateAndItsReplacement()
     {
         ImageFilterPageView page(nullptr, 0);
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(0)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (0)"));
         QCOMPARE(page.listStack()->currentIndex(), 2);
         page.show();
         QCOMPARE(page.listStack()->currentIndex(), 0);
@@ -164,7 +227,7 @@ private slots:
         page.updateLocalImgData(localRow(1));
         QVERIFY(UploadDBManager::instance()->insertImage(localRow(2)));
         page.updateLocalImgData(localRow(2));
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(2)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (2)"));
         QCOMPARE(page.localFlow()->itemAt(0)->widget(), page.localTiles().value(hexId(2)));
     }
 
@@ -182,7 +245,7 @@ private slots:
         QCOMPARE(boxes.first()->title(), ImageFilterPageView::tr("cut_Warm_Hint"));
         boxes.first()->okButton()->click();
         QVERIFY(!tile);
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(0)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (0)"));
         QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
         const QString folder = FileUtil::getAppdataDir() + QStringLiteral("/upload/svg_cache/");
         QVERIFY(!QFile::exists(folder + hexId(1) + ".svg"));
@@ -217,7 +280,7 @@ private slots:
         UploadDBManager::instance()->close();
         page.deleteImage(localRow(1));
         QVERIFY(page.localTiles().value(hexId(1)));
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(1)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (1)"));
         QCOMPARE(stage->toastTexts(), QStringList{ImageFilterPageView::tr("cut_DeleteFailed")});
     }
 
@@ -324,7 +387,7 @@ private slots:
         ImageFilterPageView page(nullptr, 0);
         QTRY_COMPARE(page.cloudTiles().size(), 2);
         QCOMPARE(page.cloudTotal(), 7);
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(0)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (0)"));
         const auto request = server->requests("POST", "/userImage/queryPage").constFirst();
         QCOMPARE(request.header("token"), QByteArray("tok-1"));
         QCOMPARE(bodyOf(request), (QJsonObject{{"pageNum", 1}, {"pageSize", 15}, {"name", ""}}));
@@ -334,7 +397,7 @@ private slots:
         QCOMPARE(info.materialNo, QStringLiteral("Ma"));
         // The toggle shows the cloud figure.
         page.toggleGroup()->button(1)->click();
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(7)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (7)"));
         QCOMPARE(page.listStack()->currentIndex(), 1);
     }
 
@@ -352,7 +415,7 @@ private slots:
         QCOMPARE(cloudRequests(), 0);
         Common::Instance()->m_isVisitor.store(false);
         emit UploadPageHost::instance()->loginOrSkipLoginOccurs();
-        QTRY_COMPARE(page.countLabel()->text(), QStringLiteral("(1)"));
+        QTRY_COMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (1)"));
         QCOMPARE(page.cloudTiles().size(), 1);
     }
 
@@ -399,7 +462,7 @@ private slots:
         QCOMPARE(page.cloudFlow()->itemAt(0)->widget(), page.cloudTiles().value(first));
         QCOMPARE(bodyOf(server->requests("POST", "/userImage/queryPage").constLast()).value("name").toString(),
                  QStringLiteral("pic"));
-        QCOMPARE(page.countLabel()->text(), QStringLiteral("(2)"));
+        QCOMPARE(page.countLabel()->text(), QStringLiteral("Uploaded images (2)"));
     }
 
     void cloudDelete_data()
@@ -435,7 +498,8 @@ private slots:
         QCOMPARE(server->requests("GET", "/userImage/delete/a?b").size(), 1);
         QCOMPARE(page.cloudTiles().contains("a?b"), !gone);
         QCOMPARE(page.cloudTotal(), gone ? 1 : 2);
-        QCOMPARE(page.countLabel()->text(), gone ? QStringLiteral("(1)") : QStringLiteral("(2)"));
+        QCOMPARE(page.countLabel()->text(),
+                 gone ? QStringLiteral("Uploaded images (1)") : QStringLiteral("Uploaded images (2)"));
     }
 
     void cloudDownloadForTheCanvas()

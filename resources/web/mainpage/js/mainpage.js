@@ -21,6 +21,7 @@ dorvikPages.register('MainPage', function (root) {
     projectName: '',
     guide: false,
     noticeKind: '',
+    noticeView: '',
     pendingCipher: { en: [], de: [] },
     // What follows the save the page asked for, once it succeeded.
     afterSave: null,
@@ -34,8 +35,10 @@ dorvikPages.register('MainPage', function (root) {
 
   function showView(view) {
     state.view = view;
-    // A machine disconnected while making is no news away from the make page.
-    if (view !== 'make' && state.noticeKind === 'disconnected') notice('');
+    // A notice speaks of the view it was shown in (a design back on the
+    // canvas, a mat done, a machine disconnected while making): on another
+    // view it is no longer news.
+    if (state.noticeView !== '' && state.noticeView !== view) notice('');
     dorvikPages.show('homeView', view === 'home');
     dorvikPages.show('canvasView', view === 'canvas');
     dorvikPages.show('makeView', view === 'make');
@@ -59,12 +62,15 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', page, JSON.stringify({ unasked: true }));
   }
 
-  // The notice line; kind names a notice that an event withdraws later
+  // The notice line. Every notice goes when the user leaves the view it was
+  // shown in; kind names a notice that an event withdraws earlier
   // ('disconnected': the machine's connection, withdrawn when it connects
-  // again or when the user leaves the make page).
+  // again; 'job': a step of the make job, withdrawn by the make panel when
+  // the job moves to another step).
   function notice(text, kind) {
     $('noticeText').textContent = text;
     state.noticeKind = text !== '' ? (kind || '') : '';
+    state.noticeView = text !== '' ? state.view : '';
     dorvikPages.show('notice', text !== '');
   }
 
@@ -570,6 +576,7 @@ dorvikPages.register('MainPage', function (root) {
   var make = window.dorvikMakeFlow.init({
     showView: showView,
     notice: notice,
+    noticeKind: function () { return state.noticeKind; },
     isConnected: function () { return state.connected; }
   });
 

@@ -38,7 +38,16 @@ window.dorvikMakeFlow = {
       dorvikBridge.call('makeStep', step);
     }
 
+    // A notice of the job (a mat done, the sheet printed, the mat unloaded)
+    // holds for the step it was shown in and goes when the job moves on.
+    var noticeStep = '';
+    function jobNotice(text) {
+      main.notice(text, 'job');
+      noticeStep = job.step;
+    }
+
     function showStep(step) {
+      if (step !== noticeStep && main.noticeKind() === 'job') main.notice('');
       job.step = step;
       dorvikPages.show('makeMaterial', step === 'material');
       dorvikPages.show('makeCutting', step === 'cut');
@@ -198,7 +207,6 @@ window.dorvikMakeFlow = {
       job.machineReady = false;
       job.matChecked = false;
       job.status = '';
-      main.notice('');
       $('cutImage').hidden = true;
       showStep('material');
     }
@@ -366,7 +374,6 @@ window.dorvikMakeFlow = {
       if (job.step === 'cut') {
         job.started = false;
         job.paused = false;
-        if (job.matDone) main.notice('');
         job.matDone = false;
         job.toolPrompt = '';
         showStep('material');
@@ -388,7 +395,7 @@ window.dorvikMakeFlow = {
     on('getPrintStatus', function (payload) {
       if (payload !== '1') return;
       job.printed = true;
-      main.notice(t('make_print_done'));
+      jobNotice(t('make_print_done'));
       render();
     });
     on('clearFoilTransferStep', function () {
@@ -445,7 +452,7 @@ window.dorvikMakeFlow = {
       job.paused = false;
       job.toolPrompt = '';
       status(t('make_mat_finished'));
-      main.notice(t('make_mat_finished'));
+      jobNotice(t('make_mat_finished'));
       render();
     });
     on('onCutAllFinish', function (payload) {
@@ -464,8 +471,8 @@ window.dorvikMakeFlow = {
       job.matDone = false;
       job.toolPrompt = '';
       job.matChecked = false;
-      main.notice(payload === '2' ? t('make_cancelled') : t('make_unloaded'));
       showStep('material');
+      jobNotice(payload === '2' ? t('make_cancelled') : t('make_unloaded'));
     });
     on('confirmDisconnectDeviceInMake', function () {
       job.machineReady = false;
@@ -474,13 +481,13 @@ window.dorvikMakeFlow = {
     });
     on('onK7Connect', function () {
       job.machineReady = true;
-      main.notice(t('make_k7_connected'));
+      jobNotice(t('make_k7_connected'));
     });
     // "1": the calibration finished; "0": the user left it unfinished.
     on('calitionReturnMake', function (payload) {
       main.showView('make');
-      main.notice(t(payload === '1' ? 'make_calibration_back' : 'make_calibration_unfinished'));
       showStep('material');
+      jobNotice(t(payload === '1' ? 'make_calibration_back' : 'make_calibration_unfinished'));
     });
     on('onAdjustPressure', function (payload) {
       status(t('make_pressure', { value: payload }));

@@ -1,0 +1,101 @@
+#include "TestSupport.h"
+
+#include "NumberText.h"
+#include "ProgramLanguage.h"
+
+// Numbers and sizes as a person of each language reads them: the language's
+// decimal sign and digits, its unit word, a right-to-left size kept whole;
+// what a person typed is read back in either way of writing.
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shownTheLanguagesWay_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("inches");
+        const QString rli = QString(QChar(0x2067));
+        const QString pdi = QString(QChar(0x2069));
+        QTest::newRow("en") << "en"
+                            << "1.15"
+                            << "21.60 × 30.48 cm"
+                            << "8.50 × 11.00 in";
+        QTest::newRow("de") << "de"
+                            << "1,15"
+                            << "21,60 × 30,48 cm"
+                            << "8,50 × 11,00 Zoll";
+        QTest::newRow("ru") << "ru"
+                            << "1,15"
+                            << "21,60 × 30,48 см"
+                            << "8,50 × 11,00 дюйм";
+        QTest::newRow("ar") << "ar"
+                            << "١٫١٥" << rli + "٢١٫٦٠ × ٣٠٫٤٨ سم" + pdi << rli + "٨٫٥٠ × ١١٫٠٠ بوصة" + pdi;
+    }
+
+    void shownTheLanguagesWay()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, number);
+        QFETCH(QString, size);
+        QFETCH(QString, inches);
+        testsupport::ProgramLanguage texts(language);
+        QVERIFY(texts.loaded());
+        const QLocale locale(language == QLatin1String("en") ? QStringLiteral("en_US") : language);
+        QCOMPARE(NumberText::number(1.15, 2, locale), number);
+        QCOMPARE(NumberText::size(21.6, 30.48, false, 2, locale), size);
+        QCOMPARE(NumberText::size(8.5, 11, true, 2, locale), inches);
+        // Large values are not grouped: "1.150" would read as a decimal.
+        QVERIFY(!NumberText::number(1150, 0, locale).contains(locale.groupSeparator()));
+    }
+
+    void typedNumbersAreRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("de comma") << "de"
+                                  << "21,5" << true << 21.5;
+        QTest::newRow("de point") << "de"
+                                  << "21.5" << true << 21.5;
+        QTest::newRow("de point, three decimals") << "de"
+                                                  << "1.150" << true << 1.15;
+        QTest::newRow("de blank around") << "de"
+                                         << " 30,48 " << true << 30.48;
+        QTest::newRow("en") << "en_US"
+                            << "30.48" << true << 30.48;
+        QTest::newRow("ar digits") << "ar"
+                                   << "٢١٫٥" << true << 21.5;
+        QTest::newRow("empty") << "de"
+                               << "" << false << 0.0;
+        QTest::newRow("words") << "de"
+                               << "abc" << false << 0.0;
+    }
+
+    void typedNumbersAreRead()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        bool read = !ok;
+        QCOMPARE(NumberText::parse(typed, &read, QLocale(language)), value);
+        QCOMPARE(read, ok);
+    }
+
+    // A number written by the helper is read back whatever the language.
+    void whatIsShownReadsBack()
+    {
+        for (const char* name : {"en_US", "de", "fr", "ru", "ar", "zh_CN"}) {
+            const QLocale locale{QString::fromLatin1(name)};
+            bool ok = false;
+            QCOMPARE(NumberText::parse(NumberText::number(1234.56, 2, locale), &ok, locale), 1234.56);
+            QVERIFY2(ok, name);
+        }
+    }
+};
+
+DORVIK_TEST_MAIN(TestNumberText)
+#include "tst_number_text.moc"

@@ -1,0 +1,130 @@
+// The mat card's sizes as a person of each language reads them: the size
+// list, the print sheets and the no-mat length row written with the
+// language's decimal sign, digits and unit word; a length typed the
+// language's way is taken.
+
+#include "card_fixtures.h"
+
+#include "ProgramLanguage.h"
+
+using namespace cards;
+
+namespace {
+
+using Card = std::unique_ptr<MaterSetWidget>;
+
+ELEMENT_INFO cm(double w, double h)
+{
+    ELEMENT_INFO e = element(QRectF(0, 0, w * U, h * U), 0);
+    e.plateData = lMat(1);
+    return e;
+}
+
+// The program's language for a test: its catalogue and its locale.
+struct Language {
+    testsupport::ProgramLanguage texts;
+    explicit Language(const QString& code) : texts(code)
+    {
+        QLocale::setDefault(QLocale(code == QLatin1String("en") ? QStringLiteral("en_US") : code));
+    }
+    ~Language() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+const QString rli = QString(QChar(0x2067));
+const QString pdi = QString(QChar(0x2069));
+
+}  // namespace
+
+class TestMatCardNumbers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { useFamily(QStringLiteral("M760")); }
+
+    void sizesAreWrittenTheLanguagesWay_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sizes");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("inches");
+        QTest::newRow("en") << "en" << QStringList{"11.43 × 16.51 cm", "11.43 × 30.50 cm"} << "8.00 × 16.51 cm (A4)"
+                            << "4.50 × 12.01 in";
+        QTest::newRow("de") << "de" << QStringList{"11,43 × 16,51 cm", "11,43 × 30,50 cm"} << "8,00 × 16,51 cm (A4)"
+                            << "4,50 × 12,01 Zoll";
+        QTest::newRow("ar") << "ar" << QStringList{rli + "١١٫٤٣ × ١٦٫٥١ سم" + pdi, rli + "١١٫٤٣ × ٣٠٫٥٠ سم" + pdi}
+                            << rli + "٨٫٠٠ × ١٦٫٥١ سم" + pdi + " (A4)" << rli + "٤٫٥٠ × ١٢٫٠١ بوصة" + pdi;
+    }
+
+    void sizesAreWrittenTheLanguagesWay()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sizes);
+        QFETCH(QString, sheet);
+        QFETCH(QString, inches);
+        Language chosen(language);
+        QVERIFY(chosen.texts.loaded());
+        Card card(makeCard(lMat(1), size(11.43, 16.51)));
+        card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
+        QCOMPARE(texts(sizeCombo(card.get())), sizes);
+
+        Card sheets(makeCard(lMat(1), size(11.43, 16.51), true));
+        sheets->setPaperData(lPaper("A4"));
+        sheets->updateStackWidget(true);
+        QCOMPARE(sizeCombo(sheets.get())->itemText(0), sheet);
+
+        Common::Instance()->setMetric(true);
+        card->setElementInfos(mapOf({cm(10, 17)}), false, true);
+        card->metricChange(true);
+        QCOMPARE(texts(sizeCombo(card.get())), QStringList{inches});
+        Common::Instance()->setMetric(false);
+    }
+
+    // The no-mat row: the width and the length in the language's way, and a
+    // length typed with the language's decimal sign (or a point) is taken.
+    void typedLengthTheLanguagesWay_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("applied");
+        QTest::newRow("de comma") << "de"
+                                  << "50,5"
+                                  << "50,5" << 50.5;
+        QTest::newRow("de point") << "de"
+                                  << "50.5"
+                                  << "50.5" << 50.5;
+        QTest::newRow("de too long") << "de"
+                                     << "200"
+                                     << "125,00" << 125.0;
+        QTest::newRow("en") << "en"
+                            << "50.5"
+                            << "50.5" << 50.5;
+        QTest::newRow("ar") << "ar"
+                            << "٥٠٫٥"
+                            << "٥٠٫٥" << 50.5;
+    }
+
+    void typedLengthTheLanguagesWay()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, applied);
+        Language chosen(language);
+        Card card(makeCard(lMat(0), size(14, 125)));
+        card->setElementInfos(mapOf({cm(0.5, 40)}), false, false);
+        card->metricChange(false);
+        QLineEdit* edit = card->findChild<QLineEdit*>();
+        QSignalSpy sizes(card.get(), &MaterSetWidget::sig_plateSizeChange);
+        emit qApp->focusChanged(nullptr, edit);
+        edit->setText(typed);
+        emit qApp->focusChanged(edit, nullptr);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(sizes.count(), 1);
+        const auto size = sizes.first().at(1).value<STRUCT_ADAPTER_SIZES_DATA>();
+        QVERIFY2(qAbs(size.height - applied) < 1e-4, qPrintable(QString::number(size.height)));
+    }
+};
+
+DORVIK_TEST_MAIN(TestMatCardNumbers)
+#include "tst_mat_card_numbers.moc"
