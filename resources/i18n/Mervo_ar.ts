@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>تأكد من طباعة إطار تحديد الموضع وسهمه المتجه لأعلى بالكامل. اطوِ الورقة على طول خط القص المتقطع في المنتصف قبل القص.</translation>
+            <translation>تأكد من طباعة إطار المحاذاة وسهمه المتجه لأعلى بالكامل. اطوِ الورقة على طول خط القص المتقطع في المنتصف قبل القص.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>تأكد من طباعة إطار تحديد الموضع وسهمه المتجه لأعلى بالكامل.</translation>
+            <translation>تأكد من طباعة إطار المحاذاة وسهمه المتجه لأعلى بالكامل.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>تمت إضافة إطار تحديد موضع بسهم متجه لأعلى وخط قص متقطع في المنتصف. اطبع الصفحة دون تغيير الحجم.</translation>
+            <translation>تمت إضافة إطار محاذاة بسهم متجه لأعلى وخط قص متقطع في المنتصف. اطبع الصفحة دون تغيير الحجم.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>تمت إضافة إطار تحديد موضع بسهم متجه لأعلى. اطبع الصفحة دون تغيير الحجم.</translation>
+            <translation>تمت إضافة إطار محاذاة بسهم متجه لأعلى. اطبع الصفحة دون تغيير الحجم.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>أنشئ إطارًا مساعدًا على الورقة المطبوعة لتتمكن الآلة من العثور على المطبوع: ضع الورقة على اللوح كما هو موضح، ثم أنشئ الإطار.</translation>
+            <translation>أنشئ إطار محاذاة على الورقة المطبوعة لتتمكن الآلة من العثور على المطبوع: ضع الورقة على اللوح كما هو موضح، ثم أنشئ الإطار.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>إنشاء إطار مساعد</translation>
+            <translation>إنشاء إطار المحاذاة</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>طباعة غير كاملة لإطار تحديد الموضع</translation>
+            <translation>طباعة غير كاملة لإطار المحاذاة</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

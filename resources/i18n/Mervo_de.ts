@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Stellen Sie sicher, dass der Positionierrahmen und sein Pfeil nach oben vollständig gedruckt wurden. Falten Sie den Bogen vor dem Schneiden entlang der gestrichelten mittleren Schnittlinie.</translation>
+            <translation>Stellen Sie sicher, dass der Ausrichtungsrahmen und sein Pfeil nach oben vollständig gedruckt wurden. Falten Sie den Bogen vor dem Schneiden entlang der gestrichelten mittleren Schnittlinie.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Stellen Sie sicher, dass der Positionierrahmen und sein Pfeil nach oben vollständig gedruckt wurden.</translation>
+            <translation>Stellen Sie sicher, dass der Ausrichtungsrahmen und sein Pfeil nach oben vollständig gedruckt wurden.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Ein Positionierrahmen mit Pfeil nach oben und eine gestrichelte mittlere Schnittlinie wurden hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
+            <translation>Ein Ausrichtungsrahmen mit Pfeil nach oben und eine gestrichelte mittlere Schnittlinie wurden hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Ein Positionierrahmen mit Pfeil nach oben wurde hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
+            <translation>Ein Ausrichtungsrahmen mit Pfeil nach oben wurde hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Erstellen Sie einen Hilfsrahmen auf dem bedruckten Bogen, damit die Maschine den Druck findet: Legen Sie den Bogen wie gezeigt auf die Matte und erstellen Sie dann den Rahmen.</translation>
+            <translation>Erstellen Sie einen Ausrichtungsrahmen auf dem bedruckten Bogen, damit die Maschine den Druck findet: Legen Sie den Bogen wie gezeigt auf die Matte und erstellen Sie dann den Rahmen.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Hilfsrahmen erstellen</translation>
+            <translation>Ausrichtungsrahmen erstellen</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Positionierrahmen unvollständig gedruckt</translation>
+            <translation>Ausrichtungsrahmen unvollständig gedruckt</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

@@ -2230,11 +2230,11 @@
     </message>
     <message>
         <source>cut_printedDesc1</source>
-        <translation>Make sure the positioning frame and its upward arrow were printed completely. Fold the sheet along the dashed centre cutting line before cutting.</translation>
+        <translation>Make sure the alignment frame and its upward arrow were printed completely. Fold the sheet along the dashed centre cutting line before cutting.</translation>
     </message>
     <message>
         <source>cut_printedDesc2</source>
-        <translation>Make sure the positioning frame and its upward arrow were printed completely.</translation>
+        <translation>Make sure the alignment frame and its upward arrow were printed completely.</translation>
     </message>
     <message>
         <source>cut_printedDesc3</source>
@@ -2242,11 +2242,11 @@
     </message>
     <message>
         <source>cut_printedTips</source>
-        <translation>A positioning frame with an upward arrow and a dashed centre cutting line have been added. Print the page without scaling.</translation>
+        <translation>An alignment frame with an upward arrow and a dashed centre cutting line have been added. Print the page without scaling.</translation>
     </message>
     <message>
         <source>cut_printedTips1</source>
-        <translation>A positioning frame with an upward arrow has been added. Print the page without scaling.</translation>
+        <translation>An alignment frame with an upward arrow has been added. Print the page without scaling.</translation>
     </message>
     <message>
         <source>cut_Reprint</source>
@@ -3155,7 +3155,7 @@
     </message>
     <message>
         <source>cut_setAlignFrameDesc</source>
-        <translation>Create an aid frame on the printed sheet so the machine can find the print: place the sheet on the mat as shown, then create the frame.</translation>
+        <translation>Create an alignment frame on the printed sheet so the machine can find the print: place the sheet on the mat as shown, then create the frame.</translation>
     </message>
     <message>
         <source>cut_skip</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>cut_createAlignFrame</source>
-        <translation>Create aid frame</translation>
+        <translation>Create alignment frame</translation>
     </message>
     <message>
         <source>cut_Agreement</source>
@@ -3683,7 +3683,7 @@
     </message>
     <message>
         <source>cut_printLocNotFull</source>
-        <translation>Incomplete positioning frame print</translation>
+        <translation>Incomplete alignment frame print</translation>
     </message>
     <message>
         <source>cut_printScalingIssus</source>

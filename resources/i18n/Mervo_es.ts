@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Asegúrese de que el marco de posicionamiento y su flecha hacia arriba se imprimieron completos. Doble la hoja por la línea de corte central discontinua antes de cortar.</translation>
+            <translation>Asegúrese de que el marco de alineación y su flecha hacia arriba se imprimieron completos. Doble la hoja por la línea de corte central discontinua antes de cortar.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Asegúrese de que el marco de posicionamiento y su flecha hacia arriba se imprimieron completos.</translation>
+            <translation>Asegúrese de que el marco de alineación y su flecha hacia arriba se imprimieron completos.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Se han añadido un marco de posicionamiento con una flecha hacia arriba y una línea de corte central discontinua. Imprima la página sin escalar.</translation>
+            <translation>Se han añadido un marco de alineación con una flecha hacia arriba y una línea de corte central discontinua. Imprima la página sin escalar.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Se ha añadido un marco de posicionamiento con una flecha hacia arriba. Imprima la página sin escalar.</translation>
+            <translation>Se ha añadido un marco de alineación con una flecha hacia arriba. Imprima la página sin escalar.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Cree un marco de ayuda en la hoja impresa para que la máquina encuentre la impresión: coloque la hoja en el tapete como se muestra y luego cree el marco.</translation>
+            <translation>Cree un marco de alineación en la hoja impresa para que la máquina encuentre la impresión: coloque la hoja en el tapete como se muestra y luego cree el marco.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Crear marco de ayuda</translation>
+            <translation>Crear marco de alineación</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Marco de posicionamiento impreso incompleto</translation>
+            <translation>Marco de alineación impreso incompleto</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Vérifiez que le cadre de positionnement et sa flèche vers le haut sont imprimés entièrement. Pliez la feuille le long de la ligne de coupe centrale en pointillés avant de découper.</translation>
+            <translation>Vérifiez que le cadre d'alignement et sa flèche vers le haut sont imprimés entièrement. Pliez la feuille le long de la ligne de coupe centrale en pointillés avant de découper.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Vérifiez que le cadre de positionnement et sa flèche vers le haut sont imprimés entièrement.</translation>
+            <translation>Vérifiez que le cadre d'alignement et sa flèche vers le haut sont imprimés entièrement.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Un cadre de positionnement avec une flèche vers le haut et une ligne de coupe centrale en pointillés ont été ajoutés. Imprimez la page sans mise à l'échelle.</translation>
+            <translation>Un cadre d'alignement avec une flèche vers le haut et une ligne de coupe centrale en pointillés ont été ajoutés. Imprimez la page sans mise à l'échelle.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Un cadre de positionnement avec une flèche vers le haut a été ajouté. Imprimez la page sans mise à l'échelle.</translation>
+            <translation>Un cadre d'alignement avec une flèche vers le haut a été ajouté. Imprimez la page sans mise à l'échelle.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Créez un cadre d'aide sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
+            <translation>Créez un cadre d'alignement sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Créer le cadre d'aide</translation>
+            <translation>Créer le cadre d'alignement</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Cadre de positionnement imprimé incomplet</translation>
+            <translation>Cadre d'alignement imprimé incomplet</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

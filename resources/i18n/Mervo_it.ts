@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Assicurati che la cornice di posizionamento e la sua freccia verso l'alto siano stampate per intero. Piega il foglio lungo la linea di taglio centrale tratteggiata prima di tagliare.</translation>
+            <translation>Assicurati che la cornice di allineamento e la sua freccia verso l'alto siano stampate per intero. Piega il foglio lungo la linea di taglio centrale tratteggiata prima di tagliare.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Assicurati che la cornice di posizionamento e la sua freccia verso l'alto siano stampate per intero.</translation>
+            <translation>Assicurati che la cornice di allineamento e la sua freccia verso l'alto siano stampate per intero.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Sono state aggiunte una cornice di posizionamento con una freccia verso l'alto e una linea di taglio centrale tratteggiata. Stampa la pagina senza ridimensionamento.</translation>
+            <translation>Sono state aggiunte una cornice di allineamento con una freccia verso l'alto e una linea di taglio centrale tratteggiata. Stampa la pagina senza ridimensionamento.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>È stata aggiunta una cornice di posizionamento con una freccia verso l'alto. Stampa la pagina senza ridimensionamento.</translation>
+            <translation>È stata aggiunta una cornice di allineamento con una freccia verso l'alto. Stampa la pagina senza ridimensionamento.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Crea una cornice di aiuto sul foglio stampato in modo che la macchina trovi la stampa: posiziona il foglio sul tappetino come mostrato, poi crea la cornice.</translation>
+            <translation>Crea una cornice di allineamento sul foglio stampato in modo che la macchina trovi la stampa: posiziona il foglio sul tappetino come mostrato, poi crea la cornice.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Crea cornice di aiuto</translation>
+            <translation>Crea cornice di allineamento</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Cornice di posizionamento stampata in modo incompleto</translation>
+            <translation>Cornice di allineamento stampata in modo incompleto</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>位置決めフレームと上向きの矢印が完全に印刷されていることを確認してください。カットする前に、中央の破線のカットラインに沿って用紙を折ってください。</translation>
+            <translation>位置合わせフレームと上向きの矢印が完全に印刷されていることを確認してください。カットする前に、中央の破線のカットラインに沿って用紙を折ってください。</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>位置決めフレームと上向きの矢印が完全に印刷されていることを確認してください。</translation>
+            <translation>位置合わせフレームと上向きの矢印が完全に印刷されていることを確認してください。</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>上向きの矢印付きの位置決めフレームと、中央の破線のカットラインを追加しました。拡大・縮小せずにページを印刷してください。</translation>
+            <translation>上向きの矢印付きの位置合わせフレームと、中央の破線のカットラインを追加しました。拡大・縮小せずにページを印刷してください。</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>上向きの矢印付きの位置決めフレームを追加しました。拡大・縮小せずにページを印刷してください。</translation>
+            <translation>上向きの矢印付きの位置合わせフレームを追加しました。拡大・縮小せずにページを印刷してください。</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>マシンが印刷位置を見つけられるよう、印刷した用紙に補助フレームを作成します。用紙を図のようにマットに置いてから、フレームを作成してください。</translation>
+            <translation>マシンが印刷位置を見つけられるよう、印刷した用紙に位置合わせフレームを作成します。用紙を図のようにマットに置いてから、フレームを作成してください。</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>補助フレームを作成</translation>
+            <translation>位置合わせフレームを作成</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>位置決めフレームが完全に印刷されない</translation>
+            <translation>位置合わせフレームが完全に印刷されない</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

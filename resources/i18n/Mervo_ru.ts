@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Убедитесь, что рамка позиционирования и её стрелка вверх напечатаны полностью. Перед резкой сложите лист по пунктирной центральной линии реза.</translation>
+            <translation>Убедитесь, что рамка выравнивания и её стрелка вверх напечатаны полностью. Перед резкой сложите лист по пунктирной центральной линии реза.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Убедитесь, что рамка позиционирования и её стрелка вверх напечатаны полностью.</translation>
+            <translation>Убедитесь, что рамка выравнивания и её стрелка вверх напечатаны полностью.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Добавлены рамка позиционирования со стрелкой вверх и пунктирная центральная линия реза. Напечатайте страницу без масштабирования.</translation>
+            <translation>Добавлены рамка выравнивания со стрелкой вверх и пунктирная центральная линия реза. Напечатайте страницу без масштабирования.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Добавлена рамка позиционирования со стрелкой вверх. Напечатайте страницу без масштабирования.</translation>
+            <translation>Добавлена рамка выравнивания со стрелкой вверх. Напечатайте страницу без масштабирования.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Создайте на напечатанном листе вспомогательную рамку, чтобы плоттер нашёл отпечаток: положите лист на коврик, как показано, и создайте рамку.</translation>
+            <translation>Создайте на напечатанном листе рамку выравнивания, чтобы плоттер нашёл отпечаток: положите лист на коврик, как показано, и создайте рамку.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Создать вспомогательную рамку</translation>
+            <translation>Создать рамку выравнивания</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Рамка позиционирования напечатана не полностью</translation>
+            <translation>Рамка выравнивания напечатана не полностью</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

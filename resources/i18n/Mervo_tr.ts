@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Konumlandırma çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun. Kesmeden önce sayfayı kesik çizgili orta kesim çizgisi boyunca katlayın.</translation>
+            <translation>Hizalama çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun. Kesmeden önce sayfayı kesik çizgili orta kesim çizgisi boyunca katlayın.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Konumlandırma çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun.</translation>
+            <translation>Hizalama çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Yukarı oklu bir konumlandırma çerçevesi ve kesik çizgili bir orta kesim çizgisi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
+            <translation>Yukarı oklu bir hizalama çerçevesi ve kesik çizgili bir orta kesim çizgisi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Yukarı oklu bir konumlandırma çerçevesi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
+            <translation>Yukarı oklu bir hizalama çerçevesi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Makinenin baskıyı bulabilmesi için yazdırılan sayfada bir yardımcı çerçeve oluşturun: sayfayı gösterildiği gibi mata yerleştirin, ardından çerçeveyi oluşturun.</translation>
+            <translation>Makinenin baskıyı bulabilmesi için yazdırılan sayfada bir hizalama çerçevesi oluşturun: sayfayı gösterildiği gibi mata yerleştirin, ardından çerçeveyi oluşturun.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Yardımcı çerçeve oluştur</translation>
+            <translation>Hizalama çerçevesi oluştur</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Konumlandırma çerçevesi eksik yazdırıldı</translation>
+            <translation>Hizalama çerçevesi eksik yazdırıldı</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>

@@ -2226,11 +2226,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>请确认定位框及其向上箭头已完整打印。切割前，请沿中间的虚线切割线对折纸张。</translation>
+            <translation>请确认对位框及其向上箭头已完整打印。切割前，请沿中间的虚线切割线对折纸张。</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>请确认定位框及其向上箭头已完整打印。</translation>
+            <translation>请确认对位框及其向上箭头已完整打印。</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2238,11 +2238,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>已添加带向上箭头的定位框和中间虚线切割线。请以不缩放的方式打印此页。</translation>
+            <translation>已添加带向上箭头的对位框和中间虚线切割线。请以不缩放的方式打印此页。</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>已添加带向上箭头的定位框。请以不缩放的方式打印此页。</translation>
+            <translation>已添加带向上箭头的对位框。请以不缩放的方式打印此页。</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3151,7 +3151,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>在打印纸上创建辅助框，以便机器找到打印内容：请按图示将纸张放在垫板上，然后创建辅助框。</translation>
+            <translation>在打印纸上创建对位框，以便机器找到打印内容：请按图示将纸张放在垫板上，然后创建对位框。</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3159,7 +3159,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>创建辅助框</translation>
+            <translation>创建对位框</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>定位框打印不完整</translation>
+            <translation>对位框打印不完整</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
