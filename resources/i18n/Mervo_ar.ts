@@ -1631,7 +1631,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>شفرة</translation>
+            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>شفرة</translation>
+            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Suche nach Updates...</translation>
+            <translation>Suche nach Updates…</translation>
         </message>
     </context>
     <context>
@@ -193,7 +193,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
     </context>
     <context>
@@ -470,7 +470,7 @@
         </message>
         <message>
             <source>Select Tools</source>
-            <translation>Werkzeuge wählen</translation>
+            <translation>Werkzeug wählen</translation>
         </message>
         <message>
             <source>cut_NothingToCut</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Matte wird geprüft...</translation>
+            <translation>Matte wird geprüft…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -1148,7 +1148,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Weiter fertigen</translation>
+            <translation>Weiter zum Schneiden</translation>
         </message>
         <message>
             <source>cut_connect_device</source>
@@ -1405,7 +1405,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Effekt wird erzeugt...</translation>
+            <translation>Effekt wird erzeugt…</translation>
         </message>
     </context>
     <context>
@@ -1454,7 +1454,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1631,7 +1631,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Klinge</translation>
+            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1776,11 +1776,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Sprache wird aktualisiert...</translation>
+            <translation>Sprache wird aktualisiert…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -1812,7 +1812,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Weiter fertigen</translation>
+            <translation>Weiter zum Schneiden</translation>
         </message>
         <message>
             <source>cut_UpgradeReconnect</source>
@@ -2092,7 +2092,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Datei öffnen...</translation>
+            <translation>Datei öffnen…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2273,7 +2273,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Suche läuft...</translation>
+            <translation>Suche läuft…</translation>
         </message>
     </context>
     <context>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Datei öffnen...</translation>
+            <translation>Datei öffnen…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2402,7 +2402,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Wird kalibriert...</translation>
+            <translation>Wird kalibriert…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2414,7 +2414,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Matte wird geprüft...</translation>
+            <translation>Matte wird geprüft…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2474,7 +2474,7 @@
         </message>
         <message>
             <source>cut_ReturnToProject</source>
-            <translation>Erneut fertigen</translation>
+            <translation>Noch einmal schneiden</translation>
         </message>
         <message>
             <source>cut_StartCal</source>
@@ -2823,7 +2823,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Wird kalibriert...</translation>
+            <translation>Wird kalibriert…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -3019,7 +3019,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Wird geschnitten...</translation>
+            <translation>Wird geschnitten…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3523,7 +3523,7 @@
         </message>
         <message>
             <source>cut_Nickname</source>
-            <translation>Spitzname</translation>
+            <translation>Anzeigename</translation>
         </message>
         <message>
             <source>cut_OnExamination</source>
@@ -3703,7 +3703,7 @@
         </message>
         <message>
             <source>cut_NicknameModifiedSuccessfully</source>
-            <translation>Spitzname geändert</translation>
+            <translation>Anzeigename geändert</translation>
         </message>
         <message>
             <source>cut_editavatar_success</source>
@@ -4228,7 +4228,7 @@
         </message>
         <message>
             <source>make_again</source>
-            <translation>Erneut fertigen</translation>
+            <translation>Noch einmal schneiden</translation>
         </message>
         <message>
             <source>make_finish</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Klinge</translation>
+            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4292,7 +4292,7 @@
         </message>
         <message>
             <source>cut_type__ct_pc</source>
-            <translation>Klinge nach dem Drucken</translation>
+            <translation>Drucken und Schneiden</translation>
         </message>
         <message>
             <source>cut_type__ct_bw</source>
@@ -4857,7 +4857,7 @@
         </message>
         <message>
             <source>cut_HorizontalCenter</source>
-            <translation>Horizontal zentriert</translation>
+            <translation>Horizontal zentrieren</translation>
         </message>
         <message>
             <source>cut_HorizontalDistribution</source>
@@ -4869,7 +4869,7 @@
         </message>
         <message>
             <source>cut_LeftAlign</source>
-            <translation>Linksbündig</translation>
+            <translation>Links ausrichten</translation>
         </message>
         <message>
             <source>cut_LeftAlign_win</source>
@@ -4877,7 +4877,7 @@
         </message>
         <message>
             <source>cut_LeftCenter</source>
-            <translation>Zentriert</translation>
+            <translation>Zentrieren</translation>
         </message>
         <message>
             <source>cut_MaterialColor</source>
@@ -4945,7 +4945,7 @@
         </message>
         <message>
             <source>cut_RightAlign</source>
-            <translation>Rechtsbündig</translation>
+            <translation>Rechts ausrichten</translation>
         </message>
         <message>
             <source>cut_RightAlign_win</source>
@@ -4989,7 +4989,7 @@
         </message>
         <message>
             <source>cut_VerticallyCenter</source>
-            <translation>Vertikal zentriert</translation>
+            <translation>Vertikal zentrieren</translation>
         </message>
         <message>
             <source>cut_XAxisLocation</source>
@@ -5411,7 +5411,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -6024,7 +6024,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Wird hochgeladen...</translation>
+            <translation>Wird hochgeladen…</translation>
         </message>
     </context>
     <context>
@@ -6213,7 +6213,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

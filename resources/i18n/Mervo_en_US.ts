@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>cut_Base</source>
-        <translation>Blade</translation>
+        <translation>Fine-Point Blade</translation>
     </message>
     <message>
         <source>cut_Pen</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>cut_type__ct_jc</source>
-        <translation>Blade</translation>
+        <translation>Fine-Point Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_hb</source>

@@ -1631,7 +1631,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Lama</translation>
+            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Lama</translation>
+            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>

@@ -1631,7 +1631,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>ブレード</translation>
+            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>ブレード</translation>
+            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>

@@ -1683,7 +1683,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Lâmina</translation>
+            <translation>Lâmina de ponta fina</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Lâmina</translation>
+            <translation>Lâmina de ponta fina</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
