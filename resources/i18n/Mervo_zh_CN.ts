@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>正在检查更新...</translation>
+            <translation>正在检查更新…</translation>
         </message>
     </context>
     <context>
@@ -171,7 +171,7 @@
         <name>UISignalManager</name>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -193,7 +193,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
     </context>
     <context>
@@ -292,7 +292,7 @@
         </message>
         <message>
             <source>cut_MaterName</source>
-            <translation>材料</translation>
+            <translation>材料名称</translation>
         </message>
         <message>
             <source>cut_CuttingPressure</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_DeviceDisconnect</source>
@@ -478,7 +478,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>正在检测垫板...</translation>
+            <translation>正在检测垫板…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -746,7 +746,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1405,7 +1405,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>正在生成效果...</translation>
+            <translation>正在生成效果…</translation>
         </message>
     </context>
     <context>
@@ -1454,7 +1454,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1635,11 +1635,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ColourPen</source>
-            <translation>%1画笔</translation>
+            <translation>%1绘图笔</translation>
         </message>
     </context>
     <context>
@@ -1730,7 +1730,7 @@
         </message>
         <message>
             <source>cut_LoadPenInClamp</source>
-            <translation>将%1画笔装入笔夹</translation>
+            <translation>将%1绘图笔装入笔夹</translation>
         </message>
     </context>
     <context>
@@ -1776,11 +1776,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>语言更新中...</translation>
+            <translation>语言更新中…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2092,7 +2092,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>打开文件...</translation>
+            <translation>打开文件…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2273,7 +2273,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>正在搜索...</translation>
+            <translation>正在搜索…</translation>
         </message>
     </context>
     <context>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>打开文件...</translation>
+            <translation>打开文件…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2402,7 +2402,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>正在校准...</translation>
+            <translation>正在校准…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2414,7 +2414,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>正在检测垫板...</translation>
+            <translation>正在检测垫板…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2823,7 +2823,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>正在校准...</translation>
+            <translation>正在校准…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2879,7 +2879,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_Pre_Calibration</source>
@@ -2959,11 +2959,11 @@
         </message>
         <message>
             <source>trimming_blade</source>
-            <translation>裁刀刀头</translation>
+            <translation>厚材刀头</translation>
         </message>
         <message>
             <source>round_blade</source>
-            <translation>圆滚刀头</translation>
+            <translation>滚刀</translation>
         </message>
         <message>
             <source>wavy_blade</source>
@@ -2991,7 +2991,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>foil_transfer_big</source>
@@ -3019,7 +3019,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>正在切割...</translation>
+            <translation>正在切割…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -4212,7 +4212,7 @@
         </message>
         <message>
             <source>make_tool_pen</source>
-            <translation>将{color}画笔装入刀夹，然后按“继续”。</translation>
+            <translation>将{color}绘图笔装入刀夹，然后按“继续”。</translation>
         </message>
         <message>
             <source>make_tool_blade</source>
@@ -4288,7 +4288,7 @@
         </message>
         <message>
             <source>cut_type__ct_hb</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_type__ct_pc</source>
@@ -4889,7 +4889,7 @@
         </message>
         <message>
             <source>cut_ModifyPenProperties</source>
-            <translation>修改画笔属性</translation>
+            <translation>修改绘图笔属性</translation>
         </message>
         <message>
             <source>cut_MoveDown</source>
@@ -5057,7 +5057,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ripple</source>
@@ -5411,7 +5411,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5635,7 +5635,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>AI 画笔绘图</translation>
+            <translation>AI 绘图笔作画</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5643,7 +5643,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -5722,7 +5722,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -6024,7 +6024,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>上传中...</translation>
+            <translation>上传中…</translation>
         </message>
     </context>
     <context>
@@ -6213,7 +6213,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>
