@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_sculpture</source>
@@ -1868,7 +1868,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_sculpture</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Debossing</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_PadSelection</source>

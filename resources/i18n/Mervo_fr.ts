@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -1864,7 +1864,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_sculpture</source>

@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -754,7 +754,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -1864,7 +1864,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -2987,7 +2987,7 @@
         </message>
         <message>
             <source>indented_texture_tool</source>
-            <translation>Strumento per bassorilievo</translation>
+            <translation>Strumento per incavo</translation>
         </message>
         <message>
             <source>cut_pen</source>
@@ -3087,7 +3087,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_PadSelection</source>
@@ -4308,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Strumento per bassorilievo</translation>
+            <translation>Strumento per incavo</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
@@ -4668,7 +4668,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5073,7 +5073,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_warp</source>

@@ -4668,7 +4668,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>くぼみテクスチャ</translation>
+            <translation>デボス</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5073,7 +5073,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>くぼみテクスチャ</translation>
+            <translation>デボス</translation>
         </message>
         <message>
             <source>cut_warp</source>

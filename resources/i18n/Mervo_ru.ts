@@ -3523,7 +3523,7 @@
         </message>
         <message>
             <source>cut_Nickname</source>
-            <translation>Имя пользователя</translation>
+            <translation>Псевдоним</translation>
         </message>
         <message>
             <source>cut_OnExamination</source>
@@ -3703,7 +3703,7 @@
         </message>
         <message>
             <source>cut_NicknameModifiedSuccessfully</source>
-            <translation>Имя пользователя изменено</translation>
+            <translation>Псевдоним изменён</translation>
         </message>
         <message>
             <source>cut_editavatar_success</source>
@@ -4668,7 +4668,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Вдавленная текстура</translation>
+            <translation>Дебоссинг</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5073,7 +5073,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Вдавленная текстура</translation>
+            <translation>Дебоссинг</translation>
         </message>
         <message>
             <source>cut_warp</source>

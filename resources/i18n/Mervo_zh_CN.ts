@@ -4668,7 +4668,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>凹陷纹理</translation>
+            <translation>凹压</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5073,7 +5073,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>凹陷纹理</translation>
+            <translation>凹压</translation>
         </message>
         <message>
             <source>cut_warp</source>
