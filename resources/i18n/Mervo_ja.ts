@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -770,7 +770,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_Fine</source>
@@ -1876,7 +1876,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -2218,11 +2218,11 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>次の点を確認してください：1. 画像の周りに丸いセンサーマークが 4 つある。2. 上部の 2 つのマークの中央に三角形のマークがある。3. すべてのマークが素材の端から 1.35 cm 以上離れている。</translation>
+            <translation>次の点を確認してください：1. 画像の周りに丸いセンサーマークが 4 つあります。2. 上部の 2 つのマークの中央に三角形のマークがあります。3. すべてのマークが素材の端から 1.35 cm 以上離れています。</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>次の点を確認してください：1. 画像の周りにセンサーマークが 4 つある。2. 左上に上向きの矢印が印刷されている。3. すべてのマークが素材の端から 1.25 cm 以上離れている。</translation>
+            <translation>次の点を確認してください：1. 画像の周りにセンサーマークが 4 つあります。2. 左上に上向きの矢印が印刷されています。3. すべてのマークが素材の端から 1.25 cm 以上離れています。</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
@@ -2855,15 +2855,15 @@
         </message>
         <message>
             <source>cut_FoilTransferBig</source>
-            <translation>フォイル転写（太）</translation>
+            <translation>箔転写（太）</translation>
         </message>
         <message>
             <source>cut_FoilTransferMid</source>
-            <translation>フォイル転写（中）</translation>
+            <translation>箔転写（中）</translation>
         </message>
         <message>
             <source>cut_FoilTransferMin</source>
-            <translation>フォイル転写（細）</translation>
+            <translation>箔転写（細）</translation>
         </message>
         <message>
             <source>cut_NetworkError_loaderror</source>
@@ -2995,15 +2995,15 @@
         </message>
         <message>
             <source>foil_transfer_big</source>
-            <translation>フォイル転写ツール – 太</translation>
+            <translation>箔転写ツール – 太</translation>
         </message>
         <message>
             <source>foil_transfer_mid</source>
-            <translation>フォイル転写ツール - 中</translation>
+            <translation>箔転写ツール - 中</translation>
         </message>
         <message>
             <source>foil_transfer_min</source>
-            <translation>フォイル転写ツール – 細</translation>
+            <translation>箔転写ツール – 細</translation>
         </message>
         <message>
             <source>embossing_blade</source>
@@ -3679,7 +3679,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>位置合わせフレームが完全に印刷されない</translation>
+            <translation>位置合わせフレームの印刷が不完全</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3848,7 +3848,7 @@
         </message>
         <message>
             <source>app_tagline</source>
-            <translation>デザインして、カットしよう。</translation>
+            <translation>デザインして、カットしましょう。</translation>
         </message>
         <message>
             <source>device_none</source>
@@ -3900,7 +3900,7 @@
         </message>
         <message>
             <source>home_about</source>
-            <translation>情報</translation>
+            <translation>Dorvik について</translation>
         </message>
         <message>
             <source>home_help</source>
@@ -4316,15 +4316,15 @@
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>フォイル転写ツール – 太</translation>
+            <translation>箔転写ツール – 太</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>フォイル転写ツール - 中</translation>
+            <translation>箔転写ツール - 中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>フォイル転写ツール – 細</translation>
+            <translation>箔転写ツール – 細</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4676,7 +4676,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル転写</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -4845,7 +4845,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル転写</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_FontSize</source>
