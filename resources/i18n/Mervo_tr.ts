@@ -682,7 +682,7 @@
         <name>MaterSetWidget</name>
         <message>
             <source>cut_mat_stepnumber</source>
-            <translation>Mat %1</translation>
+            <translation>Kesim matı %1</translation>
         </message>
         <message>
             <source>cut_Edit</source>
@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_CloudNeedsLogin</source>
-            <translation>Yüklemeleri bulutta tutmak için bir hesap gerekir. Buluta yüklemek için oturum açın veya bu yüklemeyi bu bilgisayarda tutun. Yüklemelerin nereye gideceğini %1 bölümünden değiştirebilirsiniz.</translation>
+            <translation>Yüklemeleri bulutta tutmak için bir hesap gerekir. Buluta yüklemek için giriş yapın veya bu yüklemeyi bu bilgisayarda tutun. Yüklemelerin nereye gideceğini %1 bölümünden değiştirebilirsiniz.</translation>
         </message>
         <message>
             <source>cut_KeepUploadHere</source>
@@ -1537,7 +1537,7 @@
         </message>
         <message>
             <source>cut_LogInForCloud</source>
-            <translation>Oturum aç</translation>
+            <translation>Giriş yap</translation>
         </message>
     </context>
     <context>
@@ -3499,7 +3499,7 @@
         </message>
         <message>
             <source>cut_MatSize</source>
-            <translation>Mat</translation>
+            <translation>Kesim matı</translation>
         </message>
         <message>
             <source>cut_MaterialName</source>
@@ -3888,7 +3888,7 @@
         </message>
         <message>
             <source>user_signed_out</source>
-            <translation>Oturumunuz kapatıldı. Lütfen yeniden giriş yapın.</translation>
+            <translation>Çıkış yapıldı. Lütfen yeniden giriş yapın.</translation>
         </message>
         <message>
             <source>home_new_canvas</source>
@@ -4128,7 +4128,7 @@
         </message>
         <message>
             <source>make_plate</source>
-            <translation>Mat: {plate}</translation>
+            <translation>Kesim matı: {plate}</translation>
         </message>
         <message>
             <source>make_tools</source>
@@ -5574,7 +5574,7 @@
         </message>
         <message>
             <source>cut_DeleSuccess</source>
-            <translation>Silme Başarılı</translation>
+            <translation>Başarıyla silindi</translation>
         </message>
         <message>
             <source>cut_DeleteFailed</source>
