@@ -1389,7 +1389,7 @@
         </message>
         <message>
             <source>cut_Warm_Hint</source>
-            <translation>ملاحظة</translation>
+            <translation>تنبيه</translation>
         </message>
         <message>
             <source>cut_ReplaceModifiedImage</source>

@@ -1148,7 +1148,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Continuer la fabrication</translation>
+            <translation>Continuer la réalisation</translation>
         </message>
         <message>
             <source>cut_connect_device</source>
@@ -1788,11 +1788,11 @@
         </message>
         <message>
             <source>cut_NotDeal</source>
-            <translation>Impossible de fabriquer ce design</translation>
+            <translation>Impossible de réaliser ce design</translation>
         </message>
         <message>
             <source>cut_checkProject</source>
-            <translation>Rien sur le canevas ne peut être fabriqué. Affichez les calques masqués ou donnez un type de découpe aux lignes guides, puis réessayez.</translation>
+            <translation>Rien sur le canevas ne peut être réalisé. Affichez les calques masqués ou donnez un type de découpe aux lignes guides, puis réessayez.</translation>
         </message>
         <message>
             <source>cut_SizeLarge</source>
@@ -1812,7 +1812,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Continuer la fabrication</translation>
+            <translation>Continuer la réalisation</translation>
         </message>
         <message>
             <source>cut_UpgradeReconnect</source>
@@ -2474,7 +2474,7 @@
         </message>
         <message>
             <source>cut_ReturnToProject</source>
-            <translation>Refaire</translation>
+            <translation>Réaliser à nouveau</translation>
         </message>
         <message>
             <source>cut_StartCal</source>
@@ -2911,7 +2911,7 @@
         </message>
         <message>
             <source>cut_Return_to_continue</source>
-            <translation>Retour à la fabrication</translation>
+            <translation>Retour à la réalisation</translation>
         </message>
         <message>
             <source>cut_Scoring</source>
@@ -3135,7 +3135,7 @@
         </message>
         <message>
             <source>cut_ManuallySelectDuring</source>
-            <translation>Choisir le tapis de chaque partie pendant la fabrication</translation>
+            <translation>Choisir le tapis de chaque partie pendant la réalisation</translation>
         </message>
         <message>
             <source>cut_RecordThisOption</source>
@@ -4020,7 +4020,7 @@
         </message>
         <message>
             <source>canvas_make_disabled</source>
-            <translation>Ajoutez quelque chose au canevas pour le fabriquer.</translation>
+            <translation>Ajoutez quelque chose au canevas pour le réaliser.</translation>
         </message>
         <message>
             <source>canvas_home</source>
@@ -4044,7 +4044,7 @@
         </message>
         <message>
             <source>canvas_close_make</source>
-            <translation>La fabrication est en cours. Fermer le canevas et quitter la fabrication ?</translation>
+            <translation>La réalisation est en cours. Fermer le canevas et quitter la réalisation ?</translation>
         </message>
         <message>
             <source>canvas_close_unsaved</source>
@@ -4268,7 +4268,7 @@
         </message>
         <message>
             <source>make_calibration_back</source>
-            <translation>Étalonnage terminé. Vous pouvez continuer la fabrication.</translation>
+            <translation>Étalonnage terminé. Vous pouvez continuer la réalisation.</translation>
         </message>
         <message>
             <source>make_calibration_unfinished</source>
@@ -6106,7 +6106,7 @@
         </message>
         <message>
             <source>制作</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>打开</source>
