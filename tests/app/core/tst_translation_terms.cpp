@@ -115,7 +115,8 @@ private slots:
             const QJsonObject object = rule.toObject();
             const QJsonObject terms = object.value(QStringLiteral("terms")).toObject();
             for (auto it = terms.begin(); it != terms.end(); ++it)
-                QTest::newRow(qPrintable(object.value(QStringLiteral("thing")).toString() + QLatin1Char(' ') + it.key()))
+                QTest::newRow(
+                    qPrintable(object.value(QStringLiteral("thing")).toString() + QLatin1Char(' ') + it.key()))
                     << stringsOf(object.value(QStringLiteral("keys"))) << it.key() << it.value().toString();
         }
     }
@@ -133,8 +134,10 @@ private slots:
         for (const TranslationMessage& message : messages)
             if (!message.translation.contains(term, Qt::CaseInsensitive))
                 without << named(message);
-        QVERIFY2(without.isEmpty(), qPrintable(QStringLiteral("%1 lacks \"%2\" in:\n  %3")
-                                                   .arg(language, term, without.join(QStringLiteral("\n  ")))));
+        QVERIFY2(
+            without.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 lacks \"%2\" in:\n  %3").arg(language, term, without.join(QStringLiteral("\n  ")))));
     }
 
     // The keys of a group read alike in each language, English included.
@@ -159,8 +162,10 @@ private slots:
         for (const TranslationMessage& message : messages)
             texts << named(message);
         for (const TranslationMessage& message : messages)
-            QVERIFY2(message.translation == messages.first().translation,
-                     qPrintable(QStringLiteral("%1 reads differently:\n  %2").arg(language, texts.join(QStringLiteral("\n  ")))));
+            QVERIFY2(
+                message.translation == messages.first().translation,
+                qPrintable(
+                    QStringLiteral("%1 reads differently:\n  %2").arg(language, texts.join(QStringLiteral("\n  ")))));
     }
 
     // Where English reads a given text, the language reads its one word.
