@@ -1361,7 +1361,7 @@
         </message>
         <message>
             <source>cut_Warm_Hint</source>
-            <translation>ملاحظة</translation>
+            <translation>تنبيه</translation>
         </message>
         <message>
             <source>cut_ReplaceModifiedImage</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>شفرة</translation>
+            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>تأكد من طباعة إطار تحديد الموضع وسهمه المتجه لأعلى بالكامل. اطوِ الورقة على طول خط القص المتقطع في المنتصف قبل القص.</translation>
+            <translation>تأكد من طباعة إطار المحاذاة وسهمه المتجه لأعلى بالكامل. اطوِ الورقة على طول خط القص المتقطع في المنتصف قبل القص.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>تأكد من طباعة إطار تحديد الموضع وسهمه المتجه لأعلى بالكامل.</translation>
+            <translation>تأكد من طباعة إطار المحاذاة وسهمه المتجه لأعلى بالكامل.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>تمت إضافة إطار تحديد موضع بسهم متجه لأعلى وخط قص متقطع في المنتصف. اطبع الصفحة دون تغيير الحجم.</translation>
+            <translation>تمت إضافة إطار محاذاة بسهم متجه لأعلى وخط قص متقطع في المنتصف. اطبع الصفحة دون تغيير الحجم.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>تمت إضافة إطار تحديد موضع بسهم متجه لأعلى. اطبع الصفحة دون تغيير الحجم.</translation>
+            <translation>تمت إضافة إطار محاذاة بسهم متجه لأعلى. اطبع الصفحة دون تغيير الحجم.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>أنشئ إطارًا مساعدًا على الورقة المطبوعة لتتمكن الآلة من العثور على المطبوع: ضع الورقة على اللوح كما هو موضح، ثم أنشئ الإطار.</translation>
+            <translation>أنشئ إطار محاذاة على الورقة المطبوعة لتتمكن الآلة من العثور على المطبوع: ضع الورقة على اللوح كما هو موضح، ثم أنشئ الإطار.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>إنشاء إطار مساعد</translation>
+            <translation>إنشاء إطار المحاذاة</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>طباعة غير كاملة لإطار تحديد الموضع</translation>
+            <translation>طباعة غير كاملة لإطار المحاذاة</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>شفرة</translation>
+            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Suche nach Updates...</translation>
+            <translation>Suche nach Updates…</translation>
         </message>
     </context>
     <context>
@@ -193,7 +193,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>Select Tools</source>
-            <translation>Werkzeuge wählen</translation>
+            <translation>Werkzeug wählen</translation>
         </message>
         <message>
             <source>cut_NothingToCut</source>
@@ -470,7 +470,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Matte wird geprüft...</translation>
+            <translation>Matte wird geprüft…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -1120,7 +1120,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Weiter fertigen</translation>
+            <translation>Weiter zum Schneiden</translation>
         </message>
         <message>
             <source>cut_connect_device</source>
@@ -1377,7 +1377,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Effekt wird erzeugt...</translation>
+            <translation>Effekt wird erzeugt…</translation>
         </message>
     </context>
     <context>
@@ -1426,7 +1426,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Klinge</translation>
+            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1740,11 +1740,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Sprache wird aktualisiert...</translation>
+            <translation>Sprache wird aktualisiert…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -1776,7 +1776,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Weiter fertigen</translation>
+            <translation>Weiter zum Schneiden</translation>
         </message>
         <message>
             <source>cut_UpgradeReconnect</source>
@@ -2048,7 +2048,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Datei öffnen...</translation>
+            <translation>Datei öffnen…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Stellen Sie sicher, dass der Positionierrahmen und sein Pfeil nach oben vollständig gedruckt wurden. Falten Sie den Bogen vor dem Schneiden entlang der gestrichelten mittleren Schnittlinie.</translation>
+            <translation>Stellen Sie sicher, dass der Ausrichtungsrahmen und sein Pfeil nach oben vollständig gedruckt wurden. Falten Sie den Bogen vor dem Schneiden entlang der gestrichelten mittleren Schnittlinie.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Stellen Sie sicher, dass der Positionierrahmen und sein Pfeil nach oben vollständig gedruckt wurden.</translation>
+            <translation>Stellen Sie sicher, dass der Ausrichtungsrahmen und sein Pfeil nach oben vollständig gedruckt wurden.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Ein Positionierrahmen mit Pfeil nach oben und eine gestrichelte mittlere Schnittlinie wurden hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
+            <translation>Ein Ausrichtungsrahmen mit Pfeil nach oben und eine gestrichelte mittlere Schnittlinie wurden hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Ein Positionierrahmen mit Pfeil nach oben wurde hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
+            <translation>Ein Ausrichtungsrahmen mit Pfeil nach oben wurde hinzugefügt. Drucken Sie die Seite ohne Skalierung.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2229,7 +2229,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Suche läuft...</translation>
+            <translation>Suche läuft…</translation>
         </message>
     </context>
     <context>
@@ -2267,7 +2267,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Datei öffnen...</translation>
+            <translation>Datei öffnen…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2358,7 +2358,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Wird kalibriert...</translation>
+            <translation>Wird kalibriert…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2370,7 +2370,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Matte wird geprüft...</translation>
+            <translation>Matte wird geprüft…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2430,7 +2430,7 @@
         </message>
         <message>
             <source>cut_ReturnToProject</source>
-            <translation>Erneut fertigen</translation>
+            <translation>Noch einmal schneiden</translation>
         </message>
         <message>
             <source>cut_StartCal</source>
@@ -2779,7 +2779,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Wird kalibriert...</translation>
+            <translation>Wird kalibriert…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2975,7 +2975,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Wird geschnitten...</translation>
+            <translation>Wird geschnitten…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Erstellen Sie einen Hilfsrahmen auf dem bedruckten Bogen, damit die Maschine den Druck findet: Legen Sie den Bogen wie gezeigt auf die Matte und erstellen Sie dann den Rahmen.</translation>
+            <translation>Erstellen Sie einen Ausrichtungsrahmen auf dem bedruckten Bogen, damit die Maschine den Druck findet: Legen Sie den Bogen wie gezeigt auf die Matte und erstellen Sie dann den Rahmen.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Hilfsrahmen erstellen</translation>
+            <translation>Ausrichtungsrahmen erstellen</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3479,7 +3479,7 @@
         </message>
         <message>
             <source>cut_Nickname</source>
-            <translation>Spitzname</translation>
+            <translation>Anzeigename</translation>
         </message>
         <message>
             <source>cut_OnExamination</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Positionierrahmen unvollständig gedruckt</translation>
+            <translation>Ausrichtungsrahmen unvollständig gedruckt</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3659,7 +3659,7 @@
         </message>
         <message>
             <source>cut_NicknameModifiedSuccessfully</source>
-            <translation>Spitzname geändert</translation>
+            <translation>Anzeigename geändert</translation>
         </message>
         <message>
             <source>cut_editavatar_success</source>
@@ -4184,7 +4184,7 @@
         </message>
         <message>
             <source>make_again</source>
-            <translation>Erneut fertigen</translation>
+            <translation>Noch einmal schneiden</translation>
         </message>
         <message>
             <source>make_finish</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Klinge</translation>
+            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4248,7 +4248,7 @@
         </message>
         <message>
             <source>cut_type__ct_pc</source>
-            <translation>Klinge nach dem Drucken</translation>
+            <translation>Drucken und Schneiden</translation>
         </message>
         <message>
             <source>cut_type__ct_bw</source>
@@ -4813,7 +4813,7 @@
         </message>
         <message>
             <source>cut_HorizontalCenter</source>
-            <translation>Horizontal zentriert</translation>
+            <translation>Horizontal zentrieren</translation>
         </message>
         <message>
             <source>cut_HorizontalDistribution</source>
@@ -4825,7 +4825,7 @@
         </message>
         <message>
             <source>cut_LeftAlign</source>
-            <translation>Linksbündig</translation>
+            <translation>Links ausrichten</translation>
         </message>
         <message>
             <source>cut_LeftAlign_win</source>
@@ -4833,7 +4833,7 @@
         </message>
         <message>
             <source>cut_LeftCenter</source>
-            <translation>Zentriert</translation>
+            <translation>Zentrieren</translation>
         </message>
         <message>
             <source>cut_MaterialColor</source>
@@ -4901,7 +4901,7 @@
         </message>
         <message>
             <source>cut_RightAlign</source>
-            <translation>Rechtsbündig</translation>
+            <translation>Rechts ausrichten</translation>
         </message>
         <message>
             <source>cut_RightAlign_win</source>
@@ -4945,7 +4945,7 @@
         </message>
         <message>
             <source>cut_VerticallyCenter</source>
-            <translation>Vertikal zentriert</translation>
+            <translation>Vertikal zentrieren</translation>
         </message>
         <message>
             <source>cut_XAxisLocation</source>
@@ -5367,7 +5367,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5984,7 +5984,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Wird hochgeladen...</translation>
+            <translation>Wird hochgeladen…</translation>
         </message>
     </context>
     <context>
@@ -6173,7 +6173,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Wird geladen...</translation>
+            <translation>Wird geladen…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_sculpture</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>cut_Base</source>
-        <translation>Blade</translation>
+        <translation>Fine-Point Blade</translation>
     </message>
     <message>
         <source>cut_Pen</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Deboss</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_sculpture</source>
@@ -2186,11 +2186,11 @@
     </message>
     <message>
         <source>cut_printedDesc1</source>
-        <translation>Make sure the positioning frame and its upward arrow were printed completely. Fold the sheet along the dashed centre cutting line before cutting.</translation>
+        <translation>Make sure the alignment frame and its upward arrow were printed completely. Fold the sheet along the dashed centre cutting line before cutting.</translation>
     </message>
     <message>
         <source>cut_printedDesc2</source>
-        <translation>Make sure the positioning frame and its upward arrow were printed completely.</translation>
+        <translation>Make sure the alignment frame and its upward arrow were printed completely.</translation>
     </message>
     <message>
         <source>cut_printedDesc3</source>
@@ -2198,11 +2198,11 @@
     </message>
     <message>
         <source>cut_printedTips</source>
-        <translation>A positioning frame with an upward arrow and a dashed centre cutting line have been added. Print the page without scaling.</translation>
+        <translation>An alignment frame with an upward arrow and a dashed centre cutting line have been added. Print the page without scaling.</translation>
     </message>
     <message>
         <source>cut_printedTips1</source>
-        <translation>A positioning frame with an upward arrow has been added. Print the page without scaling.</translation>
+        <translation>An alignment frame with an upward arrow has been added. Print the page without scaling.</translation>
     </message>
     <message>
         <source>cut_Reprint</source>
@@ -3047,7 +3047,7 @@
     </message>
     <message>
         <source>cut_sunken</source>
-        <translation>Debossing</translation>
+        <translation>Recessed texture</translation>
     </message>
     <message>
         <source>cut_PadSelection</source>
@@ -3111,7 +3111,7 @@
     </message>
     <message>
         <source>cut_setAlignFrameDesc</source>
-        <translation>Create an aid frame on the printed sheet so the machine can find the print: place the sheet on the mat as shown, then create the frame.</translation>
+        <translation>Create an alignment frame on the printed sheet so the machine can find the print: place the sheet on the mat as shown, then create the frame.</translation>
     </message>
     <message>
         <source>cut_skip</source>
@@ -3119,7 +3119,7 @@
     </message>
     <message>
         <source>cut_createAlignFrame</source>
-        <translation>Create aid frame</translation>
+        <translation>Create alignment frame</translation>
     </message>
     <message>
         <source>cut_Agreement</source>
@@ -3639,7 +3639,7 @@
     </message>
     <message>
         <source>cut_printLocNotFull</source>
-        <translation>Incomplete positioning frame print</translation>
+        <translation>Incomplete alignment frame print</translation>
     </message>
     <message>
         <source>cut_printScalingIssus</source>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>cut_type__ct_jc</source>
-        <translation>Blade</translation>
+        <translation>Fine-Point Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_hb</source>

@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -734,7 +734,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Cuchilla</translation>
+            <translation>Cuchilla de punta fina</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1820,7 +1820,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Asegúrese de que el marco de posicionamiento y su flecha hacia arriba se imprimieron completos. Doble la hoja por la línea de corte central discontinua antes de cortar.</translation>
+            <translation>Asegúrese de que el marco de alineación y su flecha hacia arriba se imprimieron completos. Doble la hoja por la línea de corte central discontinua antes de cortar.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Asegúrese de que el marco de posicionamiento y su flecha hacia arriba se imprimieron completos.</translation>
+            <translation>Asegúrese de que el marco de alineación y su flecha hacia arriba se imprimieron completos.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Se han añadido un marco de posicionamiento con una flecha hacia arriba y una línea de corte central discontinua. Imprima la página sin escalar.</translation>
+            <translation>Se han añadido un marco de alineación con una flecha hacia arriba y una línea de corte central discontinua. Imprima la página sin escalar.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Se ha añadido un marco de posicionamiento con una flecha hacia arriba. Imprima la página sin escalar.</translation>
+            <translation>Se ha añadido un marco de alineación con una flecha hacia arriba. Imprima la página sin escalar.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2943,7 +2943,7 @@
         </message>
         <message>
             <source>indented_texture_tool</source>
-            <translation>Herramienta de bajorrelieve</translation>
+            <translation>Herramienta de grabado en hueco</translation>
         </message>
         <message>
             <source>cut_pen</source>
@@ -3043,7 +3043,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_PadSelection</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Cree un marco de ayuda en la hoja impresa para que la máquina encuentre la impresión: coloque la hoja en el tapete como se muestra y luego cree el marco.</translation>
+            <translation>Cree un marco de alineación en la hoja impresa para que la máquina encuentre la impresión: coloque la hoja en el tapete como se muestra y luego cree el marco.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Crear marco de ayuda</translation>
+            <translation>Crear marco de alineación</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Marco de posicionamiento impreso incompleto</translation>
+            <translation>Marco de alineación impreso incompleto</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Cuchilla</translation>
+            <translation>Cuchilla de punta fina</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4264,7 +4264,7 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Herramienta de bajorrelieve</translation>
+            <translation>Herramienta de grabado en hueco</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Grabado en hueco</translation>
         </message>
         <message>
             <source>cut_warp</source>

@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -734,7 +734,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -1120,7 +1120,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Continuer la fabrication</translation>
+            <translation>Continuer la réalisation</translation>
         </message>
         <message>
             <source>cut_connect_device</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Lame</translation>
+            <translation>Lame à pointe fine</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1752,11 +1752,11 @@
         </message>
         <message>
             <source>cut_NotDeal</source>
-            <translation>Impossible de fabriquer ce design</translation>
+            <translation>Impossible de réaliser ce design</translation>
         </message>
         <message>
             <source>cut_checkProject</source>
-            <translation>Rien sur le canevas ne peut être fabriqué. Affichez les calques masqués ou donnez un type de découpe aux lignes guides, puis réessayez.</translation>
+            <translation>Rien sur le canevas ne peut être réalisé. Affichez les calques masqués ou donnez un type de découpe aux lignes guides, puis réessayez.</translation>
         </message>
         <message>
             <source>cut_SizeLarge</source>
@@ -1776,7 +1776,7 @@
         </message>
         <message>
             <source>cut_ContinueToMake</source>
-            <translation>Continuer la fabrication</translation>
+            <translation>Continuer la réalisation</translation>
         </message>
         <message>
             <source>cut_UpgradeReconnect</source>
@@ -1820,7 +1820,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Débosser</translation>
+            <translation>Débossage</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Vérifiez que le cadre de positionnement et sa flèche vers le haut sont imprimés entièrement. Pliez la feuille le long de la ligne de coupe centrale en pointillés avant de découper.</translation>
+            <translation>Vérifiez que le cadre d'alignement et sa flèche vers le haut sont imprimés entièrement. Pliez la feuille le long de la ligne de coupe centrale en pointillés avant de découper.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Vérifiez que le cadre de positionnement et sa flèche vers le haut sont imprimés entièrement.</translation>
+            <translation>Vérifiez que le cadre d'alignement et sa flèche vers le haut sont imprimés entièrement.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Un cadre de positionnement avec une flèche vers le haut et une ligne de coupe centrale en pointillés ont été ajoutés. Imprimez la page sans mise à l'échelle.</translation>
+            <translation>Un cadre d'alignement avec une flèche vers le haut et une ligne de coupe centrale en pointillés ont été ajoutés. Imprimez la page sans mise à l'échelle.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Un cadre de positionnement avec une flèche vers le haut a été ajouté. Imprimez la page sans mise à l'échelle.</translation>
+            <translation>Un cadre d'alignement avec une flèche vers le haut a été ajouté. Imprimez la page sans mise à l'échelle.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2430,7 +2430,7 @@
         </message>
         <message>
             <source>cut_ReturnToProject</source>
-            <translation>Refaire</translation>
+            <translation>Réaliser à nouveau</translation>
         </message>
         <message>
             <source>cut_StartCal</source>
@@ -2867,7 +2867,7 @@
         </message>
         <message>
             <source>cut_Return_to_continue</source>
-            <translation>Retour à la fabrication</translation>
+            <translation>Retour à la réalisation</translation>
         </message>
         <message>
             <source>cut_Scoring</source>
@@ -3091,7 +3091,7 @@
         </message>
         <message>
             <source>cut_ManuallySelectDuring</source>
-            <translation>Choisir le tapis de chaque partie pendant la fabrication</translation>
+            <translation>Choisir le tapis de chaque partie pendant la réalisation</translation>
         </message>
         <message>
             <source>cut_RecordThisOption</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Créez un cadre d'aide sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
+            <translation>Créez un cadre d'alignement sur la feuille imprimée pour que la machine trouve l'impression : placez la feuille sur le tapis comme indiqué, puis créez le cadre.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Créer le cadre d'aide</translation>
+            <translation>Créer le cadre d'alignement</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Cadre de positionnement imprimé incomplet</translation>
+            <translation>Cadre d'alignement imprimé incomplet</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3976,7 +3976,7 @@
         </message>
         <message>
             <source>canvas_make_disabled</source>
-            <translation>Ajoutez quelque chose au canevas pour le fabriquer.</translation>
+            <translation>Ajoutez quelque chose au canevas pour le réaliser.</translation>
         </message>
         <message>
             <source>canvas_home</source>
@@ -4000,7 +4000,7 @@
         </message>
         <message>
             <source>canvas_close_make</source>
-            <translation>La fabrication est en cours. Fermer le canevas et quitter la fabrication ?</translation>
+            <translation>La réalisation est en cours. Fermer le canevas et quitter la réalisation ?</translation>
         </message>
         <message>
             <source>canvas_close_unsaved</source>
@@ -4224,7 +4224,7 @@
         </message>
         <message>
             <source>make_calibration_back</source>
-            <translation>Étalonnage terminé. Vous pouvez continuer la fabrication.</translation>
+            <translation>Étalonnage terminé. Vous pouvez continuer la réalisation.</translation>
         </message>
         <message>
             <source>make_calibration_unfinished</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Lame</translation>
+            <translation>Lame à pointe fine</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -6066,7 +6066,7 @@
         </message>
         <message>
             <source>制作</source>
-            <translation>Fabriquer</translation>
+            <translation>Réaliser</translation>
         </message>
         <message>
             <source>打开</source>

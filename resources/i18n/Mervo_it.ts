@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -734,7 +734,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Lama</translation>
+            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1820,7 +1820,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Assicurati che la cornice di posizionamento e la sua freccia verso l'alto siano stampate per intero. Piega il foglio lungo la linea di taglio centrale tratteggiata prima di tagliare.</translation>
+            <translation>Assicurati che la cornice di allineamento e la sua freccia verso l'alto siano stampate per intero. Piega il foglio lungo la linea di taglio centrale tratteggiata prima di tagliare.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Assicurati che la cornice di posizionamento e la sua freccia verso l'alto siano stampate per intero.</translation>
+            <translation>Assicurati che la cornice di allineamento e la sua freccia verso l'alto siano stampate per intero.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Sono state aggiunte una cornice di posizionamento con una freccia verso l'alto e una linea di taglio centrale tratteggiata. Stampa la pagina senza ridimensionamento.</translation>
+            <translation>Sono state aggiunte una cornice di allineamento con una freccia verso l'alto e una linea di taglio centrale tratteggiata. Stampa la pagina senza ridimensionamento.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>È stata aggiunta una cornice di posizionamento con una freccia verso l'alto. Stampa la pagina senza ridimensionamento.</translation>
+            <translation>È stata aggiunta una cornice di allineamento con una freccia verso l'alto. Stampa la pagina senza ridimensionamento.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2943,7 +2943,7 @@
         </message>
         <message>
             <source>indented_texture_tool</source>
-            <translation>Strumento per bassorilievo</translation>
+            <translation>Strumento per incavo</translation>
         </message>
         <message>
             <source>cut_pen</source>
@@ -3043,7 +3043,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_PadSelection</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Crea una cornice di aiuto sul foglio stampato in modo che la macchina trovi la stampa: posiziona il foglio sul tappetino come mostrato, poi crea la cornice.</translation>
+            <translation>Crea una cornice di allineamento sul foglio stampato in modo che la macchina trovi la stampa: posiziona il foglio sul tappetino come mostrato, poi crea la cornice.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Crea cornice di aiuto</translation>
+            <translation>Crea cornice di allineamento</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Cornice di posizionamento stampata in modo incompleto</translation>
+            <translation>Cornice di allineamento stampata in modo incompleto</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Lama</translation>
+            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4264,7 +4264,7 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Strumento per bassorilievo</translation>
+            <translation>Strumento per incavo</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Bassorilievo</translation>
+            <translation>Incavo</translation>
         </message>
         <message>
             <source>cut_warp</source>

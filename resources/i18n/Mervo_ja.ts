@@ -156,7 +156,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -750,7 +750,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_Fine</source>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>ブレード</translation>
+            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -1832,7 +1832,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -2174,19 +2174,19 @@
         </message>
         <message>
             <source>cut_PrintCheckDescK7</source>
-            <translation>次の点を確認してください：1. 画像の周りに丸いセンサーマークが 4 つある。2. 上部の 2 つのマークの中央に三角形のマークがある。3. すべてのマークが素材の端から 1.35 cm 以上離れている。</translation>
+            <translation>次の点を確認してください：1. 画像の周りに丸いセンサーマークが 4 つあります。2. 上部の 2 つのマークの中央に三角形のマークがあります。3. すべてのマークが素材の端から 1.35 cm 以上離れています。</translation>
         </message>
         <message>
             <source>cut_PrintCheckDescK8</source>
-            <translation>次の点を確認してください：1. 画像の周りにセンサーマークが 4 つある。2. 左上に上向きの矢印が印刷されている。3. すべてのマークが素材の端から 1.25 cm 以上離れている。</translation>
+            <translation>次の点を確認してください：1. 画像の周りにセンサーマークが 4 つあります。2. 左上に上向きの矢印が印刷されています。3. すべてのマークが素材の端から 1.25 cm 以上離れています。</translation>
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>位置決めフレームと上向きの矢印が完全に印刷されていることを確認してください。カットする前に、中央の破線のカットラインに沿って用紙を折ってください。</translation>
+            <translation>位置合わせフレームと上向きの矢印が完全に印刷されていることを確認してください。カットする前に、中央の破線のカットラインに沿って用紙を折ってください。</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>位置決めフレームと上向きの矢印が完全に印刷されていることを確認してください。</translation>
+            <translation>位置合わせフレームと上向きの矢印が完全に印刷されていることを確認してください。</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>上向きの矢印付きの位置決めフレームと、中央の破線のカットラインを追加しました。拡大・縮小せずにページを印刷してください。</translation>
+            <translation>上向きの矢印付きの位置合わせフレームと、中央の破線のカットラインを追加しました。拡大・縮小せずにページを印刷してください。</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>上向きの矢印付きの位置決めフレームを追加しました。拡大・縮小せずにページを印刷してください。</translation>
+            <translation>上向きの矢印付きの位置合わせフレームを追加しました。拡大・縮小せずにページを印刷してください。</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2811,15 +2811,15 @@
         </message>
         <message>
             <source>cut_FoilTransferBig</source>
-            <translation>フォイル転写（太）</translation>
+            <translation>箔転写（太）</translation>
         </message>
         <message>
             <source>cut_FoilTransferMid</source>
-            <translation>フォイル転写（中）</translation>
+            <translation>箔転写（中）</translation>
         </message>
         <message>
             <source>cut_FoilTransferMin</source>
-            <translation>フォイル転写（細）</translation>
+            <translation>箔転写（細）</translation>
         </message>
         <message>
             <source>cut_NetworkError_loaderror</source>
@@ -2951,15 +2951,15 @@
         </message>
         <message>
             <source>foil_transfer_big</source>
-            <translation>フォイル転写ツール – 太</translation>
+            <translation>箔転写ツール – 太</translation>
         </message>
         <message>
             <source>foil_transfer_mid</source>
-            <translation>フォイル転写ツール - 中</translation>
+            <translation>箔転写ツール - 中</translation>
         </message>
         <message>
             <source>foil_transfer_min</source>
-            <translation>フォイル転写ツール – 細</translation>
+            <translation>箔転写ツール – 細</translation>
         </message>
         <message>
             <source>embossing_blade</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>マシンが印刷位置を見つけられるよう、印刷した用紙に補助フレームを作成します。用紙を図のようにマットに置いてから、フレームを作成してください。</translation>
+            <translation>マシンが印刷位置を見つけられるよう、印刷した用紙に位置合わせフレームを作成します。用紙を図のようにマットに置いてから、フレームを作成してください。</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>補助フレームを作成</translation>
+            <translation>位置合わせフレームを作成</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>位置決めフレームが完全に印刷されない</translation>
+            <translation>位置合わせフレームの印刷が不完全</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3804,7 +3804,7 @@
         </message>
         <message>
             <source>app_tagline</source>
-            <translation>デザインして、カットしよう。</translation>
+            <translation>デザインして、カットしましょう。</translation>
         </message>
         <message>
             <source>device_none</source>
@@ -3856,7 +3856,7 @@
         </message>
         <message>
             <source>home_about</source>
-            <translation>情報</translation>
+            <translation>Dorvik について</translation>
         </message>
         <message>
             <source>home_help</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>ブレード</translation>
+            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4272,15 +4272,15 @@
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>フォイル転写ツール – 太</translation>
+            <translation>箔転写ツール – 太</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>フォイル転写ツール - 中</translation>
+            <translation>箔転写ツール - 中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>フォイル転写ツール – 細</translation>
+            <translation>箔転写ツール – 細</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>くぼみテクスチャ</translation>
+            <translation>デボス</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -4632,7 +4632,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル転写</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_​Scoring</source>
@@ -4801,7 +4801,7 @@
         </message>
         <message>
             <source>cut_Foil</source>
-            <translation>フォイル転写</translation>
+            <translation>箔転写</translation>
         </message>
         <message>
             <source>cut_FontSize</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>くぼみテクスチャ</translation>
+            <translation>デボス</translation>
         </message>
         <message>
             <source>cut_warp</source>

@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Нож</translation>
+            <translation>Тонкий нож</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Убедитесь, что рамка позиционирования и её стрелка вверх напечатаны полностью. Перед резкой сложите лист по пунктирной центральной линии реза.</translation>
+            <translation>Убедитесь, что рамка выравнивания и её стрелка вверх напечатаны полностью. Перед резкой сложите лист по пунктирной центральной линии реза.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Убедитесь, что рамка позиционирования и её стрелка вверх напечатаны полностью.</translation>
+            <translation>Убедитесь, что рамка выравнивания и её стрелка вверх напечатаны полностью.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Добавлены рамка позиционирования со стрелкой вверх и пунктирная центральная линия реза. Напечатайте страницу без масштабирования.</translation>
+            <translation>Добавлены рамка выравнивания со стрелкой вверх и пунктирная центральная линия реза. Напечатайте страницу без масштабирования.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Добавлена рамка позиционирования со стрелкой вверх. Напечатайте страницу без масштабирования.</translation>
+            <translation>Добавлена рамка выравнивания со стрелкой вверх. Напечатайте страницу без масштабирования.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Создайте на напечатанном листе вспомогательную рамку, чтобы плоттер нашёл отпечаток: положите лист на коврик, как показано, и создайте рамку.</translation>
+            <translation>Создайте на напечатанном листе рамку выравнивания, чтобы плоттер нашёл отпечаток: положите лист на коврик, как показано, и создайте рамку.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Создать вспомогательную рамку</translation>
+            <translation>Создать рамку выравнивания</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3479,7 +3479,7 @@
         </message>
         <message>
             <source>cut_Nickname</source>
-            <translation>Имя пользователя</translation>
+            <translation>Псевдоним</translation>
         </message>
         <message>
             <source>cut_OnExamination</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Рамка позиционирования напечатана не полностью</translation>
+            <translation>Рамка выравнивания напечатана не полностью</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3659,7 +3659,7 @@
         </message>
         <message>
             <source>cut_NicknameModifiedSuccessfully</source>
-            <translation>Имя пользователя изменено</translation>
+            <translation>Псевдоним изменён</translation>
         </message>
         <message>
             <source>cut_editavatar_success</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Нож</translation>
+            <translation>Тонкий нож</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Вдавленная текстура</translation>
+            <translation>Дебоссинг</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Вдавленная текстура</translation>
+            <translation>Дебоссинг</translation>
         </message>
         <message>
             <source>cut_warp</source>

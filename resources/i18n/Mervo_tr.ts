@@ -670,7 +670,7 @@
         <name>MaterSetWidget</name>
         <message>
             <source>cut_mat_stepnumber</source>
-            <translation>Mat %1</translation>
+            <translation>Kesim matı %1</translation>
         </message>
         <message>
             <source>cut_Edit</source>
@@ -1501,7 +1501,7 @@
         </message>
         <message>
             <source>cut_CloudNeedsLogin</source>
-            <translation>Yüklemeleri bulutta tutmak için bir hesap gerekir. Buluta yüklemek için oturum açın veya bu yüklemeyi bu bilgisayarda tutun. Yüklemelerin nereye gideceğini %1 bölümünden değiştirebilirsiniz.</translation>
+            <translation>Yüklemeleri bulutta tutmak için bir hesap gerekir. Buluta yüklemek için giriş yapın veya bu yüklemeyi bu bilgisayarda tutun. Yüklemelerin nereye gideceğini %1 bölümünden değiştirebilirsiniz.</translation>
         </message>
         <message>
             <source>cut_KeepUploadHere</source>
@@ -1509,7 +1509,7 @@
         </message>
         <message>
             <source>cut_LogInForCloud</source>
-            <translation>Oturum aç</translation>
+            <translation>Giriş yap</translation>
         </message>
     </context>
     <context>
@@ -1603,7 +1603,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Bıçak</translation>
+            <translation>İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Konumlandırma çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun. Kesmeden önce sayfayı kesik çizgili orta kesim çizgisi boyunca katlayın.</translation>
+            <translation>Hizalama çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun. Kesmeden önce sayfayı kesik çizgili orta kesim çizgisi boyunca katlayın.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Konumlandırma çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun.</translation>
+            <translation>Hizalama çerçevesinin ve yukarı okunun eksiksiz yazdırıldığından emin olun.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Yukarı oklu bir konumlandırma çerçevesi ve kesik çizgili bir orta kesim çizgisi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
+            <translation>Yukarı oklu bir hizalama çerçevesi ve kesik çizgili bir orta kesim çizgisi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Yukarı oklu bir konumlandırma çerçevesi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
+            <translation>Yukarı oklu bir hizalama çerçevesi eklendi. Sayfayı ölçeklendirmeden yazdırın.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Makinenin baskıyı bulabilmesi için yazdırılan sayfada bir yardımcı çerçeve oluşturun: sayfayı gösterildiği gibi mata yerleştirin, ardından çerçeveyi oluşturun.</translation>
+            <translation>Makinenin baskıyı bulabilmesi için yazdırılan sayfada bir hizalama çerçevesi oluşturun: sayfayı gösterildiği gibi mata yerleştirin, ardından çerçeveyi oluşturun.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Yardımcı çerçeve oluştur</translation>
+            <translation>Hizalama çerçevesi oluştur</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3455,7 +3455,7 @@
         </message>
         <message>
             <source>cut_MatSize</source>
-            <translation>Mat</translation>
+            <translation>Kesim matı</translation>
         </message>
         <message>
             <source>cut_MaterialName</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Konumlandırma çerçevesi eksik yazdırıldı</translation>
+            <translation>Hizalama çerçevesi eksik yazdırıldı</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -3844,7 +3844,7 @@
         </message>
         <message>
             <source>user_signed_out</source>
-            <translation>Oturumunuz kapatıldı. Lütfen yeniden giriş yapın.</translation>
+            <translation>Çıkış yapıldı. Lütfen yeniden giriş yapın.</translation>
         </message>
         <message>
             <source>home_new_canvas</source>
@@ -4084,7 +4084,7 @@
         </message>
         <message>
             <source>make_plate</source>
-            <translation>Mat: {plate}</translation>
+            <translation>Kesim matı: {plate}</translation>
         </message>
         <message>
             <source>make_tools</source>
@@ -4240,7 +4240,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Bıçak</translation>
+            <translation>İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Gömme doku</translation>
+            <translation>Gömme baskı</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>Gömme doku</translation>
+            <translation>Gömme baskı</translation>
         </message>
         <message>
             <source>cut_warp</source>
@@ -5530,7 +5530,7 @@
         </message>
         <message>
             <source>cut_DeleSuccess</source>
-            <translation>Silme Başarılı</translation>
+            <translation>Başarıyla silindi</translation>
         </message>
         <message>
             <source>cut_DeleteFailed</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>正在检查更新...</translation>
+            <translation>正在检查更新…</translation>
         </message>
     </context>
     <context>
@@ -171,7 +171,7 @@
         <name>UISignalManager</name>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -193,7 +193,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
     </context>
     <context>
@@ -292,7 +292,7 @@
         </message>
         <message>
             <source>cut_MaterName</source>
-            <translation>材料</translation>
+            <translation>材料名称</translation>
         </message>
         <message>
             <source>cut_CuttingPressure</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_DeviceDisconnect</source>
@@ -470,7 +470,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>正在检测垫板...</translation>
+            <translation>正在检测垫板…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -726,7 +726,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1377,7 +1377,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>正在生成效果...</translation>
+            <translation>正在生成效果…</translation>
         </message>
     </context>
     <context>
@@ -1426,7 +1426,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1607,11 +1607,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ColourPen</source>
-            <translation>%1画笔</translation>
+            <translation>%1绘图笔</translation>
         </message>
     </context>
     <context>
@@ -1694,7 +1694,7 @@
         </message>
         <message>
             <source>cut_LoadPenInClamp</source>
-            <translation>将%1画笔装入笔夹</translation>
+            <translation>将%1绘图笔装入笔夹</translation>
         </message>
     </context>
     <context>
@@ -1740,11 +1740,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>语言更新中...</translation>
+            <translation>语言更新中…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2048,7 +2048,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>打开文件...</translation>
+            <translation>打开文件…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2182,11 +2182,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>请确认定位框及其向上箭头已完整打印。切割前，请沿中间的虚线切割线对折纸张。</translation>
+            <translation>请确认对位框及其向上箭头已完整打印。切割前，请沿中间的虚线切割线对折纸张。</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>请确认定位框及其向上箭头已完整打印。</translation>
+            <translation>请确认对位框及其向上箭头已完整打印。</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>已添加带向上箭头的定位框和中间虚线切割线。请以不缩放的方式打印此页。</translation>
+            <translation>已添加带向上箭头的对位框和中间虚线切割线。请以不缩放的方式打印此页。</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>已添加带向上箭头的定位框。请以不缩放的方式打印此页。</translation>
+            <translation>已添加带向上箭头的对位框。请以不缩放的方式打印此页。</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -2229,7 +2229,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>正在搜索...</translation>
+            <translation>正在搜索…</translation>
         </message>
     </context>
     <context>
@@ -2267,7 +2267,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>打开文件...</translation>
+            <translation>打开文件…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2358,7 +2358,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>正在校准...</translation>
+            <translation>正在校准…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2370,7 +2370,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>正在检测垫板...</translation>
+            <translation>正在检测垫板…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2779,7 +2779,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>正在校准...</translation>
+            <translation>正在校准…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2835,7 +2835,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_Pre_Calibration</source>
@@ -2915,11 +2915,11 @@
         </message>
         <message>
             <source>trimming_blade</source>
-            <translation>裁刀刀头</translation>
+            <translation>厚材刀头</translation>
         </message>
         <message>
             <source>round_blade</source>
-            <translation>圆滚刀头</translation>
+            <translation>滚刀</translation>
         </message>
         <message>
             <source>wavy_blade</source>
@@ -2947,7 +2947,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>foil_transfer_big</source>
@@ -2975,7 +2975,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>正在切割...</translation>
+            <translation>正在切割…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3107,7 +3107,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>在打印纸上创建辅助框，以便机器找到打印内容：请按图示将纸张放在垫板上，然后创建辅助框。</translation>
+            <translation>在打印纸上创建对位框，以便机器找到打印内容：请按图示将纸张放在垫板上，然后创建对位框。</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3115,7 +3115,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>创建辅助框</translation>
+            <translation>创建对位框</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3635,7 +3635,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>定位框打印不完整</translation>
+            <translation>对位框打印不完整</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -4168,7 +4168,7 @@
         </message>
         <message>
             <source>make_tool_pen</source>
-            <translation>将{color}画笔装入刀夹，然后按“继续”。</translation>
+            <translation>将{color}绘图笔装入刀夹，然后按“继续”。</translation>
         </message>
         <message>
             <source>make_tool_blade</source>
@@ -4244,7 +4244,7 @@
         </message>
         <message>
             <source>cut_type__ct_hb</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_type__ct_pc</source>
@@ -4624,7 +4624,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>凹陷纹理</translation>
+            <translation>凹压</translation>
         </message>
         <message>
             <source>cut_sculpture</source>
@@ -4845,7 +4845,7 @@
         </message>
         <message>
             <source>cut_ModifyPenProperties</source>
-            <translation>修改画笔属性</translation>
+            <translation>修改绘图笔属性</translation>
         </message>
         <message>
             <source>cut_MoveDown</source>
@@ -5013,7 +5013,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_ripple</source>
@@ -5029,7 +5029,7 @@
         </message>
         <message>
             <source>cut_sunken</source>
-            <translation>凹陷纹理</translation>
+            <translation>凹压</translation>
         </message>
         <message>
             <source>cut_warp</source>
@@ -5367,7 +5367,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5595,7 +5595,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>AI 画笔绘图</translation>
+            <translation>AI 绘图笔作画</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>
@@ -5603,7 +5603,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -5682,7 +5682,7 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation>画笔</translation>
+            <translation>绘图笔</translation>
         </message>
         <message>
             <source>cut_CutAfterPrint</source>
@@ -5984,7 +5984,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>上传中...</translation>
+            <translation>上传中…</translation>
         </message>
     </context>
     <context>
@@ -6173,7 +6173,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>加载中...</translation>
+            <translation>加载中…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

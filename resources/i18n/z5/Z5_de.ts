@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>Wird hochgeladen...</translation>
+        <translation>Wird hochgeladen…</translation>
     </message>
 </context>
 <context>

@@ -1683,7 +1683,7 @@
         </message>
         <message>
             <source>cut_Base</source>
-            <translation>Lâmina</translation>
+            <translation>Lâmina de ponta fina</translation>
         </message>
         <message>
             <source>cut_Pen</source>
@@ -2246,11 +2246,11 @@
         </message>
         <message>
             <source>cut_printedDesc1</source>
-            <translation>Certifique-se de que a moldura de posicionamento e a sua seta para cima foram impressas por completo. Dobre a folha pela linha de corte central tracejada antes de cortar.</translation>
+            <translation>Certifique-se de que a moldura de alinhamento e a sua seta para cima foram impressas por completo. Dobre a folha pela linha de corte central tracejada antes de cortar.</translation>
         </message>
         <message>
             <source>cut_printedDesc2</source>
-            <translation>Certifique-se de que a moldura de posicionamento e a sua seta para cima foram impressas por completo.</translation>
+            <translation>Certifique-se de que a moldura de alinhamento e a sua seta para cima foram impressas por completo.</translation>
         </message>
         <message>
             <source>cut_printedDesc3</source>
@@ -2258,11 +2258,11 @@
         </message>
         <message>
             <source>cut_printedTips</source>
-            <translation>Foram adicionadas uma moldura de posicionamento com seta para cima e uma linha de corte central tracejada. Imprima a página sem ajuste de escala.</translation>
+            <translation>Foram adicionadas uma moldura de alinhamento com seta para cima e uma linha de corte central tracejada. Imprima a página sem ajuste de escala.</translation>
         </message>
         <message>
             <source>cut_printedTips1</source>
-            <translation>Foi adicionada uma moldura de posicionamento com seta para cima. Imprima a página sem ajuste de escala.</translation>
+            <translation>Foi adicionada uma moldura de alinhamento com seta para cima. Imprima a página sem ajuste de escala.</translation>
         </message>
         <message>
             <source>cut_Reprint</source>
@@ -3171,7 +3171,7 @@
         </message>
         <message>
             <source>cut_setAlignFrameDesc</source>
-            <translation>Crie uma moldura auxiliar na folha impressa para que a máquina encontre a impressão: coloque a folha no tapete como indicado e depois crie a moldura.</translation>
+            <translation>Crie uma moldura de alinhamento na folha impressa para que a máquina encontre a impressão: coloque a folha no tapete como indicado e depois crie a moldura.</translation>
         </message>
         <message>
             <source>cut_skip</source>
@@ -3179,7 +3179,7 @@
         </message>
         <message>
             <source>cut_createAlignFrame</source>
-            <translation>Criar moldura auxiliar</translation>
+            <translation>Criar moldura de alinhamento</translation>
         </message>
         <message>
             <source>cut_Agreement</source>
@@ -3691,7 +3691,7 @@
         </message>
         <message>
             <source>cut_printLocNotFull</source>
-            <translation>Moldura de posicionamento impressa de forma incompleta</translation>
+            <translation>Moldura de alinhamento impressa de forma incompleta</translation>
         </message>
         <message>
             <source>cut_printScalingIssus</source>
@@ -4284,7 +4284,7 @@
         </message>
         <message>
             <source>cut_type__ct_jc</source>
-            <translation>Lâmina</translation>
+            <translation>Lâmina de ponta fina</translation>
         </message>
         <message>
             <source>cut_type__ct_hb</source>

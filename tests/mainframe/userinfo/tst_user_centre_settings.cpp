@@ -5,6 +5,8 @@
 
 #include "UserCentreFixture.h"
 
+#include "CatalogueTranslator.h"
+
 #include "FileSizeLimit.h"
 #include "JxConfigManager.h"
 #include "JxQuickWidget.h"
@@ -19,7 +21,6 @@
 #include <QDataStream>
 #include <QQuickItem>
 #include <QJsonArray>
-#include <QTranslator>
 
 namespace {
 
@@ -54,16 +55,6 @@ STRUCT_PAPER_DATA paper(const QString& name, double w, double h)
 }
 
 // Speaks Italian for the settings' longest page name.
-class LongNameTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return qstrcmp(sourceText, "cut_MachineSettings") == 0 ? QStringLiteral("Impostazioni della macchina")
-                                                               : QString();
-    }
-};
-
 // The item of the tree under root with this object name, made by a
 // repeater too (visual children).
 QQuickItem* itemNamed(QQuickItem* root, const QString& name)
@@ -540,35 +531,58 @@ private slots:
         centre->closeSettingDialog();
     }
 
-    // A page name longer than the side list is wide takes a second line
-    // inside its entry instead of running into the page beside it.
-    void aLongPageNameStaysInTheSideList()
+    // In every shipped language each page name stays inside its entry of
+    // the side list, and a name breaks between its words only: never more
+    // lines than words ("Maschineneinstellungen" whole on one line,
+    // "Impostazioni della macchina" on two).
+    void pageNamesStayWholeInTheSideList_data()
     {
-        LongNameTranslator italian;
-        QCoreApplication::installTranslator(&italian);
+        QTest::addColumn<QString>("language");
+        for (const QString& code : testsupport::CatalogueTranslator::shippedCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void pageNamesStayWholeInTheSideList()
+    {
+        QFETCH(QString, language);
+        testsupport::CatalogueTranslator catalogue;
+        QVERIFY(catalogue.loadShipped(language));
+        QCoreApplication::installTranslator(&catalogue);
         centre->settingShow();
         JxQuickWidget* dialog = centre->settingDialog();
         QVERIFY(dialog && dialog->rootObject());
         emit centre->setting()->setPageVisibility(6, 1);
-        QQuickItem* tab = itemNamed(dialog->rootObject(), QStringLiteral("settingTab6"));
-        QVERIFY(tab);
-        QTRY_VERIFY(tab->isVisible());
-        QQuickItem* name = tab->childItems().value(0);
-        QVERIFY(name);
-        QCOMPARE(name->property("text").toString(), QStringLiteral("Impostazioni della macchina"));
-        QVERIFY(name->property("lineCount").toInt() > 1);
-        const QRectF shown = name->mapRectToItem(
-            tab, QRectF(0, 0, name->property("contentWidth").toReal(), name->property("contentHeight").toReal()));
-        QVERIFY2(QRectF(0, 0, tab->width(), tab->height()).contains(shown),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                .arg(shown.x())
-                                .arg(shown.y())
-                                .arg(shown.width())
-                                .arg(shown.height())
-                                .arg(tab->width())
-                                .arg(tab->height())));
+        int twoLines = 0;
+        for (int nav : {0, 1, 2, 6, 3}) {
+            QQuickItem* tab = itemNamed(dialog->rootObject(), QStringLiteral("settingTab%1").arg(nav));
+            QVERIFY(tab);
+            QTRY_VERIFY(tab->isVisible());
+            QQuickItem* name = tab->childItems().value(0);
+            QVERIFY(name);
+            const QString text = name->property("text").toString();
+            QVERIFY2(!text.startsWith(QLatin1String("cut_")), qPrintable(text));
+            const int words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+            const int lines = name->property("lineCount").toInt();
+            QVERIFY2(lines >= 1 && lines <= words,
+                     qPrintable(QStringLiteral("\"%1\" on %2 lines").arg(text).arg(lines)));
+            twoLines += lines > 1;
+            const QRectF shown = name->mapRectToItem(
+                tab, QRectF(0, 0, name->property("contentWidth").toReal(), name->property("contentHeight").toReal()));
+            QVERIFY2(QRectF(0, 0, tab->width(), tab->height()).contains(shown),
+                     qPrintable(QStringLiteral("\"%1\": %2,%3 %4x%5 in %6x%7")
+                                    .arg(text)
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(tab->width())
+                                    .arg(tab->height())));
+        }
+        // The Italian machine settings are longer than the list is wide.
+        if (language == QLatin1String("it"))
+            QVERIFY(twoLines > 0);
         centre->closeSettingDialog();
-        QCoreApplication::removeTranslator(&italian);
+        QCoreApplication::removeTranslator(&catalogue);
     }
 
     // In Arabic the combo boxes are turned round, and a Latin choice (the

@@ -814,7 +814,7 @@ private slots:
         QTest::newRow("mat tools")
             << "onMakeTypeList"
             << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
-            << text("makeInfo") << "Mat: standard mat · Tools: Blade, Pen";
+            << text("makeInfo") << "Mat: standard mat · Tools: Fine-Point Blade, Pen";
         QTest::newRow("print size") << "initPrintSize"
                                     << R"({"content":"21.00*29.70cm","name":"A4","type":-1})" << text("printInfo")
                                     << "Print on A4, 21.00*29.70cm, then cut.";

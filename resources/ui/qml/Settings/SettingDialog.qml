@@ -367,21 +367,36 @@ Item {
             }
         }
 
-        // Page choice.
+        // Page choice: as wide as its widest word needs (180 at least), so a
+        // name wraps between words only and never inside one
+        // ("Maschineneinstellungen").
+        FontMetrics {
+            id: tabFont
+            font.pixelSize: 14
+        }
         Column {
             id: tabs
             x: 16
             y: 72
-            width: 180
+            width: Math.max(180, Math.ceil(widestWord) + 32)
             spacing: 4
+            readonly property real widestWord: {
+                var widest = 0
+                for (var i = 0; i < root.entries.length; ++i) {
+                    var words = root.tx(root.entries[i].key).split(/\s+/)
+                    for (var j = 0; j < words.length; ++j)
+                        widest = Math.max(widest, tabFont.advanceWidth(words[j]))
+                }
+                return widest
+            }
             Repeater {
                 model: root.entries
                 delegate: Rectangle {
                     objectName: "settingTab" + modelData.nav
                     visible: root.entryShown(modelData.nav)
                     width: tabs.width
-                    // A name longer than the list is wide ("Impostazioni
-                    // della macchina") takes a second line.
+                    // A name of several words longer than the list is wide
+                    // ("Impostazioni della macchina") takes a second line.
                     height: visible ? Math.max(40, tabName.implicitHeight + 16) : 0
                     radius: 8
                     color: root.page === modelData.page ? "#E8FFFD" : "transparent"
@@ -391,7 +406,7 @@ Item {
                         width: parent.width - 2 * x
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.tx(modelData.key)
-                        wrapMode: Text.Wrap
+                        wrapMode: Text.WordWrap
                         font.pixelSize: 14
                         color: "#171717"
                     }
