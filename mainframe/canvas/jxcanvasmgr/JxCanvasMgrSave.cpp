@@ -264,7 +264,7 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
         insert.prepare(CProjectSqliteOperator::localInsertStatement());
         insert.bindValue(QStringLiteral(":projectName"), info.projectName);
         insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
-        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), CProjectSqliteOperator::storedJsonPath(info.jsonFilePath));
         insert.bindValue(QStringLiteral(":updateTime"), info.localUpdateTime);
         insert.bindValue(QStringLiteral(":isEncrypt"), true);
         ok = database.singleInsertData(insert);
@@ -321,7 +321,7 @@ bool JxCanvasMgr::writeCloudRow(QString& replaced)
         insert.bindValue(QStringLiteral(":projectId"), info.cloudProjectId);
         insert.bindValue(QStringLiteral(":projectName"), info.projectName);
         insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
-        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), CProjectSqliteOperator::storedJsonPath(info.jsonFilePath));
         insert.bindValue(QStringLiteral(":updateTime"), info.cloudUpdateTime);
         ok = database.singleInsertData(insert);
     } else {
