@@ -70,11 +70,20 @@ void addContent(QCryptographicHash& hash, const QList<STRUCT_ELEMENT_DATA>& reco
     hash.addData("]");
 }
 
-QByteArray designContent(View_MainWindow* design)
+}  // namespace
+
+QByteArray JxMainWindow::contentDigest(const QList<STRUCT_ELEMENT_DATA>& elements)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addContent(hash, design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>());
+    addContent(hash, elements);
     return hash.result();
+}
+
+namespace {
+
+QByteArray designContent(View_MainWindow* design)
+{
+    return JxMainWindow::contentDigest(design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>());
 }
 
 }  // namespace
@@ -231,6 +240,19 @@ void JxMainWindow::clearDirty()
         tab->setDirtyState(false);
     const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
     sendMakeAndSave(m_upperBar, make, false, true);
+}
+
+void JxMainWindow::markSaved(const QByteArray& content)
+{
+    if (content.isEmpty() || content == designContent(m_designWindow)) {
+        clearDirty();
+        return;
+    }
+    m_savedContent = content;
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setDirtyState(true);
+    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), true);
 }
 
 void JxMainWindow::projectLoaded()
