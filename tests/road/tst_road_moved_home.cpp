@@ -87,8 +87,16 @@ class TestRoadMovedHome : public QObject {
             QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Star")));
             QVERIFY(testsupport::waitUntil([before] { return app().canvasElementCount() == before + 1; }));
         }
+        QTRY_VERIFY_WITH_TIMEOUT(app().window()->tabButton(BAR_CANVAS_TAB)->isDirty(), kStepMs);
         QVERIFY(app().saveOnThisComputer(name));
         QVERIFY(writeNote(name, QByteArray::number(app().canvasElementCount())));
+        // The toast that tells it lies over the page until it goes.
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                QWidget* toast = app().frame()->m_canvasMgr->lastToast();
+                return !toast || !toast->isVisible();
+            },
+            kStepMs));
     }
 
     static void runChildStep(const QString& step)

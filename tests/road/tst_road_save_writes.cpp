@@ -14,8 +14,8 @@
 #include <QWebEngineView>
 
 // Every save a person asks for after a change writes, also one asked for
-// while the save before it still runs: a new user's sample project saved by
-// name, then, one right after the other, a change and the save key, a change
+// while the save before it still runs: a new user's sample project changed
+// and saved by name, then, one right after the other, a change and the save key, a change
 // and the Save button, a change and the save key. Each of the three saves
 // writes the project anew, the tab shows the design unsaved until the last
 // has written what the canvas holds, and the project opened again from its
@@ -82,6 +82,8 @@ private slots:
     {
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
         QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 0; }));
+        QVERIFY(addStar());
+        QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
         QVERIFY(app().saveOnThisComputer(QStringLiteral("Writes")));
         QStringList files{rowFile()};
         QVERIFY(!files.first().isEmpty());
