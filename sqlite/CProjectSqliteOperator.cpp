@@ -12,8 +12,7 @@
 
 CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent)
     : CSqliteOperator(path, parent), m_accountFolder(QFileInfo(path).dir().dirName())
-{
-}
+{}
 
 QString CProjectSqliteOperator::localTableStatement()
 {

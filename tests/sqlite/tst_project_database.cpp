@@ -140,7 +140,9 @@ private slots:
         insert.bindValue(":updateTime", "1700000000");
         QVERIFY(db.singleInsertData(insert));
         QVERIFY(db.queryTableByProjectId("project_cloud", "C1", name, image, path, time));
-        QCOMPARE(QStringList({name, image, path, time}), QStringList({"Cloudy", "cG5n", FileUtil::getAppdataDir() + "/project/json/public/1.json", "1700000000"}));
+        QCOMPARE(
+            QStringList({name, image, path, time}),
+            QStringList({"Cloudy", "cG5n", FileUtil::getAppdataDir() + "/project/json/public/1.json", "1700000000"}));
         // A missing table is a failure, not an empty answer.
         QVERIFY(!db.queryTableByProjectId("no_table", "C1", name, image, path, time));
     }
@@ -199,19 +201,21 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");  // in the data folder
         const QString gone = QStringLiteral("/home/olduser/.local/share/Dorvik/project/json");
-        QTest::newRow("name inside the data folder")
-            << "project/json/public/project_save_1.json" << "project/json/public/project_save_1.json";
-        QTest::newRow("absolute in this data folder")
-            << "@/project/json/public/project_save_1.json" << "project/json/public/project_save_1.json";
-        QTest::newRow("another home, same account folder")
-            << gone + "/public/project_save_1.json" << "project/json/public/project_save_1.json";
-        QTest::newRow("another home, the old account folder holds it")
-            << gone + "/ann/project_save_2.json" << "project/json/ann/project_save_2.json";
+        QTest::newRow("name inside the data folder") << "project/json/public/project_save_1.json"
+                                                     << "project/json/public/project_save_1.json";
+        QTest::newRow("absolute in this data folder") << "@/project/json/public/project_save_1.json"
+                                                      << "project/json/public/project_save_1.json";
+        QTest::newRow("another home, same account folder") << gone + "/public/project_save_1.json"
+                                                           << "project/json/public/project_save_1.json";
+        QTest::newRow("another home, the old account folder holds it") << gone + "/ann/project_save_2.json"
+                                                                       << "project/json/ann/project_save_2.json";
         QTest::newRow("another home, only the database's account folder holds it")
-            << gone + "/old name/project_save_1.json" << "project/json/public/project_save_1.json";
-        QTest::newRow("a folder of no project layout")
-            << "/media/backup/project_save_1.json" << "project/json/public/project_save_1.json";
-        QTest::newRow("empty") << "" << "";
+            << gone + "/old name/project_save_1.json"
+            << "project/json/public/project_save_1.json";
+        QTest::newRow("a folder of no project layout") << "/media/backup/project_save_1.json"
+                                                       << "project/json/public/project_save_1.json";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void rowsOfAMovedHomeNameTheirFilesHere()

@@ -23,8 +23,7 @@ JxCanvasParseThread::JxCanvasParseThread(QObject* parent) : QObject(parent) {}
 
 JxCanvasWorkerThread::JxCanvasWorkerThread(JxCanvasParseThread* worker, QObject* parent)
     : QThread(parent), m_worker(worker)
-{
-}
+{}
 
 void JxCanvasWorkerThread::run()
 {

@@ -658,12 +658,12 @@ private slots:
         auto gate = std::make_shared<QSemaphore>();
         mgr->setSaveWriteInterrupt([gate] { gate->acquire(); });
         QList<bool> dirtyAtReport;
-        const QMetaObject::Connection watch = connect(
-            mgr.get(), &JxCanvasMgr::sig_sendMsg, this,
-            [&dirtyAtReport, tab](const QString&, const QString& name, const QString&) {
-                if (name == QLatin1String("ProjectSaveStatus"))
-                    dirtyAtReport << tab->isDirty();
-            });
+        const QMetaObject::Connection watch =
+            connect(mgr.get(), &JxCanvasMgr::sig_sendMsg, this,
+                    [&dirtyAtReport, tab](const QString&, const QString& name, const QString&) {
+                        if (name == QLatin1String("ProjectSaveStatus"))
+                            dirtyAtReport << tab->isDirty();
+                    });
         mgr->on_pb_save_clicked();
         QVERIFY(mgr->isSaving());
         CSVGDocument* doc = design()->document();
