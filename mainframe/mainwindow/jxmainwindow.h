@@ -492,6 +492,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The canvas tab's unsaved dot and the upper bar's Make and Save as
+    // they follow a save or a load.
+    void showSaveState(bool unsaved, bool saveOffered);
     void openCloseButtonToGuide(Jxen::JxBeginner* guide);
     // A tab click opens its page a moment later; a page the user opens
     // meanwhile by any other way (Make pressed right after the click, say)

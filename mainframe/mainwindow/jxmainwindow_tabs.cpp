@@ -233,13 +233,18 @@ void JxMainWindow::updateProjectName(const QString& name)
         tab->setTabText(name);
 }
 
+void JxMainWindow::showSaveState(bool unsaved, bool saveOffered)
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setDirtyState(unsaved);
+    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, saveOffered, true);
+}
+
 void JxMainWindow::clearDirty()
 {
     m_savedContent = designContent(m_designWindow);
-    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-        tab->setDirtyState(false);
-    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
-    sendMakeAndSave(m_upperBar, make, false, true);
+    showSaveState(false, false);
 }
 
 void JxMainWindow::markSaved(const QByteArray& content)
@@ -249,10 +254,7 @@ void JxMainWindow::markSaved(const QByteArray& content)
         return;
     }
     m_savedContent = content;
-    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-        tab->setDirtyState(true);
-    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
-    sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), true);
+    showSaveState(true, !dataIsEmpty());
 }
 
 void JxMainWindow::projectLoaded()
@@ -262,10 +264,7 @@ void JxMainWindow::projectLoaded()
         return;
     }
     m_nextLoadUnsaved = false;
-    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-        tab->setDirtyState(true);
-    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
-    sendMakeAndSave(m_upperBar, make, true, true);
+    showSaveState(true, true);
 }
 
 void JxMainWindow::announceCanvasChange()

@@ -233,8 +233,6 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
-    // The released key ends the move and tells the design changed (so it is
-    // marked unsaved and auto-saved), once; a key that moved nothing does not.
     // Three nudges of four selected shapes, three undos, three redos: the
     // shapes go back and forth and stay selected all along, and the tool
     // bar's report after each step describes them (its position fields stay
@@ -316,6 +314,8 @@ private slots:
         }
     }
 
+    // The released key ends the move and tells the design changed (so it is
+    // marked unsaved and auto-saved), once; a key that moved nothing does not.
     void heldArrowMovesOnceAndLeavesOneUndoStep()
     {
         Window w;
