@@ -4,6 +4,7 @@
 
 #include "CProjectSqliteOperator.h"
 #include "JxCanvasMgr.h"
+#include "JxMainFrame.h"
 #include "WindowTabButton.h"
 #include "editorview.h"
 #include "jxmainwindow.h"
@@ -15,11 +16,14 @@
 
 // Every save a person asks for after a change writes, also one asked for
 // while the save before it still runs: a new user's sample project changed
-// and saved by name, then, one right after the other, a change and the save key, a change
-// and the Save button, a change and the save key. Each of the three saves
-// writes the project anew, the tab shows the design unsaved until the last
-// has written what the canvas holds, and the project opened again from its
-// card is the last state.
+// and saved by name, then, one right after the other, a change and the save
+// key, a change and the Save button, a change and the save key. The changes
+// are a star from the library, or a nudge of the selected shapes with the
+// arrow key pressed right after the save before it (the keys still reach the
+// canvas after a click on Save). Each of the three saves writes the project
+// anew, the tab shows the design unsaved until the last has written what the
+// canvas holds, and the project opened again from its card is the last
+// state.
 namespace {
 
 road::RoadApp& app()
@@ -32,15 +36,33 @@ WindowTabButton* canvasTab()
     return app().window()->tabButton(BAR_CANVAS_TAB);
 }
 
-// The file the project's row names now.
-QString rowFile()
+// The file the row of the project of that name names now.
+QString rowFile(const QString& name)
 {
     CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
     QList<LocalProjectInfo> rows;
-    if (!database.openDb() || !database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows)
-        || rows.size() != 1)
+    if (!database.openDb() || !database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows))
         return QString();
-    return rows.first().jsonFilePath;
+    for (const LocalProjectInfo& row : qAsConst(rows))
+        if (row.projectName == name)
+            return row.jsonFilePath;
+    return QString();
+}
+
+// The project files of the data folder.
+QStringList projectFiles()
+{
+    return QDir(CProjectSqliteOperator::jsonFolder(QString()))
+        .entryList({QStringLiteral("project_save_*.json")}, QDir::Files);
+}
+
+// A new canvas in place of the design: true once it is empty.
+bool emptyCanvas()
+{
+    return road::clickText(road::shown(QStringLiteral("Home")))
+           && road::clickPageText(app().mainPage(), QStringLiteral("New canvas"))
+           && app().answerMessageBox(road::shown(QStringLiteral("Replace")))
+           && testsupport::waitUntil([] { return app().canvasElementCount() == 0; });
 }
 
 int saveReports()
@@ -56,10 +78,58 @@ bool addStar()
            && testsupport::waitUntil([before] { return app().canvasElementCount() == before + 1; });
 }
 
-bool saveKey()
+QByteArray canvasContent()
+{
+    return JxMainWindow::contentDigest(app().designWindow()->getCanvasELementData());
+}
+
+// Each element's name and place on the canvas, in order: what a project
+// read back keeps of the design (its records are written anew).
+struct Placed {
+    QString name;
+    QRectF box;
+};
+
+QList<Placed> placed()
+{
+    QList<Placed> out;
+    for (const STRUCT_ELEMENT_DATA& record : app().designWindow()->getCanvasELementData())
+        out << Placed{record.attrs.value(QStringLiteral("name")), record.path.boundingRect()};
+    return out;
+}
+
+bool samePlaces(const QList<Placed>& a, const QList<Placed>& b)
+{
+    const auto near = [](qreal x, qreal y) { return qAbs(x - y) < 0.05; };
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QRectF p = a.at(i).box;
+        const QRectF q = b.at(i).box;
+        if (a.at(i).name != b.at(i).name || !near(p.x(), q.x()) || !near(p.y(), q.y()) || !near(p.width(), q.width())
+            || !near(p.height(), q.height())) {
+            qWarning() << "road:" << a.at(i).name << p << "where" << b.at(i).name << q << "was";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The selected shapes one step to the right, by the key alone (whatever had
+// the keys last keeps them): true once the design changed.
+bool nudge()
+{
+    const QByteArray before = canvasContent();
+    road::pressKey(Qt::Key_Right);
+    return testsupport::waitUntil([&before] { return canvasContent() != before; });
+}
+
+// The save key, on the canvas clicked first (clickCanvas) or pressed
+// wherever the keys are.
+bool saveKey(bool clickCanvas)
 {
     EditorView* canvas = app().designWindow()->editorView();
-    if (!road::clickWidget(canvas))
+    if (clickCanvas && !road::clickWidget(canvas))
         return false;
     road::pressKey(Qt::Key_S, Qt::ControlModifier);
     return true;
@@ -78,44 +148,69 @@ private slots:
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
     }
 
+    void everySaveAfterAChangeWrites_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("stars from the library") << false;
+        QTest::newRow("nudges by the arrow key") << true;
+    }
+
     void everySaveAfterAChangeWrites()
     {
+        QFETCH(bool, byKeys);
+        // Each case has a sample project of its own, on an empty canvas;
+        // the toast of the last save lies over the page until it goes.
+        QVERIFY(testsupport::waitUntil([] {
+            QWidget* toast = app().frame()->m_canvasMgr->lastToast();
+            return !toast || !toast->isVisible();
+        }));
+        if (app().designWindow() && app().canvasElementCount() > 0)
+            QVERIFY(emptyCanvas());
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Home"))));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
         QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 0; }));
         QVERIFY(addStar());
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
-        QVERIFY(app().saveOnThisComputer(QStringLiteral("Writes")));
-        QStringList files{rowFile()};
-        QVERIFY(!files.first().isEmpty());
+        const QString name = byKeys ? QStringLiteral("Nudged") : QStringLiteral("Writes");
+        const QStringList before = projectFiles();
+        QVERIFY(app().saveOnThisComputer(name));
+        const QString first = rowFile(name);
+        QVERIFY(!first.isEmpty());
+        if (byKeys) {
+            // The shapes selected; the keys go to the canvas from here on.
+            QVERIFY(road::clickWidget(app().designWindow()->editorView()));
+            QVERIFY(road::clickText(road::shown(QStringLiteral("Select all"))));
+        }
+        const auto change = [byKeys] { return byKeys ? nudge() : addStar(); };
 
         app().clearPageMessages();
-        QVERIFY(addStar());
-        QVERIFY(saveKey());
-        QVERIFY(addStar());
+        QVERIFY(change());
+        QVERIFY(saveKey(!byKeys));
+        QVERIFY(change());
         QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Save"))));
-        QVERIFY(addStar());
-        QVERIFY(saveKey());
+        QVERIFY2(change(), "the change right after the click on Save");
+        QVERIFY(saveKey(!byKeys));
         const int last = app().canvasElementCount();
+        const QList<Placed> lastPlaces = placed();
         QVERIFY2(testsupport::waitUntil([] { return saveReports() == 3; }, 120000),
                  qPrintable(app().pageMessages().join(QLatin1Char('\n'))));
         QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 30000);
-        // Three writes, each a file of its own that the row named in turn;
-        // one file is left.
-        files << rowFile();
-        QVERIFY(files.last() != files.first());
-        const QStringList left = QDir(CProjectSqliteOperator::jsonFolder(QString()))
-                                     .entryList({QStringLiteral("project_save_*.json")}, QDir::Files);
-        QCOMPARE(left, QStringList{QFileInfo(files.last()).fileName()});
+        // Three writes, each a file of its own that the row named in turn:
+        // one file of the project is left, beside those of the projects
+        // before it.
+        const QString written = rowFile(name);
+        QVERIFY(written != first);
+        QCOMPARE(projectFiles(), QStringList(before) << QFileInfo(written).fileName());
 
         // The last state opens from the card.
+        QVERIFY(emptyCanvas());
         QVERIFY(road::clickText(road::shown(QStringLiteral("Home"))));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QVERIFY(app().answerMessageBox(road::shown(QStringLiteral("Replace"))));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 0, 30000);
-        QVERIFY(road::clickText(road::shown(QStringLiteral("Home"))));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        // The newest card first.
+        QVERIFY(road::pageShowsText(app().mainPage(), name));
+        QVERIFY(app().clickMainPage(QStringLiteral("#projectGrid .project:nth-child(1) button.open")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), last, 60000);
-        QCOMPARE(canvasTab()->tabText(), QStringLiteral("Writes"));
+        QVERIFY(samePlaces(placed(), lastPlaces));
+        QCOMPARE(canvasTab()->tabText(), name);
     }
 };
 
