@@ -234,7 +234,8 @@ private slots:
     }
 
     // Three nudges of four selected shapes, three undos, three redos: the
-    // shapes go back and forth and stay selected all along, and the tool
+    // shapes (and the frame attributes a save writes of them) go back and
+    // forth and stay selected all along, and the tool
     // bar's report after each step describes them (its position fields stay
     // offered), whether the four lie on the canvas itself or inside a group
     // (rows of the layer panel, also all of a group's but one).
@@ -282,11 +283,21 @@ private slots:
                 out << static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect().x();
             return out;
         };
+        // The frame attributes a saved project and the unsaved mark read.
+        const auto frames = [&four] {
+            QStringList out;
+            for (CSVGElement* e : four)
+                for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height"})
+                    out << QString::fromStdWString(e->getAttribute(name));
+            return out;
+        };
         QList<QList<qreal>> positions{xs()};
+        QList<QStringList> frameTexts{frames()};
         for (int i = 0; i < 3; ++i) {
             w.key(Qt::Key_Right);
             QTRY_VERIFY(!w.doc().isBusy());
             positions << xs();
+            frameTexts << frames();
             QVERIFY(positions.last().first() > positions.at(i).first());
         }
         QSignalSpy reports(&w.doc(), &CSVGDocument::sig_toolBarChange);
@@ -299,6 +310,7 @@ private slots:
             w.key(Qt::Key_Z, Qt::ControlModifier);
             QTRY_VERIFY(!w.doc().isBusy());
             QCOMPARE(xs(), positions.at(i));
+            QCOMPARE(frames(), frameTexts.at(i));
             QCOMPARE(selected(), sortedFour);
             QTRY_VERIFY(!reports.isEmpty());
             QVERIFY(reportsSelection());
@@ -308,6 +320,7 @@ private slots:
             w.view()->OnRedo();
             QTRY_VERIFY(!w.doc().isBusy());
             QCOMPARE(xs(), positions.at(i));
+            QCOMPARE(frames(), frameTexts.at(i));
             QCOMPARE(selected(), sortedFour);
             QTRY_VERIFY(!reports.isEmpty());
             QVERIFY(reportsSelection());
