@@ -3,7 +3,8 @@
 // main window, an edit on the canvas just before the close (its auto-save
 // countdown still running), then the steps of the end as main runs them
 // (the quit handler, the workers named to the end let go, the wait within
-// the end's bound). The canvas loading worker is idle at the close, or
+// the end's bound), all of it through AppProcess::runToTheEnd as main
+// calls it. The canvas loading worker is idle at the close, or
 // busy with a job that runs on until the end has asked its thread to quit
 // (DORVIK_CANVAS_WORKER "busy"): then the save is still queued behind that
 // job when the thread's loop ends.
@@ -28,7 +29,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSemaphore>
+#include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <memory>
 
@@ -100,15 +105,30 @@ private slots:
             QVERIFY(running->tryAcquire(1, 60000));
         }
 
-        // The end as main runs it: the quit handler (the window's close
-        // hands the pending auto-save to the worker), then, after the loop,
-        // the threads named to the end let go and every worker waited for.
-        const QDeadlineTimer deadline = Jxen::programEndDeadline();
-        AppProcess::handleAboutToQuit(machine);
-        QVERIFY(!frame->m_canvasMgr->autoSaveTimer()->isActive());
-        Jxen::releaseWorkerThreadsAtProgramEnd();
-        release->release();
-        QVERIFY(AppProcess::endWorkers(deadline));
+        // The end as main runs it (AppProcess::runToTheEnd, the quit
+        // handler at aboutToQuit: the window's close hands the pending
+        // auto-save to the worker). Busy: the job lets the thread go only
+        // once the end has asked the thread to quit, with the save still
+        // queued behind the job.
+        bool autoSaveStopped = false;
+        AppProcess::EndSteps steps;
+        steps.atQuit = [&] {
+            AppProcess::handleAboutToQuit(machine);
+            autoSaveStopped = !frame->m_canvasMgr->autoSaveTimer()->isActive();
+            if (busy) {
+                Jxen::releaseWorkerThreadsAtProgramEnd();
+                release->release();
+            }
+        };
+        // The end's hard way out ends this process too: as a failure.
+        steps.beforeHardEnd = [] {
+            std::fputs("FAIL: a worker did not end within the bound of the program's end\n", stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        };
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(AppProcess::runToTheEnd(*qApp, steps), 0);
+        QVERIFY(autoSaveStopped);
         QCOMPARE(autoSavedElements(), edited);
     }
 };
