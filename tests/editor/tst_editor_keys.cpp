@@ -305,26 +305,25 @@ private slots:
             const auto report = qvariant_cast<QHash<QString, QVariant>>(reports.last().at(0));
             return report.value(QStringLiteral("pos")).toBool();
         };
-        for (int i = 2; i >= 0; --i) {
+        // An undo (the key) or a redo, which brings the design to the state
+        // after nudge `i`.
+        const auto step = [&](bool undo, int i) {
             reports.clear();
-            w.key(Qt::Key_Z, Qt::ControlModifier);
+            if (undo)
+                w.key(Qt::Key_Z, Qt::ControlModifier);
+            else
+                w.view()->OnRedo();
             QTRY_VERIFY(!w.doc().isBusy());
             QCOMPARE(xs(), positions.at(i));
             QCOMPARE(frames(), frameTexts.at(i));
             QCOMPARE(selected(), sortedFour);
             QTRY_VERIFY(!reports.isEmpty());
             QVERIFY(reportsSelection());
-        }
-        for (int i = 1; i <= 3; ++i) {
-            reports.clear();
-            w.view()->OnRedo();
-            QTRY_VERIFY(!w.doc().isBusy());
-            QCOMPARE(xs(), positions.at(i));
-            QCOMPARE(frames(), frameTexts.at(i));
-            QCOMPARE(selected(), sortedFour);
-            QTRY_VERIFY(!reports.isEmpty());
-            QVERIFY(reportsSelection());
-        }
+        };
+        for (int i = 2; i >= 0 && !QTest::currentTestFailed(); --i)
+            step(true, i);
+        for (int i = 1; i <= 3 && !QTest::currentTestFailed(); ++i)
+            step(false, i);
     }
 
     // The released key ends the move and tells the design changed (so it is

@@ -42,7 +42,7 @@ constexpr int kRunMs = 5 * 60 * 1000;
 
 QString home()
 {
-    return qEnvironmentVariable("DORVIK_ROAD_HOME");
+    return road::childStepHome();
 }
 
 bool writeNote(const QString& name, const QByteArray& content)
@@ -146,25 +146,9 @@ class TestRoadMovedHome : public QObject {
         }
     }
 
-    static std::unique_ptr<QProcess> startStep(const QString& step, const QString& folder)
-    {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
-        env.insert(QStringLiteral("DORVIK_ROAD_HOME"), folder);
-        child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args;
-#ifdef DORVIK_TEST_NAME
-        args << QStringLiteral(DORVIK_TEST_NAME);
-#endif
-        child->start(QCoreApplication::applicationFilePath(), args << QStringLiteral("childStep"));
-        return child;
-    }
-
     static void runStep(const QString& step, const QString& folder)
     {
-        std::unique_ptr<QProcess> child = startStep(step, folder);
+        std::unique_ptr<QProcess> child = road::startChildStep(step, folder);
         QVERIFY(child->waitForStarted(kStepMs));
         QVERIFY(testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kRunMs));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
@@ -231,12 +215,10 @@ private slots:
 
     void childStep()
     {
-        const QString step = qEnvironmentVariable("DORVIK_ROAD_PHASE");
+        const QString step = road::childStepName();
         if (step.isEmpty())
             QSKIP("a step of the scenario, run in its child processes");
-        qputenv("HOME", QFile::encodeName(home()));
-        road::RoadApp::startAsNewUser();
-        QVERIFY(app().isRunning());
+        QVERIFY(road::startChildAsNewUser());
         runChildStep(step);
     }
 };

@@ -1257,4 +1257,37 @@ QString writeRoadDesign(const QString& folder)
     return path;
 }
 
+std::unique_ptr<QProcess> startChildStep(const QString& step, const QString& home)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
+    env.insert(QStringLiteral("DORVIK_ROAD_HOME"), home);
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedChannels);
+    // The shared test executable runs the class its first argument names.
+    QStringList args;
+    if (!testsupport::runningTestName().isEmpty())
+        args << testsupport::runningTestName();
+    child->start(QCoreApplication::applicationFilePath(), args << QStringLiteral("childStep"));
+    return child;
+}
+
+QString childStepName()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_PHASE");
+}
+
+QString childStepHome()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_HOME");
+}
+
+bool startChildAsNewUser()
+{
+    qputenv("HOME", QFile::encodeName(childStepHome()));
+    RoadApp::startAsNewUser();
+    return RoadApp::instance().isRunning();
+}
+
 }  // namespace road
