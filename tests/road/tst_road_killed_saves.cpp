@@ -329,11 +329,7 @@ private slots:
         ROAD_KILLED_STEP(killDuring(QStringLiteral("saveThenSaveAgain"), KillAt::SaveClicked, shared.path()));
         ROAD_KILLED_STEP(killDuring(QStringLiteral("reopenAndSaveAgain"), KillAt::NewFile, shared.path()));
         ROAD_KILLED_STEP(killDuring(QStringLiteral("reopenAndSaveAgain"), KillAt::SaveClicked, shared.path()));
-        std::unique_ptr<QProcess> last = road::startChildStep(QStringLiteral("reopenSaveAndQuit"), shared.path());
-        QVERIFY(last->waitForStarted(kStepMs));
-        QVERIFY(testsupport::waitUntil([&] { return last->state() == QProcess::NotRunning; }, kRunMs));
-        QCOMPARE(last->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(last->exitCode(), 0);
+        QVERIFY(road::runChildStep(QStringLiteral("reopenSaveAndQuit"), shared.path(), kRunMs));
     }
 
     // The step of a child process (DORVIK_ROAD_PHASE), on the shared home

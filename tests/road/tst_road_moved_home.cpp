@@ -146,15 +146,6 @@ class TestRoadMovedHome : public QObject {
         }
     }
 
-    static void runStep(const QString& step, const QString& folder)
-    {
-        std::unique_ptr<QProcess> child = road::startChildStep(step, folder);
-        QVERIFY(child->waitForStarted(kStepMs));
-        QVERIFY(testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kRunMs));
-        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child->exitCode(), 0);
-    }
-
     // The rows of the home's project database (the signed-out account's)
     // as older versions wrote them: each file by its absolute path, in the
     // data folder of the home as it is now. Answers the files the rows name.
@@ -192,9 +183,7 @@ private slots:
         const QString before = place.filePath(QStringLiteral("olduser"));
         const QString after = place.filePath(QStringLiteral("newuser"));
         QVERIFY(QDir().mkpath(before));
-        runStep(QStringLiteral("saveTwo"), before);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(road::runChildStep(QStringLiteral("saveTwo"), before, kRunMs));
 
         // New rows name their files inside the data folder.
         const QString data = QString::fromUtf8(readNote(before, QStringLiteral("data-folder")));
@@ -205,9 +194,7 @@ private slots:
             QVERIFY2(file.startsWith(QStringLiteral("project/json/public/project_save_")), qPrintable(file));
 
         QVERIFY(QDir().rename(before, after));
-        runStep(QStringLiteral("openEach"), after);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(road::runChildStep(QStringLiteral("openEach"), after, kRunMs));
         const QString movedData = after + data.mid(before.size());
         for (const QString& file : named)
             QVERIFY2(QFileInfo::exists(movedData + QLatin1Char('/') + file), qPrintable(file));

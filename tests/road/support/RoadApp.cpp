@@ -1273,6 +1273,24 @@ std::unique_ptr<QProcess> startChildStep(const QString& step, const QString& hom
     return child;
 }
 
+bool runChildStep(const QString& step, const QString& home, int runMs)
+{
+    std::unique_ptr<QProcess> child = startChildStep(step, home);
+    if (!child->waitForStarted(runMs)) {
+        qWarning() << "road: the step" << step << "does not start";
+        return false;
+    }
+    if (!testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, runMs)) {
+        qWarning() << "road: the step" << step << "does not end";
+        return false;
+    }
+    if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+        qWarning() << "road: the step" << step << "ended with" << child->exitStatus() << child->exitCode();
+        return false;
+    }
+    return true;
+}
+
 QString childStepName()
 {
     return qEnvironmentVariable("DORVIK_ROAD_PHASE");

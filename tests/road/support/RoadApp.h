@@ -462,6 +462,9 @@ QString writeRoadDesign(const QString& folder);
 // "childStep", with DORVIK_ROAD_PHASE naming the step and DORVIK_ROAD_HOME
 // the home folder the program runs on. Started here, not waited for.
 std::unique_ptr<QProcess> startChildStep(const QString& step, const QString& home);
+// A child step run to its end, within `runMs`: true when it ended normally
+// with status 0 (what went wrong otherwise is warned).
+bool runChildStep(const QString& step, const QString& home, int runMs);
 // In a child process, the step and the home folder (empty in the test's own
 // process).
 QString childStepName();
