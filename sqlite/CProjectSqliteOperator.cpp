@@ -10,7 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent) : CSqliteOperator(path, parent) {}
+CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent)
+    : CSqliteOperator(path, parent), m_accountFolder(QFileInfo(path).dir().dirName())
+{}
 
 QString CProjectSqliteOperator::localTableStatement()
 {
@@ -46,14 +48,19 @@ QString CProjectSqliteOperator::cloudInsertStatement()
 
 QString CProjectSqliteOperator::queryLocalProjectId(const QString& jsonPath)
 {
+    // Rows name their files in more than one way (see the header): they are
+    // compared by the file each names.
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT * FROM project_local WHERE jsonFilePath = :jsonFilePath"));
-    query.bindValue(QStringLiteral(":jsonFilePath"), jsonPath);
-    if (!query.exec()) {
+    if (!query.exec(QStringLiteral("SELECT projectId, jsonFilePath FROM project_local ORDER BY projectId"))) {
         qCWarning(lcDorvik) << "Error: Fail to query table. " << query.lastError();
         return QString();
     }
-    return query.next() ? query.value(0).toString() : QString();
+    const QString wanted = resolved(jsonPath);
+    while (query.next()) {
+        if (resolved(query.value(1).toString()) == wanted)
+            return query.value(0).toString();
+    }
+    return QString();
 }
 
 bool CProjectSqliteOperator::queryOne(const QString& table, const char* column, const QString& value, QString& name,
@@ -74,7 +81,7 @@ bool CProjectSqliteOperator::queryOne(const QString& table, const char* column, 
     const int offset = table == QLatin1String("project_cloud") ? 1 : 0;
     name = query.value(offset + 1).toString();
     image = query.value(offset + 2).toString();
-    jsonPath = query.value(offset + 3).toString();
+    jsonPath = resolved(query.value(offset + 3).toString());
     updateTime = query.value(offset + 4).toString();
     found = true;
     return true;
@@ -118,7 +125,7 @@ bool CProjectSqliteOperator::queryTableAllProject(const QString& table, QList<Lo
         info.projectName = query.value(1).toString();
         info.localName = info.projectName;
         info.imageFileData = query.value(2).toString();
-        info.jsonFilePath = query.value(3).toString();
+        info.jsonFilePath = resolved(query.value(3).toString());
         info.updateTime = query.value(4).toString();
         info.isEncrypt = query.value(5).toBool();
         projects.append(info);
@@ -135,7 +142,7 @@ bool CProjectSqliteOperator::updateProjectByProjectId(const QString&, const QStr
                       .arg(cloud ? cloudTable() : localTable()));
     query.bindValue(QStringLiteral(":projectName"), info.projectName);
     query.bindValue(QStringLiteral(":projectImageBytes"), info.imageFileData);
-    query.bindValue(QStringLiteral(":projectJsonUrl"), info.jsonFilePath);
+    query.bindValue(QStringLiteral(":projectJsonUrl"), storedJsonPath(info.jsonFilePath));
     query.bindValue(QStringLiteral(":updateTime"), info.updateTime);
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
@@ -181,9 +188,9 @@ bool CProjectSqliteOperator::namedJsonFiles(QSet<QString>& named)
             return false;
         }
         while (query.next()) {
-            const QString path = query.value(0).toString();
-            if (!path.isEmpty())
-                named.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+            const QString name = QFileInfo(query.value(0).toString()).fileName();
+            if (!name.isEmpty())
+                named.insert(name);
         }
     }
     return true;
@@ -244,7 +251,7 @@ int CProjectSqliteOperator::removeUnnamedProjectFiles(const QStringList& files)
     }
     int removed = 0;
     for (const QString& file : qAsConst(candidates)) {
-        if (named.contains(file))
+        if (named.contains(QFileInfo(file).fileName()))
             continue;
         if (QFile::remove(file))
             ++removed;
@@ -271,6 +278,54 @@ int CProjectSqliteOperator::removeAllUnnamedProjectFiles()
 QString CProjectSqliteOperator::jsonFolder(const QString& account)
 {
     return projectRoot("json") + QDir::separator() + accountFolderName(account);
+}
+
+namespace {
+
+QString dataFolder()
+{
+    return QDir::cleanPath(QFileInfo(FileUtil::getAppdataDir()).absoluteFilePath());
+}
+
+}  // namespace
+
+QString CProjectSqliteOperator::storedJsonPath(const QString& path)
+{
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return path;
+    const QString data = dataFolder();
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!file.startsWith(data + QLatin1Char('/')))
+        return path;
+    return file.mid(data.size() + 1);
+}
+
+QString CProjectSqliteOperator::resolvedJsonPath(const QString& stored, const QString& accountFolderName)
+{
+    if (stored.isEmpty())
+        return stored;
+    const QString data = dataFolder();
+    if (QDir::isRelativePath(stored))
+        return QDir::cleanPath(data + QLatin1Char('/') + stored);
+    const QString file = QDir::cleanPath(stored);
+    if (file.startsWith(data + QLatin1Char('/')))
+        return file;
+    // A row of an older version naming the file under another data folder
+    // (a home renamed, restored or copied): the file of that name in this
+    // one, in the account folder the old path named (".../project/json/
+    // <account folder>/<file>"), else in the database's own account folder.
+    const QStringList parts = file.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const int n = parts.size();
+    const bool projectLayout =
+        n >= 4 && parts.at(n - 3) == QLatin1String("json") && parts.at(n - 4) == QLatin1String("project");
+    const QString root = data + QStringLiteral("/project/json/");
+    const QString inOwnFolder = root + accountFolderName + QLatin1Char('/') + parts.value(n - 1);
+    if (projectLayout && parts.at(n - 2) != accountFolderName) {
+        const QString inOldFolder = root + parts.at(n - 2) + QLatin1Char('/') + parts.at(n - 1);
+        if (QFileInfo(inOldFolder).isFile() || !QFileInfo(inOwnFolder).isFile())
+            return inOldFolder;
+    }
+    return inOwnFolder;
 }
 
 QString CProjectSqliteOperator::accountFolderName(const QString& account)

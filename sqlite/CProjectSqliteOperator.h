@@ -10,6 +10,15 @@
 // projectId, projectName, imageFileData, jsonFilePath, updateTime (TEXT NOT
 // NULL each). Rows are read by position, so the column order is part of the
 // format. Every value is bound; table names are the program's own.
+//
+// jsonFilePath: rows name a project file by its name inside the data folder
+// ("project/json/<account folder>/<file>"), so that they still name it once
+// the home folder (with the data folder in it) is renamed, restored from a
+// backup or copied to another computer. Rows written by older versions hold
+// an absolute path; they are still read: a file of the data folder as it
+// is, one of another folder (a home that is no more) as the file of that
+// name in this data folder. Every reader below answers paths resolved that
+// way (absolute, in this data folder).
 
 #include "CSqliteOperator.h"
 
@@ -31,6 +40,8 @@ struct LocalProjectInfo {
 class CProjectSqliteOperator : public CSqliteOperator {
     Q_OBJECT
 public:
+    // `path` is "<account folder>/Dorvik_Project.db": rows of old versions
+    // are resolved into that account's folder of project files.
     CProjectSqliteOperator(const QString& path, QObject* parent);
 
     static QString localTable() { return QStringLiteral("project_local"); }
@@ -60,16 +71,26 @@ public:
     // Deletes the rows of the table whose projectId equals id (a bound
     // value); logs the outcome; whether the statement ran.
     bool deleteProjectById(const QString& table, const QString& id);
-    // The JSON paths the rows of both tables name (cleaned absolute paths);
-    // false when a table that exists cannot be read.
+    // The file names (without folder) of the project files the rows of both
+    // tables name; false when a table that exists cannot be read.
     bool namedJsonFiles(QSet<QString>& named);
+
+    // What a row stores for the project file at that path: its name inside
+    // the data folder, with "/" between the parts; a path outside the data
+    // folder stays as it is.
+    static QString storedJsonPath(const QString& path);
+    // The project file a row's stored path names (see above) for a database
+    // of that account folder: an absolute path in this data folder.
+    static QString resolvedJsonPath(const QString& stored, const QString& accountFolderName);
 
     // The project files ("project_save_*.json" directly in an account folder
     // of "project/json") are kept as long as a row names them. These remove
-    // the project files among `files` (or, below, every project file) that
-    // no row of either table of any account's database names any more; a
-    // file a row names is never removed, and nothing is removed when a
-    // database that exists cannot be read. They answer how many went.
+    // the project files among `files` (or, below, every project file) whose
+    // file name no row of either table of any account's database names (by
+    // whatever folder: a row of an older version may name the file under a
+    // home that has moved); a file a row names is never removed, and nothing
+    // is removed when a database that exists cannot be read. They answer how
+    // many went.
     // GUI thread: they point the default connection at each database.
     static int removeUnnamedProjectFiles(const QStringList& files);
     // Every project file of every account folder: what saves interrupted
@@ -88,6 +109,8 @@ public:
     static QString databaseFileName() { return QStringLiteral("Dorvik_Project.db"); }
 
 private:
+    QString resolved(const QString& stored) const { return resolvedJsonPath(stored, m_accountFolder); }
+    QString m_accountFolder;
     bool queryOne(const QString& table, const char* column, const QString& value, QString& name, QString& image,
                   QString& jsonPath, QString& updateTime, bool& found, QString& error);
 };

@@ -1360,6 +1360,8 @@ private:
     // the earlier selection is still on the canvas (before: the top-level
     // elements before the step).
     void reselectAfterStep(const QVector<CSVGElement*>& selected, const std::vector<CSVGElement*>& before);
+    // Selects the members of groups below parent that are among `wanted`.
+    void reselectNested(CSVGElement* parent, const std::unordered_set<const CSVGElement*>& wanted);
     void mirrorSelection(qreal sx, qreal sy);
     // Align and distribute helpers (SVGDocumentAlign.cpp); edges 0 left, 1 top,
     // 2 right, 3 bottom.

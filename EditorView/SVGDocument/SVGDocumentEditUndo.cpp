@@ -135,6 +135,18 @@ std::vector<CSVGElement*> CSVGDocument::topLevelElements() const
     return top;
 }
 
+void CSVGDocument::reselectNested(CSVGElement* parent, const std::unordered_set<const CSVGElement*>& wanted)
+{
+    for (CSVGElement* child : parent->childList()) {
+        // As they were: not given up for their group (the undo key holds
+        // Ctrl, which would make a group whose shapes are all selected take
+        // their place).
+        if (parent != m_root && wanted.count(child) && shape(child) && isVisibleOrUnset(child))
+            AddToSelect(child, QColor(Qt::green), false);
+        reselectNested(child, wanted);
+    }
+}
+
 void CSVGDocument::reselectAfterStep(const QVector<CSVGElement*>& selected, const std::vector<CSVGElement*>& before)
 {
     // By identity: what the step brought onto the canvas (a deleted element
@@ -153,6 +165,15 @@ void CSVGDocument::reselectAfterStep(const QVector<CSVGElement*>& selected, cons
                 continue;
             AddToSelect(child, QColor(Qt::green), true);
         }
+        // What was selected inside a group (rows of the layer panel) and is
+        // still in the design stays selected too: found by walking the tree,
+        // so that an element the step took away is never touched.
+        std::unordered_set<const CSVGElement*> nested;
+        for (CSVGElement* e : selected)
+            if (!was.count(e))
+                nested.insert(e);
+        if (!nested.empty() && m_root)
+            reselectNested(m_root, nested);
     }
     std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
 }

@@ -1003,6 +1003,12 @@ void UndoCommandDissolve::undo()
 // ---------------------------------------------------------------------------
 // Transform
 
+namespace {
+
+const wchar_t* const kFrameNames[4] = {L"rect-x", L"rect-y", L"rect-width", L"rect-height"};
+
+}  // namespace
+
 UndoCommandTransform::UndoCommandTransform(CSVGDocument* document, CSVGElement* element)
     : SVGElementUndoCommand(document, 7), m_element(element)
 {
@@ -1023,6 +1029,8 @@ void UndoCommandTransform::read(State& state, bool geometry)
         state.center = shape->getCenter();
         state.rect = shape->getRect();
         state.rotate = shape->getRotate();
+        for (int i = 0; i < 4; ++i)
+            state.rectTexts[i] = m_element->getAttribute(kFrameNames[i]);
     }
     switch (m_element->getNodeType()) {
     case SVGNode::Path:
@@ -1066,6 +1074,11 @@ void UndoCommandTransform::apply(const State& state, bool undoing)
     shape->setCenter(state.center);
     shape->setRect(state.rect);
     shape->setRotate(state.rotate);
+    // The frame's attributes with it, so that a move undone leaves the
+    // element as it was (a design back where it was saved counts as saved).
+    for (int i = 0; i < 4; ++i)
+        if (m_element->getAttribute(kFrameNames[i]) != state.rectTexts[i])
+            m_element->setAttribute(kFrameNames[i], state.rectTexts[i], false);
     switch (m_element->getNodeType()) {
     case SVGNode::Path:
     case SVGNode::Merge:

@@ -407,6 +407,9 @@ private:
         QTransform total;
         std::wstring transformText;
         float line[4] = {0, 0, 0, 0};
+        // "rect-x", "rect-y", "rect-width", "rect-height" as they stood:
+        // what a saved project and the unsaved mark read of the frame.
+        std::wstring rectTexts[4];
     };
     void read(State& state, bool geometry);
     void apply(const State& state, bool undoing);

@@ -169,7 +169,7 @@ void View_MainWindow::startFontFileTask(JxLoadFontTask* task, const QString& fol
             return;
         --m_nLoadFontCount;
         if (m_nLoadFontCount == 0 && m_editorView) {
-            m_editorView->addProjectData(m_projectNodeList, m_projectJsonInfo, m_bEditProject, false);
+            m_editorView->addProjectData(m_projectNodeList, m_projectJsonInfo, m_bEditProject, true);
             EditorHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("resLoadstate"),
                                             QStringLiteral("1"));
         }

@@ -235,7 +235,9 @@ void View_MainWindow::handParkedContentOver(const char* logText)
     if (!m_editorView)
         return;
     qCDebug(lcDorvik) << logText;
-    m_editorView->addProjectData(m_projectNodeList, m_projectJsonInfo, m_bEditProject, false);
+    // Projects open without an undo step (a phrase is added undoable, the
+    // flag is a project's only).
+    m_editorView->addProjectData(m_projectNodeList, m_projectJsonInfo, m_bEditProject, true);
 }
 
 void View_MainWindow::countProjectFontDone(const char* logText)

@@ -94,7 +94,9 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
     if (!m_editorView)
         return;
     qCDebug(lcDorvik) << "加载没有引用字体的项目..." << QDateTime::currentDateTime();
-    m_editorView->addProjectData(datas, m_projectJsonInfo, m_bEditProject, false);
+    // A project opens with an empty undo history: its first undo is that of
+    // the first edit after the open.
+    m_editorView->addProjectData(datas, m_projectJsonInfo, m_bEditProject, true);
     sendLoadState();
 }
 

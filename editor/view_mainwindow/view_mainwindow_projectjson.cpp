@@ -75,8 +75,8 @@ void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON
     m_projectNodeList = nodes;
     m_projectJsonInfo = info;
     m_nLoadFontCount = 0;
-    // Texts with fonts: the content waits for them and is added, undoable and
-    // with the stored edit flag, once the last font is in.
+    // Texts with fonts: the content waits for them and is added, without an
+    // undo step and with the stored edit flag, once the last font is in.
     if (waitForFonts(collectFontIds(nodes)))
         return;
     if (m_editorView) {

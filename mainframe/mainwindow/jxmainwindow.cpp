@@ -234,6 +234,10 @@ void JxMainWindow::initWin()
     m_upperBar->setAttribute(Qt::WA_TranslucentBackground);
     m_upperBar->setSource(QUrl(QStringLiteral("qrc:/qml/UpperBar.qml")));
     m_upperBar->setFixedHeight(38);
+    // Its buttons (Save, Make) are clicked, never typed into: a click on
+    // them leaves the keys with the canvas, so the arrow keys and the save
+    // key still reach it after a click on Save.
+    m_upperBar->setFocusPolicy(Qt::NoFocus);
     m_upperBar->hide();
     frameLayout->addWidget(m_upperBar);
 

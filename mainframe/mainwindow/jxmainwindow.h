@@ -363,6 +363,14 @@ public:
     // The design as it is now counts as saved: the unsaved dot goes, and
     // only a later change of its content brings it back.
     void clearDirty();
+    // The design whose content digest is `content` (contentDigest of the
+    // elements a save wrote) counts as saved: when the design holds that
+    // content still, as clearDirty; when it changed meanwhile (an edit while
+    // the save was running), it stays unsaved and its Save stays offered.
+    void markSaved(const QByteArray& content);
+    // The digest the unsaved mark compares: the kind, text, attributes (but
+    // the ids) and picture of every element and its members, in order.
+    static QByteArray contentDigest(const QList<STRUCT_ELEMENT_DATA>& elements);
     // A project the canvas just loaded is the saved state (clearDirty),
     // unless the load was announced as the restore of unsaved work
     // (keepNextLoadUnsaved): that one stays unsaved, so closing asks for it
@@ -484,6 +492,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The canvas tab's unsaved dot and the upper bar's Make and Save as
+    // they follow a save or a load.
+    void showSaveState(bool unsaved, bool saveOffered);
     void openCloseButtonToGuide(Jxen::JxBeginner* guide);
     // A tab click opens its page a moment later; a page the user opens
     // meanwhile by any other way (Make pressed right after the click, say)

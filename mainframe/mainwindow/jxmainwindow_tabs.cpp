@@ -70,11 +70,20 @@ void addContent(QCryptographicHash& hash, const QList<STRUCT_ELEMENT_DATA>& reco
     hash.addData("]");
 }
 
-QByteArray designContent(View_MainWindow* design)
+}  // namespace
+
+QByteArray JxMainWindow::contentDigest(const QList<STRUCT_ELEMENT_DATA>& elements)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addContent(hash, design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>());
+    addContent(hash, elements);
     return hash.result();
+}
+
+namespace {
+
+QByteArray designContent(View_MainWindow* design)
+{
+    return JxMainWindow::contentDigest(design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>());
 }
 
 }  // namespace
@@ -224,13 +233,28 @@ void JxMainWindow::updateProjectName(const QString& name)
         tab->setTabText(name);
 }
 
+void JxMainWindow::showSaveState(bool unsaved, bool saveOffered)
+{
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setDirtyState(unsaved);
+    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, saveOffered, true);
+}
+
 void JxMainWindow::clearDirty()
 {
     m_savedContent = designContent(m_designWindow);
-    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-        tab->setDirtyState(false);
-    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
-    sendMakeAndSave(m_upperBar, make, false, true);
+    showSaveState(false, false);
+}
+
+void JxMainWindow::markSaved(const QByteArray& content)
+{
+    if (content.isEmpty() || content == designContent(m_designWindow)) {
+        clearDirty();
+        return;
+    }
+    m_savedContent = content;
+    showSaveState(true, !dataIsEmpty());
 }
 
 void JxMainWindow::projectLoaded()
@@ -240,10 +264,7 @@ void JxMainWindow::projectLoaded()
         return;
     }
     m_nextLoadUnsaved = false;
-    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-        tab->setDirtyState(true);
-    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
-    sendMakeAndSave(m_upperBar, make, true, true);
+    showSaveState(true, true);
 }
 
 void JxMainWindow::announceCanvasChange()

@@ -233,6 +233,99 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // Three nudges of four selected shapes, three undos, three redos: the
+    // shapes (and the frame attributes a save writes of them) go back and
+    // forth and stay selected all along, and the tool
+    // bar's report after each step describes them (its position fields stay
+    // offered), whether the four lie on the canvas itself or inside a group
+    // (rows of the layer panel, also all of a group's but one).
+    void undoAndRedoOfNudgesKeepTheNudgedSelected_data()
+    {
+        QTest::addColumn<bool>("inGroup");
+        QTest::newRow("on the canvas") << false;
+        QTest::newRow("inside a group") << true;
+    }
+
+    void undoAndRedoOfNudgesKeepTheNudgedSelected()
+    {
+        QFETCH(bool, inGroup);
+        Window w;
+        QList<CSVGElement*> four;
+        for (int i = 0; i < 4; ++i)
+            four << addShape(w.doc(), L"path", QRectF(100 + 120 * i, 100, 100, 50),
+                             QStringLiteral("s%1").arg(i).toStdWString());
+        if (inGroup) {
+            // A fifth member of the group stays unselected.
+            w.doc().AddToSelect(addShape(w.doc(), L"path", QRectF(100, 300, 100, 50), L"s4"));
+            for (CSVGElement* shape : four)
+                w.doc().AddToSelect(shape);
+            w.doc().Group();
+            QTRY_VERIFY(!w.doc().isBusy());
+            QCOMPARE(w.children(), 1);
+            w.doc().ClearAllSelect();
+        }
+        for (CSVGElement* shape : four)
+            w.doc().AddToSelect(shape);
+        QTRY_VERIFY(!w.doc().isBusy());
+        const auto selected = [&w] {
+            QList<CSVGElement*> ids;
+            for (CSVGElement* e : w.doc().GetSelectElements())
+                ids << e;
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QList<CSVGElement*> sortedFour = four;
+        std::sort(sortedFour.begin(), sortedFour.end());
+        QCOMPARE(selected(), sortedFour);
+        const auto xs = [&four] {
+            QList<qreal> out;
+            for (CSVGElement* e : four)
+                out << static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect().x();
+            return out;
+        };
+        // The frame attributes a saved project and the unsaved mark read.
+        const auto frames = [&four] {
+            QStringList out;
+            for (CSVGElement* e : four)
+                for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height"})
+                    out << QString::fromStdWString(e->getAttribute(name));
+            return out;
+        };
+        QList<QList<qreal>> positions{xs()};
+        QList<QStringList> frameTexts{frames()};
+        for (int i = 0; i < 3; ++i) {
+            w.key(Qt::Key_Right);
+            QTRY_VERIFY(!w.doc().isBusy());
+            positions << xs();
+            frameTexts << frames();
+            QVERIFY(positions.last().first() > positions.at(i).first());
+        }
+        QSignalSpy reports(&w.doc(), &CSVGDocument::sig_toolBarChange);
+        const auto reportsSelection = [&reports] {
+            const auto report = qvariant_cast<QHash<QString, QVariant>>(reports.last().at(0));
+            return report.value(QStringLiteral("pos")).toBool();
+        };
+        // An undo (the key) or a redo, which brings the design to the state
+        // after nudge `i`.
+        const auto step = [&](bool undo, int i) {
+            reports.clear();
+            if (undo)
+                w.key(Qt::Key_Z, Qt::ControlModifier);
+            else
+                w.view()->OnRedo();
+            QTRY_VERIFY(!w.doc().isBusy());
+            QCOMPARE(xs(), positions.at(i));
+            QCOMPARE(frames(), frameTexts.at(i));
+            QCOMPARE(selected(), sortedFour);
+            QTRY_VERIFY(!reports.isEmpty());
+            QVERIFY(reportsSelection());
+        };
+        for (int i = 2; i >= 0 && !QTest::currentTestFailed(); --i)
+            step(true, i);
+        for (int i = 1; i <= 3 && !QTest::currentTestFailed(); ++i)
+            step(false, i);
+    }
+
     // The released key ends the move and tells the design changed (so it is
     // marked unsaved and auto-saved), once; a key that moved nothing does not.
     void heldArrowMovesOnceAndLeavesOneUndoStep()

@@ -54,7 +54,7 @@ const QString kProject = QStringLiteral("Kept");
 
 QString home()
 {
-    return qEnvironmentVariable("DORVIK_ROAD_HOME");
+    return road::childStepHome();
 }
 
 // What the steps tell the test, as files in the shared home folder.
@@ -284,23 +284,6 @@ class TestRoadKilledSaves : public QObject {
         NewFile,      // once a file the folder did not hold before shows there
     };
 
-    static std::unique_ptr<QProcess> startStep(const QString& step, const QString& shared)
-    {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
-        env.insert(QStringLiteral("DORVIK_ROAD_HOME"), shared);
-        child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args;
-#ifdef DORVIK_TEST_NAME
-        // The shared test executable runs the class its first argument names.
-        args << QStringLiteral(DORVIK_TEST_NAME);
-#endif
-        child->start(QCoreApplication::applicationFilePath(), args << QStringLiteral("childStep"));
-        return child;
-    }
-
     // Whether the kill point has come.
     static bool killPointCame(KillAt at, const QString& shared)
     {
@@ -324,7 +307,7 @@ class TestRoadKilledSaves : public QObject {
     {
         for (const QString& name : {QStringLiteral("save-clicked"), QStringLiteral("save-over")})
             QFile::remove(note(name, shared));
-        std::unique_ptr<QProcess> child = startStep(step, shared);
+        std::unique_ptr<QProcess> child = road::startChildStep(step, shared);
         QVERIFY(child->waitForStarted(kStepMs));
         QVERIFY(testsupport::waitUntil(
             [&] { return killPointCame(at, shared) || child->state() == QProcess::NotRunning; }, kRunMs));
@@ -346,23 +329,17 @@ private slots:
         ROAD_KILLED_STEP(killDuring(QStringLiteral("saveThenSaveAgain"), KillAt::SaveClicked, shared.path()));
         ROAD_KILLED_STEP(killDuring(QStringLiteral("reopenAndSaveAgain"), KillAt::NewFile, shared.path()));
         ROAD_KILLED_STEP(killDuring(QStringLiteral("reopenAndSaveAgain"), KillAt::SaveClicked, shared.path()));
-        std::unique_ptr<QProcess> last = startStep(QStringLiteral("reopenSaveAndQuit"), shared.path());
-        QVERIFY(last->waitForStarted(kStepMs));
-        QVERIFY(testsupport::waitUntil([&] { return last->state() == QProcess::NotRunning; }, kRunMs));
-        QCOMPARE(last->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(last->exitCode(), 0);
+        QVERIFY(road::runChildStep(QStringLiteral("reopenSaveAndQuit"), shared.path(), kRunMs));
     }
 
     // The step of a child process (DORVIK_ROAD_PHASE), on the shared home
     // folder, in the program started as a new user there.
     void childStep()
     {
-        const QString step = qEnvironmentVariable("DORVIK_ROAD_PHASE");
+        const QString step = road::childStepName();
         if (step.isEmpty())
             QSKIP("a step of the scenario, run in its child processes");
-        qputenv("HOME", QFile::encodeName(home()));
-        road::RoadApp::startAsNewUser();
-        QVERIFY(app().isRunning());
+        QVERIFY(road::startChildAsNewUser());
         runChildStep(step);
     }
 };

@@ -75,21 +75,24 @@ private slots:
         QVERIFY(db.openDb());
         QVERIFY(db.createTable(CProjectSqliteOperator::localTableStatement()));
         const QString tricky = QStringLiteral("Bob's \"plan\"; DROP TABLE project_local; --");
-        const QString early = insertLocal(db, "Plan", "/p/plan.json", "2026-01-02 09:00:00.000");
-        const QString late = insertLocal(db, tricky, "/p/tricky.json", "2026-01-02 10:00:00.000");
+        const QString early = insertLocal(db, "Plan", "project/json/public/plan.json", "2026-01-02 09:00:00.000");
+        const QString late = insertLocal(db, tricky, "project/json/public/tricky.json", "2026-01-02 10:00:00.000");
+        const QString data = FileUtil::getAppdataDir();
         QVERIFY(!early.isEmpty() && !late.isEmpty());
 
         QString name, image, path, time;
         QVERIFY(db.queryTableByProjectName("project_local", tricky, name, image, path, time));
         QCOMPARE(name, tricky);
-        QCOMPARE(path, QStringLiteral("/p/tricky.json"));
+        // Rows name files inside the data folder; readers answer where they are.
+        QCOMPARE(path, data + "/project/json/public/tricky.json");
         QCOMPARE(image, QStringLiteral("aW1n"));
         // Exact match only: another letter case is not found.
         QVERIFY(!db.queryTableByProjectName("project_local", "plan", name, image, path, time));
         QVERIFY(!db.queryTableByProjectName("project_local", "nobody", name, image, path, time));
 
-        QCOMPARE(db.queryLocalProjectId("/p/plan.json"), early);
-        QCOMPARE(db.queryLocalProjectId("/p/none.json"), QString());
+        QCOMPARE(db.queryLocalProjectId(data + "/project/json/public/plan.json"), early);
+        QCOMPARE(db.queryLocalProjectId("project/json/public/plan.json"), early);
+        QCOMPARE(db.queryLocalProjectId(data + "/project/json/public/none.json"), QString());
 
         // Newest first, appended to what the list holds.
         QList<LocalProjectInfo> list{LocalProjectInfo()};
@@ -98,6 +101,7 @@ private slots:
         QCOMPARE(list.at(1).projectName, tricky);
         QCOMPARE(list.at(1).localName, tricky);
         QCOMPARE(list.at(2).projectId, early);
+        QCOMPARE(list.at(2).jsonFilePath, data + "/project/json/public/plan.json");
         QVERIFY(list.at(2).isEncrypt);
 
         // An update of a missing id runs and changes nothing.
@@ -132,11 +136,13 @@ private slots:
         insert.bindValue(":projectId", "C1");
         insert.bindValue(":projectName", "Cloudy");
         insert.bindValue(":imageFileData", QByteArray("cG5n"));
-        insert.bindValue(":jsonFilePath", "/c/1.json");
+        insert.bindValue(":jsonFilePath", "project/json/public/1.json");
         insert.bindValue(":updateTime", "1700000000");
         QVERIFY(db.singleInsertData(insert));
         QVERIFY(db.queryTableByProjectId("project_cloud", "C1", name, image, path, time));
-        QCOMPARE(QStringList({name, image, path, time}), QStringList({"Cloudy", "cG5n", "/c/1.json", "1700000000"}));
+        QCOMPARE(
+            QStringList({name, image, path, time}),
+            QStringList({"Cloudy", "cG5n", FileUtil::getAppdataDir() + "/project/json/public/1.json", "1700000000"}));
         // A missing table is a failure, not an empty answer.
         QVERIFY(!db.queryTableByProjectId("no_table", "C1", name, image, path, time));
     }
@@ -182,6 +188,79 @@ private slots:
         QVERIFY(!QFileInfo::exists(unnamed));
         for (const QString& path : {named, namedElsewhere, upload, deeper, outside})
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+
+    // Rows of a home that moved: a row names its project file by its name
+    // inside the data folder; rows of older versions named it by an
+    // absolute path, which after a renamed, restored or copied home points
+    // into a folder that is no more. Such a row still names the file of
+    // that name here: readers answer it, lookups by path find the row, and
+    // the sweep of files no row names keeps it.
+    void rowsOfAMovedHomeNameTheirFilesHere_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");  // in the data folder
+        const QString gone = QStringLiteral("/home/olduser/.local/share/Dorvik/project/json");
+        QTest::newRow("name inside the data folder") << "project/json/public/project_save_1.json"
+                                                     << "project/json/public/project_save_1.json";
+        QTest::newRow("absolute in this data folder") << "@/project/json/public/project_save_1.json"
+                                                      << "project/json/public/project_save_1.json";
+        QTest::newRow("another home, same account folder") << gone + "/public/project_save_1.json"
+                                                           << "project/json/public/project_save_1.json";
+        QTest::newRow("another home, the old account folder holds it") << gone + "/ann/project_save_2.json"
+                                                                       << "project/json/ann/project_save_2.json";
+        QTest::newRow("another home, only the database's account folder holds it")
+            << gone + "/old name/project_save_1.json"
+            << "project/json/public/project_save_1.json";
+        QTest::newRow("a folder of no project layout") << "/media/backup/project_save_1.json"
+                                                       << "project/json/public/project_save_1.json";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void rowsOfAMovedHomeNameTheirFilesHere()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        const QString data = FileUtil::getAppdataDir();
+        stored.replace(QLatin1Char('@'), data);
+        FileUtil::deleteDir(data + "/project");
+        const QString mine = CProjectSqliteOperator::jsonFolder(QString());
+        const QString others = CProjectSqliteOperator::jsonFolder(QStringLiteral("ann"));
+        QVERIFY(FileUtil::writeToFile(mine + "/project_save_1.json", "whole"));
+        QVERIFY(FileUtil::writeToFile(others + "/project_save_2.json", "whole"));
+        const QString file = expected.isEmpty() ? QString() : data + "/" + expected;
+        QCOMPARE(CProjectSqliteOperator::resolvedJsonPath(stored, QStringLiteral("public")), file);
+        // What a row stores for it: its name inside the data folder.
+        QCOMPARE(CProjectSqliteOperator::storedJsonPath(file), expected);
+
+        QDir().mkpath(CProjectSqliteOperator::accountFolder(QString()));
+        CProjectSqliteOperator db(
+            CProjectSqliteOperator::accountFolder(QString()) + "/" + CProjectSqliteOperator::databaseFileName(),
+            nullptr);
+        QVERIFY(db.openDb());
+        QVERIFY(db.createTable(CProjectSqliteOperator::localTableStatement()));
+        const QString id = insertLocal(db, "Moved", stored, "2026-05-01 10:00:00.000");
+        QVERIFY(!id.isEmpty());
+        QList<LocalProjectInfo> rows;
+        QVERIFY(db.queryTableAllProject("project_local", rows));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().jsonFilePath, file);
+        QString name, image, path, time;
+        QVERIFY(db.queryTableByProjectId("project_local", id, name, image, path, time));
+        QCOMPARE(path, file);
+        if (!file.isEmpty())
+            QCOMPARE(db.queryLocalProjectId(file), id);
+
+        // The start's sweep: the files rows name by any folder stay; a file
+        // of a name no row has goes.
+        const QString unnamed = mine + "/project_save_3.json";
+        QVERIFY(FileUtil::writeToFile(unnamed, "whole"));
+        const int expectedGone = expected.isEmpty() ? 3 : 2;
+        QCOMPARE(CProjectSqliteOperator::removeAllUnnamedProjectFiles(), expectedGone);
+        QVERIFY(!QFileInfo::exists(unnamed));
+        if (!file.isEmpty())
+            QVERIFY(QFileInfo::exists(file));
     }
 
     void demonstrationTable()

@@ -73,6 +73,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* test = argv[1];
+    testsupport::setRunningTestName(QString::fromLocal8Bit(test));
     // The class sees the executable as its program and the rest as its arguments.
     std::vector<char*> args(argv + 1, argv + argc);
     args.front() = argv[0];

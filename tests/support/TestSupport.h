@@ -276,6 +276,11 @@ inline QString fontFamily(const QString& relative)
 // names (see TestMain.cpp).
 using TestEntry = int (*)(int argc, char** argv);
 bool registerTest(const char* name, TestEntry entry);
+// The name the shared executable runs this class by (set by its main), to be
+// given again to a child process of the same class; empty in an executable
+// of its own.
+QString runningTestName();
+void setRunningTestName(const QString& name);
 
 // Waits, at most `boundMs` each, for the tasks of Qt's global pool and of
 // the program's background pool (thumbnails).

@@ -80,7 +80,8 @@ void JxCanvasCommon::replyLoadState(bool loaded)
 void JxCanvasCommon::initCanvasParseThread()
 {
     m_parseThread = new JxCanvasParseThread;
-    m_thread = new QThread(this);
+    // Its end writes the auto-saves still queued to it (JxCanvasWorkerThread).
+    m_thread = new JxCanvasWorkerThread(m_parseThread, this);
     m_parseThread->moveToThread(m_thread);
     // The main window, and this with it, may still be there when the
     // program ends (a save of the canvas on the way out in hand): the end

@@ -580,6 +580,11 @@ private:
     QPointer<QWidget> m_loadingMask;
     QWidget* m_langUpdatePanel = nullptr;
     bool m_saving = false;
+    // A save asked for while one ran (by the page, when it asked too).
+    bool m_saveAskedMeanwhile = false;
+    bool m_saveAskedByPage = false;
+    // The content digest of the running save's snapshot (JxMainWindow::contentDigest).
+    QByteArray m_savedContent;
     // The file the running save wrote, until its status shows: removed then
     // when the save failed and no row names it.
     QString m_writtenFile;

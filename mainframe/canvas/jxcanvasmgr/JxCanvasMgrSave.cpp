@@ -3,8 +3,11 @@
 // status report, the save dialogs' flow, the cloud save requests and the
 // canvas loading views.
 //
-// One save runs at a time: from the snapshot to its status report a second
-// request is refused (logged). Each cloud run has a number; replies of an
+// One save runs at a time: a save asked for while one runs (the Save button,
+// the save key, the page) is kept and runs once the running one has ended
+// well, on the canvas as it is then. The design counts as saved as far as
+// the snapshot a save wrote: an edit made while it ran stays unsaved. Each
+// cloud run has a number; replies of an
 // earlier run are dropped, and both file keys are emptied when a run starts
 // and on every failure, so keys of two runs never meet.
 
@@ -264,7 +267,7 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
         insert.prepare(CProjectSqliteOperator::localInsertStatement());
         insert.bindValue(QStringLiteral(":projectName"), info.projectName);
         insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
-        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), CProjectSqliteOperator::storedJsonPath(info.jsonFilePath));
         insert.bindValue(QStringLiteral(":updateTime"), info.localUpdateTime);
         insert.bindValue(QStringLiteral(":isEncrypt"), true);
         ok = database.singleInsertData(insert);
@@ -321,7 +324,7 @@ bool JxCanvasMgr::writeCloudRow(QString& replaced)
         insert.bindValue(QStringLiteral(":projectId"), info.cloudProjectId);
         insert.bindValue(QStringLiteral(":projectName"), info.projectName);
         insert.bindValue(QStringLiteral(":imageFileData"), info.projectImageBytes);
-        insert.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+        insert.bindValue(QStringLiteral(":jsonFilePath"), CProjectSqliteOperator::storedJsonPath(info.jsonFilePath));
         insert.bindValue(QStringLiteral(":updateTime"), info.cloudUpdateTime);
         ok = database.singleInsertData(insert);
     } else {
@@ -396,8 +399,9 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
     JxMainWindow* window = mainWindow();
     auto* toast = new Jxen::JxToastEx(window);
     toast->setContent(text, ok ? Jxen::JxToastEx::Success : Jxen::JxToastEx::Error, false);
+    const QByteArray saved = std::exchange(m_savedContent, QByteArray());
     if (ok && window)
-        window->clearDirty();
+        window->markSaved(saved);
     toast->showWithTimeout(3000);
     placeToast(toast);
     m_lastToast = toast;
@@ -407,6 +411,15 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
         // The auto-save names the project the canvas is saved as from now on.
         saveCurrCanvasProject();
     }
+    // A save asked for meanwhile runs now; after a failure the user, told
+    // so, decides again.
+    const bool again = std::exchange(m_saveAskedMeanwhile, false);
+    if (ok && again) {
+        const bool pageRequest = std::exchange(m_saveAskedByPage, false);
+        QMetaObject::invokeMethod(
+            this, [this, pageRequest] { showSaveProjectWindow(pageRequest); }, Qt::QueuedConnection);
+    }
+    m_saveAskedByPage = false;
 }
 
 // ---- save flow -------------------------------------------------------------------------
@@ -434,7 +447,9 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
 {
     ProjectUploadInfo& info = projectUploadInfo;
     if (m_saving) {
-        qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
+        qCInfo(lcDorvik) << "a project save is running; the new save request runs once it has ended";
+        m_saveAskedMeanwhile = true;
+        m_saveAskedByPage = m_saveAskedByPage || pageRequest;
         return;
     }
     // A save the page asked for ends in a report to the page, also when the
@@ -651,7 +666,9 @@ void JxCanvasMgr::saveProject()
     worker.snapshot.viewStart = design->getCanvasCurPos();
     worker.snapshot.zoom = design->getCanvasScale();
     // The canvas draws the same paths on this thread while the worker writes.
-    worker.snapshot.elements = unshared(design->getCanvasELementData());
+    const QList<STRUCT_ELEMENT_DATA> elements = design->getCanvasELementData();
+    m_savedContent = JxMainWindow::contentDigest(elements);
+    worker.snapshot.elements = unshared(elements);
     worker.snapshot.thumbnailPng = pngOf(design->SaveElementImage(450, 450));
     worker.snapshot.saveName = projectUploadInfo.saveName;
     worker.snapshot.account = loginAccount();

@@ -9,6 +9,7 @@
 #include "jxload_font_task.h"
 #include "DorvikLog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +21,23 @@
 
 JxCanvasParseThread::JxCanvasParseThread(QObject* parent) : QObject(parent) {}
 
-void JxCanvasParseThread::runJob(std::function<void()> job)
+JxCanvasWorkerThread::JxCanvasWorkerThread(JxCanvasParseThread* worker, QObject* parent)
+    : QThread(parent), m_worker(worker)
+{}
+
+void JxCanvasWorkerThread::run()
 {
+    exec();
+    // Asked to quit (the end, or the front gone): what was queued before
+    // that is delivered now; the worker keeps only the auto-saves.
+    m_worker->m_ending = true;
+    QCoreApplication::sendPostedEvents();
+}
+
+void JxCanvasParseThread::runJob(std::function<void()> job, bool keptAtTheEnd)
+{
+    if (m_ending && !keptAtTheEnd)
+        return;
     m_jobs.enqueue(std::move(job));
     if (m_running)
         return;
@@ -270,7 +286,7 @@ void JxCanvasParseThread::slot_saveCurrCanvasProject(QPoint canvasCurPos, float 
                                                      const QList<STRUCT_ELEMENT_DATA>& elementDataList,
                                                      const CanvasProjectIdentity& identity)
 {
-    runJob([=] { saveCanvas(canvasCurPos, canvasScale, elementDataList, identity); });
+    runJob([=] { saveCanvas(canvasCurPos, canvasScale, elementDataList, identity); }, true);
 }
 
 void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,

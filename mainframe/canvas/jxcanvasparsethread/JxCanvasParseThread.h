@@ -38,6 +38,13 @@
 // through a temporary file renamed into place, so a failed write keeps the
 // last good copy. Failures are logged only.
 //
+// The end: the thread the loading front runs the worker on
+// (JxCanvasWorkerThread) writes, once its event loop was asked to quit,
+// the auto-saves still queued to the worker (the one the window's close
+// handed over included), so that what was asked before the end is on disk
+// when the thread has finished; every other request still queued is
+// dropped then (nothing new starts at the end).
+//
 // Diagnostics use the category "default".
 
 #include "CSVGParse/ProjectNodes.h"
@@ -52,6 +59,7 @@
 #include <QString>
 #include <QQueue>
 #include <QStringList>
+#include <QThread>
 #include <QTransform>
 
 #include <functional>
@@ -89,7 +97,7 @@ public:
 
     // Runs `done` on the worker's thread once every job asked for before it
     // has ended.
-    void afterPendingJobs(std::function<void()> done) { runJob(std::move(done)); }
+    void afterPendingJobs(std::function<void()> done) { runJob(std::move(done), true); }
 
     // ---- Element records to project nodes (ElementNodeConverter)
     static NodeMergeType mergeTypeStrToEnum(const STRUCT_ELEMENT_DATA& element);
@@ -152,12 +160,31 @@ signals:
 private:
     void saveCanvas(QPoint canvasCurPos, float canvasScale, const QList<STRUCT_ELEMENT_DATA>& elementDataList,
                     const CanvasProjectIdentity& identity);
-    // Runs the job now, or after the job that is running has returned.
-    void runJob(std::function<void()> job);
+    // Runs the job now, or after the job that is running has returned; at
+    // the end (see above) only a job kept for it.
+    void runJob(std::function<void()> job, bool keptAtTheEnd = false);
+    friend class JxCanvasWorkerThread;
+    // Set on the worker's thread once its event loop has ended.
+    bool m_ending = false;
     // Runs a loader on this thread and passes its outcome on; a failure
     // deletes `folder` (the font's cache folder) first.
     void runLoader(JxLoadFontTask* loader, const QString& fontId, const QString& folder, bool downloaded);
 
     QQueue<std::function<void()>> m_jobs;
     bool m_running = false;
+};
+
+// The worker's thread: its event loop, then, once that was asked to quit,
+// the requests still queued to the worker, of which only the auto-saves run
+// (see above). The worker must live in this thread.
+class JxCanvasWorkerThread : public QThread {
+    Q_OBJECT
+public:
+    JxCanvasWorkerThread(JxCanvasParseThread* worker, QObject* parent);
+
+protected:
+    void run() override;
+
+private:
+    JxCanvasParseThread* m_worker;
 };

@@ -130,11 +130,11 @@ private slots:
         ProjectJsonInfo info;
         info.isProject = false;  // the window marks it
         window.addProjectDatas({shape(), group({shape()})}, info, true);
-        QCOMPARE(doc.requests, QStringList{"project:2:edit=1:noUndo=0:isProject=1"});
+        QCOMPARE(doc.requests, QStringList{"project:2:edit=1:noUndo=1:isProject=1"});
         QCOMPARE(recorder.events, QStringList{"MainPage|resLoadstate|1"});
 
         window.addProjectDatas({shape()}, info, false);
-        QCOMPARE(doc.requests.last(), QStringLiteral("project:1:edit=0:noUndo=0:isProject=1"));
+        QCOMPARE(doc.requests.last(), QStringLiteral("project:1:edit=0:noUndo=1:isProject=1"));
 
         // A phrase: loading off, handed over as a phrase with a default header.
         recorder.events.clear();
@@ -213,6 +213,48 @@ private slots:
         QCOMPARE(doc.requests.last(), QStringLiteral("svg:<svg/>:AI:6"));
         QCOMPARE(doc.lastStyleId, qlonglong(77));
         QVERIFY(doc.lastTopics.isEmpty());
+    }
+
+    // A project opened on the canvas (over a canvas that had a history)
+    // starts with an empty undo history: Undo is not offered, and the first
+    // undo after an edit takes back only that edit, the project staying.
+    void anOpenedProjectStartsWithAnEmptyUndoHistory()
+    {
+        WindowProbe window;
+        CSVGDocument* doc = window.document();
+        QSignalSpy loaded(doc, &CSVGDocument::sig_loadSVGSuccess);
+        window.addProjectDatas({shape()}, ProjectJsonInfo(), true);
+        QVERIFY(loaded.wait(60000));
+        doc->SelectAll();
+        doc->MoveSelect(5, 0);
+        doc->MoveOver();
+        QVERIFY(doc->CanUndo());
+
+        window.newCanvas();
+        loaded.clear();
+        window.addProjectDatas({shape(), group({shape(), shape()})}, ProjectJsonInfo(), true);
+        QVERIFY(loaded.wait(60000));
+        QTRY_VERIFY(!doc->isBusy());
+        QCOMPARE(window.getCanvasELementData().size(), 2);
+        QVERIFY(!doc->CanUndo());
+        QVERIFY(doc->undoStatckEmpty());
+
+        const auto xs = [&window] {
+            QList<qreal> out;
+            for (const STRUCT_ELEMENT_DATA& e : window.getCanvasELementData())
+                out << e.path.boundingRect().x();
+            return out;
+        };
+        const QList<qreal> opened = xs();
+        doc->SelectAll();
+        doc->MoveSelect(5, 0);
+        doc->MoveOver();
+        QVERIFY(doc->CanUndo());
+        QVERIFY(xs() != opened);
+        doc->Undo();
+        QTRY_VERIFY(!doc->isBusy());
+        QCOMPARE(xs(), opened);
+        QVERIFY(!doc->CanUndo());
     }
 
     void canvasViewRoutesProjectsAndPhrases()

@@ -273,8 +273,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(doc.requests.size(), 1, 20000);
         QCOMPARE(queriesAtHandOver, 1);
         QCOMPARE(record.events.value(0), QStringLiteral("show"));
-        // The font road adds the project with the stored edit flag, undoable.
-        QCOMPARE(doc.requests, QStringList{"project:1:edit=1:noUndo=0:isProject=1"});
+        // The font road adds the project with the stored edit flag, without
+        // an undo step (a restored design starts with an empty history).
+        QCOMPARE(doc.requests, QStringList{"project:1:edit=1:noUndo=1:isProject=1"});
         QTRY_COMPARE(window.getCanvasELementData().size(), 1);
         QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
         QTRY_VERIFY(window.fontTaskPool() == nullptr || window.fontTaskPool()->runningCount() == 0);

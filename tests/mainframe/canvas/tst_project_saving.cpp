@@ -27,6 +27,7 @@
 #include "WindowTabButton.h"
 #include "SharedPaths.h"
 #include "JxToastEx.h"
+#include "SVGDocument/SVGDocument.h"
 #include "cutsavewarnwidget.h"
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
@@ -38,6 +39,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -625,7 +627,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "saveProject worker threw an exception");
         mgr->on_pb_save_clicked();
         QVERIFY(mgr->isSaving());
-        mgr->on_pb_save_clicked();  // refused while the first runs
+        mgr->on_pb_save_clicked();  // asked while the first runs: dropped with its failure
         QVERIFY(waitForStatus(2));
         QTest::qWait(0);
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=0"}));
@@ -637,6 +639,56 @@ private slots:
         bool ok = false;
         ProjectCipher::decipher(file.readAll(), &ok);
         QVERIFY(ok);
+    }
+
+    // A save asked for while one runs is not lost: it runs once the first
+    // has written, on the canvas as it is then. An edit made while the first
+    // ran keeps the design unsaved (and Save offered) when the first reports;
+    // after the second the design counts as saved, and the row names the
+    // file holding the edit.
+    void aSaveAskedWhileOneRunsRunsAfterIt()
+    {
+        putTextOnCanvas();
+        QVERIFY(openDialog(false, "Twice"));
+        mgr->saveDialog()->okButton()->click();
+        QVERIFY(waitForStatus(1));
+        WindowTabButton* tab = fixture.window->tabButton(BAR_CANVAS_TAB);
+        QVERIFY(tab && !tab->isDirty());
+
+        auto gate = std::make_shared<QSemaphore>();
+        mgr->setSaveWriteInterrupt([gate] { gate->acquire(); });
+        QList<bool> dirtyAtReport;
+        const QMetaObject::Connection watch =
+            connect(mgr.get(), &JxCanvasMgr::sig_sendMsg, this,
+                    [&dirtyAtReport, tab](const QString&, const QString& name, const QString&) {
+                        if (name == QLatin1String("ProjectSaveStatus"))
+                            dirtyAtReport << tab->isDirty();
+                    });
+        mgr->on_pb_save_clicked();
+        QVERIFY(mgr->isSaving());
+        CSVGDocument* doc = design()->document();
+        const qreal before = design()->getCanvasELementData().first().path.boundingRect().x();
+        doc->SelectAll();
+        doc->MoveSelect(40, 0);
+        doc->MoveOver();
+        QTRY_VERIFY(tab->isDirty());
+        mgr->on_pb_save_clicked();
+        gate->release(2);
+        QVERIFY(waitForStatus(3));
+        QTRY_VERIFY(!mgr->isSaving());
+        disconnect(watch);
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=1", "ProjectSaveStatus=1"}));
+        QCOMPARE(dirtyAtReport, QList<bool>({true, false}));
+        QVERIFY(!tab->isDirty());
+        const QList<LocalProjectInfo> rows = localRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(projectFiles(), QStringList{QFileInfo(rows.first().jsonFilePath).fileName()});
+        QFile file(rows.first().jsonFilePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll())).object();
+        QCOMPARE(saved.value("contents").toArray().size(), design()->getCanvasELementData().size());
+        QVERIFY(design()->getCanvasELementData().first().path.boundingRect().x() > before);
+        mgr->setSaveWriteInterrupt(nullptr);
     }
 
     // A save on a full disk (here no file may grow past a few bytes): the

@@ -1257,4 +1257,55 @@ QString writeRoadDesign(const QString& folder)
     return path;
 }
 
+std::unique_ptr<QProcess> startChildStep(const QString& step, const QString& home)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
+    env.insert(QStringLiteral("DORVIK_ROAD_HOME"), home);
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedChannels);
+    // The shared test executable runs the class its first argument names.
+    QStringList args;
+    if (!testsupport::runningTestName().isEmpty())
+        args << testsupport::runningTestName();
+    child->start(QCoreApplication::applicationFilePath(), args << QStringLiteral("childStep"));
+    return child;
+}
+
+bool runChildStep(const QString& step, const QString& home, int runMs)
+{
+    std::unique_ptr<QProcess> child = startChildStep(step, home);
+    if (!child->waitForStarted(runMs)) {
+        qWarning() << "road: the step" << step << "does not start";
+        return false;
+    }
+    if (!testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, runMs)) {
+        qWarning() << "road: the step" << step << "does not end";
+        return false;
+    }
+    if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+        qWarning() << "road: the step" << step << "ended with" << child->exitStatus() << child->exitCode();
+        return false;
+    }
+    return true;
+}
+
+QString childStepName()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_PHASE");
+}
+
+QString childStepHome()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_HOME");
+}
+
+bool startChildAsNewUser()
+{
+    qputenv("HOME", QFile::encodeName(childStepHome()));
+    RoadApp::startAsNewUser();
+    return RoadApp::instance().isRunning();
+}
+
 }  // namespace road

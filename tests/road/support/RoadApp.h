@@ -61,6 +61,7 @@
 #include "SimulatedFamily.h"
 
 #include <QObject>
+#include <QProcess>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -455,6 +456,22 @@ extern const char kShownElementFunction[];
 // the base blade ("_ct_jc"), on a 160 x 40 mm page, written in canvas units
 // as "road.svg" into the folder. Answers its path.
 QString writeRoadDesign(const QString& folder);
+
+// Road tests whose scenario spans several runs of the program run each step
+// in a child process: this test program again, running only its slot
+// "childStep", with DORVIK_ROAD_PHASE naming the step and DORVIK_ROAD_HOME
+// the home folder the program runs on. Started here, not waited for.
+std::unique_ptr<QProcess> startChildStep(const QString& step, const QString& home);
+// A child step run to its end, within `runMs`: true when it ended normally
+// with status 0 (what went wrong otherwise is warned).
+bool runChildStep(const QString& step, const QString& home, int runMs);
+// In a child process, the step and the home folder (empty in the test's own
+// process).
+QString childStepName();
+QString childStepHome();
+// In a child process: the program started as a new user on the step's home
+// folder (HOME pointed there); true once it runs.
+bool startChildAsNewUser();
 
 }  // namespace road
 
