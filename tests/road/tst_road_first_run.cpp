@@ -27,6 +27,9 @@
 //   again; killed once more: the star is back with its notice, the guide
 //   does not come again; discarded in the close question, the next start
 //   shows the home page alone;
+// - the window closed during the guide, on the same step, and Save answered:
+//   the name dialog lies above the guide's veil and takes its clicks; OK
+//   saves the project on this computer and ends the program;
 // - a canvas never saved (two shapes and a text in a font of this
 //   computer) comes back after the program is killed (SIGKILL), in its
 //   fonts; the window's close button asks to save it: the save dialog
@@ -46,8 +49,10 @@
 #include "RoadGeometry.h"
 #include "road_design_file.h"
 
+#include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "JxCanvasParseThread.h"
+#include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxLanguageManager.h"
@@ -536,6 +541,30 @@ private slots:
         ROAD_STEP(waitToBeKilled());
     }
 
+    // During the guide, on its step after a star: the close question's
+    // Save opens the name dialog above the guide's veil; its controls take
+    // their clicks, and OK saves the project on this computer and ends the
+    // program.
+    void saveAskedDuringTheGuide()
+    {
+        ROAD_STEP(guideToTheCanvas(QStringLiteral("Star")));
+        QVERIFY(road::waitForWidget(QStringLiteral("Add a text of your own, or upload a picture or an SVG file.")));
+        QVERIFY(app().guideOverlay());
+        const QString name = QStringLiteral("Guided star");
+        QVERIFY(app().quitBy(
+            [this, name] { return app().answerCloseButton(QStringLiteral("Save")) && app().saveInDialog(name); }));
+        const QStringList files = QDir(ProjectSave::jsonFolder(QString()))
+                                      .entryList({QStringLiteral("project_save_*.json")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
+        QVERIFY(database.openDb());
+        QList<LocalProjectInfo> rows;
+        QVERIFY(database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().projectName, name);
+        QCOMPARE(QFileInfo(rows.first().jsonFilePath).fileName(), files.first());
+    }
+
     // The auto-save file was left empty: nothing comes back and nothing
     // says so; the guide, never left, comes again, and the same close
     // during it follows.
@@ -863,6 +892,15 @@ private slots:
         QVERIFY(runStep(QStringLiteral("switchToChinese"), home.path()));
         QVERIFY(runStep(QStringLiteral("chineseAfterTheRestart"), home.path()));
         QVERIFY(runStep(QStringLiteral("englishAfterTheRestart"), home.path()));
+    }
+
+    // The close question's Save during the beginner guide, answered in the
+    // name dialog by clicks.
+    void savedFromTheCloseQuestionDuringTheGuide()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(runStep(QStringLiteral("saveAskedDuringTheGuide"), home.path()));
     }
 
     // Runs the step until it has drawn, then kills it (SIGKILL).

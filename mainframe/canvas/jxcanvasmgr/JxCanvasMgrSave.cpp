@@ -505,7 +505,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
     // server that answers, this computer always works.
     const bool signedIn = Jxen::JxAccountManager::Instance()->getLoginState() && !JxHttp::getVisitor();
     dialog->preselectCloud(signedIn && !JxHttp::isKnownUnreachable(QUrl(Common::Instance()->getHost())));
-    dialog->show();
+    dialog->open();
     dialog->centerWidget();
     dialog->raise();
     dialog->setFocus(Qt::OtherFocusReason);
