@@ -152,10 +152,16 @@ void JxMaskWidgetBase::placeClickThroughHole()
     else
         setMask(shape);
     // What the veil no longer covers, or covers again, is drawn anew from
-    // the widgets below (a web page among them keeps its last picture else).
+    // the widgets below. Each of them is asked itself: a web page's view
+    // repaints only what it is asked, not what its parent is (it kept its
+    // darkened picture inside a new hole, whose rounded corners alone showed
+    // the page).
     const QRegion changed = before.xored(shape);
-    if (QWidget* below = parentWidget(); below && !changed.isEmpty())
-        below->update(changed.translated(pos()));
+    if (QWidget* below = parentWidget(); below && !changed.isEmpty()) {
+        const QRegion inBelow = changed.translated(pos());
+        below->update(inBelow);
+        repaintUnder(below, inBelow);
+    }
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -178,6 +184,20 @@ void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThr
     show();
     raise();
     update();
+}
+
+void JxMaskWidgetBase::repaintUnder(QWidget* widget, const QRegion& region) const
+{
+    for (QObject* child : widget->children()) {
+        auto* below = qobject_cast<QWidget*>(child);
+        if (!below || below == this || below->isWindow() || !below->isVisible())
+            continue;
+        const QRegion part = region.translated(-below->pos()).intersected(below->rect());
+        if (part.isEmpty())
+            continue;
+        below->update(part);
+        repaintUnder(below, part);
+    }
 }
 
 bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect, const QSize& bubble,

@@ -98,6 +98,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The widget's mask without the focus area when clicks go through it.
     void placeClickThroughHole();
+    // Asks the widget's children (and theirs) under the region, in the
+    // widget's coordinates, to repaint their part of it.
+    void repaintUnder(QWidget* widget, const QRegion& region) const;
 
     QWidget* m_mainWidget = nullptr;
     QRect m_focusRect;

@@ -58,6 +58,7 @@
 #include "JxLanguageManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxMaskWidgetBase.h"
 #include "JxSaveDialog.h"
 #include "ProjectSaveWorker.h"
 #include "JxUserInfoViewMgr.h"
@@ -489,6 +490,24 @@ private slots:
         QVERIFY(app().isRunning());
     }
 
+    // The screen inside the guide's hole shows the page undarkened, and
+    // beside it darkened: the page's ground left of what the hole is for
+    // (the hole is a little larger than it), and the veil beyond.
+    bool holeShowsThePage()
+    {
+        auto* guide = qobject_cast<Jxen::JxMaskWidgetBase*>(app().guideOverlay());
+        if (!guide || !guide->clickThrough() || guide->focusRect().isEmpty())
+            return false;
+        const QRect hole(guide->mapTo(window(), guide->focusRect().topLeft()), guide->focusRect().size());
+        const QImage screen = window()->screen()->grabWindow(window()->winId()).toImage();
+        const qreal scale = window()->devicePixelRatioF();
+        const auto lightness = [&](int x, int y) {
+            return screen.pixelColor(QPointF(x * scale, y * scale).toPoint()).lightness();
+        };
+        const int y = hole.center().y();
+        return lightness(hole.left() + 3, y) > 220 && lightness(hole.left() - 4, y) < 180;
+    }
+
     // The guide followed to its canvas steps: New canvas and a shape
     // through its highlight.
     void guideToTheCanvas(const QString& shape)
@@ -498,6 +517,9 @@ private slots:
         QVERIFY(!app().titleBarEnabled());
         // The machine: Next.
         QVERIFY(road::clickText(QStringLiteral("Next")));
+        // New canvas, in a hole of the veil that shows the page as it is.
+        QVERIFY(road::waitForWidget(QStringLiteral("Click New canvas to start your first design.")));
+        QTRY_VERIFY_WITH_TIMEOUT(holeShowsThePage(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), shape));
