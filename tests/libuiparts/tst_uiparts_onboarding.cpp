@@ -122,11 +122,11 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("1") << 1 << QMargins(44, 30, 30, 30);
+        QTest::newRow("1") << 1 << QMargins(30, 30, 44, 30);
         QTest::newRow("2") << 2 << QMargins(30, 44, 30, 30);
         QTest::newRow("3") << 3 << QMargins(30, 44, 30, 30);
         QTest::newRow("4") << 4 << QMargins(30, 30, 30, 44);
-        QTest::newRow("5") << 5 << QMargins(30, 30, 44, 30);
+        QTest::newRow("5") << 5 << QMargins(44, 30, 30, 30);
         QTest::newRow("6") << 6 << QMargins(30, 30, 30, 44);
         QTest::newRow("7") << 7 << QMargins(30, 44, 30, 30);
     }
@@ -208,11 +208,11 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("4 keeps") << 4 << QMargins(44, 30, 30, 30);
-        QTest::newRow("0 keeps") << 0 << QMargins(44, 30, 30, 30);
+        QTest::newRow("4 keeps") << 4 << QMargins(30, 30, 44, 30);
+        QTest::newRow("0 keeps") << 0 << QMargins(30, 30, 44, 30);
         QTest::newRow("6 bottom") << 6 << QMargins(30, 30, 30, 44);
         QTest::newRow("2 top") << 2 << QMargins(30, 44, 30, 30);
-        QTest::newRow("5 right") << 5 << QMargins(30, 30, 44, 30);
+        QTest::newRow("5 left") << 5 << QMargins(44, 30, 30, 30);
     }
 
     void changeContentKeepsOrSetsMargins()
@@ -270,8 +270,8 @@ private slots:
         QTest::newRow("4 chinese") << 4 << "zh-CN" << QPoint(-64, -5) << QPoint(-84, -5);
         QTest::newRow("4 english") << 4 << "en" << QPoint(-84, -5) << QPoint(-64, -5);
         QTest::newRow("7 top right") << 7 << "en" << QPoint(-39, 6) << QPoint(100, 6);
-        QTest::newRow("1 right edge") << 1 << "en" << QPoint(-1, 60) << QPoint(100, 5);
-        QTest::newRow("5 left edge") << 5 << "en" << QPoint(0, 60) << QPoint(100, -5);
+        QTest::newRow("1 right edge") << 1 << "en" << QPoint(-3, 60) << QPoint(-3, 30);
+        QTest::newRow("5 left edge") << 5 << "en" << QPoint(3, 60) << QPoint(3, 30);
     }
 
     void bubbleOutlineAndArrow()
