@@ -4,6 +4,7 @@
 #include "MaskWidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,7 +138,12 @@ void JxMaskWidgetBase::placeClickThroughHole()
     // A hole that lets clicks through is left out of the widget itself: the
     // element under it takes the pointer at once, also when the pointer
     // already rests there as the hole opens (no move tells the veil then).
-    // So are the open widgets.
+    // So are the open widgets. Where the pointer rests, the veil takes it
+    // or lets it through as the new hole says (the last move may have been
+    // inside a hole that is gone: what lies under the veil there is out of
+    // reach, and shows no tip).
+    setAttribute(Qt::WA_TransparentForMouseEvents,
+                 m_clickThrough && m_focusRect.contains(mapFromGlobal(QCursor::pos())));
     QRegion shape(rect());
     shape -= openRegion();
     if (m_clickThrough && !m_focusRect.isEmpty()) {
