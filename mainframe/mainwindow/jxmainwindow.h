@@ -598,6 +598,10 @@ private:
     QRect m_pressFrameGeometry;
     QPoint m_pressGlobalPos;
     bool m_moving = false;
+    // A press on the title bar that has not travelled far enough to move
+    // the window: a double click stays the window's own.
+    bool m_movePending = false;
+    QPoint m_movePressGlobalPos;
     bool m_restorePending = false;
     QPoint m_dragOffset;
     QPoint m_restorePressGlobalPos;
