@@ -128,8 +128,9 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
-        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window from here on: above it in every state.
+        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         // AccountWindow.qml's card: the whole window, corners of 16.
         QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
         QuickWholeRepaint::install(m_accountWindow.data());

@@ -80,7 +80,9 @@ private slots:
         QQuickWindow* account = manager->getQQuickWindow();
         QVERIFY(account);
         QVERIFY(!account->isVisible());
-        QCOMPARE(account->flags(), Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window: the window system keeps it above
+        // the window, a full-screen one too.
+        QCOMPARE(account->flags(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         QCOMPARE(account->transientParent(), window->windowHandle());
         // Drawn in software at a fractional scale, both repaint whole.
         QVERIFY(QuickWholeRepaint::isInstalled(account));
