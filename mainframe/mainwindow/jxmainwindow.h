@@ -340,7 +340,8 @@ public:
     // default). Beside the design window it also narrows, down to
     // kWebPanelToolBarWidth, where that leaves the design window the width
     // it wants (its whole tool bar and a canvas as wide as its layer panel).
-    // Done again whenever the splitter changes its size.
+    // The upload page beside the panel gets the same width: one panel, one
+    // width. Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
     static constexpr int kWebPanelMinWidth = 180;
