@@ -370,13 +370,10 @@ QString JxCanvasMgr::getLocalProjectIdByJsonUrl(QString jsonPath)
 
 // ---- save status -----------------------------------------------------------------------
 
-void JxCanvasMgr::placeToast(QWidget* toast)
+void JxCanvasMgr::placeToast(Jxen::JxToastEx* toast)
 {
-    JxMainWindow* window = mainWindow();
-    if (!window || !toast)
-        return;
-    const int x = window->width() / 2 - toast->width() / 2;
-    toast->move(window->mapToGlobal(QPoint(x, 90)));
+    if (JxMainWindow* window = mainWindow(); window && toast)
+        toast->placeOver(window);
 }
 
 void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)

@@ -11,6 +11,7 @@
 #include "FileSizeLimit.h"
 
 #include "CProjectSqliteOperator.h"
+#include "CanvasToolBar.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
@@ -679,9 +680,16 @@ private slots:
         QVERIFY(projectNames.isEmpty());
         QWidget* toast = mgr->lastToast();
         QVERIFY(toast);
-        const QPoint expected =
-            fixture.window->mapToGlobal(QPoint(fixture.window->width() / 2 - toast->width() / 2, 90));
-        QCOMPARE(toast->pos(), expected);
+        // Centred across the window and, over the canvas, right below the
+        // design window's tool bar, whose labels it leaves clear.
+        const QRect placed(fixture.window->mapFromGlobal(toast->pos()), toast->size());
+        QCOMPARE(placed.left(), fixture.window->width() / 2 - toast->width() / 2);
+        const QWidget* bar = fixture.window->designWindow()->canvasToolBar();
+        QVERIFY(bar->isVisible());
+        const QRect barRect(fixture.window->mapFromGlobal(bar->mapToGlobal(QPoint(0, 0))), bar->size());
+        QVERIFY(!placed.intersects(barRect));
+        QVERIFY2(placed.top() > barRect.bottom() && placed.top() <= barRect.bottom() + 16,
+                 qPrintable(QStringLiteral("toast at %1, bar to %2").arg(placed.top()).arg(barRect.bottom())));
 
         QSignalSpy closed(dialog, &JxSaveDialog::closeMainWindow);
         mgr->showProjectSaveStatus(true, QStringLiteral("fine"));
