@@ -23,6 +23,7 @@
 #include "JxHttp.h"
 #include "JxLineEditInputName.h"
 #include "JxPageHost.h"
+#include "JxMsgBox.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
 #include "WindowTabButton.h"
@@ -348,6 +349,26 @@ private slots:
         tip.move(100, 100);
         emit JxWindowHost::instance()->mainWindowMoved(5, -7);
         QCOMPARE(tip.pos(), QPoint(105, 93));
+    }
+
+    // The save dialogs close with the × of the program's other dialogs.
+    void saveDialogsShowTheCommonCloseButton()
+    {
+        // Each button as it paints itself, without a window's ground.
+        const auto drawn = [](QWidget* button) {
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        JxSaveDialog dialog;
+        JxSaveTipDialog tip;
+        for (QPushButton* close : QList<QPushButton*>{dialog.closeButton(), tip.closeButton()}) {
+            QPushButton common;
+            common.setStyleSheet(Jxen::JxMsgBoxBase::closeButtonStyle());
+            common.setFixedSize(close->size());
+            QCOMPARE(drawn(close), drawn(&common));
+        }
     }
 
     // ---- copy names ---------------------------------------------------------------------
