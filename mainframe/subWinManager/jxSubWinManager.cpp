@@ -94,8 +94,11 @@ jxSubWinManager::~jxSubWinManager()
         m_accountWindow->hide();
     // The views go before the bridges they bind to (the bridges are this
     // object's children); clearing "UserBridge" first would make every
-    // binding of the user menu fail on its way out.
+    // binding of the user menu fail on its way out. So does a pressure
+    // calibration still open as the program ends (its veil with it).
     delete m_userView.data();
+    delete m_caliWidget.data();
+    delete m_caliMask.data();
     m_engine.clearComponentCache();
     if (s_instance == this)
         s_instance = nullptr;
