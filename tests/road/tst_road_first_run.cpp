@@ -49,10 +49,8 @@
 #include "RoadGeometry.h"
 #include "road_design_file.h"
 
-#include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "JxCanvasParseThread.h"
-#include "JxCanvasMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxLanguageManager.h"
@@ -575,13 +573,9 @@ private slots:
         const QString name = QStringLiteral("Guided star");
         QVERIFY(app().quitBy(
             [this, name] { return app().answerCloseButton(QStringLiteral("Save")) && app().saveInDialog(name); }));
-        const QStringList files = QDir(ProjectSave::jsonFolder(QString()))
-                                      .entryList({QStringLiteral("project_save_*.json")}, QDir::Files);
+        const QStringList files = road::localProjectFiles();
         QCOMPARE(files.size(), 1);
-        CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
-        QVERIFY(database.openDb());
-        QList<LocalProjectInfo> rows;
-        QVERIFY(database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows));
+        const QList<LocalProjectInfo> rows = road::localProjectRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().projectName, name);
         QCOMPARE(QFileInfo(rows.first().jsonFilePath).fileName(), files.first());
