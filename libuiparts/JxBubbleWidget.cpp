@@ -27,18 +27,23 @@ const char kNextStyle[] =
     "QPushButton:pressed{color: #FFFFFFFF;background-color: #FF171717;border: 2px solid #FF171717;}"
     "QPushButton:disabled{color: #FFB2B2B2;background-color: #FFFFFFFF;border: 2px solid #FFB2B2B2;}";
 
+// The width of an arrow on the bubble's left or right edge: the body leaves
+// it free, so that the arrow stands out of the body as the others do.
+constexpr int kSideArrow = 15;
+
 // Margins (left, top, right, bottom) that leave room for the arrow; false when
-// the direction sets none.
+// the direction sets none. An arrow on a side takes the wide margin on its
+// side, which keeps the text in the middle of the body beside it.
 bool marginsFor(int direction, QMargins* margins)
 {
     switch (direction) {
-    case JxBubbleWidget::ArrowRight: *margins = QMargins(44, 30, 30, 30); return true;
+    case JxBubbleWidget::ArrowRight: *margins = QMargins(30, 30, 44, 30); return true;
     case JxBubbleWidget::ArrowBottom:
     case JxBubbleWidget::ArrowBottomCenter:
     case JxBubbleWidget::ArrowTopRight: *margins = QMargins(30, 44, 30, 30); return true;
     case JxBubbleWidget::ArrowBottomRight:
     case JxBubbleWidget::ArrowTop: *margins = QMargins(30, 30, 30, 44); return true;
-    case JxBubbleWidget::ArrowLeft: *margins = QMargins(30, 30, 44, 30); return true;
+    case JxBubbleWidget::ArrowLeft: *margins = QMargins(44, 30, 30, 30); return true;
     default: return false;
     }
 }
@@ -220,7 +225,12 @@ void JxBubbleWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 14, w, h - 28), 14, 14, Qt::AbsoluteSize);
+    QRectF body(0, 14, w, h - 28);
+    if (m_direction == ArrowRight)
+        body.setRight(w - kSideArrow);
+    else if (m_direction == ArrowLeft)
+        body.setLeft(kSideArrow);
+    outline.addRoundedRect(body, 14, 14, Qt::AbsoluteSize);
     const QPolygon arrow = arrowPolygon(m_direction, w, h);
     if (!arrow.isEmpty()) {
         QPainterPath triangle;

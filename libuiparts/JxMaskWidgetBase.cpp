@@ -1,6 +1,11 @@
 #include "JxMaskWidgetBase.h"
 
+#include "MaskBinder.h"
+#include "MaskWidget.h"
+
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +24,9 @@ const char kSkipStyle[] =
     "QPushButton:pressed {    background: #80FFFFFF;}";
 
 constexpr int kSkipOffset = 72;
+
+// The mark of a widget that lies above the veil.
+const char kAboveGuide[] = "_above_guide_";
 
 }  // namespace
 
@@ -130,7 +138,12 @@ void JxMaskWidgetBase::placeClickThroughHole()
     // A hole that lets clicks through is left out of the widget itself: the
     // element under it takes the pointer at once, also when the pointer
     // already rests there as the hole opens (no move tells the veil then).
-    // So are the open widgets.
+    // So are the open widgets. Where the pointer rests, the veil takes it
+    // or lets it through as the new hole says (the last move may have been
+    // inside a hole that is gone: what lies under the veil there is out of
+    // reach, and shows no tip).
+    setAttribute(Qt::WA_TransparentForMouseEvents,
+                 m_clickThrough && m_focusRect.contains(mapFromGlobal(QCursor::pos())));
     QRegion shape(rect());
     shape -= openRegion();
     if (m_clickThrough && !m_focusRect.isEmpty()) {
@@ -145,10 +158,16 @@ void JxMaskWidgetBase::placeClickThroughHole()
     else
         setMask(shape);
     // What the veil no longer covers, or covers again, is drawn anew from
-    // the widgets below (a web page among them keeps its last picture else).
+    // the widgets below. Each of them is asked itself: a web page's view
+    // repaints only what it is asked, not what its parent is (it kept its
+    // darkened picture inside a new hole, whose rounded corners alone showed
+    // the page).
     const QRegion changed = before.xored(shape);
-    if (QWidget* below = parentWidget(); below && !changed.isEmpty())
-        below->update(changed.translated(pos()));
+    if (QWidget* below = parentWidget(); below && !changed.isEmpty()) {
+        const QRegion inBelow = changed.translated(pos());
+        below->update(inBelow);
+        repaintUnder(below, inBelow);
+    }
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -171,6 +190,20 @@ void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThr
     show();
     raise();
     update();
+}
+
+void JxMaskWidgetBase::repaintUnder(QWidget* widget, const QRegion& region) const
+{
+    for (QObject* child : widget->children()) {
+        auto* below = qobject_cast<QWidget*>(child);
+        if (!below || below == this || below->isWindow() || !below->isVisible())
+            continue;
+        const QRegion part = region.translated(-below->pos()).intersected(below->rect());
+        if (part.isEmpty())
+            continue;
+        below->update(part);
+        repaintUnder(below, part);
+    }
 }
 
 bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect, const QSize& bubble,
@@ -218,12 +251,82 @@ void JxMaskWidgetBase::setSkipButton(bool visible, const QPoint& point)
         m_skipButton->setVisible(visible);
 }
 
+void JxMaskWidgetBase::setAboveGuide(QWidget* widget, bool above)
+{
+    if (widget)
+        widget->setProperty(kAboveGuide, above);
+}
+
+bool JxMaskWidgetBase::isAboveGuide(const QWidget* widget)
+{
+    if (!widget || widget->isWindow())
+        return false;
+    const QVariant mark = widget->property(kAboveGuide);
+    if (mark.isValid())
+        return mark.toBool();
+    return qobject_cast<const QDialog*>(widget) || qobject_cast<const MaskWidget*>(widget)
+           || MaskBinder::from(const_cast<QWidget*>(widget));
+}
+
+void JxMaskWidgetBase::keepBoxesAbove()
+{
+    if (m_restacking)
+        return;
+    m_restacking = true;
+    // At each level from the veil up to its window: the boxes among the
+    // siblings of what holds the veil there. When one of them lies below
+    // it, all of them are raised in their order, so that they keep it.
+    QWidget* holder = this;
+    for (QWidget* parent = parentWidget(); parent; holder = parent, parent = parent->parentWidget()) {
+        QList<QPointer<QWidget>> boxes;
+        bool below = true;
+        bool oneBelow = false;
+        for (QObject* child : parent->children()) {
+            if (child == holder) {
+                below = false;
+                continue;
+            }
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget->isHidden() || !isAboveGuide(widget))
+                continue;
+            boxes << widget;
+            oneBelow = oneBelow || below;
+        }
+        if (oneBelow) {
+            for (const QPointer<QWidget>& box : qAsConst(boxes)) {
+                if (box)
+                    box->raise();
+            }
+        }
+        if (parent->isWindow())
+            break;
+    }
+    m_restacking = false;
+}
+
 bool JxMaskWidgetBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint local = mapFromGlobal(move->screenPos().toPoint());
         setAttribute(Qt::WA_TransparentForMouseEvents, m_clickThrough && m_focusRect.contains(local));
+        break;
+    }
+    case QEvent::Show:
+        // A box shows: above the veil, wherever it was made.
+        if (watched != this && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == window() && isAboveGuide(widget))
+                keepBoxesAbove();
+        }
+        break;
+    case QEvent::ZOrderChange:
+        // The veil raised for a step, or what holds it: the boxes stay above.
+        if (watched == this || (watched->isWidgetType() && static_cast<QWidget*>(watched)->isAncestorOf(this)))
+            keepBoxesAbove();
+        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -251,6 +354,7 @@ void JxMaskWidgetBase::showEvent(QShowEvent* event)
 {
     placeSkipButton();
     placeClickThroughHole();
+    keepBoxesAbove();
     QWidget::showEvent(event);
 }
 

@@ -13,6 +13,12 @@
 // application event filter from construction to destruction), and becomes
 // transparent for mouse events while the pointer is inside the focus
 // rectangle with click-through on.
+//
+// The window's boxes lie above the veil whenever they show, at every step:
+// a dialog made as a child widget, a panel's veil (MaskWidget) and the panel
+// bound to it, and any widget marked with setAboveGuide(). A box shown
+// below the veil, or covered by the veil raised for a step, is raised above
+// it (the boxes keep their order among themselves), so it takes its clicks.
 
 #include "JxBubbleWidget.h"
 #include "uiparts_global.h"
@@ -70,6 +76,16 @@ public:
     static bool bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect, const QSize& bubble,
                                QPoint* topLeft);
 
+    // Marks a widget of the window (a box that is no dialog, such as the
+    // window's message box) as one that lies above the veil when it shows.
+    static void setAboveGuide(QWidget* widget, bool above = true);
+    // Whether the widget is such a box: marked, a dialog made as a child
+    // widget, a panel's veil or the panel shown on one.
+    static bool isAboveGuide(const QWidget* widget);
+    // Raises the boxes that lie below the veil (or below the widget among
+    // its ancestors that holds it) above it.
+    void keepBoxesAbove();
+
 signals:
     void sig_clickNextStep();
     void sig_skip();
@@ -82,6 +98,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The widget's mask without the focus area when clicks go through it.
     void placeClickThroughHole();
+    // Asks the widget's children (and theirs) under the region, in the
+    // widget's coordinates, to repaint their part of it.
+    void repaintUnder(QWidget* widget, const QRegion& region) const;
 
     QWidget* m_mainWidget = nullptr;
     QRect m_focusRect;
@@ -90,6 +109,7 @@ protected:
     QPushButton* m_skipButton = nullptr;
     QPointer<JxBubbleWidget> m_bubble;
     QList<QPointer<QWidget>> m_openWidgets;
+    bool m_restacking = false;
 
     static JxMaskWidgetBase* m_pSelf;
 };

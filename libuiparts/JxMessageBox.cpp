@@ -1,5 +1,7 @@
 #include "JxMessageBox.h"
 
+#include "JxMaskWidgetBase.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
@@ -12,6 +14,8 @@ JxMessageBox::JxMessageBox(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A box of the window: above the beginner guide's veil.
+    JxMaskWidgetBase::setAboveGuide(this);
 
     m_mainLayout = new QVBoxLayout;
     m_mainLayout->setContentsMargins(30, 30, 30, 30);

@@ -29,6 +29,8 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* closeButton() const { return m_closeButton; }
+    // The × of the program's dialogs, as a push button's style sheet.
+    static QString closeButtonStyle();
 
 signals:
     void movableChanged(bool movable);
@@ -41,7 +43,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    static QString closeButtonStyle();
 
     bool m_dragging = false;
     QPoint m_dragOffset;

@@ -2,9 +2,19 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
+#include <QTreeView>
 
 namespace Jxen {
+
+namespace {
+
+constexpr int kFileDialogWidth = 800;
+constexpr int kFileDialogHeight = 500;
+
+}  // namespace
 
 QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* context,
                             std::function<void(const QString& path)> chosen)
@@ -19,6 +29,7 @@ QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* c
         chosen(result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString());
     });
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    showFileColumnsWhole(dialog);
     dialog->open();
     // The filter shows whole in every language ("Imágenes (*.svg ...)"): Qt's
     // own dialog (its widgets are made as it opens) holds its box of file
@@ -31,6 +42,25 @@ QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* c
         dialog->resize(dialog->size().expandedTo(dialog->minimumSizeHint()));
     }
     return dialog;
+}
+
+void showFileColumnsWhole(QFileDialog* dialog)
+{
+    auto* view = dialog ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!view)
+        return;
+    // Set after the dialog restored the columns the user left it with.
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Wide enough that the names keep room beside them, where the screen
+    // allows it.
+    QSize size = dialog->size().expandedTo(QSize(kFileDialogWidth, kFileDialogHeight));
+    if (QScreen* screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog->resize(size);
 }
 
 }  // namespace Jxen

@@ -18,6 +18,14 @@
 
 namespace Jxen {
 
+namespace {
+
+// The mark of a widget toasts keep clear of, and the room they leave below it.
+const char kKeepClearOfToasts[] = "_keep_clear_of_toasts_";
+constexpr int kClearance = 8;
+
+}  // namespace
+
 // --- JxToastEx -------------------------------------------------------------------
 
 QString JxToastEx::iconPathFor(int type)
@@ -138,6 +146,38 @@ void JxToastEx::showWithTimeout(int ms)
     show();
     const QString link = m_linkPart->isHidden() ? QString() : m_linkButton->text();
     m_closeTimer.start(lifeFor(m_textLabel->text() + QLatin1Char(' ') + link, ms));
+}
+
+void JxToastEx::keepClearOfToasts(QWidget* widget)
+{
+    if (widget)
+        widget->setProperty(kKeepClearOfToasts, true);
+}
+
+void JxToastEx::placeOver(QWidget* window)
+{
+    if (!window)
+        return;
+    QRect place(QPoint(window->width() / 2 - width() / 2, kTopLine), size());
+    QList<QWidget*> clear;
+    for (QWidget* widget : window->window()->findChildren<QWidget*>()) {
+        if (widget->property(kKeepClearOfToasts).toBool() && widget->isVisible())
+            clear << widget;
+    }
+    // Below each one it would cover, as often as one lower down is met.
+    for (int pass = 0; pass <= clear.size(); ++pass) {
+        bool moved = false;
+        for (QWidget* widget : qAsConst(clear)) {
+            const QRect taken(window->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size());
+            if (taken.intersects(place)) {
+                place.moveTop(taken.bottom() + 1 + kClearance);
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    move(window->mapToGlobal(place.topLeft()));
 }
 
 void JxToastEx::handleLinkClick()
@@ -313,7 +353,7 @@ JxToastEx* JxToast::showToastEx(const QString& text, JxToastEx::ToastType type, 
     auto* toast = new JxToastEx(parent);
     toast->setContent(text, type, wordWrap);
     toast->showWithTimeout(ms);
-    toast->move(parent->mapToGlobal(QPoint(parent->width() / 2 - toast->width() / 2, 90)));
+    toast->placeOver(parent);
     return toast;
 }
 

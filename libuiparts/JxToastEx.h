@@ -40,6 +40,15 @@ public:
     // The timer that closes the toast (its interval is the toast's life).
     QTimer* closeTimer() { return &m_closeTimer; }
 
+    // Moves the toast over the window, centred across it with its top
+    // kTopLine px below the window's top, or lower, below each widget of
+    // the window marked with keepClearOfToasts() that it would cover (the
+    // design window's tool bar with its labels). Call once it shows.
+    void placeOver(QWidget* window);
+    // Toasts placed over the widget's window keep clear of the widget.
+    static void keepClearOfToasts(QWidget* widget);
+    static constexpr int kTopLine = 90;
+
     // How long a toast of this text stays, in milliseconds: the time asked
     // for, or longer where the text needs it to be read (a second to notice
     // the toast and about 16 characters a second after it, a character of

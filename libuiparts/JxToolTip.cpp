@@ -1,5 +1,6 @@
 #include "JxToolTip.h"
 
+#include "JxMaskWidgetBase.h"
 #include "JxToolTipWidget.h"
 
 #include "Common.h"
@@ -20,6 +21,20 @@ namespace Jxen {
 namespace {
 
 const int kDelayMs = 500;
+
+// Whether the beginner guide's veil covers the point of the screen: what
+// lies there cannot be reached, and its tip does not show. A hole that lets
+// clicks through and the widgets the veil leaves open are not covered.
+bool coveredByGuide(const QPoint& global)
+{
+    for (QWidget* widget = QApplication::widgetAt(global); widget; widget = widget->parentWidget()) {
+        if (qobject_cast<JxMaskWidgetBase*>(widget))
+            return true;
+        if (widget->isWindow())
+            break;
+    }
+    return false;
+}
 
 // The system's processor brand text: the brand query exists on macOS only,
 // so on this platform there is none.
@@ -124,7 +139,9 @@ void JxToolTip::placeTip()
         delete m_tip.data();  // runs onTipDestroyed
         m_tip = nullptr;
     }
-    if (m_anchor && m_anchor->isVisible()) {
+    const QPoint target =
+        m_anchor && m_position == BelowAnchor ? m_anchor->mapToGlobal(m_anchor->rect().center()) : QCursor::pos();
+    if (m_anchor && m_anchor->isVisible() && !coveredByGuide(target)) {
         auto* tip = new JxToolTipWidget(nullptr);
         tip->setContent(m_title, m_content, m_animationPath);
         tip->setEnabled(true);
@@ -177,9 +194,10 @@ bool JxToolTip::leavesTip(QObject* watched, QEvent* event) const
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Another window opens (a dialog, a menu, the About window): the
-        // tip no longer belongs on top.
-        return watched->isWindowType() && watched != static_cast<QObject*>(m_tip->windowHandle());
+        // Another window opens (a dialog, a menu, the About window), or the
+        // beginner guide shows a step: the tip no longer belongs on top.
+        return (watched->isWindowType() && watched != static_cast<QObject*>(m_tip->windowHandle()))
+               || qobject_cast<JxMaskWidgetBase*>(watched);
     case QEvent::MouseButtonPress:
     case QEvent::Wheel: return watched->isWindowType() && !m_tip->geometry().contains(QCursor::pos());
     case QEvent::MouseMove: {

@@ -4,7 +4,9 @@
 // below the anchor or at the cursor, kept inside the main window's rectangle.
 // A shown tip closes, whatever its display time, when another window opens,
 // when the pointer moves off both its control and the tip, at a click or a
-// wheel turn outside the tip, and when the program loses the focus.
+// wheel turn outside the tip, and when the program loses the focus. The
+// beginner guide's veil hides what it covers: no tip shows for a place under
+// it, and a shown tip closes when the guide shows a step.
 //
 // Free helpers: getLongestLineWidth (widest line of a label) and isMacBookPro
 // (processor brand query; asked once per process and cached).

@@ -35,8 +35,7 @@ void JxMainFrame::showFirmwareToast(bool checked)
         connect(toast, &Jxen::JxToastEx::actionTriggered, this, &JxMainFrame::queryLastestFirmwareVersion);
     }
     toast->showWithTimeout(checked ? 3000 : 8000);
-    const QPoint local(m_mainWindow->width() / 2 - toast->width() / 2, 90);
-    toast->move(m_mainWindow->mapToGlobal(local));
+    toast->placeOver(m_mainWindow);
 }
 
 void JxMainFrame::queryLastestFirmwareVersion()

@@ -1,5 +1,7 @@
 #include "EditorFileDialogs.h"
 
+#include "JxOpenFileDialog.h"
+
 #include <QFileDialog>
 #include <QPointer>
 
@@ -13,6 +15,7 @@ void showFileDialog(QWidget* parent, const QString& caption, const QString& dir,
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(accept);
     dialog->setFileMode(mode);
+    Jxen::showFileColumnsWhole(dialog);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen](int result) {
         chosen(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
     });

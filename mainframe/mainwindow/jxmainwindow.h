@@ -340,7 +340,8 @@ public:
     // default). Beside the design window it also narrows, down to
     // kWebPanelToolBarWidth, where that leaves the design window the width
     // it wants (its whole tool bar and a canvas as wide as its layer panel).
-    // Done again whenever the splitter changes its size.
+    // The upload page beside the panel gets the same width: one panel, one
+    // width. Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
     static constexpr int kWebPanelMinWidth = 180;
@@ -609,6 +610,10 @@ private:
     QRect m_pressFrameGeometry;
     QPoint m_pressGlobalPos;
     bool m_moving = false;
+    // A press on the title bar that has not travelled far enough to move
+    // the window: a double click stays the window's own.
+    bool m_movePending = false;
+    QPoint m_movePressGlobalPos;
     bool m_restorePending = false;
     QPoint m_dragOffset;
     QPoint m_restorePressGlobalPos;

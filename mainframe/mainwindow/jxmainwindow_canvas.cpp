@@ -10,10 +10,12 @@
 #include "JxQuickWidget.h"
 #include "Common.h"
 #include "JsonPayload.h"
+#include "CanvasToolBar.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
 #include "JxConfigManager.h"
 #include "JxPageHost.h"
+#include "JxToastEx.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
@@ -46,6 +48,8 @@ void JxMainWindow::createViewEidtor()
     design->setWindowFlags(Qt::FramelessWindowHint);
     design->setAttribute(Qt::WA_TranslucentBackground);
     design->setAttribute(Qt::WA_MouseTracking);
+    // The window's toasts show below the tool bar, never over its labels.
+    Jxen::JxToastEx::keepClearOfToasts(design->canvasToolBar());
 
     ensureAiChatWidget();
     m_canvasContainer = new QWidget(this);

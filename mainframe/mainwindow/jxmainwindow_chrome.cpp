@@ -25,7 +25,9 @@ namespace {
 constexpr int kBand = 6;        // left and top bands: 0 .. 6
 constexpr int kRightBand = 4;   // right band: w - 4 .. w - 1
 constexpr int kBottomBand = 7;  // bottom band: h - 7 .. h - 1
-constexpr int kRestoreDistance = 4;
+// How far a press on the title bar travels before it moves the window, or
+// restores a full-screen or maximised one.
+constexpr int kDragDistance = 4;
 
 QPoint globalOf(const QMouseEvent* e)
 {
@@ -189,11 +191,11 @@ bool JxMainWindow::handleWindowChromeMousePress(const QPoint& p, QMouseEvent* e)
             m_restorePending = true;
             m_restorePressGlobalPos = globalOf(e);
         } else {
-            QWindow* handle = windowHandle();
-            if (!handle || !handle->startSystemMove()) {
-                m_moving = true;
-                m_dragOffset = globalOf(e) - frameGeometry().topLeft();
-            }
+            // The move starts once the pointer travels: a move the window
+            // manager runs takes the pointer from the press on, and the
+            // second click of a double click would never reach the window.
+            m_movePending = true;
+            m_movePressGlobalPos = globalOf(e);
         }
     }
     e->accept();
@@ -217,9 +219,21 @@ bool JxMainWindow::handleWindowChromeMouseMove(const QPoint& p, QMouseEvent* e)
         if (m_resizeEdges.testFlag(Qt::BottomEdge))
             geometry.setBottom(geometry.bottom() + d.y());
         setGeometry(geometry);
+    } else if (m_movePending) {
+        const QPoint d = globalOf(e) - m_movePressGlobalPos;
+        if (qAbs(d.x()) + qAbs(d.y()) < kDragDistance) {
+            e->accept();
+            return true;
+        }
+        m_movePending = false;
+        // The window first catches up with the pointer, then follows it.
+        m_dragOffset = m_movePressGlobalPos - frameGeometry().topLeft();
+        move(globalOf(e) - m_dragOffset);
+        QWindow* handle = windowHandle();
+        m_moving = !handle || !handle->startSystemMove();
     } else if (m_restorePending) {
         const QPoint d = globalOf(e) - m_restorePressGlobalPos;
-        if (qAbs(d.x()) + qAbs(d.y()) < kRestoreDistance) {
+        if (qAbs(d.x()) + qAbs(d.y()) < kDragDistance) {
             e->accept();
             return true;
         }
@@ -242,6 +256,7 @@ void JxMainWindow::handleWindowChromeMouseRelease(QMouseEvent* e)
     if (!e || e->button() != Qt::LeftButton)
         return;
     m_moving = false;
+    m_movePending = false;
     m_restorePending = false;
     m_resizing = false;
     m_manualResize = false;
@@ -282,6 +297,7 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
     case QEvent::MouseButtonDblClick:
         if (isInTitleBarArea(p)) {
             m_moving = false;
+            m_movePending = false;
             m_restorePending = false;
             if (isMaximizedOrFullScreen())
                 showNormal();
@@ -296,6 +312,7 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
     case QEvent::MouseButtonRelease:
         if (mouse->button() == Qt::LeftButton) {
             m_moving = false;
+            m_movePending = false;
             m_restorePending = false;
             m_resizing = false;
             m_manualResize = false;

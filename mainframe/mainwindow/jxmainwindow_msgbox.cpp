@@ -6,6 +6,7 @@
 
 #include "Common.h"
 #include "JsonPayload.h"
+#include "JxMaskWidgetBase.h"
 #include "JxQuickWidget.h"
 #include "JxTitleMgr.h"
 #include "JxWebCommon.h"
@@ -60,8 +61,12 @@ void JxMainWindow::_createMsgBox()
     m_msgBoxContainer = m_pages->getContainer(m_msgBoxUrl);
     m_msgBoxPageAnnounced = false;
     m_msgBoxUnheard = false;
-    if (m_msgBoxContainer)
+    if (m_msgBoxContainer) {
         m_msgBoxContent = new QWidget(m_msgBoxContainer);
+        // The window's questions (the close question among them) lie above
+        // the beginner guide's veil and take their answers at every step.
+        Jxen::JxMaskWidgetBase::setAboveGuide(m_msgBoxContainer);
+    }
     if (JxWebCommon* bridge = m_pages->viewBridge(m_pages->getWebViewFromUrl(m_msgBoxUrl))) {
         JxWindowHost::call(JxWindowHost::instance()->connectWebcomHook, bridge);
         connect(bridge, &JxWebCommon::recvFromJs, this, &JxMainWindow::onMsgBoxPageMessage, Qt::UniqueConnection);
@@ -248,8 +253,11 @@ void JxMainWindow::showShadowMaskImpl(QPointer<QWidget>& mask, bool raiseDraggab
 {
     if (!m_windowFrame)
         return;
-    if (!mask)
+    if (!mask) {
         mask = new QWidget(m_windowFrame);
+        // The dim of a box keeps its place under the box, above the guide.
+        Jxen::JxMaskWidgetBase::setAboveGuide(mask);
+    }
     if (mask->isVisibleTo(this))
         return;
     mask->setStyleSheet(styleSheet);

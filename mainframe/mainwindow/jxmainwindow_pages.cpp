@@ -315,11 +315,12 @@ void JxMainWindow::fitWebPanelBesideTheStack()
         return;
     // A narrow window narrows the panel first, then the page; a width the
     // page asked for stands. The design window narrows the panel further
-    // where that lets its whole tool bar show.
+    // where that lets its whole tool bar show. The panel is one for the
+    // pages beside it (the canvas and the upload page): it keeps the width
+    // the canvas gives it on every one of them.
     int web = wanted;
     if (m_webWidth <= 0) {
-        const bool design = m_designWindow && m_canvasContainer && m_stack->currentWidget() == m_canvasContainer;
-        const int room = design ? total - m_designWindow->wantedWidth() : -1;
+        const int room = m_designWindow ? total - m_designWindow->wantedWidth() : -1;
         if (room >= kWebPanelToolBarWidth)
             web = qMin(wanted, room);
         else if (total - web < kCanvasPageMinWidth)

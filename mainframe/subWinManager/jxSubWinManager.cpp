@@ -94,8 +94,11 @@ jxSubWinManager::~jxSubWinManager()
         m_accountWindow->hide();
     // The views go before the bridges they bind to (the bridges are this
     // object's children); clearing "UserBridge" first would make every
-    // binding of the user menu fail on its way out.
+    // binding of the user menu fail on its way out. So does a pressure
+    // calibration still open as the program ends (its veil with it).
     delete m_userView.data();
+    delete m_caliWidget.data();
+    delete m_caliMask.data();
     m_engine.clearComponentCache();
     if (s_instance == this)
         s_instance = nullptr;
@@ -128,8 +131,9 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
-        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window from here on: above it in every state.
+        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         // AccountWindow.qml's card: the whole window, corners of 16.
         QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
         QuickWholeRepaint::install(m_accountWindow.data());

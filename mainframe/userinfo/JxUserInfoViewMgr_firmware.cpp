@@ -107,7 +107,7 @@ void JxUserInfoViewMgr::showInfoToast(const QString& text, int type, const std::
         connect(toast, &Jxen::JxToastEx::actionTriggered, this, retry);
     }
     toast->showWithTimeout(retry ? 8000 : 3000);
-    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+    toast->placeOver(window);
 }
 
 void JxUserInfoViewMgr::onFirmwareUpdateClick(const QString& message)

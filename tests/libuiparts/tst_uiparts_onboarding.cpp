@@ -4,7 +4,9 @@
 #include "JxBubbleWidget.h"
 #include "JxHttp.h"
 #include "JxMaskWidgetBase.h"
+#include "MaskHelper.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QLayout>
@@ -120,11 +122,11 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("1") << 1 << QMargins(44, 30, 30, 30);
+        QTest::newRow("1") << 1 << QMargins(30, 30, 44, 30);
         QTest::newRow("2") << 2 << QMargins(30, 44, 30, 30);
         QTest::newRow("3") << 3 << QMargins(30, 44, 30, 30);
         QTest::newRow("4") << 4 << QMargins(30, 30, 30, 44);
-        QTest::newRow("5") << 5 << QMargins(30, 30, 44, 30);
+        QTest::newRow("5") << 5 << QMargins(44, 30, 30, 30);
         QTest::newRow("6") << 6 << QMargins(30, 30, 30, 44);
         QTest::newRow("7") << 7 << QMargins(30, 44, 30, 30);
     }
@@ -206,11 +208,11 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("4 keeps") << 4 << QMargins(44, 30, 30, 30);
-        QTest::newRow("0 keeps") << 0 << QMargins(44, 30, 30, 30);
+        QTest::newRow("4 keeps") << 4 << QMargins(30, 30, 44, 30);
+        QTest::newRow("0 keeps") << 0 << QMargins(30, 30, 44, 30);
         QTest::newRow("6 bottom") << 6 << QMargins(30, 30, 30, 44);
         QTest::newRow("2 top") << 2 << QMargins(30, 44, 30, 30);
-        QTest::newRow("5 right") << 5 << QMargins(30, 30, 44, 30);
+        QTest::newRow("5 left") << 5 << QMargins(44, 30, 30, 30);
     }
 
     void changeContentKeepsOrSetsMargins()
@@ -268,8 +270,8 @@ private slots:
         QTest::newRow("4 chinese") << 4 << "zh-CN" << QPoint(-64, -5) << QPoint(-84, -5);
         QTest::newRow("4 english") << 4 << "en" << QPoint(-84, -5) << QPoint(-64, -5);
         QTest::newRow("7 top right") << 7 << "en" << QPoint(-39, 6) << QPoint(100, 6);
-        QTest::newRow("1 right edge") << 1 << "en" << QPoint(-1, 60) << QPoint(100, 5);
-        QTest::newRow("5 left edge") << 5 << "en" << QPoint(0, 60) << QPoint(100, -5);
+        QTest::newRow("1 right edge") << 1 << "en" << QPoint(-3, 60) << QPoint(-3, 30);
+        QTest::newRow("5 left edge") << 5 << "en" << QPoint(3, 60) << QPoint(3, 30);
     }
 
     void bubbleOutlineAndArrow()
@@ -591,6 +593,117 @@ private slots:
                           false);
         QVERIFY(mask.openRegion().isEmpty());
         QCOMPARE(host.childAt(20, 20), &mask);
+    }
+
+    // The window's boxes lie above the veil whenever they show, however
+    // they were made and at every step: a click on their button reaches
+    // the button. A panel that is no box (one the guide leads through)
+    // stays under the veil.
+    void boxesLieAboveTheVeil_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("dialog made before the veil") << QStringLiteral("dialog before") << true;
+        QTest::newRow("dialog shown, then a step") << QStringLiteral("dialog after") << true;
+        QTest::newRow("marked box") << QStringLiteral("marked") << true;
+        QTest::newRow("panel on its veil") << QStringLiteral("panel") << true;
+        QTest::newRow("dialog beside the page holding the veil") << QStringLiteral("page raised") << true;
+        QTest::newRow("plain panel") << QStringLiteral("plain") << false;
+    }
+
+    void boxesLieAboveTheVeil()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, above);
+        QWidget host;
+        host.setGeometry(50, 40, 600, 400);
+        auto* page = new QWidget(&host);
+        page->setGeometry(host.rect());
+        const auto newBox = [&host, &kind]() -> QWidget* {
+            QWidget* box = nullptr;
+            if (kind.startsWith(QLatin1String("dialog")) || kind == QLatin1String("page raised")) {
+                auto* dialog = new QDialog(&host);
+                dialog->setWindowFlags(Qt::FramelessWindowHint);
+                box = dialog;
+            } else {
+                box = new QWidget(&host);
+                if (kind == QLatin1String("marked"))
+                    JxMaskWidgetBase::setAboveGuide(box);
+            }
+            box->setGeometry(200, 150, 200, 100);
+            auto* ok = new QPushButton(QStringLiteral("OK"), box);
+            ok->setObjectName(QStringLiteral("ok"));
+            ok->setGeometry(50, 30, 100, 40);
+            box->hide();
+            return box;
+        };
+        // The guide's veil over the page, or over the host.
+        QWidget* veilParent = kind == QLatin1String("page raised") ? page : &host;
+        QWidget* box = kind == QLatin1String("dialog before") ? newBox() : nullptr;
+        auto* mask = new JxMaskWidgetBase(veilParent);
+        mask->setMainWidget(veilParent);
+        mask->setGeometry(veilParent->rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto step = [mask] {
+            mask->setFocusArea(QRect(20, 20, 60, 40), 6, true, true, JxBubbleWidget::ArrowTop, QString(),
+                               QStringLiteral("Step"), true);
+        };
+        step();
+        if (!box)
+            box = newBox();
+        if (kind == QLatin1String("panel")) {
+            auto* content = new QWidget(&host);
+            content->setGeometry(box->geometry());
+            box->findChild<QPushButton*>()->setParent(content);
+            delete box;
+            box = content;
+            QWidget* panelVeil = MaskHelper::showWithMask(&host, content);
+            QVERIFY(panelVeil);
+            panelVeil->setGeometry(host.rect());
+        } else {
+            box->show();
+        }
+        // The next step raises the veil (a dialog shown after it lies above
+        // it only until then); the page holding the veil is raised too.
+        step();
+        if (kind == QLatin1String("page raised"))
+            page->raise();
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("ok"));
+        QVERIFY(ok);
+        const QPoint centre = ok->mapTo(&host, ok->rect().center());
+        QSignalSpy clicked(ok, &QPushButton::clicked);
+        QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(clicked.count(), above ? 1 : 0);
+        QCOMPARE(host.childAt(centre) == ok, above);
+    }
+
+    // Two boxes keep their order among themselves when the veil lifts them.
+    void boxesKeepTheirOrderAboveTheVeil()
+    {
+        QWidget host;
+        host.resize(600, 400);
+        auto* lower = new QDialog(&host);
+        lower->setWindowFlags(Qt::FramelessWindowHint);
+        lower->setGeometry(100, 100, 200, 100);
+        auto* upper = new QDialog(&host);
+        upper->setWindowFlags(Qt::FramelessWindowHint);
+        upper->setGeometry(150, 120, 200, 100);
+        JxMaskWidgetBase mask;
+        mask.setMainWidget(&host);
+        mask.setGeometry(host.rect());
+        host.show();
+        lower->show();
+        upper->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        mask.setFocusArea(QRect(), 0, false, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        mask.raise();
+        const QObjectList order = host.children();
+        QVERIFY(order.indexOf(&mask) < order.indexOf(lower));
+        QVERIFY(order.indexOf(lower) < order.indexOf(upper));
+        QCOMPARE(host.childAt(120, 110), lower);
+        QCOMPARE(host.childAt(200, 150), upper);
+        QCOMPARE(host.childAt(500, 350), &mask);
     }
 
     void instanceIsProcessWide()

@@ -233,6 +233,44 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return !toast; }));
     }
 
+    // A toast keeps clear of the widgets its window marks (the design
+    // window's tool bar): it shows below the one it would cover, below the
+    // next one where that is in the way too, and at its own line where they
+    // are hidden or lie elsewhere.
+    void toastKeepsClearOfMarkedWidgets_data()
+    {
+        QTest::addColumn<QRect>("bar");
+        QTest::addColumn<QRect>("second");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("top");
+        QTest::newRow("nothing marked") << QRect() << QRect() << true << 90;
+        QTest::newRow("a tool bar under the line") << QRect(0, 70, 600, 60) << QRect() << true << 138;
+        QTest::newRow("and a bar below it") << QRect(0, 70, 600, 60) << QRect(100, 140, 400, 20) << true << 168;
+        QTest::newRow("the bar hidden") << QRect(0, 70, 600, 60) << QRect() << false << 90;
+        QTest::newRow("a bar beside the toast") << QRect(0, 70, 100, 60) << QRect() << true << 90;
+    }
+
+    void toastKeepsClearOfMarkedWidgets()
+    {
+        QFETCH(QRect, bar);
+        QFETCH(QRect, second);
+        QFETCH(bool, shown);
+        QFETCH(int, top);
+        for (const QRect& place : {bar, second}) {
+            if (place.isNull())
+                continue;
+            auto* widget = new QWidget(m_parent);
+            widget->setGeometry(place);
+            widget->setVisible(shown);
+            JxToastEx::keepClearOfToasts(widget);
+        }
+        QPointer<JxToastEx> toast =
+            JxToast::showToastEx(QStringLiteral("Machine connected"), JxToastEx::Info, m_parent, false, 200);
+        QVERIFY(toast);
+        QCOMPARE(toast->pos(), m_parent->mapToGlobal(QPoint(600 / 2 - toast->width() / 2, top)));
+        delete toast;
+    }
+
     // A toast stays as long as asked, or as long as its words take to read:
     // a word is gone as asked, a sentence stays some seconds (more than 3 for
     // the sentence of the help page's failure), a long text at most 10 s

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "JxGlobalToolTip.h"
+#include "JxMaskWidgetBase.h"
 #include "JxToolTip.h"
 #include "JxToolTipWidget.h"
 
@@ -468,6 +469,56 @@ private slots:
         } else {
             QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 350));
         }
+        QVERIFY(testsupport::waitUntil([&] { return !tip || !tip->isVisible(); }));
+        QVERIFY(!tips()->currentTip());
+    }
+
+    // The beginner guide's veil hides what it covers: no tip for a control
+    // under it (one in a hole that lets clicks through keeps its tip), and
+    // a tip shown goes when the guide shows a step.
+    void guideVeilHidesTips_data()
+    {
+        QTest::addColumn<QRect>("hole");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QRect>("before");  // the step before, the pointer in its hole
+        const QRect none;
+        QTest::newRow("under the veil") << QRect(300, 200, 80, 40) << false << none;
+        QTest::newRow("in a hole") << QRect(40, 50, 100, 50) << true << none;
+        QTest::newRow("the hole moved from under the pointer")
+            << QRect(300, 200, 80, 40) << false << QRect(40, 50, 100, 50);
+    }
+
+    void guideVeilHidesTips()
+    {
+        QFETCH(QRect, hole);
+        QFETCH(bool, shown);
+        QFETCH(QRect, before);
+        // The pointer rests on the control (a tip at the cursor is for it).
+        const QPoint onAnchor = m_anchor->mapToGlobal(m_anchor->rect().center());
+        QCursor::setPos(onAnchor);
+        if (QCursor::pos() != onAnchor)
+            QSKIP("this platform does not move the cursor");
+        Jxen::JxMaskWidgetBase veil(m_window);
+        veil.setMainWidget(m_window);
+        veil.setGeometry(m_window->rect());
+        if (!before.isNull()) {
+            veil.setFocusArea(before, 6, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(), false);
+            QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), QPointF(onAnchor), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(m_anchor, &move);
+            QVERIFY(veil.testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        veil.setFocusArea(hole, 6, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        tips()->showToolTip(QString(), QStringLiteral("Connect"), QString(), m_window, JxToolTip::AtCursor, 0, true);
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(tips()->currentTip() != nullptr, shown);
+        if (!shown)
+            return;
+        QPointer<JxToolTipWidget> tip = tips()->currentTip();
+        QVERIFY(tip->isVisible());
+        veil.hide();
+        veil.setFocusArea(hole.translated(300, 200), 6, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(),
+                          QString(), false);
         QVERIFY(testsupport::waitUntil([&] { return !tip || !tip->isVisible(); }));
         QVERIFY(!tips()->currentTip());
     }

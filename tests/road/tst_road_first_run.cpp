@@ -27,6 +27,9 @@
 //   again; killed once more: the star is back with its notice, the guide
 //   does not come again; discarded in the close question, the next start
 //   shows the home page alone;
+// - the window closed during the guide, on the same step, and Save answered:
+//   the name dialog lies above the guide's veil and takes its clicks; OK
+//   saves the project on this computer and ends the program;
 // - a canvas never saved (two shapes and a text in a font of this
 //   computer) comes back after the program is killed (SIGKILL), in its
 //   fonts; the window's close button asks to save it: the save dialog
@@ -53,6 +56,7 @@
 #include "JxLanguageManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxMaskWidgetBase.h"
 #include "JxSaveDialog.h"
 #include "ProjectSaveWorker.h"
 #include "JxUserInfoViewMgr.h"
@@ -484,6 +488,24 @@ private slots:
         QVERIFY(app().isRunning());
     }
 
+    // The screen inside the guide's hole shows the page undarkened, and
+    // beside it darkened: the page's ground left of what the hole is for
+    // (the hole is a little larger than it), and the veil beyond.
+    bool holeShowsThePage()
+    {
+        auto* guide = qobject_cast<Jxen::JxMaskWidgetBase*>(app().guideOverlay());
+        if (!guide || !guide->clickThrough() || guide->focusRect().isEmpty())
+            return false;
+        const QRect hole(guide->mapTo(window(), guide->focusRect().topLeft()), guide->focusRect().size());
+        const QImage screen = window()->screen()->grabWindow(window()->winId()).toImage();
+        const qreal scale = window()->devicePixelRatioF();
+        const auto lightness = [&](int x, int y) {
+            return screen.pixelColor(QPointF(x * scale, y * scale).toPoint()).lightness();
+        };
+        const int y = hole.center().y();
+        return lightness(hole.left() + 3, y) > 220 && lightness(hole.left() - 4, y) < 180;
+    }
+
     // The guide followed to its canvas steps: New canvas and a shape
     // through its highlight.
     void guideToTheCanvas(const QString& shape)
@@ -493,6 +515,9 @@ private slots:
         QVERIFY(!app().titleBarEnabled());
         // The machine: Next.
         QVERIFY(road::clickText(QStringLiteral("Next")));
+        // New canvas, in a hole of the veil that shows the page as it is.
+        QVERIFY(road::waitForWidget(QStringLiteral("Click New canvas to start your first design.")));
+        QTRY_VERIFY_WITH_TIMEOUT(holeShowsThePage(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), shape));
@@ -534,6 +559,26 @@ private slots:
         where.write(QFile::encodeName(JxCanvasParseThread::autoSavePath()));
         where.close();
         ROAD_STEP(waitToBeKilled());
+    }
+
+    // During the guide, on its step after a star: the close question's
+    // Save opens the name dialog above the guide's veil; its controls take
+    // their clicks, and OK saves the project on this computer and ends the
+    // program.
+    void saveAskedDuringTheGuide()
+    {
+        ROAD_STEP(guideToTheCanvas(QStringLiteral("Star")));
+        QVERIFY(road::waitForWidget(QStringLiteral("Add a text of your own, or upload a picture or an SVG file.")));
+        QVERIFY(app().guideOverlay());
+        const QString name = QStringLiteral("Guided star");
+        QVERIFY(app().quitBy(
+            [this, name] { return app().answerCloseButton(QStringLiteral("Save")) && app().saveInDialog(name); }));
+        const QStringList files = road::localProjectFiles();
+        QCOMPARE(files.size(), 1);
+        const QList<LocalProjectInfo> rows = road::localProjectRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().projectName, name);
+        QCOMPARE(QFileInfo(rows.first().jsonFilePath).fileName(), files.first());
     }
 
     // The auto-save file was left empty: nothing comes back and nothing
@@ -863,6 +908,15 @@ private slots:
         QVERIFY(runStep(QStringLiteral("switchToChinese"), home.path()));
         QVERIFY(runStep(QStringLiteral("chineseAfterTheRestart"), home.path()));
         QVERIFY(runStep(QStringLiteral("englishAfterTheRestart"), home.path()));
+    }
+
+    // The close question's Save during the beginner guide, answered in the
+    // name dialog by clicks.
+    void savedFromTheCloseQuestionDuringTheGuide()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(runStep(QStringLiteral("saveAskedDuringTheGuide"), home.path()));
     }
 
     // Runs the step until it has drawn, then kills it (SIGKILL).

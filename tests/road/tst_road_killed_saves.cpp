@@ -19,7 +19,6 @@
 #include "road_design_file.h"
 
 #include "AppProcess.h"
-#include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
@@ -168,13 +167,9 @@ class TestRoadKilledSaves : public QObject {
     // The one project file the folder holds is the one its row names.
     static void oneFileTheRowNames()
     {
-        const QStringList files = QDir(ProjectSave::jsonFolder(QString()))
-                                      .entryList({QStringLiteral("project_save_*.json")}, QDir::Files | QDir::Hidden);
+        const QStringList files = road::localProjectFiles();
         QCOMPARE(files.size(), 1);
-        CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
-        QVERIFY(database.openDb());
-        QList<LocalProjectInfo> rows;
-        QVERIFY(database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows));
+        const QList<LocalProjectInfo> rows = road::localProjectRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().projectName, kProject);
         QCOMPARE(QFileInfo(rows.first().jsonFilePath).fileName(), files.first());

@@ -66,6 +66,9 @@ class JxHttp;
 #include <QJsonObject>
 class QTimer;
 class QWidget;
+namespace Jxen {
+class JxToastEx;
+}
 
 // What the server returned for one uploaded file (the "data" object of an
 // upload reply).
@@ -533,7 +536,7 @@ private:
     void uploadFailed(const QJsonObject& reply, bool image);
     void endSave();
     JxHttp* newRequest(std::function<void(QByteArray)> onReply, std::function<void(QString)> onError);
-    void placeToast(QWidget* toast);
+    void placeToast(Jxen::JxToastEx* toast);
     void showUploadWindow(bool phrase);
     void contentUpload(bool phrase);
     void onContentFileReply(bool phrase, bool document, const QByteArray& bytes);

@@ -373,13 +373,10 @@ QString JxCanvasMgr::getLocalProjectIdByJsonUrl(QString jsonPath)
 
 // ---- save status -----------------------------------------------------------------------
 
-void JxCanvasMgr::placeToast(QWidget* toast)
+void JxCanvasMgr::placeToast(Jxen::JxToastEx* toast)
 {
-    JxMainWindow* window = mainWindow();
-    if (!window || !toast)
-        return;
-    const int x = window->width() / 2 - toast->width() / 2;
-    toast->move(window->mapToGlobal(QPoint(x, 90)));
+    if (JxMainWindow* window = mainWindow(); window && toast)
+        toast->placeOver(window);
 }
 
 void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
@@ -520,7 +517,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
     // server that answers, this computer always works.
     const bool signedIn = Jxen::JxAccountManager::Instance()->getLoginState() && !JxHttp::getVisitor();
     dialog->preselectCloud(signedIn && !JxHttp::isKnownUnreachable(QUrl(Common::Instance()->getHost())));
-    dialog->show();
+    dialog->open();
     dialog->centerWidget();
     dialog->raise();
     dialog->setFocus(Qt::OtherFocusReason);

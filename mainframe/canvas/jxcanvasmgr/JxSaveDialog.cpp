@@ -2,6 +2,7 @@
 
 #include "JxButton.h"
 #include "JxLineEditInputName.h"
+#include "JxMsgBox.h"
 #include "JxWindowHost.h"
 
 #include <QApplication>
@@ -19,11 +20,6 @@
 
 namespace {
 
-const char* const kCloseButtonStyle =
-    "QPushButton{border-image: url(:/images/Toast/close.png);}"
-    "QPushButton:hover{border-image: url(:/images/Toast/close-hover.png);}"
-    "QPushButton:pressed{border-image: url(:/images/Toast/close-click.png);}"
-    "QPushButton:disabled{border-image: url(:/images/Toast/close.png);}";
 const char* const kMainStyle = "QWidget#widgetMain{background:#FFFFFF;border-radius:26px;border:1px solid #EAEAEA;}";
 
 QHBoxLayout* row()
@@ -61,7 +57,8 @@ Jxen::JxButton* newCloseButton(QWidget* parent, int side, const QString& tip)
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
     b->disableOverallTransparency();
-    b->setStyleSheet(QString::fromLatin1(kCloseButtonStyle));
+    // The × of the program's other dialogs (the widget library's).
+    b->setStyleSheet(Jxen::JxMsgBoxBase::closeButtonStyle());
     return b;
 }
 

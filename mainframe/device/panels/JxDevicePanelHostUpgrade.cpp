@@ -179,7 +179,7 @@ void JxDevicePanelHost::showConnectionToast(const QString& text)
     toast->setContent(text, Jxen::JxToastEx::Info, false);
     toast->showWithTimeout(3000);
     toast->raise();
-    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
+    toast->placeOver(window);
 }
 
 void JxDevicePanelHost::closeConnectionToast()

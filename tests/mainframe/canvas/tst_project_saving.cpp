@@ -11,6 +11,7 @@
 #include "FileSizeLimit.h"
 
 #include "CProjectSqliteOperator.h"
+#include "CanvasToolBar.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
@@ -22,6 +23,7 @@
 #include "JxHttp.h"
 #include "JxLineEditInputName.h"
 #include "JxPageHost.h"
+#include "JxMsgBox.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
 #include "WindowTabButton.h"
@@ -349,6 +351,26 @@ private slots:
         tip.move(100, 100);
         emit JxWindowHost::instance()->mainWindowMoved(5, -7);
         QCOMPARE(tip.pos(), QPoint(105, 93));
+    }
+
+    // The save dialogs close with the × of the program's other dialogs.
+    void saveDialogsShowTheCommonCloseButton()
+    {
+        // Each button as it paints itself, without a window's ground.
+        const auto drawn = [](QWidget* button) {
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        JxSaveDialog dialog;
+        JxSaveTipDialog tip;
+        for (QPushButton* close : QList<QPushButton*>{dialog.closeButton(), tip.closeButton()}) {
+            QPushButton common;
+            common.setStyleSheet(Jxen::JxMsgBoxBase::closeButtonStyle());
+            common.setFixedSize(close->size());
+            QCOMPARE(drawn(close), drawn(&common));
+        }
     }
 
     // ---- copy names ---------------------------------------------------------------------
@@ -731,9 +753,16 @@ private slots:
         QVERIFY(projectNames.isEmpty());
         QWidget* toast = mgr->lastToast();
         QVERIFY(toast);
-        const QPoint expected =
-            fixture.window->mapToGlobal(QPoint(fixture.window->width() / 2 - toast->width() / 2, 90));
-        QCOMPARE(toast->pos(), expected);
+        // Centred across the window and, over the canvas, right below the
+        // design window's tool bar, whose labels it leaves clear.
+        const QRect placed(fixture.window->mapFromGlobal(toast->pos()), toast->size());
+        QCOMPARE(placed.left(), fixture.window->width() / 2 - toast->width() / 2);
+        const QWidget* bar = fixture.window->designWindow()->canvasToolBar();
+        QVERIFY(bar->isVisible());
+        const QRect barRect(fixture.window->mapFromGlobal(bar->mapToGlobal(QPoint(0, 0))), bar->size());
+        QVERIFY(!placed.intersects(barRect));
+        QVERIFY2(placed.top() > barRect.bottom() && placed.top() <= barRect.bottom() + 16,
+                 qPrintable(QStringLiteral("toast at %1, bar to %2").arg(placed.top()).arg(barRect.bottom())));
 
         QSignalSpy closed(dialog, &JxSaveDialog::closeMainWindow);
         mgr->showProjectSaveStatus(true, QStringLiteral("fine"));

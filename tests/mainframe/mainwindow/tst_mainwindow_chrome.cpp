@@ -312,6 +312,31 @@ private slots:
         QCOMPARE(window->pos(), QPoint(130, 72));
     }
 
+    // A press on the title bar moves the window only once the pointer has
+    // travelled 4 pixels: the jitter of a double click moves nothing (and
+    // starts no move of the window manager, which would take the second
+    // click).
+    void titleBarMovesOnlyAfterFourPixels_data()
+    {
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("3 px") << QPoint(2, 1) << QPoint();
+        QTest::newRow("4 px") << QPoint(3, -1) << QPoint(3, -1);
+        QTest::newRow("far, by steps") << QPoint(40, 30) << QPoint(40, 30);
+    }
+
+    void titleBarMovesOnlyAfterFourPixels()
+    {
+        QFETCH(QPoint, delta);
+        QFETCH(QPoint, moved);
+        const QPoint start = window->pos();
+        drag(titlePoint(), {QPoint(1, 1), delta / 2, delta});
+        QCOMPARE(window->pos(), start + moved);
+        // Then a double click still makes the window full screen.
+        doubleClick(titlePoint());
+        QTRY_VERIFY(window->isFullScreen());
+    }
+
     void pressesThatDoNotMove()
     {
         // Inside the window controls, below the title bar, with the right button.

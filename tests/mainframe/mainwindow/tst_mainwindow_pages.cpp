@@ -1335,7 +1335,8 @@ private slots:
     // (as a maximised full HD window does at 96 dpi) the panel keeps that
     // width and the whole tool bar shows after a sample project is selected
     // whole, the window restored and maximised again, the make page and
-    // back, and the home page and back.
+    // back, the home page and back, and the upload page (which shares the
+    // panel, at that width) and back.
     void thePanelKeepsOneWidthWhateverTheRoad()
     {
         testsupport::CatalogueTranslator translator;
@@ -1384,6 +1385,16 @@ private slots:
         window->showMainPage();
         window->showCanvasView();
         panelStays("back from the home page");
+        // The upload page shares the panel, at the same width, restored too.
+        window->showUploadView(0);
+        QTRY_VERIFY(window->uploadPage() && window->stack()->currentWidget() == window->uploadPage());
+        QTRY_COMPARE(window->mainPageView()->width(), panel);
+        window->resize(900, 600);
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
+        window->resize(maximised);
+        QTRY_COMPARE(window->mainPageView()->width(), panel);
+        window->showCanvasView();
+        panelStays("back from the upload page");
     }
 
     void resizeWebIgnoresTextWithoutWidth_data()

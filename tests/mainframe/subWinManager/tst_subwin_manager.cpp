@@ -66,7 +66,22 @@ private slots:
         QQuickWindow* account = manager->getQQuickWindow();
         account->show();
         QSignalSpy visibility(account, &QWindow::visibleChanged);
+        // The program ends with the pressure calibration open: its page
+        // goes before the bridge it binds to, and no binding fails.
+        manager->showPressCalibration();
+        QPointer<QQuickWidget> calibration = manager->getCaliWidget();
+        QVERIFY(calibration && calibration->rootObject());
+        static QStringList failed;
+        failed.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+                if (message.contains(QLatin1String("Calication.qml")))
+                    failed << message;
+            });
         jxSubWinManager::destroyInstance();
+        qInstallMessageHandler(previous);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+        QVERIFY(!calibration);
         QVERIFY(!view);
         QVERIFY(!visibility.isEmpty());
         QCOMPARE(visibility.first().at(0).toBool(), false);  // hidden before the engine goes
@@ -80,7 +95,9 @@ private slots:
         QQuickWindow* account = manager->getQQuickWindow();
         QVERIFY(account);
         QVERIFY(!account->isVisible());
-        QCOMPARE(account->flags(), Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window: the window system keeps it above
+        // the window, a full-screen one too.
+        QCOMPARE(account->flags(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         QCOMPARE(account->transientParent(), window->windowHandle());
         // Drawn in software at a fractional scale, both repaint whole.
         QVERIFY(QuickWholeRepaint::isInstalled(account));

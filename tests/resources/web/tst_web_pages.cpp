@@ -1120,6 +1120,8 @@ private slots:
         QVERIFY(waitJs("MsgBox", "document.getElementById('boxText').textContent",
                        "Delete \"Alpha\"? This cannot be undone."));
         QVERIFY(host.calls.filter(QRegularExpression("^deleteProject")).isEmpty());
+        // The safe answer has the focus: Return keeps the project.
+        QVERIFY(waitJs("MsgBox", "document.activeElement.getAttribute('data-value')", "cancel"));
         evalJs("MsgBox", click("#boxButtons [data-value=delete]"));
         QVERIFY(waitForCall("deleteProject:5"));
 

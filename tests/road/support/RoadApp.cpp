@@ -28,6 +28,7 @@
 #include "JxMainFrameDeviceHost.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
+#include "ProjectSaveWorker.h"
 #include "QmlRegistration.h"
 #include "SimulatedK7.h"
 #include "SimulatedMachine.h"
@@ -1138,6 +1139,21 @@ QString analyticsStagingFile()
 {
     return QDir(FileUtil::getAppdataDir())
         .relativeFilePath(Jxen::JxTrackUtils::getAppTrackDataPath() + "/staging_file");
+}
+
+QStringList localProjectFiles()
+{
+    return QDir(ProjectSave::jsonFolder(QString()))
+        .entryList({QStringLiteral("project_save_*.json")}, QDir::Files | QDir::Hidden);
+}
+
+QList<LocalProjectInfo> localProjectRows()
+{
+    CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
+    QList<LocalProjectInfo> rows;
+    if (!database.openDb() || !database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows))
+        return {};
+    return rows;
 }
 
 QStringList openToOthers(int* files, QStringList* seenFiles)

@@ -57,6 +57,7 @@
 // one machine: plugMachine() of that family only stands for it, and
 // finishedJobs() asks the plugin what it cut.
 
+#include "CProjectSqliteOperator.h"
 #include "RoadGeometry.h"
 #include "SimulatedFamily.h"
 
@@ -437,6 +438,11 @@ QStringList openToOthers(int* files = nullptr, QStringList* seenFiles = nullptr)
 // The analytics staging file (the records not yet sent, with the user's and
 // the device's ids), relative to the data folder.
 QString analyticsStagingFile();
+// The project files saved on this computer without an account, by name.
+QStringList localProjectFiles();
+// The rows of the table of projects saved on this computer without an
+// account, as the program reads them; empty when the table cannot be read.
+QList<LocalProjectInfo> localProjectRows();
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

@@ -209,7 +209,10 @@ dorvikPages.register('MainPage', function (root) {
     dorvikPages.ask({
       title: t('project_delete_title'),
       text: t('project_delete_text', { name: name }),
-      buttons: [{ value: 'cancel', text: t('box_cancel') }, { value: 'delete', text: t('project_delete'), primary: true }]
+      buttons: [
+        { value: 'cancel', text: t('box_cancel') },
+        { value: 'delete', text: t('project_delete'), primary: true, danger: true }
+      ]
     }, function (value) {
       if (value !== 'delete') return;
       send('deleteProject', { id: String(project.id) });

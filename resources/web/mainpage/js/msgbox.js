@@ -1,6 +1,9 @@
 // The message box over the main window. A page asks with "showMsgBox"
 // (dorvikPages.ask); the program posts the box's content here as
-// "MsgBoxInfo": {from, id, title, text, buttons: [{value, text, primary}]}.
+// "MsgBoxInfo": {from, id, title, text, buttons: [{value, text, primary,
+// danger}]}. The focus goes to the primary button, unless that one does what
+// cannot be undone (danger): then the first safe answer takes it, so that
+// Return never deletes.
 // The chosen button's value goes back to the asking page as "msgBoxAnswer"
 // {id, value} ('' when the box is dismissed: its close button, Escape, or a
 // click beside it, which the program reports as "hideMsgBox"); then the box
@@ -34,14 +37,15 @@ dorvikPages.register('MsgBox', function () {
       if (!button || typeof button !== 'object') return;
       row.appendChild(dorvikPages.el('button', {
         type: 'button',
-        className: button.primary ? 'primary' : '',
+        className: (button.primary ? 'primary' : '') + (button.danger ? ' danger' : ''),
         'data-value': String(button.value),
         text: typeof button.text === 'string' ? button.text : String(button.value),
         onclick: function () { answer(String(button.value)); }
       }));
     });
-    var primary = row.querySelector('.primary') || row.firstChild;
-    if (primary) primary.focus();
+    var focused = row.querySelector('.primary:not(.danger)') || row.querySelector('button:not(.danger)') ||
+      row.firstChild;
+    if (focused) focused.focus();
   }
 
   dorvikBridge.on('MsgBoxInfo', function (payload) {

@@ -6,6 +6,8 @@ import CalibrationPageAvailable 1.0
 Rectangle {
     width: 700
     height: 540
+    // Bound to the bridge as the program's page is.
+    readonly property bool inMake: CailBridge.inMake
     property int resets: 0
     property int materialLoads: 0
     function reset() { resets++ }
