@@ -508,6 +508,10 @@ void CSVGDocument::EndElementAttrAction()
         return;
     UndoCommandComposite* composite = m_transformComposite;
     m_transformComposite = nullptr;
+    // The keys moved the selection as they went, each step in full: the
+    // push does not move it all again.
+    if (m_keyboardStep)
+        composite->keepDoneOnPush();
     m_keyboardStep = false;
     composite->EndValue();
     // A step that recorded nothing leaves no empty entry on the stack.

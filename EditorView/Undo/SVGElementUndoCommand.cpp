@@ -215,6 +215,10 @@ void UndoCommandComposite::undo()
 
 void UndoCommandComposite::redo()
 {
+    if (m_doneOnPush) {
+        m_doneOnPush = false;
+        return;
+    }
     run(false);
 }
 

@@ -102,6 +102,10 @@ public:
     // A batched step runs its sub-commands inside one edit batch of the
     // document (CSVGDocument::EditBatch), for steps of many elements.
     void setBatched(bool batched) { m_batched = batched; }
+    // The step's changes are in the document already, as its end read
+    // them: the redo of its push leaves them as they are (a later redo,
+    // after an undo, makes them again).
+    void keepDoneOnPush() { m_doneOnPush = true; }
 
 private:
     void run(bool undoing);
@@ -112,6 +116,7 @@ private:
 
     QVector<SVGElementUndoCommand*> m_actions;
     bool m_batched = false;
+    bool m_doneOnPush = false;
 };
 
 class SVGElementUndoManager : public QObject {
