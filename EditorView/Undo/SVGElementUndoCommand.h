@@ -40,6 +40,7 @@
 #include <functional>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CSVGDocument;
@@ -91,6 +92,10 @@ public:
     // first), so that a step of thousands of commands is built in linear
     // time.
     void PushBack(SVGElementUndoCommand* command);
+    // Appends the transform command of `element` unless the step holds one
+    // already: a later one would read again what the first read, or a state
+    // the step itself made, which its undo would then go back to.
+    void PushTransform(CSVGElement* element);
     QVector<SVGElementUndoCommand*>& GetActions() { return m_actions; }
     int count() const { return m_actions.size(); }
 
@@ -115,6 +120,7 @@ private:
     bool boxesContainersOnce(bool undoing, std::vector<CSVGElement*>& deepestFirst, bool& refit) const;
 
     QVector<SVGElementUndoCommand*> m_actions;
+    std::unordered_set<const CSVGElement*> m_transformed;
     bool m_batched = false;
     bool m_doneOnPush = false;
 };
