@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -123,11 +124,15 @@ bool CSVGElementShape::plainLook(PlainLook& look)
     static const int fillAt = global.getIndexByAttrName(L"fill");
     static const int ctypeAt = global.getIndexByAttrName(L"ctype");
     static const int preCtypeAt = global.getIndexByAttrName(L"pre-ctype");
+    // Compared as views: the lengths first.
+    const auto usedValue = [this](int index) { return std::wstring_view(GetUseStyle().valueRef(index)); };
+    const auto text = [](const std::wstring& value) {
+        return value.empty() ? QString() : QString::fromStdWString(value);
+    };
     look = PlainLook();
     setAttrChange(false);
-    const SVGAttributeMap& used = GetUseStyle();
-    if (used.valueRef(kRotateTransformIndex) != L"visible") {
-        if (used.valueRef(visibilityAt) == L"hidden" || used.valueRef(displayAt) == L"none")
+    if (usedValue(kRotateTransformIndex) != L"visible") {
+        if (usedValue(visibilityAt) == L"hidden" || usedValue(displayAt) == L"none")
             return true;
     }
     switch (m_nodeType) {
@@ -148,10 +153,10 @@ bool CSVGElementShape::plainLook(PlainLook& look)
         break;
     default: break;
     }
-    if (!used.valueRef(clipPathAt).empty())
+    if (!usedValue(clipPathAt).empty())
         return false;
-    const QString ctype = QString::fromStdWString(attributeAt(ctypeAt));
-    const QString preCtype = QString::fromStdWString(attributeAt(preCtypeAt));
+    const QString ctype = text(attributeAt(ctypeAt));
+    const QString preCtype = text(attributeAt(preCtypeAt));
     const QBrush single = GetSingleBrush();  // also brings the used style up to date
     m_pathChange = false;
     const QPainterPath& path = GetPainterPath();
