@@ -51,6 +51,26 @@ inline QList<int> sizesFromArguments(const QList<int>& defaults)
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
 }
 
+// The value after `option` among `arguments` (a null text when it is not
+// there); the option and its value are taken out, so they are not sizes.
+inline QString takeOption(QStringList& arguments, const QString& option)
+{
+    const int at = arguments.indexOf(option);
+    if (at < 0 || at + 1 >= arguments.size())
+        return QString();
+    const QString value = arguments.at(at + 1);
+    arguments.removeAt(at + 1);
+    arguments.removeAt(at);
+    return value;
+}
+
+// The value after "--runs", or `fallback` (also for a value below 1).
+inline int runsFromArguments(QStringList& arguments, int fallback)
+{
+    const int runs = takeOption(arguments, QStringLiteral("--runs")).toInt();
+    return runs > 0 ? runs : fallback;
+}
+
 // The machine's load average of the last minute (0 when it cannot be read).
 inline double loadAverage()
 {

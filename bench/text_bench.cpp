@@ -120,20 +120,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
-    int runs = 3;
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at >= 0 && at + 1 < arguments.size()) {
-        runs = std::max(1, arguments.at(at + 1).toInt());
-        arguments.removeAt(at + 1);
-        arguments.removeAt(at);
-    }
-    QString only;
-    const int onlyAt = arguments.indexOf(QStringLiteral("--only"));
-    if (onlyAt >= 0 && onlyAt + 1 < arguments.size()) {
-        only = arguments.at(onlyAt + 1);
-        arguments.removeAt(onlyAt + 1);
-        arguments.removeAt(onlyAt);
-    }
+    const int runs = bench::runsFromArguments(arguments, 3);
+    const QString only = bench::takeOption(arguments, QStringLiteral("--only"));
     const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 12000});
 
     const std::vector<Line> lines = {
@@ -142,8 +130,8 @@ int main(int argc, char** argv)
         {"Latin, script face", QStringLiteral("Z003"), QStringLiteral("Handwritten flourishes join. ")},
     };
     bench::printLoad();
-    std::printf("%-20s %7s %7s %11s %11s %7s %9s\n", "text line", "chars", "glyphs", "layout ms", "glyphs ms",
-                "ratio", "growth");
+    std::printf("%-20s %7s %7s %11s %11s %7s %9s\n", "text line", "chars", "glyphs", "layout ms", "glyphs ms", "ratio",
+                "growth");
     for (const Line& line : lines) {
         if (!QString::fromLatin1(line.name).startsWith(only))
             continue;
@@ -159,8 +147,8 @@ int main(int argc, char** argv)
             const double perCharacter = layout.layoutMs / count;
             if (firstPerCharacter == 0)
                 firstPerCharacter = perCharacter;
-            std::printf("%-20s %7d %7d %11.1f %11.1f %7.2f %9.2f\n", line.name, count, layout.glyphs,
-                        layout.layoutMs, glyphs.glyphsMs, glyphs.glyphsMs > 0 ? layout.layoutMs / glyphs.glyphsMs : 0.0,
+            std::printf("%-20s %7d %7d %11.1f %11.1f %7.2f %9.2f\n", line.name, count, layout.glyphs, layout.layoutMs,
+                        glyphs.glyphsMs, glyphs.glyphsMs > 0 ? layout.layoutMs / glyphs.glyphsMs : 0.0,
                         firstPerCharacter > 0 ? perCharacter / firstPerCharacter : 0.0);
             std::fflush(stdout);
         }

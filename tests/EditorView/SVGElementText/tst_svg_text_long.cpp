@@ -162,8 +162,8 @@ svgtext::LaidOutLine characterByCharacter(const QString& line, const QFont& font
         const qreal right = std::max(left, result.characters[first].right);
         const qreal lead = text.cursorToX(first, QTextLine::Leading);
         const QChar::Direction d = line.at(first).direction();
-        const bool rightToLeft = right > left ? std::fabs(lead - right) < std::fabs(lead - left)
-                                              : d == QChar::DirR || d == QChar::DirAL;
+        const bool rightToLeft =
+            right > left ? std::fabs(lead - right) < std::fabs(lead - left) : d == QChar::DirR || d == QChar::DirAL;
         const qreal share = (right - left) / (end - first);
         for (int k = first; k < end; ++k) {
             svgtext::LaidOutLine::Character& character = result.characters[k];
@@ -235,20 +235,27 @@ private slots:
         QTest::addColumn<QString>("markup");  // the text's content: characters, or tspans
         QTest::addColumn<QString>("style");   // "font-style" of the text
         QTest::addColumn<QString>("transform");
-        QTest::newRow("Latin, kerned pairs") << "DejaVu Sans" << QStringLiteral("AVA Wave, Dorvik cuts Tj") << "" << "";
-        QTest::newRow("Arabic, joined") << "DejaVu Sans" << QStringLiteral("مرحبا بكم في السلامُ عليكم") << "" << "";
-        QTest::newRow("italic, overlapping") << "DejaVu Sans" << QStringLiteral("ffi fly Wave AVAVA") << "italic" << "";
-        QTest::newRow("script face, flourishes") << "Z003" << QStringLiteral("Handwritten flourishes join") << "" << "";
+        QTest::newRow("Latin, kerned pairs") << "DejaVu Sans" << QStringLiteral("AVA Wave, Dorvik cuts Tj") << ""
+                                             << "";
+        QTest::newRow("Arabic, joined") << "DejaVu Sans" << QStringLiteral("مرحبا بكم في السلامُ عليكم") << ""
+                                        << "";
+        QTest::newRow("italic, overlapping") << "DejaVu Sans" << QStringLiteral("ffi fly Wave AVAVA") << "italic"
+                                             << "";
+        QTest::newRow("script face, flourishes") << "Z003" << QStringLiteral("Handwritten flourishes join") << ""
+                                                 << "";
         QTest::newRow("combining marks") << "DejaVu Sans"
                                          << QStringLiteral("e\u0301 a\u0308\u0304 o\u0323\u0302 n\u0303") << ""
                                          << "";
-        QTest::newRow("several lines")
-            << "DejaVu Sans" << QStringLiteral("first line<tspan x=\"0\" dy=\"0.9em\">Second gjy</tspan>"
-                                               "<tspan x=\"0\" dy=\"0.9em\">مرحبا third</tspan>")
-            << "" << "";
+        QTest::newRow("several lines") << "DejaVu Sans"
+                                       << QStringLiteral(
+                                              "first line<tspan x=\"0\" dy=\"0.9em\">Second gjy</tspan>"
+                                              "<tspan x=\"0\" dy=\"0.9em\">مرحبا third</tspan>")
+                                       << ""
+                                       << "";
         // Placed by a turn (its union follows the glyphs) and by a stretch
         // (united again where the glyphs are).
-        QTest::newRow("turned") << "Z003" << QStringLiteral("Turned flourishes, AVA") << "" << "rotate(30 20 20)";
+        QTest::newRow("turned") << "Z003" << QStringLiteral("Turned flourishes, AVA") << ""
+                                << "rotate(30 20 20)";
         QTest::newRow("stretched") << "Z003" << QStringLiteral("Stretched flourishes, AVA") << ""
                                    << "matrix(3 0 0.5 2 5 5)";
     }
@@ -261,8 +268,9 @@ private slots:
         if (!longtext::installed(fontFamily))
             QSKIP("the computer has no such font");
         const QString styled = style.isEmpty() ? QString() : QStringLiteral(" font-style=\"%1\"").arg(style);
-        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"10\" y=\"40\" "
-                                           "font-family=\"%1\" font-size=\"40px\"%2>%3</text></svg>")
+        const QString svg = QStringLiteral(
+                                "<svg xmlns=\"http://www.w3.org/2000/svg\"><text x=\"10\" y=\"40\" "
+                                "font-family=\"%1\" font-size=\"40px\"%2>%3</text></svg>")
                                 .arg(fontFamily, styled, markup);
         CSVGDocument document;
         document.LoadFromBuff(svg.toStdWString(), QStringLiteral("long"));
@@ -292,12 +300,13 @@ private slots:
         QTest::addColumn<longtext::Shapes>("shapes");
         QTest::newRow("a chain meeting through its middle")
             << longtext::Shapes{{longtext::square(0, 0, 10), longtext::square(30, 2, 10), longtext::square(8, 1, 24)}};
-        QTest::newRow("apart") << longtext::Shapes{{longtext::square(0, 0, 10), longtext::square(20, 0, 10), longtext::square(0, 20, 10)}};
-        QTest::newRow("a dot in a ring's hole, a bar across the ring")
-            << longtext::Shapes{{longtext::ring(50, 50, 40, 30), longtext::square(45, 45, 10), longtext::square(0, 85, 100)}};
+        QTest::newRow("apart") << longtext::Shapes{
+            {longtext::square(0, 0, 10), longtext::square(20, 0, 10), longtext::square(0, 20, 10)}};
+        QTest::newRow("a dot in a ring's hole, a bar across the ring") << longtext::Shapes{
+            {longtext::ring(50, 50, 40, 30), longtext::square(45, 45, 10), longtext::square(0, 85, 100)}};
         QTest::newRow("spaces among them")
-            << longtext::Shapes{{QPainterPath(), longtext::square(0, 0, 10), QPainterPath(QPointF(5, 5)), longtext::square(5, 5, 10),
-                        QPainterPath()}};
+            << longtext::Shapes{{QPainterPath(), longtext::square(0, 0, 10), QPainterPath(QPointF(5, 5)),
+                                 longtext::square(5, 5, 10), QPainterPath()}};
         QList<QPainterPath> random;
         QRandomGenerator generator(7);
         for (int i = 0; i < 300; ++i) {
@@ -327,7 +336,8 @@ private slots:
         broken.moveTo(qQNaN(), 0);
         broken.lineTo(10, qInf());
         broken.lineTo(0, 10);
-        const QPainterPath united = svgtext::unitedOutlines({longtext::square(0, 0, 10), broken, longtext::square(40, 0, 10)});
+        const QPainterPath united =
+            svgtext::unitedOutlines({longtext::square(0, 0, 10), broken, longtext::square(40, 0, 10)});
         QVERIFY(united.contains(QPointF(45, 5)));
         QVERIFY(united.contains(QPointF(5, 5)));
     }
@@ -368,8 +378,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<qreal>("letterSpacing");
         QTest::newRow("Arabic") << "DejaVu Sans" << QStringLiteral("مرحبا بكم") << 0.0;
-        QTest::newRow("Arabic ligature and marks") << "DejaVu Sans" << QStringLiteral("السلامُ عليكم لا إِلَٰهَ")
-                                                   << 0.0;
+        QTest::newRow("Arabic ligature and marks") << "DejaVu Sans" << QStringLiteral("السلامُ عليكم لا إِلَٰهَ") << 0.0;
         QTest::newRow("Arabic, letter spacing") << "DejaVu Sans" << QStringLiteral("مرحبا بكم") << 3.0;
         QTest::newRow("Hebrew with points") << "DejaVu Sans" << QStringLiteral("שָׁלוֹם עוֹלָם") << 0.0;
         QTest::newRow("mixed line") << "DejaVu Sans" << QStringLiteral("Dorvik مرحبا 2026 ok") << 0.0;
@@ -399,7 +408,8 @@ private slots:
         for (int i = 0; i < line.size(); ++i) {
             const svgtext::LaidOutLine::Character& got = laidOut.characters.at(i);
             const svgtext::LaidOutLine::Character& want = expected.characters.at(i);
-            const QByteArray where = QByteArray::number(i) + " (U+" + QByteArray::number(line.at(i).unicode(), 16) + ")";
+            const QByteArray where =
+                QByteArray::number(i) + " (U+" + QByteArray::number(line.at(i).unicode(), 16) + ")";
             QVERIFY2(longtext::sameElements(got.outline, want.outline), where.constData());
             QVERIFY2(got.left == want.left && got.right == want.right, where.constData());
             QVERIFY2(got.rightToLeft == want.rightToLeft, where.constData());
