@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -115,10 +116,23 @@ QPen cutTypePen(const QPen& stylePen, const QString& ctype, const QString& preCt
 
 bool CSVGElementShape::plainLook(PlainLook& look)
 {
+    // Asked for every shape of a canvas cell at every frame that brings the
+    // cell up to date: the values are read in place, by their indices.
+    static const int visibilityAt = global.getIndexByAttrName(L"visibility");
+    static const int displayAt = global.getIndexByAttrName(L"display");
+    static const int clipPathAt = global.getIndexByAttrName(L"clip-path");
+    static const int fillAt = global.getIndexByAttrName(L"fill");
+    static const int ctypeAt = global.getIndexByAttrName(L"ctype");
+    static const int preCtypeAt = global.getIndexByAttrName(L"pre-ctype");
+    // Compared as views: the lengths first.
+    const auto usedValue = [this](int index) { return std::wstring_view(GetUseStyle().valueRef(index)); };
+    const auto text = [](const std::wstring& value) {
+        return value.empty() ? QString() : QString::fromStdWString(value);
+    };
     look = PlainLook();
     setAttrChange(false);
-    if (CSVGElementStyleable::getUseStyle(kRotateTransformIndex) != L"visible") {
-        if (getUseStyle(L"visibility") == L"hidden" || getUseStyle(L"display") == L"none")
+    if (usedValue(kRotateTransformIndex) != L"visible") {
+        if (usedValue(visibilityAt) == L"hidden" || usedValue(displayAt) == L"none")
             return true;
     }
     switch (m_nodeType) {
@@ -139,10 +153,10 @@ bool CSVGElementShape::plainLook(PlainLook& look)
         break;
     default: break;
     }
-    if (!getUseStyle(L"clip-path").empty())
+    if (!usedValue(clipPathAt).empty())
         return false;
-    const QString ctype = QString::fromStdWString(getAttribute(L"ctype"));
-    const QString preCtype = QString::fromStdWString(getAttribute(L"pre-ctype"));
+    const QString ctype = text(attributeAt(ctypeAt));
+    const QString preCtype = text(attributeAt(preCtypeAt));
     const QBrush single = GetSingleBrush();  // also brings the used style up to date
     m_pathChange = false;
     const QPainterPath& path = GetPainterPath();
@@ -150,11 +164,12 @@ bool CSVGElementShape::plainLook(PlainLook& look)
         const QBrush brush = svgdraw::plainFill(single, ctype, preCtype);
         if (brush.style() != Qt::NoBrush && !path.isEmpty())
             look.fill = brush;
-    } else if (m_ownerDocument && m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill")))) {
+    } else if (m_ownerDocument
+               && m_ownerDocument->getElementById(global.UrlStringGetId(GetUseStyle().valueRef(fillAt)))) {
         return false;
     }
-    look.pen = svgdraw::cutTypePen(GetPen(), ctype, preCtype, getScale(), m_ownerDocument != nullptr, false,
-                                   QString::fromStdWString(getAttribute(L"fill")));
+    // The fill's name serves texts in stroke fonts only.
+    look.pen = svgdraw::cutTypePen(GetPen(), ctype, preCtype, getScale(), m_ownerDocument != nullptr, false);
     look.path = path;
     look.drawn = true;
     return true;

@@ -19,6 +19,7 @@
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElement/SVGElementKindServices.h"
 #include "SVGElementTextServices.h"
+#include "SVGGlyphUnion.h"
 
 #include <QChar>
 #include <QList>
@@ -307,7 +308,7 @@ private:
     QList<QPainterPath> glyphsAlong(const QPainterPath& path);
     // Takes one child's glyph outlines into textPaths and, for an SVG font,
     // into the original path; system-font glyphs are collected in `glyphs`
-    // for one union at the end (see unitedOutlines).
+    // for one union at the end (see svgtext::GlyphUnion).
     void mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs);
     // A new run holding the characters, behind the text's other children.
     bool addRun(const std::wstring& characters, bool notify);
@@ -376,6 +377,8 @@ private:
     float baseAngle = 0.0f;
     QList<int> selectIndexes;
     QMap<int, QPainterPath> textPaths;
+    // The union of the system-font glyphs the original path was made of.
+    svgtext::GlyphUnion glyphUnion;
     QTransform onPathSpace;
     QTransform onPathPlacement;
     // The text's transform is this one followed by the file's (as later

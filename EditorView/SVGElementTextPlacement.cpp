@@ -10,6 +10,7 @@
 #include "SVGElement/SVGElementData.h"
 #include "SVGElementTextContent.h"
 #include "SVGElementTspan.h"
+#include "SVGGlyphUnion.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
 #include "SVGTextProperties.h"
@@ -17,8 +18,6 @@
 #include <QLineF>
 
 #include <algorithm>
-#include <map>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -41,67 +40,6 @@ bool sameTransform(const QTransform& a, const QTransform& b)
     constexpr qreal kMove = 1e-2;
     return qAbs(a.m11() - b.m11()) < kLinear && qAbs(a.m12() - b.m12()) < kLinear && qAbs(a.m21() - b.m21()) < kLinear
            && qAbs(a.m22() - b.m22()) < kLinear && qAbs(a.dx() - b.dx()) < kMove && qAbs(a.dy() - b.dy()) < kMove;
-}
-
-// The union of outlines that overlap, merged in pairs like a balanced tree,
-// so that each round of merges handles every edge once.
-QPainterPath unitedInPairs(QList<QPainterPath> paths)
-{
-    if (paths.size() == 1)
-        return QPainterPath().united(paths.first());
-    while (paths.size() > 1) {
-        QList<QPainterPath> next;
-        next.reserve((paths.size() + 1) / 2);
-        for (int i = 0; i + 1 < paths.size(); i += 2)
-            next.append(paths.at(i).united(paths.at(i + 1)));
-        if (paths.size() % 2 != 0)
-            next.append(paths.last());
-        paths.swap(next);
-    }
-    return paths.first();
-}
-
-// The union of the glyph outlines, the same outline as uniting them one
-// after the other but without its cost, which grows with the square of the
-// text's length: glyphs whose boxes meet (directly or through others) are
-// united in pairs, and groups that cannot touch are only put side by side,
-// as a union of outlines apart is.
-QPainterPath unitedOutlines(const QList<QPainterPath>& paths)
-{
-    const int n = paths.size();
-    if (n == 0)
-        return QPainterPath();
-    std::vector<QRectF> boxes;
-    boxes.reserve(size_t(n));
-    for (const QPainterPath& p : paths) {
-        const QRectF r = p.controlPointRect();
-        const qreal margin = 1e-3 * std::max<qreal>(1.0, std::max(r.width(), r.height()));
-        boxes.push_back(r.adjusted(-margin, -margin, margin, margin));
-    }
-    std::vector<int> group(static_cast<size_t>(n));
-    std::iota(group.begin(), group.end(), 0);
-    auto root = [&group](int i) {
-        while (group[size_t(i)] != i)
-            i = group[size_t(i)] = group[size_t(group[size_t(i)])];
-        return i;
-    };
-    for (int i = 1; i < n; ++i)
-        for (int j = 0; j < i; ++j)
-            if (boxes[size_t(i)].intersects(boxes[size_t(j)]))
-                group[size_t(root(i))] = root(j);
-    // Groups in the order of their first glyph.
-    std::vector<int> order;
-    std::map<int, QList<QPainterPath>> members;
-    for (int i = 0; i < n; ++i) {
-        const int r = root(i);
-        if (!members.count(r))
-            order.push_back(r);
-        members[r].append(paths.at(i));
-    }
-    QPainterPath result = unitedInPairs(members[order.front()]);
-    for (size_t k = 1; k < order.size(); ++k)
-        result.addPath(unitedInPairs(members[order[k]]));
-    return result;
 }
 
 }  // namespace
@@ -279,7 +217,7 @@ void CSVGElementText::resetPath(bool curved)
         }
     }
     if (!svgFont)
-        m_originalPath = unitedOutlines(glyphs);
+        m_originalPath = glyphUnion.united(glyphs);
     if (textPathChild()) {
         layOutOnPath(false, onPath);
         for (const QPainterPath& glyph : onPathGlyphs())
@@ -325,11 +263,11 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
         }
     }
     if (!svgFont)
-        m_originalPath = unitedOutlines(glyphs);
+        m_originalPath = glyphUnion.united(glyphs, t);
     for (const QPainterPath& glyph : onPath)
         m_originalPath.addPath(glyph);
     if (bend)
-        m_curvedPath = svgFont ? accumulated : unitedOutlines(curvedGlyphs);
+        m_curvedPath = svgFont ? accumulated : svgtext::unitedOutlines(curvedGlyphs);
 }
 
 template <typename Step>
@@ -742,7 +680,7 @@ bool CSVGElementText::runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_E
             for (const QPainterPath& glyph : run->basePaths)
                 laidOut.addPath(glyph);
         } else {
-            laidOut = unitedOutlines(run->basePaths.values());
+            laidOut = svgtext::unitedOutlines(run->basePaths.values());
         }
         if (laidOut.isEmpty())
             continue;

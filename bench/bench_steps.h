@@ -12,7 +12,10 @@
 // taken off its core while it could run, the event's type and receiver).
 // Under callgrind, <PREFIX>_PROFILE=<step> (the start of a step's name)
 // counts the instructions of that step alone (valgrind --tool=callgrind
-// --collect-atstart=no ...).
+// --collect-atstart=no ...); under perf, with <PREFIX>_PERF_CONTROL=<fifo>
+// as well, the step alone is sampled (perf record -D -1
+// --control=fifo:<fifo> ...: the bench writes "enable" and "disable" into
+// the fifo around the step).
 
 #include "bench_support.h"
 
@@ -174,15 +177,32 @@ inline bool profiled(const char* name)
     return !wanted.isEmpty() && QByteArray(name).startsWith(wanted);
 }
 
+// Tells perf, through its control fifo when one is named, to start or stop
+// sampling.
+inline void tellPerf(const char* command)
+{
+    const QByteArray fifo = timedApp()->variable("PERF_CONTROL");
+    if (fifo.isEmpty())
+        return;
+    if (std::FILE* f = std::fopen(fifo.constData(), "w")) {
+        std::fprintf(f, "%s\n", command);
+        std::fclose(f);
+    }
+}
+
 // `name`'s step: `act`, then the event loop until `done`.
 inline Step step(const char* name, const std::function<void()>& act, const std::function<bool()>& done)
 {
     const bool counted = profiled(name);
-    if (counted)
+    if (counted) {
         BENCH_TOGGLE_COLLECT();
+        tellPerf("enable");
+    }
     const Step taken = measure(act, done);
-    if (counted)
+    if (counted) {
+        tellPerf("disable");
         BENCH_TOGGLE_COLLECT();
+    }
     return taken;
 }
 

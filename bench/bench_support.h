@@ -64,20 +64,24 @@ struct OffscreenData {
     }
 };
 
-// The N of "--runs N" among `arguments` (at least 1), or `defaultRuns`.
-inline int runsFromArguments(const QStringList& arguments, int defaultRuns)
+// The value after `option` among `arguments` (a null text when it is not
+// there); the option and its value are taken out, so they are not sizes.
+inline QString takeOption(QStringList& arguments, const QString& option)
 {
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    return at >= 0 && at + 1 < arguments.size() ? qMax(1, arguments.at(at + 1).toInt()) : defaultRuns;
+    const int at = arguments.indexOf(option);
+    if (at < 0 || at + 1 >= arguments.size())
+        return QString();
+    const QString value = arguments.at(at + 1);
+    arguments.removeAt(at + 1);
+    arguments.removeAt(at);
+    return value;
 }
 
-// The arguments without "--runs N".
-inline QStringList withoutRuns(QStringList arguments)
+// The value after "--runs", or `fallback` (also for a value below 1).
+inline int runsFromArguments(QStringList& arguments, int fallback)
 {
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at >= 0)
-        arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, arguments.size()));
-    return arguments;
+    const int runs = takeOption(arguments, QStringLiteral("--runs")).toInt();
+    return runs > 0 ? runs : fallback;
 }
 
 // The median of the values (0 for none).

@@ -68,7 +68,8 @@ int main(int argc, char** argv)
     const bench::OffscreenData data;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    const int runs = bench::runsFromArguments(QCoreApplication::arguments(), 5);
+    QStringList arguments = QCoreApplication::arguments();
+    const int runs = bench::runsFromArguments(arguments, 5);
     bench::printLoad();
     QTemporaryDir pictures;
     const QString path = writePicture(pictures.path());

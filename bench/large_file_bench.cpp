@@ -10,7 +10,11 @@
 // Ctrl-clicks on the rows of four groups (the list scrolled to each, as with
 // the scroll bar), the arrow key Right on the canvas, which moves what is
 // selected, Ctrl+Z, a click on the layer's own row (all N paths selected)
-// and Right and Ctrl+Z once more; last the colour page is shown by its tab.
+// and Right and Ctrl+Z once more; then 2,000 paths picked at random across
+// the groups (repeats allowed) are selected as the layer panel hands a
+// selection of rows to the canvas, and moved by Right and the move undone;
+// last the colour page is shown by its tab. A key's release is an event of
+// its own after its press, as a user's is.
 //
 // For each step it prints the time until the window has caught up (the
 // document idle, no turn of the window's parts waiting, the panel's rows
@@ -45,11 +49,13 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -263,9 +269,18 @@ int main(int argc, char** argv)
             QApplication::setActiveWindow(&window);
             canvas->setFocus();
             QCoreApplication::processEvents();
+            bool released = false;
             report(name, n,
                    step(
-                       name, [&] { QTest::keyClick(canvas, Qt::Key(keyCode), modifiers); }, idle),
+                       name,
+                       [&] {
+                           QTest::keyPress(canvas, Qt::Key(keyCode), modifiers);
+                           QTimer::singleShot(0, canvas, [&] {
+                               QTest::keyRelease(canvas, Qt::Key(keyCode), modifiers);
+                               released = true;
+                           });
+                       },
+                       [&] { return released && idle(); }),
                    0);
         };
 
@@ -301,6 +316,29 @@ int main(int argc, char** argv)
         click("click the layer's row (all paths)", rowInView(panel, SVGNode::G, 0), Qt::NoModifier);
         key("move the layer (Right)", Qt::Key_Right, Qt::NoModifier);
         key("undo the move (Ctrl+Z) ", Qt::Key_Z, Qt::ControlModifier);
+
+        // Paths of many groups, as the layer panel hands the canvas a
+        // selection of rows.
+        QStringList paths;
+        {
+            std::vector<CSVGElement*> all;
+            doc->GetRootSVGElement()->GetAllElementFlat(all, true);
+            for (CSVGElement* element : all)
+                if (element->getNodeType() == SVGNode::Path)
+                    paths << QString::fromStdWString(element->idText());
+        }
+        QRandomGenerator random(20261231);
+        QStringList picked;
+        for (int i = 0; i < 2000 && !paths.isEmpty(); ++i)
+            picked << paths.at(random.bounded(paths.size()));
+        report("select 2,000 picked paths", n,
+               step(
+                   "select 2,000 picked paths", [&] { canvas->addSelectElement(picked); }, idle),
+               0);
+        std::printf("%-40s %6d %d paths selected\n", "selected after the pick", n,
+                    int(doc->GetSelectElements().size()));
+        key("move the picked paths (Right)", Qt::Key_Right, Qt::NoModifier);
+        key("undo the move of the picked paths (Ctrl+Z)", Qt::Key_Z, Qt::ControlModifier);
         // The colour page, made once it is first shown.
         report("show the colour page (its tab)", n,
                step(

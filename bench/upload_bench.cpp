@@ -78,9 +78,9 @@ int main(int argc, char** argv)
     const bench::OffscreenData data;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
     const int runs = bench::runsFromArguments(arguments, 5);
-    const QList<int> sizes = bench::sizesFromArguments(bench::withoutRuns(arguments), {2000, 2001});
+    const QList<int> sizes = bench::sizesFromArguments(arguments, {2000, 2001});
     if (sizes.size() != 2) {
         std::fprintf(stderr, "two sizes, please\n");
         return 2;

@@ -1139,8 +1139,8 @@ public:
 
     // ---- Drawing -----------------------------------------------------------------------------
     // Draws the canvas. The cells whose pictures are out of date are brought
-    // up to date a bounded number of shapes per frame (kShapesPerFrame, at
-    // least one cell): the others show their picture as it was (or nothing,
+    // up to date a bounded number of shapes per frame (kShapesPerFrame, or
+    // one cell that holds more): the others show their picture as it was (or nothing,
     // in sight for the first time) until a later frame, and
     // needsAnotherFrame() tells the view to ask for one. A frame thus never
     // holds the window for the whole of a design of ten thousand shapes.

@@ -12,15 +12,21 @@
 #include "AppConstants.h"
 #include "SVGElementDistort.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace svgedit;
 
 namespace {
 
 using Availability = QHash<QString, QVariant>;
 
+// Read in place: the tool bar's report asks this of every leaf of the
+// selection, several times.
 bool visibleByValue(CSVGElement* e)
 {
-    const std::wstring v = e->getAttribute(L"visibility");
+    static const int visibility = global.getIndexByAttrName(L"visibility");
+    const std::wstring& v = e->attributeAt(visibility);
     return v.empty() || v == L"visible";
 }
 
@@ -46,8 +52,11 @@ int lineTypeOf(CSVGElement* e)
 
 bool hasToolCutType(CSVGElement* e)
 {
-    const QString c = QString::fromStdWString(e->getAttribute(L"ctype"));
-    return c == CTYPE_YW || c == CTYPE_DK || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_KH || c == CTYPE_BZY;
+    static const int ctype = global.getIndexByAttrName(L"ctype");
+    static const std::wstring tools[] = {CTYPE_YW.toStdWString(), CTYPE_DK.toStdWString(), CTYPE_CK.toStdWString(),
+                                         CTYPE_WL.toStdWString(), CTYPE_KH.toStdWString(), CTYPE_BZY.toStdWString()};
+    const std::wstring& c = e->attributeAt(ctype);
+    return !c.empty() && std::find(std::begin(tools), std::end(tools), c) != std::end(tools);
 }
 
 enum class Leaves { Attach, AttachAndFlat };

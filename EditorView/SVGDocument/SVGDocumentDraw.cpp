@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QReadLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,14 @@ bool isBelow(const CSVGElement* element, const CSVGElement* root)
         if (p == root)
             return true;
     return false;
+}
+
+// How many shapes are filed in a cell (those near it from the large shapes'
+// list aside).
+int filedCount(AreaManager* cell)
+{
+    QReadLocker lock(&cell->m_lock);
+    return int(cell->m_shapes.size());
 }
 
 bool isHiddenHandle(int kind)
@@ -246,7 +255,9 @@ void CSVGDocument::Draw(QPainter* painter)
             cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
             cell->m_pbitmap.fill(Qt::transparent);
         }
-        if (cell->m_dirty && shapesSeen >= m_shapesPerFrame) {
+        // A cell whose shapes would take the frame beyond its bound waits,
+        // but for the frame's first.
+        if (cell->m_dirty && shapesSeen > 0 && shapesSeen + filedCount(cell) > m_shapesPerFrame) {
             // Left for a later frame: it shows its picture as it is.
             m_cellsLeft = true;
         } else if (cell->m_dirty.exchange(false) && !paintCell(cell, cellMatrix, shapesSeen)) {

@@ -40,7 +40,7 @@ void CSVGDocument::TranslateG(QTransform t, CSVGElement* element, bool record)
         return;
     auto recordChild = [this](CSVGElement* child, bool on) {
         if (on && m_transformComposite && child)
-            m_transformComposite->PushBack(new UndoCommandTransform(this, child));
+            m_transformComposite->PushTransform(child);
     };
     auto moveRect = [&]() { refreshRect(s, t.map(s->getCenter()), t.mapRect(s->getRect())); };
 
@@ -216,7 +216,7 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
 void CSVGDocument::recordScaled(CSVGElement* element, bool record)
 {
     if (record && m_transformComposite && element)
-        m_transformComposite->PushBack(new UndoCommandTransform(this, element));
+        m_transformComposite->PushTransform(element);
 }
 
 // The selection box: every selected element about the box, then the box;

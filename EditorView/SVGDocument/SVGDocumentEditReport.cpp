@@ -28,7 +28,8 @@ QString attr(CSVGElement* e, const wchar_t* name)
 
 bool countsAsVisible(CSVGElement* e)
 {
-    const std::wstring v = e->getAttribute(L"visibility");
+    static const int visibility = global.getIndexByAttrName(L"visibility");
+    const std::wstring& v = e->attributeAt(visibility);
     return v.empty() || v == L"visible";
 }
 
@@ -98,6 +99,7 @@ struct LeafLists {
         static const int strokeAt = global.getIndexByAttrName(L"stroke");
         static const int fillAt = global.getIndexByAttrName(L"fill");
         static const int styleAt = global.getIndexByAttrName(L"ft-style");
+        static const int widthAt = global.getIndexByAttrName(L"stroke-width");
         DistinctTexts types, pens, brushes, styles;
         ValuesMet typesMet, pensMet, fillsMet;
         // The foil brushes are read once; the styles of a stroke width are
@@ -122,12 +124,15 @@ struct LeafLists {
                 brushes.add(static_cast<CSVGElementShape*>(leaf)->GetBrush().color().name().toUpper());
             else if (fillsMet.first(fillValue))
                 brushes.add(QString::fromStdWString(fillValue).toUpper());
-            const QString style = QString::fromStdWString(leaf->attributeAt(styleAt));
-            if (!style.isEmpty() && !styles.contains(style)) {
-                styles.add(style);
-                continue;
+            const std::wstring& styleText = leaf->attributeAt(styleAt);
+            if (!styleText.empty()) {
+                const QString style = QString::fromStdWString(styleText);
+                if (!styles.contains(style)) {
+                    styles.add(style);
+                    continue;
+                }
             }
-            const float width = leaf->getFloatAttribute(L"stroke-width");
+            const float width = leaf->getFloatAttributeAt(widthAt);
             if (widthsListed.contains(width))
                 continue;
             widthsListed.insert(width);

@@ -399,7 +399,7 @@ void CSVGDocument::RotateG(QTransform transform, CSVGElement* element, float ang
     }
     auto recordChild = [&](CSVGElement* child) {
         if (record && m_transformComposite && child)
-            m_transformComposite->PushBack(new UndoCommandTransform(this, child));
+            m_transformComposite->PushTransform(child);
     };
     const unsigned short type = element->getNodeType();
     if (isPlainRotateContainer(element)) {
@@ -494,11 +494,11 @@ void CSVGDocument::BeginElementTransformAction()
     for (CSVGElement* e : m_selection) {
         if (!e)
             continue;
-        m_transformComposite->PushBack(new UndoCommandTransform(this, e));
+        m_transformComposite->PushTransform(e);
         // A plain shape is its own merge leaf; it is recorded once.
         for (CSVGElement* member : e->GetAllChildElementByMerge())
             if (member && member != e)
-                m_transformComposite->PushBack(new UndoCommandTransform(this, member));
+                m_transformComposite->PushTransform(member);
     }
 }
 
@@ -508,6 +508,10 @@ void CSVGDocument::EndElementAttrAction()
         return;
     UndoCommandComposite* composite = m_transformComposite;
     m_transformComposite = nullptr;
+    // The keys moved the selection as they went, each step in full: the
+    // push does not move it all again.
+    if (m_keyboardStep)
+        composite->keepDoneOnPush();
     m_keyboardStep = false;
     composite->EndValue();
     // A step that recorded nothing leaves no empty entry on the stack.

@@ -29,8 +29,11 @@ void CSVGDocument::MoveSelect(int dx, int dy)
     m_recordTransform = false;
     checkedElementPos(m_selection);
     updateParentElementRect(m_focusPointInfo, true);
+    // The shapes filed again and their cells drawn, with the handles; the
+    // background (the canvas and its grid) stays as it is.
+    fileTopsOfSelectionAgain(true);
+    m_redrawAreas = true;
     m_redrawForeground = true;
-    ResetSelectElementToAreaIfChange();
 }
 
 void CSVGDocument::MoveOver()

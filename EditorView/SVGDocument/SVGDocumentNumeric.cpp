@@ -182,10 +182,10 @@ void CSVGDocument::AutoSize(std::wstring id, QRectF rect, CUTSIZE limit)
     BeginElementTransformAction();
     // The fitted element need not be selected: its step records it too.
     if (m_transformComposite && m_recordTransform && !m_selection.contains(a)) {
-        m_transformComposite->PushBack(new UndoCommandTransform(this, a));
+        m_transformComposite->PushTransform(a);
         for (CSVGElement* member : a->GetAllChildElementByMerge())
             if (member && member != a)
-                m_transformComposite->PushBack(new UndoCommandTransform(this, member));
+                m_transformComposite->PushTransform(member);
     }
     if (const qreal k = fitFactor(w, h, limit); k != 1.0)
         ScaleG(scaleAbout(p, k), a, a, m_recordTransform);

@@ -258,18 +258,45 @@ CSVGRectF CSVGElementShape::getMatrixBBox() const
 
 namespace {
 
+bool shownByValue(CSVGElement* e)
+{
+    static const int visibilityAt = global.getIndexByAttrName(L"visibility");
+    const std::wstring& visibility = e->attributeAt(visibilityAt);
+    return visibility.empty() || visibility == L"visible";
+}
+
 QPainterPath visibleUnion(const QList<CSVGElement*>& elements)
 {
     QPainterPath all;
-    for (CSVGElement* e : elements) {
-        if (!e || !e->IsShape())
-            continue;
-        const std::wstring visibility = e->getAttribute(L"visibility");
-        if (!visibility.empty() && visibility != L"visible")
-            continue;
-        all.addPath(static_cast<CSVGElementShape*>(e)->GetPainterPath());
-    }
+    for (CSVGElement* e : elements)
+        if (e && e->IsShape() && shownByValue(e))
+            all.addPath(static_cast<CSVGElementShape*>(e)->GetPainterPath());
     return all;
+}
+
+// The top left corner of the bounding rectangle of visibleUnion(elements):
+// the smallest coordinates of the outlines' own bounding rectangles
+// (outlines without anything to draw add nothing, as to a path), without
+// copying the outlines of a layer of thousands of shapes into one.
+QPointF visibleCorner(const QList<CSVGElement*>& elements)
+{
+    bool any = false;
+    qreal left = 0, top = 0;
+    for (CSVGElement* e : elements) {
+        if (!e || !e->IsShape() || !shownByValue(e))
+            continue;
+        const QPainterPath& outline = static_cast<CSVGElementShape*>(e)->GetPainterPath();
+        if (outline.isEmpty())
+            continue;
+        // A path added to another loses a move it ends with.
+        if (outline.elementAt(outline.elementCount() - 1).isMoveTo())
+            return visibleUnion(elements).boundingRect().topLeft();
+        const QRectF r = outline.boundingRect();
+        left = any ? std::min(left, r.left()) : r.left();
+        top = any ? std::min(top, r.top()) : r.top();
+        any = true;
+    }
+    return QPointF(left, top);
 }
 
 }  // namespace
@@ -281,7 +308,7 @@ QRectF CSVGElementShape::getBoundingRect()
 
 QPointF CSVGElementShape::getShapeCorner()
 {
-    return visibleUnion(GetAllChildElementByAttach()).boundingRect().topLeft();
+    return visibleCorner(GetAllChildElementByAttach());
 }
 
 QPointF CSVGElementShape::getShapePos()

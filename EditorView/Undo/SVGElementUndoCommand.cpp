@@ -208,6 +208,12 @@ void UndoCommandComposite::PushBack(SVGElementUndoCommand* command)
         m_actions.append(command);
 }
 
+void UndoCommandComposite::PushTransform(CSVGElement* element)
+{
+    if (element && m_transformed.insert(element).second)
+        PushBack(new UndoCommandTransform(m_document, element));
+}
+
 void UndoCommandComposite::undo()
 {
     run(true);
@@ -215,6 +221,10 @@ void UndoCommandComposite::undo()
 
 void UndoCommandComposite::redo()
 {
+    if (m_doneOnPush) {
+        m_doneOnPush = false;
+        return;
+    }
     run(false);
 }
 

@@ -40,6 +40,7 @@
 #include <functional>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CSVGDocument;
@@ -91,6 +92,10 @@ public:
     // first), so that a step of thousands of commands is built in linear
     // time.
     void PushBack(SVGElementUndoCommand* command);
+    // Appends the transform command of `element` unless the step holds one
+    // already: a later one would read again what the first read, or a state
+    // the step itself made, which its undo would then go back to.
+    void PushTransform(CSVGElement* element);
     QVector<SVGElementUndoCommand*>& GetActions() { return m_actions; }
     int count() const { return m_actions.size(); }
 
@@ -102,6 +107,10 @@ public:
     // A batched step runs its sub-commands inside one edit batch of the
     // document (CSVGDocument::EditBatch), for steps of many elements.
     void setBatched(bool batched) { m_batched = batched; }
+    // The step's changes are in the document already, as its end read
+    // them: the redo of its push leaves them as they are (a later redo,
+    // after an undo, makes them again).
+    void keepDoneOnPush() { m_doneOnPush = true; }
 
 private:
     void run(bool undoing);
@@ -111,7 +120,9 @@ private:
     bool boxesContainersOnce(bool undoing, std::vector<CSVGElement*>& deepestFirst, bool& refit) const;
 
     QVector<SVGElementUndoCommand*> m_actions;
+    std::unordered_set<const CSVGElement*> m_transformed;
     bool m_batched = false;
+    bool m_doneOnPush = false;
 };
 
 class SVGElementUndoManager : public QObject {

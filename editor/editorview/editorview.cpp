@@ -6,6 +6,7 @@
 #include "JxWebEngine.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
+#include "TurnQueue.h"
 #include "offestoolWidget.h"
 
 #include <QEvent>
@@ -178,8 +179,21 @@ void EditorView::paintEvent(QPaintEvent* event)
     }
     // The cells of a large design a frame left are painted in the next.
     if (m_pDoc && m_pDoc->needsAnotherFrame())
-        update();
+        queueFrameTurn();
     QWidget::paintEvent(event);
+}
+
+void EditorView::queueFrameTurn()
+{
+    if (m_frameTurnQueued)
+        return;
+    m_frameTurnQueued = true;
+    Jxen::TurnQueue::gui().queue(this, [this] {
+        m_frameTurnQueued = false;
+        // A canvas not shown paints nothing: it goes on when shown again.
+        if (m_pDoc && m_pDoc->needsAnotherFrame())
+            repaint();
+    });
 }
 
 void EditorView::resizeEvent(QResizeEvent* event)

@@ -342,6 +342,10 @@ private:
     // taken meanwhile starts them again, once however many were taken.
     void refreshAfterStep();
     void takeStepTurn();
+    // The cells a frame left out of date are painted in the next frame, in
+    // a turn of its own (Jxen::TurnQueue): posted, it would run in one
+    // stretch with the turn before it.
+    void queueFrameTurn();
     void setCanvasBack(bool on, const QColor* color, bool repaint);
     // The converted position of a mouse event: global position rounded,
     // mapped into the view.
@@ -377,6 +381,8 @@ private:
     enum class StepTurn { None, Canvas, Lists, Properties };
     StepTurn m_stepTurn = StepTurn::None;
     bool m_stepTurnQueued = false;
+    // A frame of the cells a frame before left is queued as a turn.
+    bool m_frameTurnQueued = false;
     QPoint m_lastPressPos;
     bool m_bSpaceHeld = false;
     QList<QShortcut*> m_shortcuts;

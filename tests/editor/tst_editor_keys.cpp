@@ -362,6 +362,46 @@ private slots:
         QVERIFY(!w.doc().CanUndo());
     }
 
+    // A move by the keys closed by their release is one undo step that
+    // takes a group and a shape back to where they were and a redo brings
+    // them to where the keys left them, as often as asked.
+    void keyMoveUndoneAndRedone()
+    {
+        Window w;
+        CSVGElementShape* a = addShape(w.doc(), L"path", QRectF(100, 100, 60, 40), L"a");
+        CSVGElementShape* b = addShape(w.doc(), L"path", QRectF(200, 120, 30, 30), L"b");
+        CSVGElementShape* lone = addShape(w.doc(), L"path", QRectF(100, 300, 50, 50), L"lone");
+        w.doc().AddToSelect(QVector<CSVGElement*>{a, b});
+        w.doc().Group();
+        QCOMPARE(w.doc().GetSelectElements().size(), 1);
+        CSVGElement* group = w.doc().GetSelectElements().first();
+        QCOMPARE(group->getNodeType(), SVGNode::G);
+        w.doc().AddToSelect(QVector<CSVGElement*>{group, lone});
+        QCOMPARE(w.doc().GetSelectElements().size(), 2);
+        const auto boxes = [&] {
+            return QList<QRectF>{a->GetPainterPath().boundingRect(), b->GetPainterPath().boundingRect(),
+                                 lone->GetPainterPath().boundingRect()};
+        };
+        const QList<QRectF> start = boxes();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(w.view(), &press);
+        }
+        const QList<QRectF> held = boxes();
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &release);
+        const QList<QRectF> moved = boxes();
+        QCOMPARE(moved, held);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(moved.at(i), start.at(i).translated(0, 3));
+        for (int round = 0; round < 2; ++round) {
+            w.view()->OnUndo();
+            QCOMPARE(boxes(), start);
+            w.view()->OnRedo();
+            QCOMPARE(boxes(), moved);
+        }
+    }
+
     // The arrow key moves the selection in its handler; the tool bar's
     // report of the moved shape (which reads every selected leaf) follows
     // in a turn of its own, after the handler has returned.

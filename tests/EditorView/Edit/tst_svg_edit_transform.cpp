@@ -254,11 +254,12 @@ private slots:
         CSVGElementShape* p = d.add(path(d.doc, 0, 0, 10, 10, L"p"));
         d.doc.AddToSelect(p);
         d.doc.BeginElementTransformAction();
-        d.doc.BeginElementTransformAction();  // the flag still says first step
-        QCOMPARE(d.doc.transformComposite()->count(), 2);
+        // The flag still says first step: the step holds the start already.
+        d.doc.BeginElementTransformAction();
+        QCOMPARE(d.doc.transformComposite()->count(), 1);
         d.doc.setRecordTransform(false);
         d.doc.BeginElementTransformAction();
-        QCOMPARE(d.doc.transformComposite()->count(), 2);
+        QCOMPARE(d.doc.transformComposite()->count(), 1);
         d.doc.EndElementAttrAction();
         QVERIFY(!d.doc.transformComposite());
         QVERIFY(d.doc.recordTransform());
@@ -282,6 +283,38 @@ private slots:
         QCOMPARE(p->getRect().x(), 100.0);
         d.doc.Redo();
         QCOMPARE(p->getRect().x(), 103.0);
+    }
+
+    // A move of a group in groups records each element of it once, and
+    // its undo takes each back to where the move found it.
+    void groupMoveRecordsEachElementOnce()
+    {
+        Doc d;
+        CSVGElementShape* outer = d.add(group(d.doc, L"outer"));
+        CSVGElementShape* inner = group(d.doc, L"inner");
+        CSVGElementShape* p = path(d.doc, 100, 100, 10, 10, L"p");
+        CSVGElementShape* q = path(d.doc, 200, 100, 10, 10, L"q");
+        CSVGElementShape* r = path(d.doc, 300, 100, 10, 10, L"r");
+        inner->addChild(p, true, false);
+        inner->addChild(q, true, false);
+        outer->addChild(inner, true, false);
+        outer->addChild(r, true, false);
+        for (CSVGElement* container : {inner, outer})
+            d.doc.updateParentElementRect(container, true, nullptr);
+        d.doc.AddToSelect(outer);
+        d.doc.MoveSelect(0, 2);
+        d.doc.MoveSelect(0, 2);
+        QVERIFY(d.doc.transformComposite());
+        QCOMPARE(d.doc.transformComposite()->count(), 5);
+        d.doc.MoveOver();
+        QCOMPARE(p->getRect().y(), 104.0);
+        QCOMPARE(r->getRect().y(), 104.0);
+        d.doc.Undo();
+        for (CSVGElementShape* s : {p, q, r})
+            QCOMPARE(s->getRect().y(), 100.0);
+        d.doc.Redo();
+        for (CSVGElementShape* s : {p, q, r})
+            QCOMPARE(s->getRect().y(), 104.0);
     }
 
     // A lost arrow release does not merge the move into the next edit.

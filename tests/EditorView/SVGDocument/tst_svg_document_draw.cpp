@@ -452,32 +452,37 @@ private slots:
         frame(whole, expected);
         QVERIFY(!whole.needsAnotherFrame());
 
-        CSVGDocument bounded;
-        std::vector<TestRect*> shapes;
-        design(bounded, shapes);
-        bounded.setShapesPerFrame(10);
-        QImage canvas = blank(700, 400);
-        int frames = 0;
-        std::vector<int> drawnPerFrame;
-        do {
-            const int before = std::accumulate(shapes.begin(), shapes.end(), 0,
-                                               [](int n, const TestRect* r) { return n + r->drawCount; });
-            frame(bounded, canvas);
-            const int after = std::accumulate(shapes.begin(), shapes.end(), 0,
-                                              [](int n, const TestRect* r) { return n + r->drawCount; });
-            drawnPerFrame.push_back(after - before);
-            QVERIFY(++frames < 20);
-            if (bounded.needsAnotherFrame()) {
-                QVERIFY(bounded.needRedrawAreas());
-                QVERIFY(canvas != expected);
-            }
-        } while (bounded.needsAnotherFrame());
-        // Two cells a frame: the first reaches the bound, the second is let be.
-        QCOMPARE(drawnPerFrame, (std::vector<int>{16, 16, 16}));
-        QCOMPARE(canvas, expected);
-        for (const TestRect* r : shapes)
-            QCOMPARE(r->drawCount, 1);
-        QVERIFY(!bounded.needRedrawAreas());
+        // A frame takes the cells that fit in its bound, and one cell that
+        // does not when it is the frame's first.
+        const std::pair<int, std::vector<int>> bounds[] = {
+            {5, {8, 8, 8, 8, 8, 8}}, {10, {8, 8, 8, 8, 8, 8}}, {16, {16, 16, 16}}, {20, {16, 16, 16}}};
+        for (const auto& [bound, perFrame] : bounds) {
+            CSVGDocument bounded;
+            std::vector<TestRect*> shapes;
+            design(bounded, shapes);
+            bounded.setShapesPerFrame(bound);
+            QImage canvas = blank(700, 400);
+            int frames = 0;
+            std::vector<int> drawnPerFrame;
+            do {
+                const int before = std::accumulate(shapes.begin(), shapes.end(), 0,
+                                                   [](int n, const TestRect* r) { return n + r->drawCount; });
+                frame(bounded, canvas);
+                const int after = std::accumulate(shapes.begin(), shapes.end(), 0,
+                                                  [](int n, const TestRect* r) { return n + r->drawCount; });
+                drawnPerFrame.push_back(after - before);
+                QVERIFY(++frames < 20);
+                if (bounded.needsAnotherFrame()) {
+                    QVERIFY(bounded.needRedrawAreas());
+                    QVERIFY(canvas != expected);
+                }
+            } while (bounded.needsAnotherFrame());
+            QCOMPARE(drawnPerFrame, perFrame);
+            QCOMPARE(canvas, expected);
+            for (const TestRect* r : shapes)
+                QCOMPARE(r->drawCount, 1);
+            QVERIFY(!bounded.needRedrawAreas());
+        }
     }
 
     // A step taken back shows the cell's picture from before the step
