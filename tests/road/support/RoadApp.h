@@ -316,6 +316,9 @@ private:
     bool startNewUser();
     bool waitForMainPage();
     void noteFirstScreens();
+    // Keeps what the program sends to the main page from the moment its
+    // bridge exists (once).
+    void recordPageMessages();
 
     bool m_running = false;
     bool m_accountWindowComes = false;
@@ -376,10 +379,14 @@ bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, b
 // The pointer comes onto the title bar's "Log in now" (from beside it) and
 // stays there: true once the user menu shows.
 bool pointAtLoginButton();
+// Only the pointer's way onto the button: the button, once the pointer is
+// on it (the window has handled its coming), or null when it shows no
+// such button.
+QWidget* moveOntoLoginButton();
 // The settings dialog's own page (its QML root) while it shows, else null.
 QQuickItem* settingsDialog();
 // "Log in now" pointed at, Settings in the user menu: true once the dialog
-// shows.
+// shows and takes the keys.
 bool openSettings();
 // True once the settings dialog is gone.
 bool settingsClosed();
