@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <acl/libacl.h>
@@ -163,13 +164,20 @@ bool ownerOnlyFolder(const QString& path)
 class TestAppbaseFiles : public QObject {
     Q_OBJECT
 
-    // Runs the case (the test function of that name) again in a child with
-    // a mount namespace of its own and `kind` mounted on its data folder
-    // (see kDataFileSystem): the case passes, fails or is skipped as it does
-    // there. Skipped, naming why, where the machine lets no test make such a
-    // namespace.
-    static void runOnItsOwnFileSystem(const char* function, const char* kind)
+    // The case on a file system of that kind mounted on the data folder: in
+    // the test, the case runs again in a child with a mount namespace of its
+    // own (see kDataFileSystem) and passes, fails or is skipped as it does
+    // there (skipped, naming why, where the machine lets no test make such a
+    // namespace); in that child, `mount` receives the mount.
+    static void onItsOwnFileSystem(const char* kind, std::unique_ptr<DataFolderMount>* mount)
     {
+        const QByteArray mounted = qgetenv(kDataFileSystem);
+        if (!mounted.isEmpty()) {
+            *mount = std::make_unique<DataFolderMount>(mounted);
+            QVERIFY((*mount)->mounted());
+            return;
+        }
+        const char* function = QTest::currentTestFunction();
         const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
         QVERIFY2(!unshare.isEmpty(), "unshare(1) is needed (util-linux)");
         QProcess probe;
@@ -249,14 +257,11 @@ private slots:
     // the file system keeps access lists: on a tmpfs, which does.
     void whatOthersCreateInTheDataFolderIsPrivate()
     {
-        const QByteArray kind = qgetenv(kDataFileSystem);
-        if (kind.isEmpty()) {
-            runOnItsOwnFileSystem("whatOthersCreateInTheDataFolderIsPrivate", "tmpfs");
+        std::unique_ptr<DataFolderMount> mount;
+        onItsOwnFileSystem("tmpfs", &mount);
+        if (!mount || QTest::currentTestFailed())
             return;
-        }
-        const DataFolderMount mount(kind);
-        QVERIFY(mount.mounted());
-        if (!mount.keepsAccessLists())
+        if (!mount->keepsAccessLists())
             QSKIP("this kernel's tmpfs keeps no access lists (it is built without CONFIG_TMPFS_POSIX_ACL)");
         const QString data = Jxen::JxPath::getAppDataPath();
         acl_t defaults = acl_get_file(QFile::encodeName(data).constData(), ACL_TYPE_DEFAULT);
@@ -282,14 +287,11 @@ private slots:
     // it are still the user's alone.
     void dataFolderWithoutAccessListsIsTheUsersAlone()
     {
-        const QByteArray kind = qgetenv(kDataFileSystem);
-        if (kind.isEmpty()) {
-            runOnItsOwnFileSystem("dataFolderWithoutAccessListsIsTheUsersAlone", "ramfs");
+        std::unique_ptr<DataFolderMount> mount;
+        onItsOwnFileSystem("ramfs", &mount);
+        if (!mount || QTest::currentTestFailed())
             return;
-        }
-        const DataFolderMount mount(kind);
-        QVERIFY(mount.mounted());
-        QVERIFY2(!mount.keepsAccessLists(), "the ramfs keeps access lists: the case would test nothing");
+        QVERIFY2(!mount->keepsAccessLists(), "the ramfs keeps access lists: the case would test nothing");
         const QString data = Jxen::JxPath::getAppDataPath();
         QVERIFY(ownerOnlyFolder(data));
         const QString project = Jxen::JxPath::ensurePrivateFolder(data + "/project/json");

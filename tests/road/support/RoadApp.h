@@ -15,7 +15,8 @@
 //   clicks as the start ends, so each test begins on the home page of a
 //   user who has seen them;
 // - as a new user (startAsNewUser()): the program's own start
-//   (AppLauncher::start: start page, the frame sizing its window, the
+//   (AppLauncher::start: start page, shown for a moment instead of its
+//   2.6 s, the frame sizing its window, the
 //   account window, the machine chooser, the beginner guide) on the empty
 //   home folder of the test process, with nothing written into its settings
 //   but the README's test-start keys ("app/test", the family of
