@@ -523,7 +523,9 @@ class FirstRunSteps : public QObject {
 private slots:
     void initTestCase()
     {
-        road::RoadApp::startAsNewUser();
+        // The start page for its time: the restore of an unsaved canvas and
+        // the guide come while it shows, as a new user's start has them.
+        road::RoadApp::startAsNewUser(road::RoadApp::StartPage::AsShipped);
         QVERIFY(app().isRunning());
     }
 

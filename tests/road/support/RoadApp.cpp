@@ -100,6 +100,12 @@ bool& newUserStart()
     return asNewUser;
 }
 
+RoadApp::StartPage& newUserStartPage()
+{
+    static RoadApp::StartPage page = RoadApp::StartPage::Brief;
+    return page;
+}
+
 }  // namespace
 
 const QByteArray RoadApp::kK7LinkKey("0123456789abcdef");
@@ -114,9 +120,10 @@ RoadApp& RoadApp::instance()
     return *app;
 }
 
-void RoadApp::startAsNewUser()
+void RoadApp::startAsNewUser(StartPage startPage)
 {
     newUserStart() = true;
+    newUserStartPage() = startPage;
 }
 
 bool RoadApp::startsAsNewUser()
@@ -284,10 +291,11 @@ bool RoadApp::startNewUser()
     JxLanguageManager& language = JxLanguageManager::Instance();
     language.initWithLanguage(QCoreApplication::instance(), roadLanguage());
     Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
-    // The start page is the program's own, but shown for a moment: its
-    // timeline of 2.6 s is the page's test's (tst_startup_page), and every
-    // start of a road would wait for it.
-    JxStartupPage::setTimeline({0, 50, 0});
+    // The start page is the program's own, but shown for a moment unless
+    // its time is asked for: its timeline of 2.6 s is the page's test's
+    // (tst_startup_page), and every start of a road would wait for it.
+    JxStartupPage::setTimeline(newUserStartPage() == StartPage::Brief ? JxStartupPage::Timeline{0, 50, 0}
+                                                                      : JxStartupPage::Timeline{});
     QString machine;
     if (!AppLauncher::start(*qApp, *language.getTranslator(), language.currentTranslationName(), machine)) {
         qWarning() << "road: the program's start failed";

@@ -15,8 +15,8 @@
 //   clicks as the start ends, so each test begins on the home page of a
 //   user who has seen them;
 // - as a new user (startAsNewUser()): the program's own start
-//   (AppLauncher::start: start page, shown for a moment instead of its
-//   2.6 s, the frame sizing its window, the
+//   (AppLauncher::start: start page, shown for a moment unless its 2.6 s
+//   are asked for, the frame sizing its window, the
 //   account window, the machine chooser, the beginner guide) on the empty
 //   home folder of the test process, with nothing written into its settings
 //   but the README's test-start keys ("app/test", the family of
@@ -97,7 +97,11 @@ public:
     static RoadApp& instance();
     bool isRunning() const { return m_running; }
     // Makes the first instance() start the program as a new user (see above).
-    static void startAsNewUser();
+    // Its start page shows for a moment (Brief), or for the time it shows a
+    // user (AsShipped: the first run of a new user, whose restore of an
+    // unsaved canvas and guide come while it shows).
+    enum class StartPage { Brief, AsShipped };
+    static void startAsNewUser(StartPage startPage = StartPage::Brief);
     static bool startsAsNewUser();
 
     // ---- the program's objects
