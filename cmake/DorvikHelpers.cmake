@@ -280,7 +280,8 @@ function(_dorvik_write_test_unit file text)
 endfunction()
 
 # dorvik_test(<name> SOURCES ... [LINKS ...] [INCLUDES folder ...] [DEPENDS target ...]
-#             [TIMEOUT seconds] [ENV VAR=value ...] [QUICK] [OWN_UNIT])
+#             [TIMEOUT seconds] [ENV VAR=value ...] [ARGS argument ...]
+#             [EXECUTABLE target] [QUICK] [OWN_UNIT])
 # A QtTest class registered with CTest as <name>. It runs offscreen with the
 # test support library linked; QUICK runs it under Xvfb with software GL
 # instead. Every test finds the source folder in DORVIK_SOURCE_DIR. INCLUDES
@@ -297,10 +298,13 @@ endfunction()
 # OWN_UNIT compiles the test's sources each on its own. A test whose class
 # another test of the folder registered already runs that class again, under
 # its own name and settings. A test whose sources define their own main()
-# instead of using the entry macros gets an executable of its own. All tests
-# reuse the precompiled headers of the test support library.
+# instead of using the entry macros gets an executable of its own, the target
+# EXECUTABLE (by default <name>): a later test naming the same EXECUTABLE runs
+# it again. ARGS follow the executable (and the class) on the test's command
+# line, such as the QtTest functions a test runs. All tests reuse the
+# precompiled headers of the test support library.
 function(dorvik_test name)
-  cmake_parse_arguments(ARG "QUICK;OWN_UNIT" "TIMEOUT" "SOURCES;LINKS;INCLUDES;DEPENDS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "QUICK;OWN_UNIT" "TIMEOUT;EXECUTABLE" "SOURCES;LINKS;INCLUDES;DEPENDS;ENV;ARGS" ${ARGN})
   # The time-out catches a hang, never a loaded machine (the stress run has
   # twice as many tests at once as cores): at least 600 seconds.
   if(NOT ARG_TIMEOUT OR ARG_TIMEOUT LESS 600)
@@ -342,15 +346,21 @@ function(dorvik_test name)
     endif()
     set(target ${area})
   else()
-    add_executable(${name} ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES AUTOUIC OFF)
-    target_link_libraries(${name} PRIVATE Qt5::Test dorvik_testsupport)
-    target_precompile_headers(${name} REUSE_FROM dorvik_testsupport)
-    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp"
-      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    set(command $<TARGET_FILE:${name}>)
-    set(target ${name})
+    if(NOT ARG_EXECUTABLE)
+      set(ARG_EXECUTABLE ${name})
+    endif()
+    set(target ${ARG_EXECUTABLE})
+    if(NOT TARGET ${target})
+      add_executable(${target} ${ARG_SOURCES})
+      set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+      target_link_libraries(${target} PRIVATE Qt5::Test dorvik_testsupport)
+      target_precompile_headers(${target} REUSE_FROM dorvik_testsupport)
+      set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+    set(command $<TARGET_FILE:${target}>)
   endif()
+  list(APPEND command ${ARG_ARGS})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS})
   if(ARG_INCLUDES)
     target_include_directories(${target} PRIVATE ${ARG_INCLUDES})

@@ -39,7 +39,9 @@ PACKAGES=(
   librsvg2-bin lrzsz potrace
   # headless display and software GL for Qt Quick tests, fonts, and the
   # window manager of the first-run road test (full screen and restore);
-  # the URW fonts give the road tests a script font of the computer (Z003)
+  # the URW fonts give the road tests a script font of the computer (Z003);
+  # the text tests draw Latin, Arabic and Hebrew in DejaVu Sans, Chinese in
+  # Noto Sans CJK SC and Arabic in Nimbus Sans (URW), and fail without them
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 openbox
 )
 

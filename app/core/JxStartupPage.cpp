@@ -17,6 +17,24 @@
 
 const char* const JxStartupPage::kVersionText = APP_VERSION_TEXT;
 
+namespace {
+JxStartupPage::Timeline& currentTimeline()
+{
+    static JxStartupPage::Timeline timeline;
+    return timeline;
+}
+}  // namespace
+
+void JxStartupPage::setTimeline(const Timeline& timeline)
+{
+    currentTimeline() = timeline;
+}
+
+JxStartupPage::Timeline JxStartupPage::timeline()
+{
+    return currentTimeline();
+}
+
 JxStartupPage::JxStartupPage(QWidget* parent) : QWidget(parent), ui(nullptr)
 {
     AppResources::ensureLoaded();
@@ -69,7 +87,7 @@ void JxStartupPage::exec()
 void JxStartupPage::showEvent(QShowEvent* event)
 {
     m_shown.start();
-    QTimer::singleShot(kSlideDelayMs, this, [this] { animateLabel(ui->checking_label); });
+    QTimer::singleShot(timeline().slideDelayMs, this, [this] { animateLabel(ui->checking_label); });
     QWidget::showEvent(event);
 }
 
@@ -153,13 +171,13 @@ void JxStartupPage::animateLabel(QLabel* label)
     label->move(start);
 
     auto* animation = new QPropertyAnimation(label, "pos", label);
-    animation->setDuration(kSlideDurationMs);
+    animation->setDuration(timeline().slideDurationMs);
     animation->setStartValue(start);
     animation->setEndValue(target);
     animation->setEasingCurve(QEasingCurve::OutQuad);
     connect(animation, &QPropertyAnimation::finished, this, [this] {
         m_dotTimer->start();
-        QTimer::singleShot(kFinishDelayMs, this, [this] {
+        QTimer::singleShot(timeline().finishDelayMs, this, [this] {
             emit finished();
             emit sig_queryVersion();
         });
@@ -169,7 +187,7 @@ void JxStartupPage::animateLabel(QLabel* label)
     // where it would be by now; it arrives 1600 ms after the show as long
     // as the hold-up was shorter than that.
     const qint64 since = m_sinceShown ? m_sinceShown() : (m_shown.isValid() ? m_shown.elapsed() : 0);
-    const qint64 late = qBound<qint64>(0, since - kSlideDelayMs, kSlideDurationMs);
+    const qint64 late = qBound<qint64>(0, since - timeline().slideDelayMs, timeline().slideDurationMs);
     if (late > 0)
         animation->setCurrentTime(int(late));
 }

@@ -36,6 +36,17 @@ public:
     static constexpr qreal kShadowBlurRadius = 12;
     static constexpr qreal kShadowOpacity = 0.12;
 
+    // The page's timeline, the times above unless a test that starts the
+    // program many times shortens it (the page still slides its line in and
+    // ends by itself). Each step reads it as it starts.
+    struct Timeline {
+        int slideDelayMs = kSlideDelayMs;
+        int slideDurationMs = kSlideDurationMs;
+        int finishDelayMs = kFinishDelayMs;
+    };
+    static void setTimeline(const Timeline& timeline);
+    static Timeline timeline();
+
     explicit JxStartupPage(QWidget* parent = nullptr);
     ~JxStartupPage() override;
 

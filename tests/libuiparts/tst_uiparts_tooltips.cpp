@@ -140,7 +140,8 @@ private slots:
         other->show();
         tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Same"), QString(), other, JxToolTip::AtCursor, 0,
                             true);
-        QVERIFY(testsupport::letTimersFire(10));  // an immediate tip would be rebuilt by now
+        // No show is pending, so nothing rebuilds the tip later.
+        QVERIFY(!tips()->showTimer().isActive());
         QCOMPARE(tips()->currentTip(), first.data());
         QCOMPARE(first->pos(), where);
 
@@ -170,15 +171,18 @@ private slots:
 
         m_anchor->hide();
         tips()->showToolTip(QString(), QStringLiteral("New"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
-        QVERIFY(testsupport::waitUntil([&] { return !old; }));  // the previous tip goes all the same
-        QVERIFY(testsupport::letTimersFire(10));
+        // The show has run (its timer ends only there): the previous tip
+        // went all the same, and no other took its place.
+        QTRY_VERIFY(!old && !tips()->showTimer().isActive());
         QVERIFY(!tips()->currentTip());
 
         auto* doomed = new QWidget(m_window);
         doomed->show();
         tips()->showToolTip(QString(), QStringLiteral("Doomed"), QString(), doomed, JxToolTip::BelowAnchor, 0, false);
         delete doomed;
-        QVERIFY(testsupport::letTimersFire(500));  // past the show delay
+        // The delayed show ran (its timer ends only there) and placed nothing.
+        QVERIFY(tips()->showTimer().isActive());
+        QTRY_VERIFY(!tips()->showTimer().isActive());
         QVERIFY(!tips()->currentTip());
     }
 

@@ -26,6 +26,7 @@
 #include "view_mainwindow.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QQuickItem>
@@ -72,17 +73,20 @@ JxUserInfoViewMgr* userCentre()
 }
 
 // A toast of the main window showing the text.
-bool toastShows(const QString& text)
+// The toast that shows the text, once it shows (null when none comes).
+Jxen::JxToastEx* shownToast(const QString& text)
 {
-    return testsupport::waitUntil(
-        [&text] {
+    Jxen::JxToastEx* shown = nullptr;
+    testsupport::waitUntil(
+        [&] {
             for (Jxen::JxToastEx* toast : road::RoadApp::instance().window()->findChildren<Jxen::JxToastEx*>())
                 for (QLabel* label : toast->findChildren<QLabel*>())
                     if (toast->isVisible() && label->text() == text)
-                        return true;
-            return false;
+                        shown = toast;
+            return shown != nullptr;
         },
         60000);
+    return shown;
 }
 
 }  // namespace
@@ -196,8 +200,12 @@ private slots:
         QVERIFY(road::clickText(QStringLiteral("Log in now")));
         QVERIFY(testsupport::waitUntil([] { return accountWindow()->isVisible(); }, 60000));
         QVERIFY(!userMenu()->isVisible());
-        // Over the open login window the menu does not come back.
-        QVERIFY(!road::pointAtLoginButton());
+        // Over the open login window the menu does not come back: the
+        // pointer's coming onto the button is what would bring it, and the
+        // window has handled that once the button has the pointer.
+        QWidget* login = road::moveOntoLoginButton();
+        QVERIFY(login);
+        QVERIFY(login->underMouse());
         QVERIFY(!userMenu()->isVisible());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
         QVERIFY(testsupport::waitUntil([] { return !accountWindow()->isVisible(); }, 60000));
@@ -268,7 +276,7 @@ private slots:
     {
         QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("Help & Feedback")));
-        QVERIFY(toastShows(
+        QVERIFY(shownToast(
             QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
         QCOMPARE(QGuiApplication::clipboard()->text(), JxUserInfoViewMgr::helpCenterUrl());
     }
@@ -283,9 +291,15 @@ private slots:
         QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
         QGuiApplication::clipboard()->clear();
         QVERIFY(road::clickText(QStringLiteral("No connectable device found?"), 60000));
-        QVERIFY(toastShows(
-            QStringLiteral("No web browser opened the help page. Its address is copied: paste it into a browser.")));
+        QPointer<Jxen::JxToastEx> toast = shownToast(
+            QStringLiteral("No web browser opened the help page. Its address is copied: paste it into a browser."));
+        QVERIFY(toast);
         QCOMPARE(QGuiApplication::clipboard()->text(), DeviceConnectionView::helpUrl().toString());
+        // The toast lies over the dialog's close button for its life: its
+        // timer is run past that, and the toast goes.
+        QVERIFY(toast->closeTimer()->isActive());
+        toast->closeTimer()->start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast || !toast->isVisible(), 60000);
         QVERIFY(app.closeConnectionDialog());
     }
 

@@ -285,6 +285,21 @@ RoadPicture makeRoadPicture(const QString& folder, const QSize& size, bool onWhi
     return picture;
 }
 
+// Whether the rows of that value run here: the values the environment
+// variable names (a list, "K8 K9"), every value when it names none. The
+// other rows are left to the runs that name them (DORVIK_ROAD_FAMILIES the
+// machine families, DORVIK_ROAD_ARRIVALS how pictures arrive).
+bool runsHere(const char* variable, const QString& value)
+{
+    const QStringList named = qEnvironmentVariable(variable).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return named.isEmpty() || named.contains(value);
+}
+
+bool cutsOn(const QString& family)
+{
+    return runsHere("DORVIK_ROAD_FAMILIES", family);
+}
+
 // The size the program reads a picture at: its longer side at most 2,000
 // pixels, the other in proportion (whole pixels, cut off).
 QSize readSize(const QSize& size)
@@ -316,8 +331,9 @@ void addPictureRows(bool arrivals)
                         {"2400 x 1600 scan", {2400, 1600}, true},
                         {"4000 x 4000 line drawing", {4000, 4000}, false}};
     for (const Row& row : rows) {
-        QTest::addRow("%s, chosen", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Chosen;
-        if (arrivals)
+        if (runsHere("DORVIK_ROAD_ARRIVALS", QStringLiteral("chosen")))
+            QTest::addRow("%s, chosen", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Chosen;
+        if (arrivals && runsHere("DORVIK_ROAD_ARRIVALS", QStringLiteral("dropped")))
             QTest::addRow("%s, dropped", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Dropped;
     }
 }
@@ -742,6 +758,8 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("weld");
         for (const char* family : {"K7", "K8", "K9"}) {
+            if (!cutsOn(QLatin1String(family)))
+                continue;
             QTest::addRow("%s, as it comes", family) << family << false;
             QTest::addRow("%s, heart and star welded and turned", family) << family << true;
         }
@@ -785,6 +803,8 @@ private slots:
         QTest::addColumn<QString>("design");
         QTest::addColumn<int>("matCount");
         for (const char* family : {"K7", "K8", "K9"}) {
+            if (!cutsOn(QLatin1String(family)))
+                continue;
             QTest::addRow("%s, three squares of five welded", family) << family << "weld" << 1;
             QTest::addRow("%s, a text of three runs", family) << family << "one colour" << 1;
             QTest::addRow("%s, a text of three runs in three colours", family) << family << "three colours" << 3;
@@ -843,7 +863,8 @@ private slots:
         QTest::addColumn<int>("side");
         for (const char* family : {"K7", "K8", "K9"})
             for (int side : {1500, 4000})
-                QTest::addRow("%s, %d pixels", family, side) << family << side;
+                if (cutsOn(QLatin1String(family)))
+                    QTest::addRow("%s, %d pixels", family, side) << family << side;
     }
 
     // A picture uploaded as a flat image is an image element with its
@@ -945,8 +966,9 @@ private slots:
         const QList<QSize> sizes = {{1999, 600}, {2000, 600}, {2001, 600}, {4000, 351}, {351, 4000}, {4000, 4000}};
         const QStringList families = {"K7", "K8", "K9"};
         for (int i = 0; i < sizes.size(); ++i)
-            QTest::addRow("%d x %d, %s", sizes.at(i).width(), sizes.at(i).height(), qPrintable(families.at(i % 3)))
-                << families.at(i % 3) << sizes.at(i);
+            if (cutsOn(families.at(i % 3)))
+                QTest::addRow("%d x %d, %s", sizes.at(i).width(), sizes.at(i).height(), qPrintable(families.at(i % 3)))
+                    << families.at(i % 3) << sizes.at(i);
     }
 
     // A black-on-white picture through Upload, converted to a single layer:
@@ -1036,7 +1058,8 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         for (const char* family : {"K7", "K8", "K9"})
-            QTest::newRow(family) << family;
+            if (cutsOn(QLatin1String(family)))
+                QTest::newRow(family) << family;
     }
 
     // Every shape and phrase of the library beside the canvas, one click

@@ -59,6 +59,7 @@
 #include "JxMaskWidgetBase.h"
 #include "JxSaveDialog.h"
 #include "ProjectSaveWorker.h"
+#include "SVGDocument/SVGDocument.h"
 #include "JxUserInfoViewMgr.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
@@ -316,9 +317,7 @@ class FirstRunSteps : public QObject {
     void popUpsAboveTheWindow()
     {
         JxUserInfoViewMgr* user = app().frame()->m_userInfoViewMgr;
-        QVERIFY(road::pointAtLoginButton());
-        QVERIFY(road::clickQuickText(QStringLiteral("Settings"), kStepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(user->settingDialog() && user->settingDialog()->isVisible(), kStepMs);
+        QVERIFY(road::openSettings());
         road::pressKey(Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!user->settingDialog(), kStepMs);
 
@@ -473,6 +472,50 @@ class FirstRunSteps : public QObject {
         QCOMPARE(JxLanguageManager::savedLanguage(), code);
     }
 
+    // The canvas shows what was remembered of it, and the opening that
+    // brought it there has ended: the window sets the tab's unsaved mark a
+    // moment after the content is in (on the design's own timer, let fire
+    // here).
+    void rememberedContentShown()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
+                                     && app().canvasElementCount() == rememberedContent().size(),
+                                 kStepMs);
+        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        QVERIFY(testsupport::letTimersFire(CSVGDocument::kProjectClearDirtyDelayMs));
+    }
+
+    // The program told the main page that the restore of the unsaved canvas
+    // brought the design back: the restore is over.
+    void restoreEndedWithTheDesign()
+    {
+        QVERIFY(app().waitForPageMessage(QStringLiteral("canvasRestored"), QString(), kStepMs));
+        QVERIFY2(app().pageMessages().contains(QStringLiteral("canvasRestored:1")),
+                 qPrintable(app().pageMessages().filter(QStringLiteral("canvasRestored")).join(' ')));
+    }
+
+    // The program's answer to the main page's question whether unsaved work
+    // waits in the auto-save ("app/existenceProject"), once it was sent.
+    bool unsavedWorkAnswer(QString* answer)
+    {
+        const QString prefix = QStringLiteral("onGetConfigValue:");
+        const QString key = QStringLiteral("app/existenceProject");
+        return testsupport::waitUntil(
+            [&] {
+                for (const QString& message : app().pageMessages()) {
+                    if (!message.startsWith(prefix))
+                        continue;
+                    const QJsonObject reply = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).object();
+                    if (reply.contains(key)) {
+                        *answer = reply.value(key).toString();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kStepMs);
+    }
+
     // What shows holds no text key and nothing left in English.
     void checkTheLanguage(const QString& where)
     {
@@ -484,7 +527,9 @@ class FirstRunSteps : public QObject {
 private slots:
     void initTestCase()
     {
-        road::RoadApp::startAsNewUser();
+        // The start page for its time: the restore of an unsaved canvas and
+        // the guide come while it shows, as a new user's start has them.
+        road::RoadApp::startAsNewUser(road::RoadApp::StartPage::AsShipped);
         QVERIFY(app().isRunning());
     }
 
@@ -586,9 +631,15 @@ private slots:
     // during it follows.
     void brokenAutoSaveSaysNothing()
     {
+        // The program tells the main page how the restore ended, and the page
+        // speaks of a restore only when something came back: once it was
+        // told that nothing did, no notice can come.
+        QVERIFY(app().waitForPageMessage(QStringLiteral("canvasRestored"), QString(), kStepMs));
+        QVERIFY(app().pageMessages().contains(QStringLiteral("canvasRestored:0")));
+        QVERIFY(!app().pageMessages().contains(QStringLiteral("canvasRestored:1")));
         QTRY_VERIFY_WITH_TIMEOUT(app().guideOverlay(), kStepMs);
         QVERIFY(app().waitMainPage(road::shownScript("homeView"), "true"));
-        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas")));
+        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas"), 0, false));
         QVERIFY(!Jxen::JxConfigManager::instance()->isExistenceProject());
         ROAD_STEP(closeDuringTheGuide());
     }
@@ -598,10 +649,8 @@ private slots:
     // comes back on the next start.
     void guideDesignIsBack()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
-                                     && app().canvasElementCount() == rememberedContent().size(),
-                                 kStepMs);
-        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        ROAD_STEP(restoreEndedWithTheDesign());
+        ROAD_STEP(rememberedContentShown());
         QVERIFY(road::pageShowsText(app().mainPage(),
                                     QStringLiteral("Your design that was not saved is back on the canvas.")));
         QVERIFY(!app().guideOverlay());
@@ -612,8 +661,14 @@ private slots:
 
     void nothingBackAfterDiscarding()
     {
+        // The page asks whether unsaved work waits and restores (and says so)
+        // only when the answer is yes: answered no, nothing comes back.
+        QString unsaved;
+        QVERIFY(unsavedWorkAnswer(&unsaved));
+        QVERIFY2(unsaved != QLatin1String("true"), qPrintable(unsaved));
         QVERIFY(app().waitMainPage(road::shownScript("homeView"), "true"));
-        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas")));
+        QVERIFY(!road::pageShowsText(app().mainPage(), QStringLiteral("back on the canvas"), 0, false));
+        QVERIFY(!app().pageMessages().join(QLatin1Char(' ')).contains(QLatin1String("canvasRestored")));
         QVERIFY(!app().guideOverlay());
         QVERIFY(app().quitByCloseButton());
     }
@@ -664,10 +719,7 @@ private slots:
         QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
         QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("First run")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
-                                     && app().canvasElementCount() == rememberedContent().size(),
-                                 kStepMs);
-        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        ROAD_STEP(rememberedContentShown());
         ROAD_STEP(connectTheMachine());
         ROAD_STEP(makeAndCut());
         QVERIFY(app().quitByCloseButton());
@@ -749,11 +801,9 @@ private slots:
 
     void drawingIsBack()
     {
+        ROAD_STEP(restoreEndedWithTheDesign());
         QVERIFY(!app().guideOverlay());
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
-                                     && app().canvasElementCount() == rememberedContent().size(),
-                                 kStepMs);
-        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        ROAD_STEP(rememberedContentShown());
         // It is still the user's unsaved work.
         QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
         ROAD_STEP(saveInTheCloseQuestion());
@@ -765,10 +815,7 @@ private slots:
     {
         QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Back again")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
-                                     && app().canvasElementCount() == rememberedContent().size(),
-                                 kStepMs);
-        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        ROAD_STEP(rememberedContentShown());
         QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
         QVERIFY(app().quitByCloseButton());
     }

@@ -1,8 +1,11 @@
 #include "FakeHttpServer.h"
 
 #include "JxConfigManager.h"
+#include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -479,6 +482,31 @@ QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArr
         pos = next + 2;
     }
     return parts;
+}
+
+bool waitForClientsQuiet(const QList<QObject*>& clients, int longestTimerMs, int timeoutMs)
+{
+    const QList<QPointer<QObject>> watched(clients.begin(), clients.end());
+    const auto onItsWay = [&watched] {
+        for (const QPointer<QObject>& client : watched) {
+            if (!client)
+                continue;
+            for (const QNetworkReply* reply : client->findChildren<QNetworkReply*>())
+                if (reply->isRunning())
+                    return true;
+        }
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const int left = int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
+        if (!waitUntil([&] { return !onItsWay(); }, left) || !letTimersFire(longestTimerMs, left))
+            return false;
+        if (!onItsWay())
+            return true;
+    } while (clock.elapsed() < timeoutMs);
+    return false;
 }
 
 }  // namespace testsupport

@@ -127,4 +127,14 @@ private:
 
 QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArray& body);
 
+// Waits until the clients (objects of this thread whose descendants send
+// requests through Qt's network access: JxHttp clients, a worker or a panel
+// holding them) have no request on its way, and still have none after the
+// timers of this thread of up to longestTimerMs that were due meanwhile have
+// fired (a request sent from an answer or such a timer is on its way again).
+// Every request they sent has then reached the server and its answer has
+// been handled, so a check that they sent nothing more holds from then on,
+// however loaded the machine is. False when they keep sending.
+bool waitForClientsQuiet(const QList<QObject*>& clients, int longestTimerMs, int timeoutMs = 30000);
+
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include "../painted_design.h"
 #include "../project_reopen.h"
 
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +32,24 @@ const QPointF kPen(20, 85);
 bool installed(const QString& family)
 {
     return QRawFont::fromFont(QFont(family)).familyName() == family;
+}
+
+// The fonts of the computer these texts are drawn in are dependencies of
+// the build (scripts/install-deps.sh installs them): a missing one fails
+// the row, naming its package, instead of leaving the script untested.
+QString missingFont(const QString& family)
+{
+    if (installed(family))
+        return QString();
+    static const QHash<QString, QString> packages = {
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("fonts-dejavu-core")},
+        {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("fonts-noto-cjk")},
+        {QStringLiteral("Nimbus Sans"), QStringLiteral("fonts-urw-base35")}};
+    const QString package = packages.value(family);
+    if (package.isEmpty())
+        return QStringLiteral("the font \"%1\" did not load").arg(family);
+    return QStringLiteral("the computer has no font \"%1\": scripts/install-deps.sh installs it (%2)")
+        .arg(family, package);
 }
 
 // Pixels at least half covered.
@@ -190,8 +209,7 @@ private slots:
         QFETCH(QString, fontFamily);
         QFETCH(QString, characters);
         QFETCH(bool, oneByOne);
-        if (!installed(fontFamily))
-            QSKIP("the computer has no such font");
+        QVERIFY2(installed(fontFamily), qPrintable(missingFont(fontFamily)));
         CSVGDocument document;
         CSVGElementText* t = laidOut(document, characters, fontFamily);
         CSVGElementTextContent* run = t->GetTextContentArray().first();
@@ -219,8 +237,7 @@ private slots:
     // before it.
     void runsReadInTheirOrder()
     {
-        if (!installed(QStringLiteral("DejaVu Sans")))
-            QSKIP("the computer has no DejaVu Sans");
+        QVERIFY2(installed(QStringLiteral("DejaVu Sans")), qPrintable(missingFont(QStringLiteral("DejaVu Sans"))));
         const QString characters = QStringLiteral("Dorvik مرحبا 2026");
         CSVGDocument document;
         CSVGElementTextContent* run =
@@ -271,8 +288,7 @@ private slots:
         QFETCH(QString, fontFamily);
         QFETCH(QString, characters);
         QFETCH(QString, anchor);
-        if (!installed(fontFamily))
-            QSKIP("the computer has no such font");
+        QVERIFY2(installed(fontFamily), qPrintable(missingFont(fontFamily)));
         CSVGDocument design;
         design.LoadSVGBuff(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"100\" "
                                           "viewBox=\"0 0 400 100\"><text x=\"200\" y=\"60\" text-anchor=\"%1\" "

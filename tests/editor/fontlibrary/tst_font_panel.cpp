@@ -270,7 +270,7 @@ private slots:
         panel.clearButton()->click();  // clearing sends nothing
         QVERIFY(panel.searchKeyword().isEmpty());
         QVERIFY(!panel.clearButton()->isVisibleTo(&panel));
-        QTest::qWait(0);
+        QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
         QCOMPARE(m_server.requests("POST", kPagePath).size(), 1);
         panel.searchButton()->click();
         QTRY_COMPARE(m_server.requests("POST", kPagePath).size(), 2);
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(!panel.filterButton()->isVisibleTo(&panel));
         QVERIFY(!panel.searchEdit()->isEnabled());
         QVERIFY(!panel.searchButton()->isEnabled());
-        QTest::qWait(0);
+        QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
         QCOMPARE(m_server.requests("POST", kPagePath).size(), 0);
         delete &panel;
     }
@@ -400,7 +400,7 @@ private slots:
             const int before = m_server.requests("POST", kPagePath).size();
             bar->setValue(bar->maximum());
             if (panel.isLastPageReached()) {
-                QTest::qWait(0);
+                QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
                 QCOMPARE(m_server.requests("POST", kPagePath).size(), before);
                 break;
             }
@@ -467,7 +467,7 @@ private slots:
         QTRY_VERIFY(!panel.loadingOverlay());
         // The page reply may land either side of the error; wait for both.
         QTRY_COMPARE(m_server.requests("POST", kPagePath).size(), 1);
-        QTest::qWait(0);
+        QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
         m_server.route("POST", kFilterPath, FakeResponse::json(groupsReply({})));
         panel.cardStack()->setCurrentWidget(panel.page("pageEmpty"));
         emit panel.tryAgainLabel()->linkActivated("link1");
@@ -628,7 +628,7 @@ private slots:
             QVERIFY(!card->isFontCollected());
             QVERIFY(!panel.isVisible());
             QCOMPARE(m_loginViews, 1);
-            QTest::qWait(0);
+            QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
             QCOMPARE(m_server.requests("POST", "/materialBookmark/collect").size(), 0);
             delete &panel;
             return;
@@ -856,7 +856,8 @@ private slots:
         };
         QTRY_VERIFY(!picture(cards.at(0)).isNull());
         QTRY_COMPARE(m_server.requests("GET", "/p/huge.png").size(), 1);
-        QTest::qWait(0);
+        // Its answer handled, the large picture was refused.
+        QVERIFY(testsupport::waitForClientsQuiet({&panel, panel.model()}, 0));
         QVERIFY(picture(cards.at(2)).isNull());
         QVERIFY(!picture(cards.at(1)).isNull());  // the empty-preview picture
         QCOMPARE(m_server.requestCount(), 2);     // nothing asked for the file address

@@ -288,7 +288,8 @@ private slots:
 
         pages->finishLoad(kMsgBox);
         QVERIFY(window->msgBoxContainer()->isHidden());
-        QVERIFY(testsupport::letTimersFire(10));  // no jsInit yet: still nothing
+        // No jsInit yet: past the box's delay, still nothing.
+        QVERIFY(testsupport::letTimersFire(JxMainWindow::timing().msgBoxInfoMs));
         QVERIFY(sent.isEmpty());
 
         pages->pageReady(kMsgBox);
@@ -303,7 +304,7 @@ private slots:
         // A later load does not post the box again.
         pages->finishLoad(kMsgBox);
         pages->pageReady(kMsgBox);
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(testsupport::letTimersFire(JxMainWindow::timing().msgBoxInfoMs));
         QCOMPARE(sent.count(), 1);
     }
 

@@ -98,8 +98,10 @@ private slots:
         const QString large = picture("large.png", QSize(6000, 4000), "PNG");
         setting.prepareAvatarSourceIfNeededAsync(large);
         setting.prepareAvatarSourceIfNeededAsync(large);
+        // A preparation says it started as it begins: the second began none,
+        // so no second end or crop can follow.
+        QCOMPARE(compress.count(), 1);
         QVERIFY(testsupport::waitForSignal(crop, 1, 60000));
-        QVERIFY(testsupport::letTimersFire(20));
         QCOMPARE(compress.count(), 2);
         QCOMPARE(crop.count(), 1);
         QCOMPARE(refused.count(), 0);

@@ -1110,12 +1110,16 @@ private slots:
         fixture.server.clearRequests();
         config->setValue(QStringLiteral("server/host"), fixture.server.baseUrl());
         config->remove(QStringLiteral("http/plainHttpTestHost"));
+        // The client refuses the address before it sends anything, and says
+        // so: the failure below is that refusal, and no request is on its way.
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^http: refused to send a request that carries secrets")));
         centre->queryLatestVersion(false);
         QTRY_COMPARE(finished.count(), 2);
         config->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
         QCOMPARE(finished.last().at(0).toBool(), false);
         QCOMPARE(finished.last().at(4).toString(), QString());
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForClientsQuiet({centre}, 0));
         QCOMPARE(fixture.server.requests("POST", "/app/appInfo").size(), 0);
         centre->hideAboutView();
         QTRY_VERIFY(!centre->aboutView());

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMutex>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QStandardPaths>
@@ -21,11 +22,17 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <acl/libacl.h>
 #include <sys/acl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -86,10 +93,126 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Cases about the file system of the data folder run again in a child of
+// the test that has a mount namespace of its own (unshare(1): as root, or as
+// the root of a user namespace that maps the user), where the child mounts a
+// file system of the kind this variable names on its data folder; the mount
+// goes with the child.
+constexpr char kDataFileSystem[] = "DORVIK_TEST_DATA_FS";
+
+QStringList ownMountNamespace()
+{
+    if (::geteuid() == 0)
+        return {QStringLiteral("--mount")};
+    return {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
+}
+
+// In the child: the file system mounted on the data folder while the
+// object lives, open to others at first (as an older run may have left the
+// folder); the mount goes before the test's home folder is removed.
+class DataFolderMount {
+public:
+    explicit DataFolderMount(const QByteArray& kind)
+        : m_path(QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
+    {
+        if (!QDir().mkpath(QFile::decodeName(m_path)))
+            return;
+        m_mounted = ::mount("none", m_path.constData(), kind.constData(), 0, "mode=0755") == 0;
+        if (!m_mounted)
+            qWarning("mounting %s on the data folder failed: %s", kind.constData(), std::strerror(errno));
+    }
+    ~DataFolderMount()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    DataFolderMount(const DataFolderMount&) = delete;
+    DataFolderMount& operator=(const DataFolderMount&) = delete;
+    bool mounted() const { return m_mounted; }
+    // Whether the file system keeps a default access list: one set by the
+    // test on a folder of its own there, which goes again.
+    bool keepsAccessLists() const
+    {
+        const QByteArray probe = m_path + "/access-list-probe";
+        if (::mkdir(probe.constData(), 0700) != 0)
+            return false;
+        acl_t list = acl_from_text("u::rwx,g::---,o::---");
+        const bool kept = list && acl_set_file(probe.constData(), ACL_TYPE_DEFAULT, list) == 0;
+        if (list)
+            acl_free(list);
+        ::rmdir(probe.constData());
+        return kept;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+// A folder the owner alone may read, write and enter.
+bool ownerOnlyFolder(const QString& path)
+{
+    const QFileDevice::Permissions p = QFile::permissions(path);
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (p & owner) == owner && !(p & others);
+}
+
 }  // namespace
 
 class TestAppbaseFiles : public QObject {
     Q_OBJECT
+
+    // The case on a file system of that kind mounted on the data folder: in
+    // the test, the case runs again in a child with a mount namespace of its
+    // own (see kDataFileSystem) and passes, fails or is skipped as it does
+    // there (skipped, naming why, where the machine lets no test make such a
+    // namespace); in that child, `mount` receives the mount.
+    static void onItsOwnFileSystem(const char* kind, std::unique_ptr<DataFolderMount>* mount)
+    {
+        const QByteArray mounted = qgetenv(kDataFileSystem);
+        if (!mounted.isEmpty()) {
+            *mount = std::make_unique<DataFolderMount>(mounted);
+            QVERIFY((*mount)->mounted());
+            return;
+        }
+        const char* function = QTest::currentTestFunction();
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        QVERIFY2(!unshare.isEmpty(), "unshare(1) is needed (util-linux)");
+        QProcess probe;
+        probe.start(unshare, ownMountNamespace() << QStringLiteral("true"));
+        QVERIFY(probe.waitForFinished(testsupport::kDefaultWaitMs));
+        if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+            const QString why = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
+            QSKIP(qPrintable(QStringLiteral("this machine lets the test make no mount namespace of its own (%1 %2: "
+                                            "%3), so no %4 can be mounted for the data folder")
+                                 .arg(unshare, ownMountNamespace().join(QLatin1Char(' ')), why, QLatin1String(kind))));
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kDataFileSystem), QLatin1String(kind));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList args = ownMountNamespace() << QCoreApplication::applicationFilePath();
+#ifdef DORVIK_TEST_NAME
+        // The shared test executable runs the class its first argument names.
+        args << QStringLiteral(DORVIK_TEST_NAME);
+#endif
+        child.start(unshare, args << QLatin1String(function));
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+        std::fflush(stdout);
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("the case failed on %1 (its output is above)").arg(QLatin1String(kind))));
+        // "SKIP   : <class>::<case>() <why>"
+        const int skipped = output.indexOf("SKIP   : ");
+        if (skipped >= 0) {
+            const int why = output.indexOf("() ", skipped) + 3;
+            QSKIP(output.mid(why, output.indexOf('\n', why) - why).constData());
+        }
+    }
 
 private slots:
     // The user's data folder and what the program writes into it are the
@@ -131,16 +254,22 @@ private slots:
 
     // What others create in the data folder (Qt, SQLite, the web engine)
     // under a umask that lets others read is the user's alone as well, where
-    // the file system keeps access lists.
+    // the file system keeps access lists: on a tmpfs, which does.
     void whatOthersCreateInTheDataFolderIsPrivate()
     {
+        std::unique_ptr<DataFolderMount> mount;
+        onItsOwnFileSystem("tmpfs", &mount);
+        if (!mount || QTest::currentTestFailed())
+            return;
+        if (!mount->keepsAccessLists())
+            QSKIP("this kernel's tmpfs keeps no access lists (it is built without CONFIG_TMPFS_POSIX_ACL)");
         const QString data = Jxen::JxPath::getAppDataPath();
         acl_t defaults = acl_get_file(QFile::encodeName(data).constData(), ACL_TYPE_DEFAULT);
         const bool kept = defaults && acl_entries(defaults) > 0;
         if (defaults)
             acl_free(defaults);
-        if (!kept)
-            QSKIP("the file system of the test's data folder keeps no access lists");
+        QVERIFY2(kept, "the data folder has no default access list");
+        QVERIFY(ownerOnlyFolder(data));
         const mode_t before = ::umask(022);
         QVERIFY(QDir().mkpath(data + "/QtWebEngine/Default"));
         QFile cookie(data + "/QtWebEngine/Default/Cookies");
@@ -151,6 +280,26 @@ private slots:
         QVERIFY(testsupport::ownerOnly(data + "/QtWebEngine"));
         QVERIFY(testsupport::ownerOnly(data + "/QtWebEngine/Default"));
         QVERIFY(testsupport::ownerOnly(cookie.fileName()));
+    }
+
+    // Where the file system keeps no access lists (a ramfs), the data folder
+    // an older run left open and the folders and files the program makes in
+    // it are still the user's alone.
+    void dataFolderWithoutAccessListsIsTheUsersAlone()
+    {
+        std::unique_ptr<DataFolderMount> mount;
+        onItsOwnFileSystem("ramfs", &mount);
+        if (!mount || QTest::currentTestFailed())
+            return;
+        QVERIFY2(!mount->keepsAccessLists(), "the ramfs keeps access lists: the case would test nothing");
+        const QString data = Jxen::JxPath::getAppDataPath();
+        QVERIFY(ownerOnlyFolder(data));
+        const QString project = Jxen::JxPath::ensurePrivateFolder(data + "/project/json");
+        const QString picture = data + "/canvas/canvas.png";
+        QVERIFY(FileUtil::writeToFile(picture, "picture"));
+        for (const QString& made : {data + "/project", project, data + "/canvas"})
+            QVERIFY2(ownerOnlyFolder(made), qPrintable(made));
+        QVERIFY(testsupport::ownerOnly(picture));
     }
 
     // Files the program writes itself (a saved project, the window size, a

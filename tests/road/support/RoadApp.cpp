@@ -13,6 +13,7 @@
 #include "JxQuickWidget.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
+#include "JxStartupPage.h"
 #include "JxTrack.h"
 #include "JxTrackUtils.h"
 #include "JxUserInfoViewMgr.h"
@@ -50,6 +51,8 @@
 #include "WindowTabButton.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <qpa/qwindowsysteminterface.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QStandardPaths>
@@ -98,6 +101,12 @@ bool& newUserStart()
     return asNewUser;
 }
 
+RoadApp::StartPage& newUserStartPage()
+{
+    static RoadApp::StartPage page = RoadApp::StartPage::Brief;
+    return page;
+}
+
 }  // namespace
 
 const QByteArray RoadApp::kK7LinkKey("0123456789abcdef");
@@ -112,9 +121,10 @@ RoadApp& RoadApp::instance()
     return *app;
 }
 
-void RoadApp::startAsNewUser()
+void RoadApp::startAsNewUser(StartPage startPage)
 {
     newUserStart() = true;
+    newUserStartPage() = startPage;
 }
 
 bool RoadApp::startsAsNewUser()
@@ -161,10 +171,7 @@ bool RoadApp::start()
     if (!started)
         return false;
     startAnalytics();
-    m_bridgeConnection =
-        connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
-            m_pageMessages << method + QLatin1Char(':') + payload;
-        });
+    recordPageMessages();
     if (!waitForMainPage())
         return false;
     if (startsAsNewUser())
@@ -260,6 +267,16 @@ bool RoadApp::startPrepared()
            || (qWarning() << "road: the main page has no view or bridge", false);
 }
 
+void RoadApp::recordPageMessages()
+{
+    if (m_bridgeConnection || !mainPageBridge())
+        return;
+    m_bridgeConnection =
+        connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
+            m_pageMessages << method + QLatin1Char(':') + payload;
+        });
+}
+
 bool RoadApp::startNewUser()
 {
     noteFirstScreens();
@@ -275,12 +292,20 @@ bool RoadApp::startNewUser()
     JxLanguageManager& language = JxLanguageManager::Instance();
     language.initWithLanguage(QCoreApplication::instance(), roadLanguage());
     Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
+    // The start page is the program's own, but shown for a moment unless
+    // its time is asked for: its timeline of 2.6 s is the page's test's
+    // (tst_startup_page), and every start of a road would wait for it.
+    JxStartupPage::setTimeline(newUserStartPage() == StartPage::Brief ? JxStartupPage::Timeline{0, 50, 0}
+                                                                      : JxStartupPage::Timeline{});
     QString machine;
     if (!AppLauncher::start(*qApp, *language.getTranslator(), language.currentTranslationName(), machine)) {
         qWarning() << "road: the program's start failed";
         return false;
     }
     m_frame = JxMainFrame::install();
+    // The main page loads while the start page shows, and the program may
+    // tell it things by then (how the restore of an unsaved canvas ended).
+    recordPageMessages();
     // The start page ends by itself and the frame shows the window.
     if (!testsupport::waitUntil([this] { return window() && window()->isVisible(); }, kStepMs)) {
         qWarning() << "road: the start page did not lead to the main window";
@@ -1097,16 +1122,23 @@ int RoadApp::canvasElementCount() const
 
 // ---- the user menu and Settings -----------------------------------------------------------
 
-bool pointAtLoginButton()
+QWidget* moveOntoLoginButton()
 {
     QWidget* button = waitForWidget(shown(QStringLiteral("Log in now")), 60000);
     if (!button)
-        return false;
+        return nullptr;
     const QPoint centre = button->mapToGlobal(button->rect().center());
     QWindow* window = button->window()->windowHandle();
     // From beside the button onto it, as the pointer comes.
     QTest::mouseMove(window, window->mapFromGlobal(centre + QPoint(0, 80)));
     QTest::mouseMove(window, window->mapFromGlobal(centre));
+    return button;
+}
+
+bool pointAtLoginButton()
+{
+    if (!moveOntoLoginButton())
+        return false;
     return testsupport::waitUntil(
         [] {
             QQuickView* menu = jxSubWinManager::instance()->getUserView();
@@ -1125,7 +1157,29 @@ bool openSettings()
 {
     if (!pointAtLoginButton() || !clickQuickText(shown(QStringLiteral("Settings")), 60000))
         return false;
-    return testsupport::waitUntil([] { return settingsDialog() != nullptr; }, 60000);
+    // The user menu the dialog was opened from (the click made it the
+    // active window) gives the keyboard back to the window as it goes, as
+    // the window manager moves the focus off a window that closes (the
+    // desktop of the tests does not always): keys reach the dialog then.
+    const bool takesKeys = testsupport::waitUntil(
+        [] {
+            JxQuickWidget* dialog = JxMainFrame::install()->m_userInfoViewMgr->settingDialog();
+            QWindow* keys = QGuiApplication::focusWindow();
+            if (dialog && dialog->isVisible() && keys && !keys->isVisible())
+                QWindowSystemInterface::handleWindowActivated(dialog->window()->windowHandle(),
+                                                              Qt::ActiveWindowFocusReason);
+            QWidget* focus = QApplication::focusWidget();
+            return settingsDialog() && focus && (focus == dialog || dialog->isAncestorOf(focus))
+                   && QGuiApplication::focusWindow() == dialog->window()->windowHandle();
+        },
+        60000);
+    if (!takesKeys) {
+        QQuickView* menu = jxSubWinManager::instance()->getUserView();
+        qWarning() << "road: the settings dialog" << settingsDialog() << "does not take the keys: they go to"
+                   << QApplication::focusWidget() << "in" << QGuiApplication::focusWindow() << "; the user menu"
+                   << (menu && menu->isVisible() ? "shows" : "is hidden") << "; the pointer is at" << QCursor::pos();
+    }
+    return takesKeys;
 }
 
 bool settingsClosed()

@@ -15,7 +15,8 @@
 //   clicks as the start ends, so each test begins on the home page of a
 //   user who has seen them;
 // - as a new user (startAsNewUser()): the program's own start
-//   (AppLauncher::start: start page, the frame sizing its window, the
+//   (AppLauncher::start: start page, shown for a moment unless its 2.6 s
+//   are asked for, the frame sizing its window, the
 //   account window, the machine chooser, the beginner guide) on the empty
 //   home folder of the test process, with nothing written into its settings
 //   but the README's test-start keys ("app/test", the family of
@@ -98,7 +99,11 @@ public:
     static RoadApp& instance();
     bool isRunning() const { return m_running; }
     // Makes the first instance() start the program as a new user (see above).
-    static void startAsNewUser();
+    // Its start page shows for a moment (Brief), or for the time it shows a
+    // user (AsShipped: the first run of a new user, whose restore of an
+    // unsaved canvas and guide come while it shows).
+    enum class StartPage { Brief, AsShipped };
+    static void startAsNewUser(StartPage startPage = StartPage::Brief);
     static bool startsAsNewUser();
 
     // ---- the program's objects
@@ -318,6 +323,9 @@ private:
     bool startNewUser();
     bool waitForMainPage();
     void noteFirstScreens();
+    // Keeps what the program sends to the main page from the moment its
+    // bridge exists (once).
+    void recordPageMessages();
 
     bool m_running = false;
     bool m_accountWindowComes = false;
@@ -378,10 +386,14 @@ bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, b
 // The pointer comes onto the title bar's "Log in now" (from beside it) and
 // stays there: true once the user menu shows.
 bool pointAtLoginButton();
+// Only the pointer's way onto the button: the button, once the pointer is
+// on it (the window has handled its coming), or null when it shows no
+// such button.
+QWidget* moveOntoLoginButton();
 // The settings dialog's own page (its QML root) while it shows, else null.
 QQuickItem* settingsDialog();
 // "Log in now" pointed at, Settings in the user menu: true once the dialog
-// shows.
+// shows and takes the keys.
 bool openSettings();
 // True once the settings dialog is gone.
 bool settingsClosed();

@@ -350,6 +350,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // The press may close what takes the key (Escape): the release goes
     // only to what is still there.
+    qDebug() << "road: key" << key << "to" << keyWidget() << "in" << QGuiApplication::focusWindow();
     if (QPointer<QWidget> focus = keyWidget()) {
         QTest::keyPress(focus, key, modifiers);
         if (focus)

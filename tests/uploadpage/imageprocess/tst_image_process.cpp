@@ -859,7 +859,7 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     worker.stopRequest();
     QCOMPARE(rec.errors, QStringList{QString()});  // at once
     const int sent = server.requests("GET", kStatus).size();
-    QVERIFY(testsupport::letTimersFire(300));
+    QVERIFY(testsupport::waitForClientsQuiet({&worker}, 20));     // what was on its way answered
     QVERIFY(server.requests("GET", kStatus).size() <= sent + 1);  // at most the one already on its way
     QCOMPARE(rec.terminalCount(), 1);
 
@@ -870,7 +870,7 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     worker.stopRequest();
     QCOMPARE(rec.errors.size(), 2);
     worker.queryAutoCutOutKey(fixture(QStringLiteral("upload.png"), squareOnGround()));
-    QVERIFY(testsupport::letTimersFire(100));
+    QVERIFY(testsupport::waitForClientsQuiet({&worker}, 20));
     QCOMPARE(server.requests("POST", kCreate).size(), posts);
     QCOMPARE(rec.terminalCount(), 2);
     // A stop while nothing runs answers nothing.
@@ -902,7 +902,7 @@ void TestImageProcess::backgroundRemovalDeadlineBoundsEveryRequest()
         QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() == round; }, 20000));
         QCOMPARE(rec.errors.last(), netError());
         const int sent = server.requests("GET", kStatus).size();
-        QVERIFY(testsupport::letTimersFire(200));
+        QVERIFY(testsupport::waitForClientsQuiet({&worker}, 10));
         QVERIFY(server.requests("GET", kStatus).size() <= sent + 1);
         QCOMPARE(rec.terminalCount(), round);
     }

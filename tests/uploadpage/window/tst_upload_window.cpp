@@ -833,11 +833,15 @@ private slots:
         window.slot_upLoadSetClick(UploadPageWindow::UploadMethod{0});
         QCOMPARE(login.count(), 2);
         QCOMPARE(hidden.count(), 2);
+        // An upload shows the loading veil as it begins and hides it once it
+        // has its answer: the logins began one, and it ended.
+        QSignalSpy begun(&window, &UploadPageWindow::sig_showLoading);
         signIn();
         emit UploadPageHost::instance()->accountLoggedIn();
         emit UploadPageHost::instance()->accountLoggedIn();
+        QCOMPARE(begun.count(), 1);
         QVERIFY(testsupport::waitForSignal(hidden, 3));
-        QVERIFY(testsupport::letTimersFire(200));
+        QCOMPARE(begun.count(), 1);
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
     }
 
