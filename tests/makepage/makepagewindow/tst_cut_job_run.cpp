@@ -1697,8 +1697,8 @@ void TestCutJobRun::matSizeText_data()
 {
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("cm") << false << QStringLiteral("30.00*30.00") + MakePageWindow::tr("cut_cm");
-    QTest::newRow("inch") << true << QStringLiteral("11.81*11.81") + MakePageWindow::tr("cut_inch");
+    QTest::newRow("cm") << false << QStringLiteral("30.00 \u00D7 30.00 cut_cm");
+    QTest::newRow("inch") << true << QStringLiteral("11.81 \u00D7 11.81 cut_inch");
 }
 
 void TestCutJobRun::matSizeText()
