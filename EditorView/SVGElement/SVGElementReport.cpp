@@ -17,6 +17,7 @@
 #include <cwchar>
 #include <map>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -204,6 +205,7 @@ QString paintMarkup(CSVGElementShape* shape)
     if (!doc)
         return QString();
     std::vector<CSVGElement*> servers;
+    std::unordered_set<CSVGElement*> met;
     std::wstring path = L"<path";
     for (const int index : {fillIndex, strokeIndex}) {
         const std::wstring& paint = shape->usedStyleValue(index);
@@ -215,8 +217,7 @@ QString paintMarkup(CSVGElementShape* shape)
         path += (index == fillIndex ? L" fill=\"url(#" : L" stroke=\"url(#") + server->getAttributeId() + L")\"";
         // The gradient whose stops it takes, the pattern whose tiles it
         // takes, as far as the names lead.
-        for (CSVGElement* e = server;
-             isPaintServer(e) && std::find(servers.begin(), servers.end(), e) == servers.end();) {
+        for (CSVGElement* e = server; isPaintServer(e) && met.insert(e).second;) {
             servers.push_back(e);
             std::wstring href = e->getAttribute(L"xlink:href");
             if (href.empty())
