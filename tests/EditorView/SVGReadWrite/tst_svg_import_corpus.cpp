@@ -892,6 +892,22 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
+    QTest::newRow("patterns whose tile names the pattern being painted") << "pattern-recursive-by-name.svg"
+                                                                              << int(Area) << true;
+    QTest::newRow("patterns under a transform of their shape and their own") << "pattern-transform-and-user-transform.svg"
+                                                                            << int(Area) << true;
+    QTest::newRow("context paint of a use drawn itself and through a use of it")
+        << "context-paint-use-at-top.svg" << int(Outline) << true;
+    QTest::newRow("context paint of a use drawn itself and through a use of it, no colour given")
+        << "context-paint-use-at-top-without-colour.svg" << int(Outline) << true;
+    QTest::newRow("clip texts of two runs: sizes inherited and own")
+        << "clip-text-run-after-run.svg" << int(Area) << true;
+    QTest::newRow("relative font size of the page") << "font-size-root-relative.svg" << int(Area) << true;
+    QTest::newRow("nested svg without a size fills the viewport it stands in")
+        << "nested-svg-fills-parent-viewport.svg" << int(Area) << true;
+    QTest::newRow("a group's box in the units of a clip, a part not displayed")
+        << "clip-bbox-display-none.svg" << int(Area) << true;
+    QTest::newRow("a symbol's own transform") << "symbol-own-transform.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
@@ -1095,6 +1111,41 @@ private slots:
         QCOMPARE(lines, canonical(saved));
         QVERIFY2(lines.contains(QStringLiteral("\"My drawing\"")), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains(QStringLiteral("\"Two words\"")), qPrintable(lines.join('\n')));
+    }
+
+    // A font size relative to the page's own is taken of 12 px there, as
+    // SVG renderers take it: the text is drawn as at the absolute size.
+    void relativeSizesOfThePage_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("absolute");
+        QTest::newRow("em") << "3em" << "36";
+        QTest::newRow("percent") << "300%" << "36";
+        QTest::newRow("ex") << "3ex" << "18";
+    }
+    void relativeSizesOfThePage()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, absolute);
+        const auto page = [](const QString& size) {
+            return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
+                                  "font-family=\"DejaVu Sans\" font-size=\"%1\"><text x=\"10\" y=\"60\">Em</text>"
+                                  "</svg>")
+                .arg(size)
+                .toUtf8();
+        };
+        CSVGDocument read, expected;
+        load(read, page(relative));
+        load(expected, page(absolute));
+        const QVector<QRectF> boxes = leafBoxes(read), wanted = leafBoxes(expected);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(wanted.size(), 1);
+        QVERIFY2(nearRect(boxes[0], wanted[0], 0.05),
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                .arg(boxes[0].width())
+                                .arg(boxes[0].height())
+                                .arg(wanted[0].width())
+                                .arg(wanted[0].height())));
     }
 
     void textFeaturesReachAFixedPoint_data()
@@ -1802,6 +1853,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reference");
         QTest::newRow("fill and stroke opacity, own, in style, inherited") << "opacity.svg" << QString();
+        QTest::newRow("context paint of a use drawn itself and through a use of it")
+            << "context-paint-use-at-top.svg" << QString();
+        QTest::newRow("context paint of a use through a use of it that gives no colour")
+            << "context-paint-use-at-top-without-colour.svg" << QString();
+        QTest::newRow("a group's box in the units of a clip, a part not displayed")
+            << "clip-bbox-display-none.svg" << QString();
         QTest::newRow("strokes under scales, skews, uneven scales, a group") << "stroke-transform.svg" << QString();
         QTest::newRow("uses not displayed, of a target displayed") << "use-display-none.svg" << QString();
         QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << QString();
@@ -1937,6 +1994,8 @@ private slots:
         QTest::newRow("pattern tiles in their colours, under transforms, fitted by a viewBox")
             << "pattern-transformed.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)} << QList<QColor>{}
             << false;
+        QTest::newRow("a pattern's tile naming the pattern being painted: the paint is dropped")
+            << "pattern-recursive-by-name.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << false;
         QTest::newRow("elements of another namespace draw nothing")
             << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
             << QList<QColor>{QColor(Qt::red)} << true;
