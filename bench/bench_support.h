@@ -51,6 +51,19 @@ inline QList<int> sizesFromArguments(const QList<int>& defaults)
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
 }
 
+// The number after "--runs" among `arguments`, both taken out of them, or
+// `fallback` when none (or none above 0) is given.
+inline int runsFromArguments(QStringList& arguments, int fallback)
+{
+    const int at = arguments.indexOf(QStringLiteral("--runs"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return fallback;
+    const int runs = arguments.at(at + 1).toInt();
+    arguments.removeAt(at + 1);
+    arguments.removeAt(at);
+    return runs > 0 ? runs : fallback;
+}
+
 // The machine's load average of the last minute (0 when it cannot be read).
 inline double loadAverage()
 {

@@ -103,13 +103,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
-    int runs = 3;
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at > 0 && at + 1 < arguments.size()) {
-        runs = std::max(1, arguments.at(at + 1).toInt());
-        arguments.removeAt(at + 1);
-        arguments.removeAt(at);
-    }
+    const int runs = bench::runsFromArguments(arguments, 3);
     const QList<int> lengths = bench::sizesFromArguments(arguments, {1250, 2500, 5000});
     bench::printLoad();
     double before = 0;

@@ -149,19 +149,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The value after "--runs", or `fallback`; the option and its value are not
-// sizes.
-int runsFromArguments(QStringList& arguments, int fallback)
-{
-    const int at = arguments.indexOf(QStringLiteral("--runs"));
-    if (at < 0 || at + 1 >= arguments.size())
-        return fallback;
-    const int runs = arguments.at(at + 1).toInt();
-    arguments.removeAt(at + 1);
-    arguments.removeAt(at);
-    return runs > 0 ? runs : fallback;
-}
-
 // The resident memory of the process in MB, from /proc/self/statm.
 double residentMb()
 {
@@ -366,7 +353,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
-    const int runs = runsFromArguments(arguments, 5);
+    const int runs = bench::runsFromArguments(arguments, 5);
     if (arguments.removeAll(QStringLiteral("--select")) > 0) {
         const QList<int> numbers = bench::sizesFromArguments(arguments, {10000});
         bench::printLoad();
