@@ -29,12 +29,14 @@ namespace {
 
 std::wstring chainSvg(int length)
 {
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                                 "width=\"200\" height=\"200\"><defs>");
+    QString svg = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"200\" height=\"200\"><defs>");
     for (int i = 0; i + 1 < length; ++i)
         svg += QStringLiteral("<linearGradient id=\"g%1\" xlink:href=\"#g%2\"/>").arg(i).arg(i + 1);
-    svg += QStringLiteral("<linearGradient id=\"g%1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0\" "
-                          "stop-color=\"blue\"/><stop offset=\"1\" stop-color=\"green\"/></linearGradient>")
+    svg += QStringLiteral(
+               "<linearGradient id=\"g%1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0\" "
+               "stop-color=\"blue\"/><stop offset=\"1\" stop-color=\"green\"/></linearGradient>")
                .arg(length - 1);
     svg += QStringLiteral("</defs><rect x=\"20\" y=\"20\" width=\"160\" height=\"160\" fill=\"url(#g0)\"/></svg>");
     return svg.toStdWString();
@@ -119,9 +121,8 @@ int main(int argc, char** argv)
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
         if (beforeLength > 0)
-            std::printf("chain of %d: %.1f ms, %.2f times the chain of %d over %.2f times its length\n", length,
-                        median, median / before / (double(length) / beforeLength), beforeLength,
-                        double(length) / beforeLength);
+            std::printf("chain of %d: %.1f ms, %.2f times the chain of %d over %.2f times its length\n", length, median,
+                        median / before / (double(length) / beforeLength), beforeLength, double(length) / beforeLength);
         else
             std::printf("chain of %d: %.1f ms\n", length, median);
         std::fflush(stdout);

@@ -1039,8 +1039,8 @@ public:
                 const QTransform own = transformOf(child);
                 const std::wstring clipPath = specifiedValue(m_doc, child, L"clip-path");
                 QRectF box;
-                const QSizeF inner = svgunits::parseViewBox(child->getAttribute(L"viewBox"), box) ? box.size()
-                                                                                                 : QSizeF(w, h);
+                const QSizeF inner =
+                    svgunits::parseViewBox(child->getAttribute(L"viewBox"), box) ? box.size() : QSizeF(w, h);
                 now = becomeGroup(m_doc, child, t * own);
                 markViewport(now, clip);
                 if (!clipPath.empty() && clipPath != L"none")
@@ -1111,8 +1111,7 @@ private:
         const auto expanded = m_expanded.find(id);
         CSVGElement* named = m_doc->getElementById(id);
         // The copy a use became carries its id; what it names is the use.
-        return expanded != m_expanded.end() && named && named->getAttributeId() == id ? expanded->second.get()
-                                                                                       : named;
+        return expanded != m_expanded.end() && named && named->getAttributeId() == id ? expanded->second.get() : named;
     }
 
     CSVGElement* expandUse(CSVGElement* use, int depth)

@@ -352,7 +352,8 @@ private slots:
         auto* first = make<CSVGElementPattern>(
             *doc, L"pattern",
             {{L"id", L"first"}, {L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"1"}, {L"height", L"1"}});
-        for (const auto& [x, fill] : {std::pair<const wchar_t*, const wchar_t*>{L"0", L"#00FF00"}, {L"0.5", L"url(#second)"}}) {
+        for (const auto& [x, fill] :
+             {std::pair<const wchar_t*, const wchar_t*>{L"0", L"#00FF00"}, {L"0.5", L"url(#second)"}}) {
             auto* r = make<CSVGElementRect>(*doc, L"rect",
                                             {{L"x", x},
                                              {L"width", L"0.5"},
@@ -395,9 +396,11 @@ private slots:
         CSVGElementPattern* outer = nullptr;
         for (int level = 0; level < levels; ++level) {
             const std::wstring id = L"p" + std::to_wstring(level);
-            auto* p = make<CSVGElementPattern>(
-                *doc, L"pattern",
-                {{L"id", id.c_str()}, {L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"1"}, {L"height", L"1"}});
+            auto* p = make<CSVGElementPattern>(*doc, L"pattern",
+                                               {{L"id", id.c_str()},
+                                                {L"patternContentUnits", L"objectBoundingBox"},
+                                                {L"width", L"1"},
+                                                {L"height", L"1"}});
             const std::wstring fill = level + 1 < levels ? L"url(#p" + std::to_wstring(level + 1) + L")" : L"#00FF00";
             for (int i = 0; i < shapesPerTile; ++i)
                 p->addChild(make<CSVGElementRect>(*doc, L"rect",

@@ -892,10 +892,10 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
-    QTest::newRow("patterns whose tile names the pattern being painted") << "pattern-recursive-by-name.svg"
-                                                                              << int(Area) << true;
-    QTest::newRow("patterns under a transform of their shape and their own") << "pattern-transform-and-user-transform.svg"
-                                                                            << int(Area) << true;
+    QTest::newRow("patterns whose tile names the pattern being painted")
+        << "pattern-recursive-by-name.svg" << int(Area) << true;
+    QTest::newRow("patterns under a transform of their shape and their own")
+        << "pattern-transform-and-user-transform.svg" << int(Area) << true;
     QTest::newRow("context paint of a use drawn itself and through a use of it")
         << "context-paint-use-at-top.svg" << int(Outline) << true;
     QTest::newRow("context paint of a use drawn itself and through a use of it, no colour given")
@@ -1119,18 +1119,22 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("absolute");
-        QTest::newRow("em") << "3em" << "36";
-        QTest::newRow("percent") << "300%" << "36";
-        QTest::newRow("ex") << "3ex" << "18";
+        QTest::newRow("em") << "3em"
+                            << "36";
+        QTest::newRow("percent") << "300%"
+                                 << "36";
+        QTest::newRow("ex") << "3ex"
+                            << "18";
     }
     void relativeSizesOfThePage()
     {
         QFETCH(QString, relative);
         QFETCH(QString, absolute);
         const auto page = [](const QString& size) {
-            return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
-                                  "font-family=\"DejaVu Sans\" font-size=\"%1\"><text x=\"10\" y=\"60\">Em</text>"
-                                  "</svg>")
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
+                       "font-family=\"DejaVu Sans\" font-size=\"%1\"><text x=\"10\" y=\"60\">Em</text>"
+                       "</svg>")
                 .arg(size)
                 .toUtf8();
         };
@@ -1140,12 +1144,11 @@ private slots:
         const QVector<QRectF> boxes = leafBoxes(read), wanted = leafBoxes(expected);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(wanted.size(), 1);
-        QVERIFY2(nearRect(boxes[0], wanted[0], 0.05),
-                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
-                                .arg(boxes[0].width())
-                                .arg(boxes[0].height())
-                                .arg(wanted[0].width())
-                                .arg(wanted[0].height())));
+        QVERIFY2(nearRect(boxes[0], wanted[0], 0.05), qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                                                     .arg(boxes[0].width())
+                                                                     .arg(boxes[0].height())
+                                                                     .arg(wanted[0].width())
+                                                                     .arg(wanted[0].height())));
     }
 
     void textFeaturesReachAFixedPoint_data()
