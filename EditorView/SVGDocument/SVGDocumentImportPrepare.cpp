@@ -1236,8 +1236,10 @@ private:
     }
 
     // "context-fill" and "context-stroke" inside what a use shows are the
-    // use's own fill and stroke (SVG's defaults where it has none): the copy
-    // stands outside any use, where they would mean nothing. A use among
+    // use's own fill and stroke, given or inherited: the copy stands outside
+    // any use, where they would mean nothing. A use that gives no paint at
+    // all is a context without paint, and the context paint it would hand on
+    // is none (not SVG's initial black fill). A use among
     // definitions is drawn through the uses that show it, whose paint it
     // inherits: what it does not paint itself is left to them, and a
     // context paint of its own names theirs (the use that shows it gives
@@ -1246,18 +1248,16 @@ private:
     {
         // A use outside the definitions that names a context paint itself
         // has no context element: that paint is none.
-        const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
+        const auto paintOf = [this, use, definition](const wchar_t* name) {
             const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
             if (definition && (value.empty() || value == L"inherit"))
                 return std::wstring();
             if (definition && isContextPaint(value))
                 return trimmed(value);
-            if (isContextPaint(value))
-                return std::wstring(L"none");
-            return value.empty() ? std::wstring(fallback) : value;
+            return value.empty() || isContextPaint(value) ? std::wstring(L"none") : value;
         };
-        const std::wstring fill = paintOf(L"fill", L"#000000");
-        const std::wstring stroke = paintOf(L"stroke", L"none");
+        const std::wstring fill = paintOf(L"fill");
+        const std::wstring stroke = paintOf(L"stroke");
         const auto resolved = [&](const std::wstring& value) -> const std::wstring* {
             const std::wstring v = trimmed(value);
             const std::wstring* to = v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;

@@ -1858,8 +1858,14 @@ private slots:
         QTest::newRow("fill and stroke opacity, own, in style, inherited") << "opacity.svg" << QString();
         QTest::newRow("context paint of a use drawn itself and through a use of it")
             << "context-paint-use-at-top.svg" << QString();
+        // rsvg (2.54) fills a context paint black, or strokes it black,
+        // where there is no context element or the context gives no paint;
+        // SVG 2 paints nothing there (see contextPaintWithoutPaintDrawsNothing).
+        // These files are judged against the same drawing with those paints
+        // spelled "none" (tests/data/svg/reference).
         QTest::newRow("context paint of a use through a use of it that gives no colour")
-            << "context-paint-use-at-top-without-colour.svg" << QString();
+            << "context-paint-use-at-top-without-colour.svg"
+            << "reference/context-paint-use-at-top-without-colour.svg";
         QTest::newRow("a group's box in the units of a clip, a part not displayed")
             << "clip-bbox-display-none.svg" << QString();
         QTest::newRow("strokes under scales, skews, uneven scales, a group") << "stroke-transform.svg" << QString();
@@ -1884,9 +1890,11 @@ private slots:
         QTest::newRow("ids given twice: the first element") << "use-same-id.svg" << QString();
         QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
         QTest::newRow("context paint through a use of a use, and without a use")
-            << "context-paint-nested-use.svg" << QString();
+            << "context-paint-nested-use.svg"
+            << "reference/context-paint-nested-use.svg";
         QTest::newRow("context paint handed on by a use of a use, swapped, without a paint")
-            << "context-paint-use-chain.svg" << QString();
+            << "context-paint-use-chain.svg"
+            << "reference/context-paint-use-chain.svg";
         QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
         QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
             << "clip-bbox-units-turned.svg" << QString();
@@ -1911,7 +1919,11 @@ private slots:
         load(doc, svg);
         const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
         QString error;
-        const QImage original = painted(reference.isEmpty() ? standardPathData(svg) : reference.toUtf8(), error);
+        const QByteArray judged = reference.isEmpty()                                 ? standardPathData(svg)
+                                  : reference.startsWith(QLatin1String("reference/")) ? corpus(reference)
+                                                                                      : reference.toUtf8();
+        QVERIFY2(!judged.isEmpty(), qPrintable(reference));
+        const QImage original = painted(judged, error);
         const QImage written = painted(saved, error);
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QString message;
@@ -2036,6 +2048,83 @@ private slots:
             QCOMPARE(int(std::count(reference.begin(), reference.end(), true)), 0);
             QVERIFY2(std::count(drawn.begin(), drawn.end(), true) == 0, qPrintable(colour.name()));
         }
+    }
+
+    // "context-fill" and "context-stroke" with no context element (a use
+    // drawn itself, a shape outside any use) or whose context gives no
+    // paint of its own (a use with no fill or stroke, given or inherited)
+    // are no paint: the shape draws nothing, on the canvas, in the saved
+    // file, and in that file saved again. Its outline stays a cut line.
+    void contextPaintWithoutPaintDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        // In user units, strokes included (of the triangles, the top edge
+        // and the middle).
+        QTest::addColumn<QList<QRectF>>("empty");
+        QTest::newRow("a use naming context paint, drawn itself and through a use without paint")
+            << "context-paint-use-at-top-without-colour.svg"
+            << QList<QRectF>{QRectF(16, 16, 68, 68), QRectF(106, 106, 68, 68)};
+        QTest::newRow("a use without paint of a use handing context paint on")
+            << "context-paint-use-chain.svg" << QList<QRectF>{QRectF(18, 88, 74, 44)};
+        QTest::newRow("a use without paint, a shape outside any use")
+            << "context-paint-nested-use.svg" << QList<QRectF>{QRectF(130, 118, 40, 34), QRectF(130, 18, 40, 34)};
+    }
+    void contextPaintWithoutPaintDrawsNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QRectF>, empty);
+        const QByteArray svg = corpus(file);
+        QVERIFY2(!svg.isEmpty(), qPrintable(file));
+        CSVGDocument first;
+        load(first, svg);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const QByteArray savedAgain = QString::fromStdWString(second.ToFileXml()).toUtf8();
+        QString error;
+        const QImage written = painted(QString::fromStdWString(saved).toUtf8(), error);
+        const QImage rewritten = painted(savedAgain, error);
+        QVERIFY2(!written.isNull() && !rewritten.isNull(), qPrintable(error));
+        const QImage canvas = canvasOf(first, QPointF());
+        // The canvas draws its thin cut line on the outline of every shape:
+        // it is looked at inside the outline.
+        struct Drawing {
+            QString what;
+            QImage image;
+            double inset;
+        };
+        const Drawing drawings[] = {{QStringLiteral("canvas"), canvas, 6},
+                                    {QStringLiteral("saved file"), written, 0},
+                                    {QStringLiteral("saved again"), rewritten, 0}};
+        for (const auto& [what, image, inset] : drawings) {
+            for (const QRectF& whole : empty) {
+                const QRectF area = whole.adjusted(inset, inset, -inset, -inset);
+                const QRect pixels = QTransform::fromScale(kZoom, kZoom).mapRect(area).toRect();
+                int painted = 0;
+                QPoint at;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    for (int x = pixels.left(); x <= pixels.right(); ++x)
+                        if (image.pixel(x, y) != qRgb(255, 255, 255) && !painted++)
+                            at = QPoint(x, y);
+                if (painted)
+                    image.save(QDir::temp().filePath(QStringLiteral("dorvik-context-%1-%2.png")
+                                                         .arg(QFileInfo(file).baseName(), what)
+                                                         .replace(' ', '-')));
+                QVERIFY2(painted == 0, qPrintable(QStringLiteral("%1: %2 pixels painted in %3,%4 %5x%6 (first at "
+                                                                 "%7,%8, %9)")
+                                                      .arg(what)
+                                                      .arg(painted)
+                                                      .arg(area.x())
+                                                      .arg(area.y())
+                                                      .arg(area.width())
+                                                      .arg(area.height())
+                                                      .arg(at.x())
+                                                      .arg(at.y())
+                                                      .arg(QColor(image.pixel(at)).name())));
+            }
+        }
+        // The shapes are still there to be cut.
+        QCOMPARE(leafBoxes(second).size(), leafBoxes(first).size());
     }
 
     // Files with what the reference renderer leaves out, judged against the
