@@ -1376,6 +1376,12 @@ struct ClipText {
         auto* text = dynamic_cast<CSVGElementText*>(e);
         if (!text)
             return false;
+        // The characters as SVG's white-space rule leaves them, which the
+        // text keeps (the clip is cut before the texts are laid out): a line
+        // break and the indent after it are one blank, none at the start or
+        // the end.
+        if (!text->hasFileRuns())
+            text->collapseWhiteSpace();
         runs.clear();
         const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
         const double share = anchor == L"middle" ? 0.5 : anchor == L"end" ? 1.0 : 0.0;

@@ -900,7 +900,7 @@ void corpusRows(bool withUnrendered = true)
         << "context-paint-use-at-top.svg" << int(Outline) << true;
     QTest::newRow("context paint of a use drawn itself and through a use of it, no colour given")
         << "context-paint-use-at-top-without-colour.svg" << int(Outline) << true;
-    QTest::newRow("clip texts of two runs: sizes inherited and own")
+    QTest::newRow("clip texts of two runs: sizes inherited and own, written over lines")
         << "clip-text-run-after-run.svg" << int(Area) << true;
     QTest::newRow("relative font size of the page") << "font-size-root-relative.svg" << int(Area) << true;
     QTest::newRow("nested svg without a size fills the viewport it stands in")
