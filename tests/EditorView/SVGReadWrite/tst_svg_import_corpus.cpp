@@ -841,6 +841,8 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
         QTest::newRow("a textPath inside a textPath, kept blanks before a textPath")
             << "text-on-path-nested.svg" << int(Area) << true;
+        QTest::newRow("a text on a path turned by its group and scaled unevenly, the text turned otherwise")
+            << "text-on-path-transform-outside.svg" << int(Area) << true;
         // The reference renderer draws a decoration under the characters
         // of the element naming it only, not under those of its tspans.
         QTest::newRow("decorations through nested tspans, in the paint of the element naming them")
@@ -1014,6 +1016,61 @@ private slots:
                               << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         QCOMPARE(textCharacters(again), textCharacters(saved));
+    }
+
+    // A design the load moves to the origin (something of it lies above or
+    // left of the page) is saved as a fixed point all the same: the second
+    // save writes the first again, and so does the third. Numbers the file
+    // holds rounded (a matrix to four decimals, an outline in the
+    // coordinates of its stroke's transform to three) place the reopened
+    // design a hair off where it was, which a move to the origin, or the
+    // next save's rounding, turned into other last digits on every save.
+    void movedDesignsSaveAsAFixedPoint_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("a text on a path turned by its group and scaled unevenly, the text turned otherwise")
+            << "<g transform=\"rotate(30 100 100) translate(7.3 -3.1)\"><path id=\"curve\" d=\"M 20 60 C 60 0 120 0 "
+               "160 60\" fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><text "
+               "font-family=\"DejaVu Sans\" font-size=\"16\" transform=\"rotate(-11 60 60)\"><textPath "
+               "xlink:href=\"#curve\">Text on a turned path</textPath></text>";
+        QTest::newRow("the same, turned less")
+            << "<g transform=\"rotate(17.3 90 80)\"><path id=\"curve\" d=\"M 20 60 C 60 0 120 0 160 60\" "
+               "fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><text font-family=\"DejaVu Sans\" "
+               "font-size=\"16\" transform=\"rotate(-11 60 60)\"><textPath xlink:href=\"#curve\">Text on a turned "
+               "path</textPath></text>";
+        QTest::newRow("a path scaled unevenly in a turned group, a square left of the page")
+            << "<g transform=\"rotate(30 100 100) translate(7.3 -3.1)\"><path d=\"M 20 60 C 60 0 120 0 160 60\" "
+               "fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><rect x=\"-4.7\" y=\"0\" "
+               "width=\"10\" height=\"10\"/>";
+    }
+    void movedDesignsSaveAsAFixedPoint()
+    {
+        QFETCH(QString, content);
+        const QByteArray page = (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+                                                "height=\"200\"><rect x=\"0\" y=\"0\" width=\"200\" height=\"200\" "
+                                                "fill=\"none\" stroke=\"black\"/>")
+                                 + content + QStringLiteral("</svg>"))
+                                    .toUtf8();
+        CSVGDocument first;
+        load(first, page);
+        std::wstring saved = first.ToFileXml();
+        const QVector<QRectF> boxes = leafBoxes(first);
+        for (int generation = 2; generation <= 3; ++generation) {
+            CSVGDocument next;
+            next.LoadFromBuff(saved, QString());
+            const std::wstring again = next.ToFileXml();
+            const QStringList a = canonical(saved), b = canonical(again);
+            if (a != b)
+                qInfo().noquote() << "save" << generation - 1 << QString::fromStdWString(saved) << "\nsave"
+                                  << generation << QString::fromStdWString(again);
+            QCOMPARE(b, a);
+            const QVector<QRectF> reopened = leafBoxes(next);
+            QCOMPARE(reopened.size(), boxes.size());
+            for (int i = 0; i < boxes.size(); ++i)
+                QVERIFY(nearRect(reopened[i], boxes[i], 0.01));
+            saved = again;
+        }
     }
 
     // A page sized in physical units is drawn at its size, in points; a
@@ -2458,6 +2515,8 @@ private slots:
             << "text-on-path-mm.svg";
         QTest::newRow("blanks around a textPath inside a textPath, kept blanks before one")
             << "text-on-path-nested.svg";
+        QTest::newRow("a path turned by its group and scaled unevenly, its text turned otherwise")
+            << "text-on-path-transform-outside.svg";
     }
     void reopenedThreeTimes()
     {
