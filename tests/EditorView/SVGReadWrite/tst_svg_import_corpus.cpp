@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include "SVGDocument/AreaManager.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
@@ -2711,6 +2712,15 @@ private slots:
             servers.insert(id);
         }
         QCOMPARE(int(servers.size()), 6);
+        // The canvas draws what its grid files: none of the shapes a
+        // pattern's tile is made of, which are drawn only into the tile.
+        for (AreaManager* cell : doc.areaList())
+            for (const auto& entry : cell->m_shapes)
+                for (CSVGElement* up = entry.second ? entry.second->getParentNode() : nullptr; up;
+                     up = up->getParentNode())
+                    QVERIFY2(up->getNodeType() != SVGNode::Defs && up->getNodeType() != SVGNode::Pattern,
+                             qPrintable(QString::fromStdWString(entry.second->getTagName())
+                                        + QStringLiteral(" of the definitions filed to be drawn on the canvas")));
 
         // The file's content where each upload placed it, drawn by the
         // reference renderer in the design's coordinates (from the corner
