@@ -273,8 +273,15 @@ private slots:
         QTest::newRow("gradient in user space") << "upload-paint.svg" << 3 << 0 << int(SVGNode::LinearGradient);
         QTest::newRow("pattern") << "upload-paint.svg" << 3 << 1 << int(SVGNode::Pattern);
         QTest::newRow("gradient in box units") << "upload-paint.svg" << 3 << 2 << int(SVGNode::LinearGradient);
+        QTest::newRow("pattern beside one whose tiles paint with a pattern and a gradient")
+            << "upload-nested-pattern.svg" << 2 << 0 << int(SVGNode::Pattern);
         QTest::newRow("pattern whose tiles paint with a pattern and a gradient")
-            << "upload-nested-pattern.svg" << 1 << 0 << int(SVGNode::Pattern);
+            << "upload-nested-pattern.svg" << 2 << 1 << int(SVGNode::Pattern);
+        // The paint of the shapes after it, read in when the project opens,
+        // holds ids the opening before made, which this one gave the
+        // pattern of this shape already.
+        QTest::newRow("pattern among gradients, nested patterns, context paint and a symbol")
+            << "upload-paint-sampler.svg" << 5 << 1 << int(SVGNode::Pattern);
     }
 
     void paintedShapesDrawAsBeforeThroughAReopen()
