@@ -836,6 +836,27 @@ QPainterPath CSVGElementPath::outlineOfPathData(const std::wstring& d)
     return outline;
 }
 
+std::wstring CSVGElementPath::strokeFrameData(const QPainterPath& outline, const QTransform& t)
+{
+    // A load maps the data through the transform onto the page's
+    // coordinates and keeps those to a thousandth, as it reads the data: two
+    // roundings on two grids, which may change the last digits of both on
+    // every save. The data written is the one that a load and a save give
+    // again (a few rounds find it; the outline moves by less than a
+    // thousandth of a unit).
+    const QTransform back = t.inverted();
+    std::wstring d = global.pathToSvgData(back.map(outline));
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        const QPainterPath read = outlineOfPathData(global.pathToSvgData(t.map(outlineOfPathData(d))));
+        std::wstring again = global.pathToSvgData(back.map(read));
+        if (again == d)
+            break;
+        d = std::move(again);
+    }
+    return d;
+}
+
 std::wstring CSVGElementPath::writtenPathData(const std::wstring& d, const QPainterPath& shown,
                                               const QPainterPath& described)
 {
@@ -879,7 +900,7 @@ bool CSVGElementPath::Toxml(std::wstring& out, int depth)
             const QPainterPath outline =
                 m_originalPath.isEmpty() ? global.SVGFontStringToPath(d) : QPainterPath(m_originalPath);
             return writeXml(out, depth,
-                            {{L"d", global.pathToSvgData(t.inverted().map(outline))},
+                            {{L"d", strokeFrameData(outline, t)},
                              {L"transform", stroke},
                              {CSVGDocument::kStrokeTransform, std::wstring()}},
                             nullptr, true);

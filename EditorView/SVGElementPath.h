@@ -99,6 +99,9 @@ public:
     // The outline a path builds from "d" (as readPathData and resetPath
     // read and build it).
     static QPainterPath outlineOfPathData(const std::wstring& d);
+    // The "d" of `outline` written in the coordinates of its stroke's
+    // transform `t`, as a load reads it back (see the definition).
+    static std::wstring strokeFrameData(const QPainterPath& outline, const QTransform& t);
 
     // ---- Curve helpers --------------------------------------------------------
     static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2, const CSVGPointF& p3,

@@ -33,6 +33,14 @@ QTransform linearPart(const QTransform& t)
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
+// A matrix as a reader takes it from the text it is written as.
+QTransform asWritten(const QTransform& t)
+{
+    CSVGMatrix read;
+    read.setText(global.QTransformToSVGMatrix(t).getText());
+    return global.SVGMatrixToQTransform(read);
+}
+
 QRectF boxOf(const QList<QPainterPath>& glyphs, const QTransform& placed = QTransform())
 {
     QRectF box;
@@ -225,8 +233,9 @@ bool CSVGElementText::onPathTransform(QTransform& transform, QTransform& toWritt
         return false;
     // The glyphs laid along the path in the text's coordinates, turned and
     // scaled as the text is, then moved to where the canvas shows them.
+    const QList<QPainterPath> glyphs = glyphsAlong(path);
     transform = linearPart(onPathPlacement);
-    const QRectF laid = boxOf(glyphsAlong(path), transform), at = boxOf(shown);
+    const QRectF laid = boxOf(glyphs, transform), at = boxOf(shown);
     transform *= QTransform::fromTranslate(at.x() - laid.x(), at.y() - laid.y());
     // A drawn path is written where the canvas shows it: the glyphs a
     // reader lays along it are those laid in the text's coordinates, mapped
@@ -242,6 +251,13 @@ bool CSVGElementText::onPathTransform(QTransform& transform, QTransform& toWritt
     } else if (drawn) {
         copyNeeded = true;
     }
+    // A reader lays the glyphs under the matrix as the file holds it, its
+    // turn and scale written to a few decimals: the move is the one for
+    // that matrix, so that they land where the canvas shows them (else a
+    // design whose box they make moves a little on every load).
+    const QTransform linear = linearPart(asWritten(transform));
+    const QRectF read = boxOf(glyphs, toWritten * linear);
+    transform = linear * QTransform::fromTranslate(at.x() - read.x(), at.y() - read.y());
     return true;
 }
 

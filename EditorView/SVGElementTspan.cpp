@@ -346,8 +346,14 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
     const std::wstring value = getNodeValue();
-    // The face as SVG names it, in the attributes and the style text.
-    AttributeOverrides overrides = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    // The face as SVG names it, in the attributes and the style text. A
+    // text inside a clip path is never laid out as a design's text: its
+    // runs keep the weight and slant the file gave them.
+    bool inClipPath = false;
+    for (CSVGElement* e = m_parent; e && !inClipPath; e = e->getParentNode())
+        inClipPath = e->getNodeType() == SVGNode::ClipPath;
+    AttributeOverrides overrides =
+        inClipPath ? AttributeOverrides() : svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
     if (!writtenShift.isNull()) {
         if (!xText.empty())
             overrides.push_back({L"x", svgNumber(global.atof_3(xText) + writtenShift.x(), 3)});

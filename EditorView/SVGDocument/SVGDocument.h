@@ -254,6 +254,13 @@ public:
     // leaving `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
+    // The move that brings a read design whose box is `box` to the origin
+    // (the full load's and the quick reading's). A side nearer to it than a
+    // thousandth of a unit, the finest the writer keeps, is there already:
+    // a text laid along its path again from the numbers a file holds lies
+    // that near where it was, and moving the design by that would only
+    // rewrite the last digits of its numbers on every save.
+    static QTransform moveToOrigin(const QRectF& box);
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
     // Elements the uses of one file (or of one InitElement call, its nested
@@ -1231,6 +1238,7 @@ private:
     void arrangeRead(CSVGElement* root, const QString& name);
     void attachRead(CSVGElement* holder);
     void moveReadToOrigin(CSVGElement* root);
+
     // The rows of the design read, to the layer panel (none without one).
     void listReadRows();
     // The halves of updateSVG around the import of each svg child's

@@ -191,7 +191,16 @@ void CSVGDocument::adoptProjectPaint(CSVGElement* top)
             continue;
         e->delAttribute(kProjectPaintAttribute);
         CSVGElement holder(this, L"document", SVGNode::Document);
-        ParserBuffer(markup.c_str(), &holder);
+        {
+            // Read apart from the design's ids: the markup's ids are ids an
+            // earlier session made, which this one may have given elements
+            // of the design (a server another shape's markup brought in
+            // just now among them); read into the design's table, they would
+            // take those ids over, and their renaming would leave them naming
+            // nothing.
+            const TreeScope apart(this, &holder);
+            ParserBuffer(markup.c_str(), &holder);
+        }
         CSVGElement* svg = svgOfHolder(&holder);
         if (!svg)
             continue;

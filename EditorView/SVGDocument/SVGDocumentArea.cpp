@@ -73,6 +73,21 @@ bool isContainer(CSVGElement* e)
     }
 }
 
+// Whether what `e` holds is drawn only where something refers to it (a
+// pattern's tile, a clip, a symbol a use shows): none of it is filed in
+// the canvas grid, which draws every shape filed in it.
+bool holdsDefinitions(CSVGElement* e)
+{
+    switch (e->getNodeType()) {
+    case SVGNode::Defs:
+    case SVGNode::Pattern:
+    case SVGNode::ClipPath:
+    case SVGNode::LinearGradient:
+    case SVGNode::RadialGradient: return true;
+    default: return e->getTagName() == L"mask" || e->getTagName() == L"marker";
+    }
+}
+
 // Files a shape under an id in a cell whose lock the caller holds for
 // writing; a shape filed there under the same id before is replaced.
 void fileInCell(AreaManager* cell, const std::wstring& id, CSVGElementShape* shape)
@@ -475,7 +490,7 @@ void CSVGDocument::resetAreaBelow(CSVGElement* element, bool filedByParent)
         if (!filedByParent)
             AddElementToArea(static_cast<CSVGElementShape*>(element));
     }
-    if (element->getNodeType() == SVGNode::Text)
+    if (element->getNodeType() == SVGNode::Text || holdsDefinitions(element))
         return;
     const bool plainMerge = element->getNodeType() == SVGNode::Merge && element->getMergeType() != MERGE_ATTACH
                             && element->getMergeType() != MERGE_FLATTEN;

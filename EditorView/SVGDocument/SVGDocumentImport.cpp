@@ -46,6 +46,7 @@
 #include <limits>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -1249,20 +1250,24 @@ void CSVGDocument::adoptPaintServers(CSVGElement* svg)
     // The servers the shapes paint with and what those name in turn (the
     // gradient whose stops a gradient takes, the pattern whose tiles a
     // pattern takes, what a tile paints with), looked up in the file alone.
+    // A chain of thousands of gradients, each naming the next, is met once
+    // per element: the names and elements met are looked up in sets.
     std::vector<CSVGElement*> taken;
+    std::unordered_set<CSVGElement*> isTaken;
     {
         const TreeScope alone(this, svg);
         std::vector<std::wstring> ids;
         importstyle::collectPaintedBy(svg, ids);
+        std::unordered_set<std::wstring> named(ids.begin(), ids.end());
         for (size_t i = 0; i < ids.size(); ++i) {
             CSVGElement* e = getElementById(ids[i]);
-            if (!e || !paintDefinition(e, svg) || std::find(taken.begin(), taken.end(), e) != taken.end())
+            if (!e || !paintDefinition(e, svg) || !isTaken.insert(e).second)
                 continue;
             taken.push_back(e);
             std::vector<CSVGElement*> inner;
             e->GetAllElementFlat(inner, true);
-            referencesOf(inner, [&ids](const std::wstring& id) {
-                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            referencesOf(inner, [&ids, &named](const std::wstring& id) {
+                if (named.insert(id).second)
                     ids.push_back(id);
             });
         }
@@ -1270,9 +1275,9 @@ void CSVGDocument::adoptPaintServers(CSVGElement* svg)
     if (taken.empty())
         return;
     // One inside another goes with it.
-    const auto within = [&taken](CSVGElement* e) {
+    const auto within = [&isTaken](CSVGElement* e) {
         for (CSVGElement* a = e->getParentNode(); a; a = a->getParentNode())
-            if (std::find(taken.begin(), taken.end(), a) != taken.end())
+            if (isTaken.count(a))
                 return true;
         return false;
     };
@@ -1299,12 +1304,19 @@ void CSVGDocument::adoptPaintServers(CSVGElement* svg)
                          const auto it = renamed.find(id);
                          return it == renamed.end() ? nullptr : &it->second;
                      });
+    // Taken from each parent at once (one by one, each removal would look
+    // through and mark all the siblings left).
+    const std::unordered_set<CSVGElement*> moving(taken.begin(), taken.end());
+    std::vector<CSVGElement*> parents;
+    std::unordered_set<CSVGElement*> hasParent;
+    for (CSVGElement* top : taken)
+        if (CSVGElement* parent = top->getParentNode(); parent && hasParent.insert(parent).second)
+            parents.push_back(parent);
+    for (CSVGElement* parent : parents)
+        parent->removeChildrenOnly([&moving](CSVGElement* child) { return moving.count(child) != 0; });
     CSVGElement* defs = definitions();
-    for (CSVGElement* top : taken) {
-        if (CSVGElement* parent = top->getParentNode())
-            parent->removeChildOnly(top);
+    for (CSVGElement* top : taken)
         defs->addChild(top, true, false);
-    }
 }
 
 void CSVGDocument::setMaxUseCopies(int elements)

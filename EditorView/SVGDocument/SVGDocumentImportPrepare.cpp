@@ -44,8 +44,10 @@
 #include <cwctype>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using svgunits::Axis;
@@ -488,9 +490,15 @@ bool fontSizeOf(const std::wstring& text, const svgunits::Viewport& viewport, do
     return ok && size >= 0;
 }
 
+// The size a relative font size of the outermost element is taken of, and
+// what lengths in em or ex measure where no font size is given around them:
+// SVG renderers take 12 px there (a text that names no size at all is
+// another matter: it is drawn at medium, 16 px).
+constexpr double kOutermostFontSize = 12.0;
+
 struct LengthContext {
     svgunits::Viewport viewport;
-    double fontSize = svgunits::kDefaultFontSize;
+    double fontSize = kOutermostFontSize;
 };
 
 // Whether a value may carry a unit: it ends in a letter or "%".
@@ -991,6 +999,7 @@ public:
         } else {
             m_rootSize = QSizeF(lengthOr(root, L"width", 0), lengthOr(root, L"height", 0));
         }
+        m_viewport = m_rootSize;
     }
 
     // Switches, links and nested svg elements become groups.
@@ -1015,9 +1024,12 @@ public:
             } else if (type == SVGNode::A) {
                 now = becomeGroup(m_doc, child, transformOf(child));
             } else if (type == SVGNode::Svg) {
+                // Without a size of its own it fills the viewport it stands
+                // in (100 %), which its own viewBox or size then replaces
+                // for its content.
                 const double x = lengthOr(child, L"x", 0), y = lengthOr(child, L"y", 0);
-                const double w = lengthOr(child, L"width", m_rootSize.width());
-                const double h = lengthOr(child, L"height", m_rootSize.height());
+                const double w = lengthOr(child, L"width", m_viewport.width());
+                const double h = lengthOr(child, L"height", m_viewport.height());
                 // A viewport without area shows nothing (what it defines
                 // stays for the references to it).
                 if (!(w > 0) || !(h > 0))
@@ -1026,10 +1038,18 @@ public:
                 const QTransform t = viewportTransform(child, x, y, w, h, clip);
                 const QTransform own = transformOf(child);
                 const std::wstring clipPath = specifiedValue(m_doc, child, L"clip-path");
+                QRectF box;
+                const QSizeF inner =
+                    svgunits::parseViewBox(child->getAttribute(L"viewBox"), box) ? box.size() : QSizeF(w, h);
                 now = becomeGroup(m_doc, child, t * own);
                 markViewport(now, clip);
                 if (!clipPath.empty() && clipPath != L"none")
                     clipInItsSpace(m_doc, now, clipPath, t * own, own, true);
+                const QSizeF outer = m_viewport;
+                m_viewport = inner;
+                groupContainers(now);
+                m_viewport = outer;
+                continue;
             }
             groupContainers(now);
         }
@@ -1085,7 +1105,14 @@ private:
         return href.empty() ? use->getAttribute(L"href") : href;
     }
 
-    CSVGElement* targetOf(CSVGElement* use) const { return m_doc->getElementById(global.UrlStringGetId(hrefOf(use))); }
+    CSVGElement* targetOf(CSVGElement* use) const
+    {
+        const std::wstring id = global.UrlStringGetId(hrefOf(use));
+        const auto expanded = m_expanded.find(id);
+        CSVGElement* named = m_doc->getElementById(id);
+        // The copy a use became carries its id; what it names is the use.
+        return expanded != m_expanded.end() && named && named->getAttributeId() == id ? expanded->second.get() : named;
+    }
 
     CSVGElement* expandUse(CSVGElement* use, int depth)
     {
@@ -1133,7 +1160,10 @@ private:
             const double vy = kind == SVGNode::Svg ? lengthOr(copy, L"y", 0) : 0;
             QRectF clip;
             const QTransform viewport = viewportTransform(copy, vx, vy, w, h, clip);
-            copy = becomeGroup(m_doc, copy, transformOf(copy) * viewport * place);
+            // A symbol has no transform of its own (SVG 1.1 gives it none,
+            // and renderers pass one over): its viewport is placed by the use.
+            const QTransform own = kind == SVGNode::Symbol ? QTransform() : transformOf(copy);
+            copy = becomeGroup(m_doc, copy, own * viewport * place);
             markViewport(copy, clip);
         } else {
             setTransform(copy, transformOf(copy) * place);
@@ -1148,9 +1178,15 @@ private:
             clipInItsSpace(m_doc, copy, clipPath, transformOf(copy), viewport ? transformOf(use) : place, false);
         const std::wstring id = use->getAttributeId();
         use->delAttribute(L"id");
-        parent->deleteChild(use);
-        if (!id.empty())
+        if (!id.empty()) {
+            // A use of this use met later shows what this one showed, in
+            // its own context: the use is kept as the file gave it.
+            parent->removeChildOnly(use);
+            m_expanded.emplace(id, std::unique_ptr<CSVGElement>(use));
             copy->setAttribute(L"id", id, false);
+        } else {
+            parent->deleteChild(use);
+        }
         return copy;
     }
 
@@ -1200,25 +1236,28 @@ private:
     }
 
     // "context-fill" and "context-stroke" inside what a use shows are the
-    // use's own fill and stroke (SVG's defaults where it has none): the copy
-    // stands outside any use, where they would mean nothing. A use among
+    // use's own fill and stroke, given or inherited: the copy stands outside
+    // any use, where they would mean nothing. A use that gives no paint at
+    // all is a context without paint, and the context paint it would hand on
+    // is none (not SVG's initial black fill). A use among
     // definitions is drawn through the uses that show it, whose paint it
     // inherits: what it does not paint itself is left to them, and a
     // context paint of its own names theirs (the use that shows it gives
     // its fill or stroke on to what it shows).
     void resolveContextPaint(CSVGElement* use, CSVGElement* copy, bool definition)
     {
-        const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
+        // A use outside the definitions that names a context paint itself
+        // has no context element: that paint is none.
+        const auto paintOf = [this, use, definition](const wchar_t* name) {
             const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
             if (definition && (value.empty() || value == L"inherit"))
                 return std::wstring();
             if (definition && isContextPaint(value))
                 return trimmed(value);
-            return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
-                                                                                           : value;
+            return value.empty() || isContextPaint(value) ? std::wstring(L"none") : value;
         };
-        const std::wstring fill = paintOf(L"fill", L"#000000");
-        const std::wstring stroke = paintOf(L"stroke", L"none");
+        const std::wstring fill = paintOf(L"fill");
+        const std::wstring stroke = paintOf(L"stroke");
         const auto resolved = [&](const std::wstring& value) -> const std::wstring* {
             const std::wstring v = trimmed(value);
             const std::wstring* to = v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
@@ -1247,10 +1286,15 @@ private:
     }
 
     CSVGDocument* m_doc;
-    // The outermost viewport: what a nested viewport without a size fills.
+    // The outermost viewport (what a symbol shown without a size fills) and
+    // the one of the nested svg being resolved (what one inside it without
+    // a size fills).
     QSizeF m_rootSize;
+    QSizeF m_viewport;
     size_t m_copies = 0;
     bool m_limitReported = false;
+    // The uses already replaced by copies of what they show, by their ids.
+    std::unordered_map<std::wstring, std::unique_ptr<CSVGElement>> m_expanded;
 };
 
 // ---- Clipping -------------------------------------------------------------------------------
@@ -1265,6 +1309,11 @@ struct ClipText {
         QString characters;
         QFont font;
         QPointF origin;
+        // The font's pixels per user unit: a size of a fraction of a unit
+        // (a clip in the units of the object's box) is laid out larger and
+        // scaled back.
+        double scale = 1;
+        double advance() const { return QFontMetricsF(font).horizontalAdvance(characters) / scale; }
     };
     std::vector<Run> runs;
 
@@ -1278,8 +1327,11 @@ struct ClipText {
         return values.isEmpty() ? fallback : values.first().toDouble();
     }
 
-    static QFont fontOf(CSVGDocument* doc, CSVGElement* e)
+    static QFont fontOf(CSVGDocument* doc, CSVGElement* e, double& scale)
     {
+        // The characters of a run take the font of the element they stand in.
+        if (e->getNodeType() == SVGNode::TextContent && e->getParentNode())
+            e = e->getParentNode();
         QFont font;
         QString family =
             QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
@@ -1294,7 +1346,9 @@ struct ClipText {
         const double given = sizeText.toDouble(&ok);
         if (ok && given > 0)
             size = given;
-        font.setPixelSize(std::max(1, int(std::lround(size))));
+        constexpr double kLaidOutSize = 64;
+        scale = size < kLaidOutSize ? kLaidOutSize / size : 1;
+        font.setPixelSize(std::max(1, int(std::lround(size * scale))));
         const QString weight = QString::fromStdWString(inheritedValue(doc, e, L"font-weight"));
         font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
         const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
@@ -1322,6 +1376,12 @@ struct ClipText {
         auto* text = dynamic_cast<CSVGElementText*>(e);
         if (!text)
             return false;
+        // The characters as SVG's white-space rule leaves them, which the
+        // text keeps (the clip is cut before the texts are laid out): a line
+        // break and the indent after it are one blank, none at the start or
+        // the end.
+        if (!text->hasFileRuns())
+            text->collapseWhiteSpace();
         runs.clear();
         const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
         const double share = anchor == L"middle" ? 0.5 : anchor == L"end" ? 1.0 : 0.0;
@@ -1330,8 +1390,7 @@ struct ClipText {
         const auto anchorChunk = [this, share, &chunk]() {
             if (share > 0 && chunk < runs.size()) {
                 const Run& last = runs.back();
-                const double width = last.origin.x() + QFontMetricsF(last.font).horizontalAdvance(last.characters)
-                                     - runs[chunk].origin.x();
+                const double width = last.origin.x() + last.advance() - runs[chunk].origin.x();
                 for (size_t i = chunk; i < runs.size(); ++i)
                     runs[i].origin.rx() -= share * width;
             }
@@ -1356,8 +1415,9 @@ struct ClipText {
             const QString characters = charactersOf(child);
             if (characters.isEmpty())
                 continue;
-            Run run{characters, fontOf(doc, child), pen};
-            pen.rx() += QFontMetricsF(run.font).horizontalAdvance(characters);
+            Run run{characters, QFont(), pen};
+            run.font = fontOf(doc, child, run.scale);
+            pen.rx() += run.advance();
             runs.push_back(run);
         }
         anchorChunk();
@@ -1368,8 +1428,11 @@ struct ClipText {
     QPainterPath outline() const
     {
         QPainterPath path;
-        for (const Run& run : runs)
-            path.addText(run.origin, run.font, run.characters);
+        for (const Run& run : runs) {
+            QPainterPath glyphs;
+            glyphs.addText(run.origin * run.scale, run.font, run.characters);
+            path.addPath(QTransform::fromScale(1 / run.scale, 1 / run.scale).map(glyphs));
+        }
         return path;
     }
 
@@ -1380,8 +1443,8 @@ struct ClipText {
         QRectF all;
         for (const Run& run : runs) {
             const QFontMetricsF metrics(run.font);
-            all |= QRectF(run.origin.x(), run.origin.y() - metrics.ascent(), metrics.horizontalAdvance(run.characters),
-                          metrics.ascent() + metrics.descent());
+            all |= QRectF(run.origin.x(), run.origin.y() - metrics.ascent() / run.scale, run.advance(),
+                          (metrics.ascent() + metrics.descent()) / run.scale);
         }
         return all;
     }
@@ -1697,6 +1760,11 @@ private:
 
     void collect(CSVGElement* e, const QTransform& toTop, QPainterPath& all, bool top)
     {
+        // What is not displayed has no box (a group's box is that of what
+        // it shows).
+        static const std::wstring displayName(L"display");
+        if (!top && specifiedValue(m_doc, e, displayName) == L"none")
+            return;
         const QTransform t = top ? toTop : transformOf(e) * toTop;
         if (isBasicShape(e)) {
             auto* s = static_cast<CSVGElementShape*>(e);

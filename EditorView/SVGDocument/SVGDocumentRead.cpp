@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cwchar>
 #include <vector>
 
@@ -618,17 +619,22 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     return true;
 }
 
+QTransform CSVGDocument::moveToOrigin(const QRectF& box)
+{
+    constexpr double kAtOrigin = 0.001;
+    const auto side = [](double v) { return std::abs(v) < kAtOrigin ? 0.0 : -v; };
+    return QTransform::fromTranslate(side(box.x()), side(box.y()));
+}
+
 void CSVGDocument::moveReadToOrigin(CSVGElement* root)
 {
     QPointF moved;
     for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
         if (!child || !child->IsShape())
             continue;
-        const QRectF r = static_cast<CSVGElementShape*>(child)->getRect();
-        QTransform t;
-        t.translate(-r.x(), -r.y());
+        const QTransform t = moveToOrigin(static_cast<CSVGElementShape*>(child)->getRect());
         TranslateG(t, child, false);
-        moved = -r.topLeft();
+        moved = QPointF(t.dx(), t.dy());
     }
     // The import gathers two or more shapes into one group: a file's design
     // moves as a whole, and its paint with it (the writer's reading of a

@@ -1735,13 +1735,7 @@ public:
     }
 
     // The move to the origin.
-    QTransform moveToOrigin() const
-    {
-        const QRectF box = m_nodes.front().extent.rect();
-        QTransform move;
-        move.translate(-box.x(), -box.y());
-        return move;
-    }
+    QTransform moveToOrigin() const { return CSVGDocument::moveToOrigin(m_nodes.front().extent.rect()); }
 
     // The paint servers the design paints with that lie in its coordinates,
     // moved with it by `move` as the load moves them (movePaintServers);
@@ -1915,7 +1909,7 @@ private:
             CSVGElementShape::moveOutline(shown, move);
             CSVGMatrix m;
             m.setText(path.strokeTransform);
-            m_d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
+            m_d = CSVGElementPath::strokeFrameData(shown, global.SVGMatrixToQTransform(m));
             v[kD].set(m_d.c_str());
             v[kTransform].set(path.strokeTransform);
         } else {

@@ -18,6 +18,7 @@
 #include <cwchar>
 #include <map>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -219,6 +220,7 @@ QString paintMarkup(CSVGElementShape* shape)
     if (!doc)
         return QString();
     std::vector<CSVGElement*> servers;
+    std::unordered_set<CSVGElement*> met;
     std::wstring path = L"<path";
     for (const int index : {fillIndex, strokeIndex}) {
         const std::wstring& paint = shape->usedStyleValue(index);
@@ -228,19 +230,43 @@ QString paintMarkup(CSVGElementShape* shape)
         if (!isPaintServer(server))
             continue;
         path += (index == fillIndex ? L" fill=\"url(#" : L" stroke=\"url(#") + server->getAttributeId() + L")\"";
-        // The gradient whose stops it takes, the pattern whose tiles it
-        // takes, as far as the names lead.
-        for (CSVGElement* e = server;
-             isPaintServer(e) && std::find(servers.begin(), servers.end(), e) == servers.end();) {
-            servers.push_back(e);
-            std::wstring href = e->getAttribute(L"xlink:href");
-            if (href.empty())
-                href = e->getAttribute(L"href");
-            e = href.size() > 1 && href.front() == L'#' ? doc->getElementById(href.substr(1)) : nullptr;
-        }
+        if (met.insert(server).second)
+            servers.push_back(server);
     }
     if (servers.empty())
         return QString();
+    // What those take in turn, each once: the gradient whose stops a
+    // gradient takes, the pattern whose tiles a pattern takes, as far as the
+    // names lead, and the servers a tile's shapes paint with (a pattern
+    // inside a pattern).
+    const auto take = [doc, &servers, &met](const std::wstring& id) {
+        CSVGElement* e = id.empty() ? nullptr : doc->getElementById(id);
+        if (isPaintServer(e) && met.insert(e).second)
+            servers.push_back(e);
+    };
+    for (size_t i = 0; i < servers.size(); ++i) {
+        CSVGElement* server = servers[i];
+        std::wstring href = server->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = server->getAttribute(L"href");
+        if (href.size() > 1 && href.front() == L'#')
+            take(href.substr(1));
+        if (server->getNodeType() != SVGNode::Pattern)
+            continue;
+        std::vector<CSVGElement*> content;
+        server->GetAllElementFlat(content, false);
+        for (CSVGElement* e : content) {
+            if (!e)
+                continue;
+            for (const auto& entry : e->storedAttributes()) {
+                const std::wstring& value = entry.second;
+                for (size_t at = value.find(L"url(#"); at != std::wstring::npos; at = value.find(L"url(#", at + 5)) {
+                    const size_t end = value.find_first_of(L") '\"", at + 5);
+                    take(value.substr(at + 5, end == std::wstring::npos ? std::wstring::npos : end - at - 5));
+                }
+            }
+        }
+    }
     std::wstring out = L"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"><defs>";
     // Written whether or not the design's own writer would leave them out
     // (a gradient only another one names).

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -48,6 +48,15 @@ bool isPaintServerWritten(CSVGElement* e, CSVGDocument* doc)
 }
 
 CSVGElement* namedServer(CSVGDocument* doc, CSVGElement* server);
+
+// The first value of attribute `name` along a chain of servers.
+std::wstring chainValue(const std::vector<CSVGElement*>& chain, const wchar_t* name)
+{
+    for (CSVGElement* s : chain)
+        if (const std::wstring& value = s->getAttribute(name); !value.empty())
+            return value;
+    return std::wstring();
+}
 
 // The stop children of `server`.
 std::vector<CSVGElementStop*> stopsOf(CSVGElement* server)
@@ -113,18 +122,14 @@ void CSVGElementGradient::BuildFromStopElement()
     // stops of the first that has any follow its own.
     std::vector<CSVGElementStop*> stops = stopsOf(this);
     if (!m_reference.empty() && m_ownerDocument) {
+        const std::vector<CSVGElement*> chain = paintServerChain(m_ownerDocument, this);
         if (m_transform.empty())
-            m_transform = paintServerValue(m_ownerDocument, this, L"gradientTransform");
+            m_transform = chainValue(chain, L"gradientTransform");
         if (m_units.empty())
-            m_units = paintServerValue(m_ownerDocument, this, L"gradientUnits");
-        std::vector<CSVGElement*> seen{this};
+            m_units = chainValue(chain, L"gradientUnits");
         std::vector<CSVGElementStop*> named;
-        for (CSVGElement* ref = namedServer(m_ownerDocument, this);
-             named.empty() && ref && std::find(seen.begin(), seen.end(), ref) == seen.end();
-             ref = namedServer(m_ownerDocument, ref)) {
-            seen.push_back(ref);
-            named = stopsOf(ref);
-        }
+        for (size_t i = 1; i < chain.size() && named.empty(); ++i)
+            named = stopsOf(chain[i]);
         stops.insert(stops.end(), named.begin(), named.end());
     }
     m_count = static_cast<int>(stops.size()) + 2;
@@ -196,9 +201,10 @@ void takeNamedGeometry(Gradient* gradient, std::initializer_list<const wchar_t*>
     CSVGDocument* doc = gradient->getOwnerDocument();
     if (!doc || (gradient->getAttribute(L"xlink:href").empty() && gradient->getAttribute(L"href").empty()))
         return;
+    const std::vector<CSVGElement*> chain = paintServerChain(doc, gradient);
     for (const wchar_t* name : names)
         if (gradient->getAttribute(name).empty())
-            if (const std::wstring named = paintServerValue(doc, gradient, name); !named.empty())
+            if (const std::wstring named = chainValue(chain, name); !named.empty())
                 gradient->addorsetAttribute(name, named, false);
 }
 
@@ -519,16 +525,12 @@ CSVGElement* namedServer(CSVGDocument* doc, CSVGElement* server)
 
 // The pattern whose children make the tile: the first along the names
 // that has any.
-CSVGElement* patternWithContent(CSVGDocument* doc, CSVGElement* pattern)
+CSVGElement* patternWithContent(const std::vector<CSVGElement*>& chain)
 {
-    std::vector<CSVGElement*> seen;
-    for (CSVGElement* p = pattern; p && std::find(seen.begin(), seen.end(), p) == seen.end();) {
-        seen.push_back(p);
+    for (CSVGElement* p : chain)
         for (CSVGElement* child : p->childList())
             if (child && child->IsShape())
                 return p;
-        p = namedServer(doc, p);
-    }
     return nullptr;
 }
 
@@ -585,15 +587,21 @@ void paintContent(QPainter& painter, CSVGDocument* doc, CSVGElement* e, const QT
 
 }  // namespace
 
+std::vector<CSVGElement*> paintServerChain(CSVGDocument* doc, CSVGElement* server)
+{
+    std::vector<CSVGElement*> chain;
+    std::unordered_set<CSVGElement*> met;
+    for (CSVGElement* s = server; s && met.insert(s).second; s = namedServer(doc, s))
+        chain.push_back(s);
+    return chain;
+}
+
 std::wstring paintServerValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
 {
-    std::vector<CSVGElement*> seen;
-    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end(); s = namedServer(doc, s)) {
-        seen.push_back(s);
-        const std::wstring& value = s->getAttribute(name);
-        if (!value.empty())
+    std::unordered_set<CSVGElement*> met;
+    for (CSVGElement* s = server; s && met.insert(s).second; s = namedServer(doc, s))
+        if (const std::wstring& value = s->getAttribute(name); !value.empty())
             return value;
-    }
     return std::wstring();
 }
 
@@ -619,28 +627,60 @@ QBrush paintServerBrush(CSVGElement* server, const CSVGRectF& box, float opacity
     return QBrush();
 }
 
+namespace {
+
+// What the tiles of one shape's pattern may cost, patterns painted inside
+// tiles included: a file whose tiles are filled with patterns whose tiles
+// are filled again (thousands deep, or many to a tile) would fill the stack
+// and the memory. Deeper than kMaxPatternDepth tiles, or beyond
+// kMaxTilePixels pixels of tiles in all, a pattern gives no fill; each tile
+// counts at least kTileCost pixels.
+constexpr int kMaxPatternDepth = 16;
+constexpr double kMaxTilePixels = 32.0 * 1024 * 1024;
+constexpr double kTileCost = 4096;
+
+struct TileWork {
+    // The patterns whose tiles are being painted, each with the one whose
+    // content makes its tile; two entries a level.
+    std::vector<const CSVGElement*> painting;
+    double pixels = 0;
+};
+
+TileWork& tileWork()
+{
+    thread_local TileWork work;
+    return work;
+}
+
+}  // namespace
+
 QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
 {
-    // A tile shape filled with this pattern, directly or through other
-    // patterns, would paint the tile again without end: inside its own tile
-    // the pattern gives no fill.
-    thread_local std::set<const CSVGElementPattern*> painting;
-    if (!painting.insert(this).second)
+    CSVGDocument* doc = m_ownerDocument;
+    const std::vector<CSVGElement*> chain = paintServerChain(doc, this);
+    CSVGElement* source = patternWithContent(chain);
+    // A tile shape filled with a pattern being painted, or with one that
+    // takes the tile being painted by its name, would paint that tile inside
+    // itself: such a paint is dropped, as SVG renderers drop a paint that
+    // refers to itself.
+    TileWork& work = tileWork();
+    const auto painted = [&work](const CSVGElement* p) {
+        return p && std::find(work.painting.begin(), work.painting.end(), p) != work.painting.end();
+    };
+    if (painted(this) || painted(source))
         return QBrush();
-    struct Leave {
-        const CSVGElementPattern* pattern;
-        ~Leave() { painting.erase(pattern); }
-    } leave{this};
+    if (work.painting.size() >= 2 * static_cast<size_t>(kMaxPatternDepth))
+        return QBrush();
+    if (work.painting.empty())
+        work.pixels = 0;
 
     // The tile (x, y, width, height) in the units "patternUnits" names: the
     // object's box by default.
-    CSVGDocument* doc = m_ownerDocument;
     const QRectF object(static_cast<double>(box.x), static_cast<double>(box.y), static_cast<double>(box.width),
                         static_cast<double>(box.height));
-    QRectF tile(lengthOf(paintServerValue(doc, this, L"x"), 0), lengthOf(paintServerValue(doc, this, L"y"), 0),
-                lengthOf(paintServerValue(doc, this, L"width"), 0),
-                lengthOf(paintServerValue(doc, this, L"height"), 0));
-    if (paintServerValue(doc, this, L"patternUnits") != L"userSpaceOnUse")
+    QRectF tile(lengthOf(chainValue(chain, L"x"), 0), lengthOf(chainValue(chain, L"y"), 0),
+                lengthOf(chainValue(chain, L"width"), 0), lengthOf(chainValue(chain, L"height"), 0));
+    if (chainValue(chain, L"patternUnits") != L"userSpaceOnUse")
         tile = QRectF(object.x() + tile.x() * object.width(), object.y() + tile.y() * object.height(),
                       tile.width() * object.width(), tile.height() * object.height());
     if (!(tile.width() > 0) || !(tile.height() > 0) || !std::isfinite(tile.width()) || !std::isfinite(tile.height()))
@@ -649,10 +689,10 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     // tile, else in the units "patternContentUnits" names.
     QTransform content;
     QRectF viewBox;
-    if (svgunits::parseViewBox(paintServerValue(doc, this, L"viewBox"), viewBox))
+    if (svgunits::parseViewBox(chainValue(chain, L"viewBox"), viewBox))
         content = svgunits::viewBoxTransform(viewBox, QRectF(QPointF(), tile.size()),
-                                             paintServerValue(doc, this, L"preserveAspectRatio"));
-    else if (paintServerValue(doc, this, L"patternContentUnits") == L"objectBoundingBox")
+                                             chainValue(chain, L"preserveAspectRatio"));
+    else if (chainValue(chain, L"patternContentUnits") == L"objectBoundingBox")
         content = QTransform::fromScale(object.width(), object.height());
 
     // Raster pixels per unit: fine enough for a small tile, at most the
@@ -660,20 +700,38 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     constexpr double kPixelsPerUnit = 4;
     const double f =
         std::min(kPixelsPerUnit, rasterScale(std::max(tile.width(), tile.height()) * kPixelsPerUnit) * kPixelsPerUnit);
-    QImage picture(std::max(1, svgToInt(tile.width() * f)), std::max(1, svgToInt(tile.height() * f)),
-                   QImage::Format_ARGB32_Premultiplied);
+    const QSize side(std::max(1, svgToInt(tile.width() * f)), std::max(1, svgToInt(tile.height() * f)));
+    const double cost = std::max(kTileCost, double(side.width()) * side.height());
+    if (work.pixels + cost > kMaxTilePixels) {
+        qCDebug(lcDorvik) << "pattern tiles beyond" << kMaxTilePixels << "pixels for one shape give no fill";
+        return QBrush();
+    }
+    work.pixels += cost;
+    QImage picture(side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(0);
-    if (CSVGElement* source = patternWithContent(doc, this)) {
+    if (source) {
+        const size_t depth = work.painting.size();
+        work.painting.push_back(this);
+        work.painting.push_back(source);
+        struct Leave {
+            TileWork& work;
+            size_t depth;
+            ~Leave() { work.painting.resize(depth); }
+        } leave{work, depth};
+        // The content is placed in the units of the tile, the painter
+        // scaled to the picture: a pattern inside the tile sizes its own
+        // picture by those units, not by the pixels of this one.
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintContent(painter, doc, source, content * QTransform::fromScale(f, f));
+        painter.scale(f, f);
+        paintContent(painter, doc, source, content);
     }
     // The tile's corner at (x, y), then "patternTransform" into the user
     // space of the shape.
     QBrush brush;
     brush.setTextureImage(picture);
     brush.setTransform(QTransform::fromScale(1.0 / f, 1.0 / f) * QTransform::fromTranslate(tile.x(), tile.y())
-                       * global.transformOfText(paintServerValue(doc, this, L"patternTransform")));
+                       * global.transformOfText(chainValue(chain, L"patternTransform")));
     return brush;
 }
 

@@ -144,6 +144,10 @@ private:
 // each server once).
 std::wstring paintServerValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name);
 
+// The server and those it names in turn, each once: a name that leads back
+// to one of them ends the chain.
+std::vector<CSVGElement*> paintServerChain(CSVGDocument* doc, CSVGElement* server);
+
 // The brush of a paint server (a gradient or a pattern) for a shape whose
 // box is `box`; no brush for anything else (or null).
 QBrush paintServerBrush(CSVGElement* server, const CSVGRectF& box, float opacity);

@@ -1,12 +1,40 @@
-// An SVG document read from a buffer the way a file is loaded, written, and
-// the written text read and written again. A written text never holds a
+// An SVG document read from a buffer the way a file is loaded, drawn as the
+// canvas draws its shapes (their paint servers included), written, and the
+// written text read and written again. A written text never holds a
 // non-finite number the input did not spell out itself.
 
 #include "FuzzSupport.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <string>
+#include <vector>
+
+namespace {
+
+// Every shape of the document that draws itself (groups draw nothing of
+// their own), on a small picture.
+void draw(CSVGDocument& document)
+{
+    CSVGElement* root = document.GetRootSVGElement();
+    if (!root)
+        return;
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, false);
+    QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0);
+    QPainter painter(&picture);
+    CSVGMatrix identity;
+    for (CSVGElement* e : all)
+        if (e && e->IsShape() && !e->IsGroup())
+            static_cast<CSVGElementShape*>(e)->Draw(&painter, &identity);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         CSVGDocument document;
         document.LoadFromBuff(text.toStdWString(), QStringLiteral("fuzz"));
+        draw(document);
         const std::wstring written = document.Toxml();
         const QString out = QString::fromStdWString(written);
         if (!spelledOut)

@@ -154,9 +154,9 @@ QString materialColourOf(CSVGElementShape* shape)
     return shape->GetSingleBrush().color().name().mid(1);
 }
 
-QByteArray paintFixture()
+QByteArray paintFixture(const QString& name = QStringLiteral("upload-paint.svg"))
 {
-    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/svg/upload-paint.svg")));
+    QFile file(testsupport::sourcePath(QStringLiteral("tests/data/svg/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -259,29 +259,43 @@ private slots:
         QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
-    // The upload's three shapes (a gradient in user space, a pattern, a
-    // gradient in the units of the box) through the project: each draws
-    // as it did, its paint servers among the design's definitions under
-    // ids of its own; "materialColor" stays the colour of the brush.
+    // The uploads' shapes (a gradient in user space, a pattern, a gradient
+    // in the units of the box; a pattern whose tiles are painted with a
+    // pattern and a gradient) through the project: each draws as it did,
+    // its paint servers among the design's definitions under ids of its
+    // own; "materialColor" stays the colour of the brush.
     void paintedShapesDrawAsBeforeThroughAReopen_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("shapes");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("serverType");
-        QTest::newRow("gradient in user space") << 0 << int(SVGNode::LinearGradient);
-        QTest::newRow("pattern") << 1 << int(SVGNode::Pattern);
-        QTest::newRow("gradient in box units") << 2 << int(SVGNode::LinearGradient);
+        QTest::newRow("gradient in user space") << "upload-paint.svg" << 3 << 0 << int(SVGNode::LinearGradient);
+        QTest::newRow("pattern") << "upload-paint.svg" << 3 << 1 << int(SVGNode::Pattern);
+        QTest::newRow("gradient in box units") << "upload-paint.svg" << 3 << 2 << int(SVGNode::LinearGradient);
+        QTest::newRow("pattern beside one whose tiles paint with a pattern and a gradient")
+            << "upload-nested-pattern.svg" << 2 << 0 << int(SVGNode::Pattern);
+        QTest::newRow("pattern whose tiles paint with a pattern and a gradient")
+            << "upload-nested-pattern.svg" << 2 << 1 << int(SVGNode::Pattern);
+        // The paint of the shapes after it, read in when the project opens,
+        // holds ids the opening before made, which this one gave the
+        // pattern of this shape already.
+        QTest::newRow("pattern among gradients, nested patterns, context paint and a symbol")
+            << "upload-paint-sampler.svg" << 5 << 1 << int(SVGNode::Pattern);
     }
 
     void paintedShapesDrawAsBeforeThroughAReopen()
     {
+        QFETCH(QString, file);
+        QFETCH(int, shapes);
         QFETCH(int, index);
         QFETCH(int, serverType);
-        const QByteArray svg = paintFixture();
+        const QByteArray svg = paintFixture(file);
         QVERIFY(!svg.isEmpty());
         FirstGeneration first;
         QVERIFY(first.bringIn(QString::fromUtf8(svg).toStdWString()));
         const QList<CSVGElementShape*> before = drawnShapes(first.design);
-        QCOMPARE(before.size(), 3);
+        QCOMPARE(before.size(), shapes);
         const QRectF frame = before.at(index)->GetPainterPath().boundingRect().adjusted(-4, -4, 4, 4);
         const QImage was = drawing(before.at(index), frame);
         // Painted, not one colour.
@@ -292,12 +306,12 @@ private slots:
         QVERIFY(reopen(first.design, second, json));
         QList<QJsonObject> nodes;
         shapeNodes(QJsonDocument::fromJson(json).object().value("contents").toArray(), nodes);
-        QCOMPARE(nodes.size(), 3);
+        QCOMPARE(nodes.size(), shapes);
         QVERIFY(nodes.at(index).value("fillPaint").toString().contains(QLatin1String("<defs>")));
         QCOMPARE(nodes.at(index).value("materialColor").toString(), materialColourOf(before.at(index)));
 
         const QList<CSVGElementShape*> after = drawnShapes(second);
-        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.size(), shapes);
         CSVGElementShape* shape = after.at(index);
         QCOMPARE(shape->getAttribute(kProjectPaintAttribute), std::wstring());
         CSVGElement* server = second.getElementById(global.UrlStringGetId(shape->getAttribute(L"fill")));
@@ -316,7 +330,7 @@ private slots:
         CSVGDocument third;
         QVERIFY(reopen(second, third, json));
         const QList<CSVGElementShape*> again = drawnShapes(third);
-        QCOMPARE(again.size(), 3);
+        QCOMPARE(again.size(), shapes);
         const double offAgain = differing(was, drawing(again.at(index), frame));
         QVERIFY2(offAgain < 0.02, qPrintable(QStringLiteral("twice: %1 of the pixels differ").arg(offAgain)));
     }

@@ -344,6 +344,85 @@ private slots:
         QCOMPARE(a->getBrush(CSVGRectF(0, 0, 40, 40)).textureImage(), loopTile.textureImage());
     }
 
+    // A pattern that takes its tile from the pattern being painted, by
+    // naming it, paints that tile inside itself: its paint is dropped, as a
+    // paint naming itself is (the cell it fills stays empty).
+    void patternsNamingThePatternBeingPainted()
+    {
+        auto* first = make<CSVGElementPattern>(
+            *doc, L"pattern",
+            {{L"id", L"first"}, {L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"1"}, {L"height", L"1"}});
+        for (const auto& [x, fill] :
+             {std::pair<const wchar_t*, const wchar_t*>{L"0", L"#00FF00"}, {L"0.5", L"url(#second)"}}) {
+            auto* r = make<CSVGElementRect>(*doc, L"rect",
+                                            {{L"x", x},
+                                             {L"width", L"0.5"},
+                                             {L"height", L"1"},
+                                             {L"fill", fill},
+                                             {L"ctype", L"_ct_jc"},
+                                             {L"stroke", L"none"}});
+            first->addChild(r, false, false);
+        }
+        doc->GetRootSVGElement()->addChild(first, true, false);
+        doc->GetRootSVGElement()->addChild(
+            make<CSVGElementPattern>(*doc, L"pattern", {{L"id", L"second"}, {L"xlink:href", L"#first"}}), true, false);
+        const QBrush tile = first->getBrush(CSVGRectF(0, 0, 40, 40));
+        QCOMPARE(tileColour(tile, QPointF(10, 20)), QColor(0, 255, 0));
+        // Not a smaller copy of the tile: nothing at all.
+        for (const QPointF& at : {QPointF(25, 10), QPointF(25, 30), QPointF(35, 20)})
+            QCOMPARE(tileColour(tile, at).alpha(), 0);
+    }
+
+    // Patterns whose tiles are filled with the next pattern, thousands deep
+    // or many to a tile, are painted within a bound of depth and of tile
+    // pixels: a few levels show, and beyond the bound a tile gets no fill
+    // (before, the stack overflowed or the drawing never ended).
+    void patternsInsidePatternsAreBounded_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<int>("shapesPerTile");
+        QTest::addColumn<bool>("innermostShows");
+        QTest::newRow("ten deep") << 10 << 1 << true;
+        QTest::newRow("two thousand deep") << 2000 << 1 << false;
+        // The first shape of each tile leads to the innermost one; the
+        // tiles of the others are left when the pixels run out.
+        QTest::newRow("twelve deep, eight to a tile") << 12 << 8 << true;
+    }
+    void patternsInsidePatternsAreBounded()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, shapesPerTile);
+        QFETCH(bool, innermostShows);
+        CSVGElementPattern* outer = nullptr;
+        for (int level = 0; level < levels; ++level) {
+            const std::wstring id = L"p" + std::to_wstring(level);
+            auto* p = make<CSVGElementPattern>(*doc, L"pattern",
+                                               {{L"id", id.c_str()},
+                                                {L"patternContentUnits", L"objectBoundingBox"},
+                                                {L"width", L"1"},
+                                                {L"height", L"1"}});
+            const std::wstring fill = level + 1 < levels ? L"url(#p" + std::to_wstring(level + 1) + L")" : L"#00FF00";
+            for (int i = 0; i < shapesPerTile; ++i)
+                p->addChild(make<CSVGElementRect>(*doc, L"rect",
+                                                  {{L"width", L"1"},
+                                                   {L"height", L"1"},
+                                                   {L"fill", fill.c_str()},
+                                                   {L"ctype", L"_ct_jc"},
+                                                   {L"stroke", L"none"}}),
+                            false, false);
+            doc->GetRootSVGElement()->addChild(p, true, false);
+            if (!outer)
+                outer = p;
+        }
+        const QBrush tile = outer->getBrush(CSVGRectF(0, 0, 40, 40));
+        QVERIFY(nearSize(tileOf(tile), QSizeF(40, 40)));
+        const QColor middle = tileColour(tile, QPointF(20, 20));
+        if (innermostShows)
+            QCOMPARE(middle, QColor(0, 255, 0));
+        else
+            QCOMPARE(middle.alpha(), 0);
+    }
+
     void copiesKeepTheirSettings()
     {
         auto* g = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.25:#FF0000"},

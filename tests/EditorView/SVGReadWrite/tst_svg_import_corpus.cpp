@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include "SVGDocument/AreaManager.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
@@ -841,6 +842,8 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("texts on paths on a page in millimetres") << "text-on-path-mm.svg" << int(Area) << true;
         QTest::newRow("a textPath inside a textPath, kept blanks before a textPath")
             << "text-on-path-nested.svg" << int(Area) << true;
+        QTest::newRow("a text on a path turned by its group and scaled unevenly, the text turned otherwise")
+            << "text-on-path-transform-outside.svg" << int(Area) << true;
         // The reference renderer draws a decoration under the characters
         // of the element naming it only, not under those of its tspans.
         QTest::newRow("decorations through nested tspans, in the paint of the element naming them")
@@ -892,6 +895,22 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
+    QTest::newRow("patterns whose tile names the pattern being painted")
+        << "pattern-recursive-by-name.svg" << int(Area) << true;
+    QTest::newRow("patterns under a transform of their shape and their own")
+        << "pattern-transform-and-user-transform.svg" << int(Area) << true;
+    QTest::newRow("context paint of a use drawn itself and through a use of it")
+        << "context-paint-use-at-top.svg" << int(Outline) << true;
+    QTest::newRow("context paint of a use drawn itself and through a use of it, no colour given")
+        << "context-paint-use-at-top-without-colour.svg" << int(Outline) << true;
+    QTest::newRow("clip texts of two runs: sizes inherited and own, written over lines")
+        << "clip-text-run-after-run.svg" << int(Area) << true;
+    QTest::newRow("relative font size of the page") << "font-size-root-relative.svg" << int(Area) << true;
+    QTest::newRow("nested svg without a size fills the viewport it stands in")
+        << "nested-svg-fills-parent-viewport.svg" << int(Area) << true;
+    QTest::newRow("a group's box in the units of a clip, a part not displayed")
+        << "clip-bbox-display-none.svg" << int(Area) << true;
+    QTest::newRow("a symbol's own transform") << "symbol-own-transform.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
@@ -1000,6 +1019,61 @@ private slots:
         QCOMPARE(textCharacters(again), textCharacters(saved));
     }
 
+    // A design the load moves to the origin (something of it lies above or
+    // left of the page) is saved as a fixed point all the same: the second
+    // save writes the first again, and so does the third. Numbers the file
+    // holds rounded (a matrix to four decimals, an outline in the
+    // coordinates of its stroke's transform to three) place the reopened
+    // design a hair off where it was, which a move to the origin, or the
+    // next save's rounding, turned into other last digits on every save.
+    void movedDesignsSaveAsAFixedPoint_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("a text on a path turned by its group and scaled unevenly, the text turned otherwise")
+            << "<g transform=\"rotate(30 100 100) translate(7.3 -3.1)\"><path id=\"curve\" d=\"M 20 60 C 60 0 120 0 "
+               "160 60\" fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><text "
+               "font-family=\"DejaVu Sans\" font-size=\"16\" transform=\"rotate(-11 60 60)\"><textPath "
+               "xlink:href=\"#curve\">Text on a turned path</textPath></text>";
+        QTest::newRow("the same, turned less")
+            << "<g transform=\"rotate(17.3 90 80)\"><path id=\"curve\" d=\"M 20 60 C 60 0 120 0 160 60\" "
+               "fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><text font-family=\"DejaVu Sans\" "
+               "font-size=\"16\" transform=\"rotate(-11 60 60)\"><textPath xlink:href=\"#curve\">Text on a turned "
+               "path</textPath></text>";
+        QTest::newRow("a path scaled unevenly in a turned group, a square left of the page")
+            << "<g transform=\"rotate(30 100 100) translate(7.3 -3.1)\"><path d=\"M 20 60 C 60 0 120 0 160 60\" "
+               "fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><rect x=\"-4.7\" y=\"0\" "
+               "width=\"10\" height=\"10\"/>";
+    }
+    void movedDesignsSaveAsAFixedPoint()
+    {
+        QFETCH(QString, content);
+        const QByteArray page = (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+                                                "height=\"200\"><rect x=\"0\" y=\"0\" width=\"200\" height=\"200\" "
+                                                "fill=\"none\" stroke=\"black\"/>")
+                                 + content + QStringLiteral("</svg>"))
+                                    .toUtf8();
+        CSVGDocument first;
+        load(first, page);
+        std::wstring saved = first.ToFileXml();
+        const QVector<QRectF> boxes = leafBoxes(first);
+        for (int generation = 2; generation <= 3; ++generation) {
+            CSVGDocument next;
+            next.LoadFromBuff(saved, QString());
+            const std::wstring again = next.ToFileXml();
+            const QStringList a = canonical(saved), b = canonical(again);
+            if (a != b)
+                qInfo().noquote() << "save" << generation - 1 << QString::fromStdWString(saved) << "\nsave"
+                                  << generation << QString::fromStdWString(again);
+            QCOMPARE(b, a);
+            const QVector<QRectF> reopened = leafBoxes(next);
+            QCOMPARE(reopened.size(), boxes.size());
+            for (int i = 0; i < boxes.size(); ++i)
+                QVERIFY(nearRect(reopened[i], boxes[i], 0.01));
+            saved = again;
+        }
+    }
+
     // A page sized in physical units is drawn at its size, in points; a
     // save writes it so, and a load of the saved file neither scales it
     // again nor moves it, nor does a second save change the text. Pages
@@ -1095,6 +1169,44 @@ private slots:
         QCOMPARE(lines, canonical(saved));
         QVERIFY2(lines.contains(QStringLiteral("\"My drawing\"")), qPrintable(lines.join('\n')));
         QVERIFY2(lines.contains(QStringLiteral("\"Two words\"")), qPrintable(lines.join('\n')));
+    }
+
+    // A font size relative to the page's own is taken of 12 px there, as
+    // SVG renderers take it: the text is drawn as at the absolute size.
+    void relativeSizesOfThePage_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("absolute");
+        QTest::newRow("em") << "3em"
+                            << "36";
+        QTest::newRow("percent") << "300%"
+                                 << "36";
+        QTest::newRow("ex") << "3ex"
+                            << "18";
+    }
+    void relativeSizesOfThePage()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, absolute);
+        const auto page = [](const QString& size) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
+                       "font-family=\"DejaVu Sans\" font-size=\"%1\"><text x=\"10\" y=\"60\">Em</text>"
+                       "</svg>")
+                .arg(size)
+                .toUtf8();
+        };
+        CSVGDocument read, expected;
+        load(read, page(relative));
+        load(expected, page(absolute));
+        const QVector<QRectF> boxes = leafBoxes(read), wanted = leafBoxes(expected);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(wanted.size(), 1);
+        QVERIFY2(nearRect(boxes[0], wanted[0], 0.05), qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                                                     .arg(boxes[0].width())
+                                                                     .arg(boxes[0].height())
+                                                                     .arg(wanted[0].width())
+                                                                     .arg(wanted[0].height())));
     }
 
     void textFeaturesReachAFixedPoint_data()
@@ -1802,6 +1914,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reference");
         QTest::newRow("fill and stroke opacity, own, in style, inherited") << "opacity.svg" << QString();
+        QTest::newRow("context paint of a use drawn itself and through a use of it")
+            << "context-paint-use-at-top.svg" << QString();
+        // rsvg (2.54) fills a context paint black, or strokes it black,
+        // where there is no context element or the context gives no paint;
+        // SVG 2 paints nothing there (see contextPaintWithoutPaintDrawsNothing).
+        // These files are judged against the same drawing with those paints
+        // spelled "none" (tests/data/svg/reference).
+        QTest::newRow("context paint of a use through a use of it that gives no colour")
+            << "context-paint-use-at-top-without-colour.svg"
+            << "reference/context-paint-use-at-top-without-colour.svg";
+        QTest::newRow("a group's box in the units of a clip, a part not displayed")
+            << "clip-bbox-display-none.svg" << QString();
         QTest::newRow("strokes under scales, skews, uneven scales, a group") << "stroke-transform.svg" << QString();
         QTest::newRow("uses not displayed, of a target displayed") << "use-display-none.svg" << QString();
         QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << QString();
@@ -1824,9 +1948,11 @@ private slots:
         QTest::newRow("ids given twice: the first element") << "use-same-id.svg" << QString();
         QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
         QTest::newRow("context paint through a use of a use, and without a use")
-            << "context-paint-nested-use.svg" << QString();
+            << "context-paint-nested-use.svg"
+            << "reference/context-paint-nested-use.svg";
         QTest::newRow("context paint handed on by a use of a use, swapped, without a paint")
-            << "context-paint-use-chain.svg" << QString();
+            << "context-paint-use-chain.svg"
+            << "reference/context-paint-use-chain.svg";
         QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
         QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
             << "clip-bbox-units-turned.svg" << QString();
@@ -1851,7 +1977,11 @@ private slots:
         load(doc, svg);
         const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
         QString error;
-        const QImage original = painted(reference.isEmpty() ? standardPathData(svg) : reference.toUtf8(), error);
+        const QByteArray judged = reference.isEmpty()                                 ? standardPathData(svg)
+                                  : reference.startsWith(QLatin1String("reference/")) ? corpus(reference)
+                                                                                      : reference.toUtf8();
+        QVERIFY2(!judged.isEmpty(), qPrintable(reference));
+        const QImage original = painted(judged, error);
         const QImage written = painted(saved, error);
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QString message;
@@ -1937,6 +2067,8 @@ private slots:
         QTest::newRow("pattern tiles in their colours, under transforms, fitted by a viewBox")
             << "pattern-transformed.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)} << QList<QColor>{}
             << false;
+        QTest::newRow("a pattern's tile naming the pattern being painted: the paint is dropped")
+            << "pattern-recursive-by-name.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << false;
         QTest::newRow("elements of another namespace draw nothing")
             << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
             << QList<QColor>{QColor(Qt::red)} << true;
@@ -1974,6 +2106,83 @@ private slots:
             QCOMPARE(int(std::count(reference.begin(), reference.end(), true)), 0);
             QVERIFY2(std::count(drawn.begin(), drawn.end(), true) == 0, qPrintable(colour.name()));
         }
+    }
+
+    // "context-fill" and "context-stroke" with no context element (a use
+    // drawn itself, a shape outside any use) or whose context gives no
+    // paint of its own (a use with no fill or stroke, given or inherited)
+    // are no paint: the shape draws nothing, on the canvas, in the saved
+    // file, and in that file saved again. Its outline stays a cut line.
+    void contextPaintWithoutPaintDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        // In user units, strokes included (of the triangles, the top edge
+        // and the middle).
+        QTest::addColumn<QList<QRectF>>("empty");
+        QTest::newRow("a use naming context paint, drawn itself and through a use without paint")
+            << "context-paint-use-at-top-without-colour.svg"
+            << QList<QRectF>{QRectF(16, 16, 68, 68), QRectF(106, 106, 68, 68)};
+        QTest::newRow("a use without paint of a use handing context paint on")
+            << "context-paint-use-chain.svg" << QList<QRectF>{QRectF(18, 88, 74, 44)};
+        QTest::newRow("a use without paint, a shape outside any use")
+            << "context-paint-nested-use.svg" << QList<QRectF>{QRectF(130, 118, 40, 34), QRectF(130, 18, 40, 34)};
+    }
+    void contextPaintWithoutPaintDrawsNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QRectF>, empty);
+        const QByteArray svg = corpus(file);
+        QVERIFY2(!svg.isEmpty(), qPrintable(file));
+        CSVGDocument first;
+        load(first, svg);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const QByteArray savedAgain = QString::fromStdWString(second.ToFileXml()).toUtf8();
+        QString error;
+        const QImage written = painted(QString::fromStdWString(saved).toUtf8(), error);
+        const QImage rewritten = painted(savedAgain, error);
+        QVERIFY2(!written.isNull() && !rewritten.isNull(), qPrintable(error));
+        const QImage canvas = canvasOf(first, QPointF());
+        // The canvas draws its thin cut line on the outline of every shape:
+        // it is looked at inside the outline.
+        struct Drawing {
+            QString what;
+            QImage image;
+            double inset;
+        };
+        const Drawing drawings[] = {{QStringLiteral("canvas"), canvas, 6},
+                                    {QStringLiteral("saved file"), written, 0},
+                                    {QStringLiteral("saved again"), rewritten, 0}};
+        for (const auto& [what, image, inset] : drawings) {
+            for (const QRectF& whole : empty) {
+                const QRectF area = whole.adjusted(inset, inset, -inset, -inset);
+                const QRect pixels = QTransform::fromScale(kZoom, kZoom).mapRect(area).toRect();
+                int painted = 0;
+                QPoint at;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    for (int x = pixels.left(); x <= pixels.right(); ++x)
+                        if (image.pixel(x, y) != qRgb(255, 255, 255) && !painted++)
+                            at = QPoint(x, y);
+                if (painted)
+                    image.save(QDir::temp().filePath(QStringLiteral("dorvik-context-%1-%2.png")
+                                                         .arg(QFileInfo(file).baseName(), what)
+                                                         .replace(' ', '-')));
+                QVERIFY2(painted == 0, qPrintable(QStringLiteral("%1: %2 pixels painted in %3,%4 %5x%6 (first at "
+                                                                 "%7,%8, %9)")
+                                                      .arg(what)
+                                                      .arg(painted)
+                                                      .arg(area.x())
+                                                      .arg(area.y())
+                                                      .arg(area.width())
+                                                      .arg(area.height())
+                                                      .arg(at.x())
+                                                      .arg(at.y())
+                                                      .arg(QColor(image.pixel(at)).name())));
+            }
+        }
+        // The shapes are still there to be cut.
+        QCOMPARE(leafBoxes(second).size(), leafBoxes(first).size());
     }
 
     // Files with what the reference renderer leaves out, judged against the
@@ -2307,6 +2516,8 @@ private slots:
             << "text-on-path-mm.svg";
         QTest::newRow("blanks around a textPath inside a textPath, kept blanks before one")
             << "text-on-path-nested.svg";
+        QTest::newRow("a path turned by its group and scaled unevenly, its text turned otherwise")
+            << "text-on-path-transform-outside.svg";
     }
     void reopenedThreeTimes()
     {
@@ -2501,6 +2712,15 @@ private slots:
             servers.insert(id);
         }
         QCOMPARE(int(servers.size()), 6);
+        // The canvas draws what its grid files: none of the shapes a
+        // pattern's tile is made of, which are drawn only into the tile.
+        for (AreaManager* cell : doc.areaList())
+            for (const auto& entry : cell->m_shapes)
+                for (CSVGElement* up = entry.second ? entry.second->getParentNode() : nullptr; up;
+                     up = up->getParentNode())
+                    QVERIFY2(up->getNodeType() != SVGNode::Defs && up->getNodeType() != SVGNode::Pattern,
+                             qPrintable(QString::fromStdWString(entry.second->getTagName())
+                                        + QStringLiteral(" of the definitions filed to be drawn on the canvas")));
 
         // The file's content where each upload placed it, drawn by the
         // reference renderer in the design's coordinates (from the corner
