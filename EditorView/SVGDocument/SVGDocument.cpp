@@ -203,9 +203,17 @@ void CSVGDocument::letGo(CSVGDocument* document)
 void CSVGDocument::createSVGParse()
 {
     m_link = std::make_shared<DocumentLink>(this);
+    auto* thread = new QThread(this);
+    // Should the document be there when the program ends, the end lets the
+    // thread go and gives it its one bound. From the end on no worker is
+    // made: the document's requests end unanswered, as without a worker.
+    if (!Jxen::endWithProgram(thread, lcDorvik, "document: the parse worker")) {
+        delete thread;
+        return;
+    }
+    m_parseThread = thread;
     m_svgParse = new CSVGParse(nullptr);
     m_svgParse->setCSVGDocument(m_link);
-    m_parseThread = new QThread(this);
     m_svgParse->moveToThread(m_parseThread);
     connectSVGParse();
     connect(m_parseThread, &QThread::finished, m_svgParse, &QObject::deleteLater);

@@ -47,9 +47,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 #include <QVector>
 
@@ -1739,8 +1741,9 @@ private:
     std::function<OFFSET_INFO()> m_offsetSettings;
     QHash<QString, std::wstring> m_offsetSourceIds;
     float m_lastOffsetDistance = 0.0f;
-    CSVGParse* m_svgParse = nullptr;
-    QThread* m_parseThread = nullptr;
+    // Both go with the thread, also when the program's end lets it go.
+    QPointer<CSVGParse> m_svgParse;
+    QPointer<QThread> m_parseThread;
     // Shared with the worker, its only way here (see DocumentLink).
     std::shared_ptr<DocumentLink> m_link;
     int m_pendingRequests = 0;

@@ -8,6 +8,7 @@
 #include "SVGDocumentEditCommon.h"
 
 #include "AppConstants.h"
+#include "JsonNumber.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 #include "SVGUnits.h"
@@ -246,8 +247,9 @@ public:
             return QSize();
         const std::wstring w = m_root->getAttribute(L"width");
         const std::wstring h = m_root->getAttribute(L"height");
-        const int width = static_cast<int>(global.atof_3(w));
-        const int height = static_cast<int>(global.atof_3(h));
+        // A size beyond the range of int reads as 0 (no size).
+        const int width = Jxen::truncatedInt(global.atof_3(w)).value_or(0);
+        const int height = Jxen::truncatedInt(global.atof_3(h)).value_or(0);
         const bool percent = w.find(L'%') != std::wstring::npos || h.find(L'%') != std::wstring::npos;
         const bool physical = svgunits::isPhysicalLength(w) || svgunits::isPhysicalLength(h);
         if (!percent && !physical && width >= 2 && height >= 2)
@@ -256,7 +258,8 @@ public:
                                         .split(QRegularExpression(QStringLiteral("[ ;,]+")), Qt::SkipEmptyParts);
         if (numbers.size() < 4)
             return QSize(width, height);
-        return QSize(static_cast<int>(numbers.at(2).toDouble()), static_cast<int>(numbers.at(3).toDouble()));
+        return QSize(Jxen::truncatedInt(numbers.at(2).toDouble()).value_or(0),
+                     Jxen::truncatedInt(numbers.at(3).toDouble()).value_or(0));
     }
 
     // Elements draw in document units under the painter's transform.

@@ -1,5 +1,7 @@
 #include "Z5Api.h"
 
+#include "JsonNumber.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
@@ -9,22 +11,7 @@ namespace Z5Api {
 
 qint64 idNumber(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Double: {
-        const double rounded = std::floor(value.toDouble() + 0.5);
-        // Beyond the 64-bit range (or not a number): no id.
-        if (!std::isfinite(rounded) || rounded < -9.2e18 || rounded > 9.2e18)
-            return 0;
-        return qint64(rounded);
-    }
-    case QJsonValue::String: {
-        bool ok = false;
-        const qint64 number = value.toString().toLongLong(&ok, 10);
-        return ok ? number : 0;
-    }
-    case QJsonValue::Bool: return value.toBool() ? 1 : 0;
-    default: return 0;
-    }
+    return Jxen::jsonInt64(value);
 }
 
 QString idText(const QJsonValue& value)

@@ -46,8 +46,8 @@ inline QString percentEncoded(const QString& text)
 }
 
 // "id text": the value read as a 64-bit integer (a number rounded to the
-// nearest, a half up; a decimal integer string; true as 1; anything else 0)
-// written in decimal.
+// nearest, a half up; a decimal integer string; true as 1; anything else,
+// a number beyond 64 bits included, 0: Jxen::jsonInt64) written in decimal.
 qint64 idNumber(const QJsonValue& value);
 QString idText(const QJsonValue& value);
 // "text": a JSON string unchanged, anything else empty.

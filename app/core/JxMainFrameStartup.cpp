@@ -12,6 +12,7 @@
 #include "JxAccountManager.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "JsonNumber.h"
 #include "ServerTimeReply.h"
 #include "DorvikLog.h"
 
@@ -54,7 +55,7 @@ JxHttp* newClient(JxMainFrame* frame, bool appServer, const char* errorPrefix, H
 // number (within 64 bits), anything else 0.
 qint64 wholeNumber(const QJsonValue& value)
 {
-    return value.isDouble() ? Jxen::JxHelper::wholeNumber(value.toDouble()).value_or(0) : 0;
+    return value.isDouble() ? Jxen::wholeInt64(value.toDouble()).value_or(0) : 0;
 }
 
 QByteArray cipherKey()
@@ -215,9 +216,7 @@ void JxMainFrame::parseUserInfo(const QByteArray& body)
             return;
         const QString account = data.toObject().value(QStringLiteral("account")).toString();
         // A number beyond 64 bits counts as a missing one.
-        const QJsonValue id = data.toObject().value(QStringLiteral("userId"));
-        const qint64 userId = id.isDouble() ? Jxen::JxHelper::wholeNumber(std::round(id.toDouble())).value_or(0)
-                                            : id.toVariant().toLongLong();
+        const qint64 userId = Jxen::jsonInt64(data.toObject().value(QStringLiteral("userId")));
         qCInfo(lcDorvik) << "login by visitor success:" << account.right(6) << ", userId:" << userId;
         Jxen::JxHelper::setVisitorUserId(userId);
         return;

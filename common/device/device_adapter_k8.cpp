@@ -18,7 +18,7 @@ const char* const kScanKeys[] = {
 }  // namespace
 
 DeviceAdapterK8::DeviceAdapterK8(JxDeviceManagerBase* manager, QObject* parent)
-    : DeviceAdapterText(Family::K8, manager, parent)
+    : DeviceAdapterText(Family::K8, manager, parent), m_langThreads(lcDorvik, "language pack: the transfer worker")
 {}
 
 DeviceAdapterK8::~DeviceAdapterK8() = default;

@@ -15,6 +15,7 @@
 
 #include "device_adapter_text.h"
 
+#include "WorkerThreadEnd.h"
 #include "langupgradeworker.h"
 
 #include <QPointer>
@@ -50,7 +51,12 @@ public:
     static constexpr int kDefaultLangStopGraceMs = 10000;
     void setLangStopGrace(int ms) { m_langStopGraceMs = ms > 0 ? ms : kDefaultLangStopGraceMs; }
     int langStopGrace() const { return m_langStopGraceMs; }
+    // The latest transfer's thread. Each transfer's thread ends with it;
+    // this going lets those still there go, and the program's end gives them
+    // its one bound. From the end on no transfer starts: upgradeLang answers
+    // sig_upgradeLangStatu(false).
     QThread* langThread() const { return m_langThread.data(); }
+    QList<QThread*> langThreads() const { return m_langThreads.threads(); }
 
     // The numbers of a scan result reply, as texts, in reply order.
     QStringList getDestinationPoints(const QString& text) const;
@@ -94,6 +100,7 @@ private:
 
     bool m_paused = false;
     bool m_langTransferActive = false;
+    Jxen::WorkerThreads m_langThreads;
     QPointer<QThread> m_langThread;
     QPointer<LangUpgradeWorker> m_langWorker;
     int m_langGeneration = 0;

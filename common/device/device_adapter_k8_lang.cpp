@@ -21,11 +21,21 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
         return;
     }
     connectLangHooks();
-    m_langTransferActive = true;
     if (m_langWorker)
         QMetaObject::invokeMethod(m_langWorker.data(), "stop", Qt::QueuedConnection);
 
     auto* thread = new QThread;
+    if (!m_langThreads.add(thread)) {
+        // The program's end has begun: nothing is sent, and the transfer ends
+        // as a failed one, told after this returns as every verdict is.
+        delete thread;
+        m_langTransferActive = false;
+        qCWarning(lcDorvik) << "language pack transfer not started: the program is ending";
+        QMetaObject::invokeMethod(
+            this, [this] { emit sig_upgradeLangStatu(false); }, Qt::QueuedConnection);
+        return;
+    }
+    m_langTransferActive = true;
     m_langThread = thread;
     auto* worker = new LangUpgradeWorker(path);
     m_langWorker = worker;
@@ -69,9 +79,11 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
         },
         Qt::QueuedConnection);
     // A transfer that ends without the machine's verdict must not leave the
-    // parser turning every acknowledgement into a chunk request.
+    // parser turning every acknowledgement into a chunk request: neither one
+    // whose worker finished nor one whose thread was let go (the program's
+    // end) before.
     connect(
-        worker, &LangUpgradeWorker::finished, this,
+        thread, &QThread::finished, this,
         [this, generation] {
             if (generation == m_langGeneration)
                 m_langTransferActive = false;

@@ -3,6 +3,7 @@
 #include "ColorPopupFrame.h"
 #include "ColorSetWidget.h"
 #include "CutPushButton.h"
+#include "JsonNumber.h"
 #include "JxFlowLayout.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 ColorWorkbench::ColorWorkbench(QWidget* parent) : QWidget(parent)
 {
@@ -168,7 +171,9 @@ QColor ColorWorkbench::colorFromStr(const QString& text)
     if (text.contains(QLatin1String("rgba")) && parts.size() == 4) {
         const int r = part(0), g = part(1), b = part(2);
         const double a = parts.at(3).toDouble();
-        const int alpha = a > 1 ? static_cast<int>(a) : qRound(a * 255);
+        // An alpha as a byte or as a share of one (rounded to a byte); one
+        // beyond the range of int is no colour either.
+        const int alpha = Jxen::truncatedInt(a > 1 ? a : std::floor(a * 255 + 0.5)).value_or(-1);
         if (!inByte(r) || !inByte(g) || !inByte(b) || !inByte(alpha))
             return QColor();
         return QColor(r, g, b, alpha);

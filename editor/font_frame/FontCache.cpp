@@ -3,6 +3,7 @@
 #include "AesBase64.h"
 #include "AppConstants.h"
 #include "FileUtil.h"
+#include "JsonNumber.h"
 #include "DorvikLog.h"
 
 #include <QDateTime>
@@ -27,8 +28,9 @@ QString textOf(const QJsonObject& object, const char* key)
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toVariant().toLongLong());
+    // A number beyond 64 bits counts as a missing one.
+    if (const std::optional<qint64> number = Jxen::jsonNumberInt64(value))
+        return QString::number(*number);
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -109,6 +110,20 @@ bool sqliteKeepsText(const QString& text)
             return false;
     }
     return true;
+}
+
+bool standsFor(qint64 read, const QJsonValue& source)
+{
+    switch (source.type()) {
+    case QJsonValue::Double: return std::fabs(double(read) - source.toDouble()) <= 1.0;
+    case QJsonValue::String: {
+        bool ok = false;
+        const qint64 number = source.toString().toLongLong(&ok, 10);
+        return ok && number == read;
+    }
+    case QJsonValue::Bool: return read == (source.toBool() ? 1 : 0);
+    default: return false;
+    }
 }
 
 QByteArray InputReader::bytes(size_t max)

@@ -4,6 +4,7 @@
 // reader that cuts one fuzz input into several values.
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QMetaEnum>
 #include <QString>
 
@@ -51,6 +52,14 @@ bool holdsNonFiniteNumber(const QString& text);
 // leading U+FEFF, which it takes for the byte-order mark of the UTF-16 text
 // it is handed.
 bool sqliteKeepsText(const QString& text);
+
+// Whether an integer a reader took from a JSON value stands for it: a
+// number read as itself (one with a fraction as a neighbouring whole
+// number), a text of decimal digits as its number, true as 1, false as 0. A
+// number cast or read through QVariant beyond the 64-bit range stands for
+// none of them; the reader's default for such a value is the caller's to
+// allow.
+bool standsFor(qint64 read, const QJsonValue& source);
 
 // Whether a value held in a Q_ENUM is one that the enumeration names (the
 // check reads it, so a sanitized replay also sees a value out of its range).

@@ -5,13 +5,48 @@
 //
 // Catalogue groups are never empty, come in their rank order and hold their
 // styles by "sort"; an accepted generation has a task and as many picture
-// addresses as ids.
+// addresses as ids. Every number read (a group's type, a style's id and
+// sort, a task) stands for a value the reply gave it, or is 0 (missing, or a
+// number beyond 64 bits).
 
 #include "FuzzSupport.h"
 
 #include "AIChatReplies.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
 namespace {
+
+// The values the reply gives a member of the objects in its "data" array
+// (group: true) or of their "styleList" arrays (group: false).
+QList<QJsonValue> given(const QByteArray& body, const QString& key, bool group)
+{
+    QList<QJsonValue> values;
+    for (const QJsonValue& groupValue :
+         QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toArray()) {
+        const QJsonObject groupObject = groupValue.toObject();
+        if (group) {
+            values << groupObject.value(key);
+            continue;
+        }
+        for (const QJsonValue& style : groupObject.value(QStringLiteral("styleList")).toArray())
+            values << style.toObject().value(key);
+    }
+    return values;
+}
+
+// A number read is 0 or stands for one of the values given.
+void readAsGiven(qint64 read, const QList<QJsonValue>& values, const char* what)
+{
+    const bool given = read == 0 || std::any_of(values.begin(), values.end(), [read](const QJsonValue& value) {
+                           return fuzz::standsFor(read, value);
+                       });
+    fuzz::check(given, what, QString::number(read));
+}
 
 int rank(qint64 type)
 {
@@ -23,6 +58,9 @@ void styleGroups(const QByteArray& body)
     QList<AIChatStyleGroup> groups;
     if (!aichatreplies::readStyleGroups(body, &groups))
         return;
+    const QList<QJsonValue> types = given(body, QStringLiteral("type"), true);
+    const QList<QJsonValue> ids = given(body, QStringLiteral("id"), false);
+    const QList<QJsonValue> sorts = given(body, QStringLiteral("sort"), false);
     for (int i = 0; i < groups.size(); ++i) {
         const AIChatStyleGroup& group = groups.at(i);
         fuzz::check(!group.styleList.isEmpty(), "an empty style group");
@@ -30,8 +68,12 @@ void styleGroups(const QByteArray& body)
             fuzz::check(rank(groups.at(i - 1).type) <= rank(group.type), "style groups out of their order");
         for (int j = 1; j < group.styleList.size(); ++j)
             fuzz::check(group.styleList.at(j - 1).sort <= group.styleList.at(j).sort, "styles out of their order");
-        for (const AIChatStyleItem& item : group.styleList)
+        readAsGiven(group.type, types, "a group's type read as no value given");
+        for (const AIChatStyleItem& item : group.styleList) {
             fuzz::check(item.type == group.type, "a style of another group's type");
+            readAsGiven(item.id, ids, "a style's id read as no value given");
+            readAsGiven(item.sort, sorts, "a style's order read as no value given");
+        }
     }
 }
 
@@ -39,6 +81,9 @@ void generation(const QByteArray& body)
 {
     const aichatreplies::GenerateReply reply = aichatreplies::readGenerateReply(body);
     fuzz::check(reply.urls.size() == reply.ids.size(), "picture addresses and ids differ in number");
+    const QJsonValue task =
+        QJsonDocument::fromJson(body).object().value(QStringLiteral("data")).toObject().value(QStringLiteral("taskId"));
+    readAsGiven(reply.taskId, {task}, "a task read as no value given");
     if (reply.outcome == aichatreplies::GenerateReply::Accepted)
         fuzz::check(reply.taskId >= 1 && !reply.urls.isEmpty(), "a generation accepted without task or picture");
 }

@@ -6,7 +6,9 @@
 // reply, 3 a cache index of one font folder, 4 a stored font file.
 //
 // A cache check never hands out a path outside the cache root; a stored
-// file enciphered and deciphered comes back whole.
+// file enciphered and deciphered comes back whole; a record's id, name and
+// update time given as numbers read as those numbers, or as missing (a
+// number beyond 64 bits).
 
 #include "FuzzSupport.h"
 
@@ -15,8 +17,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QPair>
 
 namespace {
+
+void record(const QJsonObject& data)
+{
+    const fontcache::FontRecord read = fontcache::FontRecord::fromJson(data);
+    const QPair<const char*, QString> fields[] = {
+        {"id", read.id}, {"name", read.name}, {"updateTime", read.updateTime}};
+    for (const auto& field : fields) {
+        const QJsonValue source = data.value(QLatin1String(field.first));
+        if (!source.isDouble() || field.second.isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 number = field.second.toLongLong(&ok);
+        fuzz::check(ok && fuzz::standsFor(number, source), "a record's number read as another", field.second);
+    }
+}
 
 void cacheIndex(const QByteArray& ini, const QString& name)
 {
@@ -56,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0: {
         const fontcache::FontReply reply = fontcache::parseReply(reader.rest());
         if (reply.kind == fontcache::FontReply::Ok)
-            (void)fontcache::FontRecord::fromJson(reply.data);
+            record(reply.data);
         break;
     }
     case 1: (void)JxFontModel::parseFilterReply(reader.rest()); break;

@@ -1,7 +1,8 @@
 // An SVG document read from a buffer the way a file is loaded, drawn as the
-// canvas draws its shapes (their paint servers included), written, and the
-// written text read and written again. A written text never holds a
-// non-finite number the input did not spell out itself.
+// canvas draws its shapes (their paint servers included), written, the
+// written text read and written again, and the text drawn as a small picture
+// (its own size read from the root's size or view box). A written text never
+// holds a non-finite number the input did not spell out itself.
 
 #include "FuzzSupport.h"
 
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::check(!fuzz::holdsNonFiniteNumber(rewritten), "the rewritten document holds a non-finite number",
                         rewritten);
     }
+    (void)CSVGDocument::SVGFileAsImage(text.toStdWString(), [](const QSize&) { return QSize(8, 8); });
     fuzz::settle();
     return 0;
 }

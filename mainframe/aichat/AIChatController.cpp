@@ -32,7 +32,8 @@ QString localPathFromUrl(const QString& text)
     return trimmed;
 }
 
-AIChatController::AIChatController(QObject* parent) : QObject(parent)
+AIChatController::AIChatController(QObject* parent)
+    : QObject(parent), m_imageWorkers(lcDorvik, "AI chat: the picture worker")
 {
     m_store = new AIMessageStore(this);
     createImageProcess();
@@ -42,23 +43,27 @@ AIChatController::AIChatController(QObject* parent) : QObject(parent)
     });
 }
 
-AIChatController::~AIChatController()
-{
-    Jxen::releaseWorkerThread(m_imageProcessThread, lcDorvik, "AI chat: the picture worker");
-}
+// The record lets the picture worker's thread go (it is not waited for).
+AIChatController::~AIChatController() = default;
 
 void AIChatController::createImageProcess()
 {
-    m_imageProcess = new AiImageProcess(nullptr);
-    m_imageProcessThread = new QThread(this);
-    m_imageProcess->moveToThread(m_imageProcessThread);
-    connect(m_imageProcessThread, &QThread::finished, m_imageProcess, &QObject::deleteLater);
-    connect(m_imageProcessThread, &QThread::finished, m_imageProcessThread, &QObject::deleteLater);
-    connect(this, &AIChatController::sig_imageConverToSVG, m_imageProcess, &AiImageProcess::slot_imageConverToSVG);
-    connect(m_imageProcess, &AiImageProcess::sig_imageToSVGResult, this, &AIChatController::onImageToSvgResult);
-    connect(m_imageProcess, &AiImageProcess::sig_imageRefused, this,
-            [this](const QString& text) { m_imageRefusal = text; });
-    m_imageProcessThread->start(QThread::InheritPriority);
+    auto* thread = new QThread(this);
+    if (!m_imageWorkers.add(thread)) {
+        // The program's end has begun: no worker; conversions fail.
+        delete thread;
+        return;
+    }
+    auto* worker = new AiImageProcess(nullptr);
+    worker->moveToThread(thread);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(this, &AIChatController::sig_imageConverToSVG, worker, &AiImageProcess::slot_imageConverToSVG);
+    connect(worker, &AiImageProcess::sig_imageToSVGResult, this, &AIChatController::onImageToSvgResult);
+    connect(worker, &AiImageProcess::sig_imageRefused, this, [this](const QString& text) { m_imageRefusal = text; });
+    m_imageProcess = worker;
+    m_imageProcessThread = thread;
+    thread->start(QThread::InheritPriority);
 }
 
 QString AIChatController::languageCode() const

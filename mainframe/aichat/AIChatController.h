@@ -13,12 +13,16 @@
 // GUI thread only; the worker lives on its own thread and is reached by
 // queued signals. The destructor does not wait for that thread: it is asked
 // to quit and let go (a conversion in hand ends on its own), and it and its
-// worker delete themselves once it has finished.
+// worker delete themselves once it has finished. Should the controller be
+// there when the program ends, the end lets the thread go and gives it its
+// one bound; from the end on no conversion starts (made then, the controller
+// makes no worker), and a picture asked for fails as an unconverted one.
 
 #include "AIChatHost.h"
 #include "AIChatMessageData.h"
 #include "AIChatReplies.h"
 #include "AIChatStyleItem.h"
+#include "WorkerThreadEnd.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -274,6 +278,8 @@ private:
     int m_activeImageCacheDownloads = 0;
     int m_imageCacheRetryDelayMs = 1500;
     QSet<qlonglong> m_feedbackInFlight;
-    AiImageProcess* m_imageProcess = nullptr;
-    QThread* m_imageProcessThread = nullptr;
+    // Both go with the thread, also when the program's end lets it go.
+    QPointer<AiImageProcess> m_imageProcess;
+    QPointer<QThread> m_imageProcessThread;
+    Jxen::WorkerThreads m_imageWorkers;
 };

@@ -187,6 +187,13 @@ void AIChatController::convertImageToSvgOnce(const QString& image, int style, ql
     const QString key = QStringLiteral("%1|%2|%3").arg(path).arg(style).arg(styleId);
     if (m_convertingImageKeys.contains(key))
         return;
+    if (Jxen::programEnded() || m_imageProcess.isNull()) {
+        // The program's end has begun (or the worker went with it): the
+        // picture is not converted, as one that failed.
+        qCWarning(lcDorvik) << "add AI image to canvas failed: the program is ending";
+        showToast(tr("失败"));
+        return;
+    }
     m_convertingImageKeys.insert(key);
     m_convertingImageOrder.append(key);
     emit sig_imageConverToSVG(path, style, styleId);

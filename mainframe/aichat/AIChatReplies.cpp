@@ -1,5 +1,7 @@
 #include "AIChatReplies.h"
 
+#include "JsonNumber.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,9 +25,10 @@ int typeRank(qint64 type)
     }
 }
 
+// A number beyond 64 bits counts as a missing one (0).
 qint64 number(const QJsonObject& object, const QString& key)
 {
-    return object.value(key).toVariant().toLongLong();
+    return Jxen::jsonInt64(object.value(key));
 }
 
 QString text(const QJsonObject& object, const QString& key)

@@ -6,6 +6,7 @@
 
 #include "Common.h"
 #include "FoundPrinterView.h"
+#include "JsonNumber.h"
 #include "JsonPayload.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
@@ -109,8 +110,10 @@ MATER_INFO JxMainWindow::materialFromPayload(const QJsonObject& data,
 
 QPoint JxMainWindow::printerTipsPosition(const QString& language, double x, double y)
 {
+    // The page's numbers: one beyond the range of a screen position reads
+    // as 0.
     const double left = x - (language == QLatin1String("zh-CN") ? 387 : 307);
-    return QPoint(int(left), int(y + 30));
+    return QPoint(Jxen::truncatedInt(left).value_or(0), Jxen::truncatedInt(y + 30).value_or(0));
 }
 
 void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)

@@ -2,6 +2,7 @@
 
 #include "DpiUtil.h"
 #include "JxConfigManager.h"
+#include "JsonNumber.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -116,19 +117,10 @@ std::optional<qint64> JxHelper::serverTimeDifference(double serverMs, qint64 loc
 {
     if (!std::isfinite(serverMs))
         return std::nullopt;
-    const std::optional<qint64> whole = wholeNumber(std::trunc(serverMs));
+    const std::optional<qint64> whole = wholeInt64(std::trunc(serverMs));
     if (!whole)
         return std::nullopt;
     return serverTimeDifference(*whole, localMs);
-}
-
-std::optional<qint64> JxHelper::wholeNumber(double value)
-{
-    // Whole numbers from -2^63 up to (not including) 2^63 are 64-bit numbers.
-    constexpr double kTwoTo63 = 9223372036854775808.0;
-    if (!std::isfinite(value) || std::trunc(value) != value || value < -kTwoTo63 || value >= kTwoTo63)
-        return std::nullopt;
-    return static_cast<qint64>(value);
 }
 
 qint64 JxHelper::serverNowMs()

@@ -52,9 +52,6 @@ public:
     // fraction is cut toward zero.
     static std::optional<qint64> serverTimeDifference(qint64 serverMs, qint64 localMs);
     static std::optional<qint64> serverTimeDifference(double serverMs, qint64 localMs);
-    // A number from outside (a JSON number) as a 64-bit integer: nothing
-    // when it is no whole number or lies beyond 64 bits.
-    static std::optional<qint64> wholeNumber(double value);
     // Local time in ms since the epoch corrected by the server difference.
     static qint64 serverNowMs();
 

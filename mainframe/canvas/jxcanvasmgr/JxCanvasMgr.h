@@ -43,6 +43,7 @@
 #include <set>
 #include <string>
 
+#include "AiStyleInfo.h"
 #include "CSVGParse/ProjectNodes.h"
 #include "JxDeviceData.h"
 #include "MaterInfo.h"
@@ -94,14 +95,6 @@ struct ProjectUploadInfo {
     QByteArray projectImageBytes;  // Base64 text of the last thumbnail PNG
     QString cloudUpdateTime;
     QString localUpdateTime;  // "yyyy-MM-dd hh:mm:ss.zzz"
-};
-
-// The AI style record of an element made from an AI-generated picture.
-struct AiStyleInfo {
-    qint64 resourceId = -1;
-    qint64 tagId = -1;
-    QString resourceType = QStringLiteral("AI创作");
-    bool operator<(const AiStyleInfo& o) const { return resourceId < o.resourceId; }
 };
 
 class JxCanvasMgr : public QObject {
@@ -166,7 +159,8 @@ public:
     void checkFunctionUsage();
     static void collectAttrib(const STRUCT_ELEMENT_DATA& element, QMap<QString, bool>& flags,
                               std::set<std::string>& distortTypes, std::set<AiStyleInfo>& aiStyles);
-    // Adds the records of an element's AI style text (a JSON array) to the set.
+    // Adds the records of an element's AI style text (a JSON array) to the
+    // set (addAiStyleInfo).
     static void getAiStyleInfoList(std::set<AiStyleInfo>& aiStyles, QString text);
     // "PCToMake" (noProjectId: the first entry is the canvas).
     void toMakeTrack(bool noProjectId);

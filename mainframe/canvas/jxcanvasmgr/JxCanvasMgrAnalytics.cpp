@@ -59,11 +59,6 @@ std::vector<std::string> toStd(const QStringList& list)
     return out;
 }
 
-qint64 jsonInt64(const QJsonValue& v)
-{
-    return v.isDouble() ? v.toVariant().toLongLong() : 0;
-}
-
 }  // namespace
 
 std::set<std::string>& JxCanvasMgr::distortTypeSet()
@@ -122,23 +117,7 @@ void JxCanvasMgr::collectAttrib(const STRUCT_ELEMENT_DATA& element, QMap<QString
 
 void JxCanvasMgr::getAiStyleInfoList(std::set<AiStyleInfo>& aiStyles, QString text)
 {
-    if (text.isEmpty())
-        return;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray())
-        return;
-    for (const QJsonValue& entry : doc.array()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject o = entry.toObject();
-        AiStyleInfo info;
-        info.resourceId = jsonInt64(o.value(QStringLiteral("resource_id")));
-        const QJsonValue type = o.value(QStringLiteral("resource_type"));
-        info.resourceType = type.isString() ? type.toString() : QString();
-        info.tagId = jsonInt64(o.value(QStringLiteral("tag_id")));
-        aiStyles.insert(info);  // a record with the same resource id stays
-    }
+    addAiStyleInfo(aiStyles, text);
 }
 
 void JxCanvasMgr::toMakeTrack(bool noProjectId)

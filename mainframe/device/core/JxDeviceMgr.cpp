@@ -71,7 +71,8 @@ JxDeviceMgr* JxDeviceMgr::programManager()
     return programManagerPointer();
 }
 
-JxDeviceMgr::JxDeviceMgr(QObject* parent) : QObject(parent), m_deviceReport(nullptr)
+JxDeviceMgr::JxDeviceMgr(QObject* parent)
+    : QObject(parent), m_pictureDownloads(lcDorvik, "device models: the picture download"), m_deviceReport(nullptr)
 {
     programManagerPointer() = this;
     Jxen::registerDeviceDataMetaType();

@@ -60,6 +60,7 @@
 #include "AppConstants.h"
 #include "DeviceReport.h"
 #include "JxDeviceData.h"
+#include "WorkerThreadEnd.h"
 
 class FirmwareUpgradeViewModel;
 class JxDeviceWindowHost;
@@ -102,7 +103,11 @@ public:
 
     // ---- model list, pictures, device data report
     void getServerDeviceInfo();
+    // On a thread of its own, kept in devicePictureThreads() until it ends
+    // after its last answer; this going lets it go, and the program's end
+    // gives it its one bound. From the end on nothing is downloaded.
     void asyDownloadDevicePic(const QList<Jxen::_Jx_DEVICE_DATA>& devices);
+    QList<QThread*> devicePictureThreads() const { return m_pictureDownloads.threads(); }
     void uploadDeviceData();
 
     // ---- reconnect loop
@@ -245,6 +250,7 @@ private:
     void runMakeStep();
 
     JxDeviceWindowHost* m_host = nullptr;
+    Jxen::WorkerThreads m_pictureDownloads;
     QPointer<QTimer> m_reconnectTimer;
     bool m_loopSearching = false;
     int m_loopRetryCount = 0;

@@ -47,11 +47,20 @@ void JxDeviceMgr::getServerDeviceInfo()
 void JxDeviceMgr::asyDownloadDevicePic(const QList<Jxen::_Jx_DEVICE_DATA>& devices)
 {
     auto* thread = new QThread;
+    if (!m_pictureDownloads.add(thread)) {
+        // The program's end has begun: no download starts, the pictures stay
+        // as they are, as after a failed download.
+        delete thread;
+        qCInfo(lcDorvik) << "model pictures not downloaded: the program is ending";
+        return;
+    }
     auto* worker = new DownloadWorker(devices, Jxen::JxPath::getAppUserDataPath());
     worker->moveToThread(thread);
     connect(thread, &QThread::started, worker, &DownloadWorker::process);
     connect(worker, &DownloadWorker::finished, thread, &QThread::quit);
-    connect(worker, &DownloadWorker::finished, worker, &QObject::deleteLater);
+    // Also when the thread is let go before the last answer (this goes, or
+    // the program ends): the worker and its requests go with the thread.
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }

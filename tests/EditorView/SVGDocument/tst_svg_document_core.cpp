@@ -2,6 +2,7 @@
 // numbering, url and class bookkeeping, reference text.
 
 #include "BusyWorkers.h"
+#include "ProgramEndWorkers.h"
 #include "TestSupport.h"
 #include "tst_svg_element_fixtures.h"
 
@@ -127,7 +128,19 @@ signals:
 class TestSvgDocumentCore : public QObject {
     Q_OBJECT
 
+    // A shape in the document's root to hand to the worker.
+    static CSVGElement* pasteSource(CSVGDocument& doc)
+    {
+        CSVGElement* source = doc.createElement(L"rect");
+        source->setAttribute(L"width", L"5", false);
+        source->setAttribute(L"height", L"5", false);
+        doc.GetRootSVGElement()->addChild(source, true, false);
+        return source;
+    }
+
 private slots:
+    void cleanup() { Jxen::setProgramEnded(false); }
+
     void unitedRectIsTheRectOfTheOutlinesAddedIntoOnePath()
     {
         QRandomGenerator random(7);
@@ -859,6 +872,37 @@ private slots:
         }
         // Not waited for: it ends and goes on its own.
         QTRY_VERIFY(thread.isNull());
+    }
+
+    // Once the program's end has begun a document starts no worker: what it
+    // would ask of one ends unanswered at once, leaving it not busy.
+    void noWorkerOnceTheEndHasBegun()
+    {
+        Jxen::setProgramEnded();
+        CSVGDocument doc;
+        QVERIFY(!doc.parseThread());
+        QVERIFY(!doc.svgParse());
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        doc.requestPaste({pasteSource(doc)});
+        QVERIFY(!doc.isBusy());
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
+        QCOMPARE(added.count(), 0);
+    }
+
+    // The document is still there when the program ends: the end lets its
+    // worker go and waits for it within its bound; the document asks no
+    // more of it.
+    void theProgramsEndLetsTheWorkerGo()
+    {
+        CSVGDocument doc;
+        CSVGElement* source = pasteSource(doc);
+        const QString fault = testsupport::endOfProgramWaitsFor(doc.parseThread());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!doc.parseThread());
+        QTRY_VERIFY(!doc.svgParse());
+        doc.requestPaste({source});
+        QVERIFY(!doc.isBusy());
+        QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
     }
 
     // The worker calls into the document and waits for the answer when

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "JxLoopbackLink.h"
+#include "ProgramEndWorkers.h"
 #include "SimulatedLangPack.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTextCutter.h"
@@ -76,6 +77,8 @@ private slots:
     void disconnectDuringTransfer();
     void unopenablePack();
     void secondTransferStopsTheFirst();
+    void noTransferOnceTheEndHasBegun();
+    void theProgramsEndLetsARunningTransferGo();
 
 private:
     QString writePack(const QString& name, const QByteArray& data);
@@ -110,6 +113,7 @@ void TestDeviceLangPack::init()
 
 void TestDeviceLangPack::cleanup()
 {
+    Jxen::setProgramEnded(false);
     // No worker may outlive its test.
     QVERIFY(waitTransferOver());
     m_manager.reset();
@@ -337,6 +341,44 @@ void TestDeviceLangPack::secondTransferStopsTheFirst()
     QCOMPARE(m_pack->data(), second);
     QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(m_pack->chunks().size(), 3);
+}
+
+// Once the program's end has begun a transfer asked for starts no thread and
+// sends nothing: it ends as a failed one, told by its verdict.
+void TestDeviceLangPack::noTransferOnceTheEndHasBegun()
+{
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    const QString path = writePack("pack.bin", pattern(20000));
+    Jxen::setProgramEnded();
+    QTest::ignoreMessage(QtWarningMsg, "language pack transfer not started: the program is ending");
+    m_manager->upgradeLang(path);
+    QVERIFY(!m_manager->k8Adapter()->langThread());
+    QVERIFY(m_manager->k8Adapter()->langThreads().isEmpty());
+    QVERIFY(testsupport::waitForSignal(status));
+    QCOMPARE(status.first().at(0).toBool(), false);
+    QVERIFY(!m_manager->k8Adapter()->isLangTransferActive());
+    QVERIFY(m_manager->writes.isEmpty());
+    QCOMPARE(m_pack->beginPackets(), 0);
+}
+
+// A transfer waiting for the machine when the program ends: the end lets its
+// thread go and waits for it within its bound; no verdict comes, and the
+// acknowledgements are the cut data's again.
+void TestDeviceLangPack::theProgramsEndLetsARunningTransferGo()
+{
+    m_pack->silentFromChunk(1);
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
+    QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 1; }));
+    const QString fault = testsupport::endOfProgramWaitsFor(m_manager->k8Adapter()->langThread());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(waitTransferOver());
+    QVERIFY(m_manager->k8Adapter()->langThreads().isEmpty());
+    QCOMPARE(status.count(), 0);
+    QCOMPARE(m_pack->chunks().size(), 1);
+    Jxen::setProgramEnded(false);
+    m_pack->reset();
+    acknowledgementIsForCutDataAgain();
 }
 
 DORVIK_TEST_CORE_MAIN(TestDeviceLangPack)

@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("out of range") << "rgb(300,0,0)" << QColor();
         QTest::newRow("no numbers") << "rgb()" << QColor();
         QTest::newRow("not a number part") << "rgb(12.5,0,0)" << QColor(0, 0, 0);
+        QTest::newRow("alpha past the int range") << "rgba(10,20,30,99999999999999999999)" << QColor();
     }
 
     void colourTexts()

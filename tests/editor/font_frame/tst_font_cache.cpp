@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -140,6 +142,32 @@ private slots:
         const fontcache::FontRecord record = fontcache::FontRecord::fromJson(data);
         QCOMPARE(record.chosenKey(), key);
         QCOMPARE(record.chosenStyle(), style);
+    }
+
+    // The record's id, name and update time as the reply gives them; a
+    // number is written in decimal, one beyond 64 bits counts as missing.
+    void recordNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QByteArray("\"F12\"") << "F12";
+        QTest::newRow("whole number") << QByteArray("42") << "42";
+        QTest::newRow("past 2^53") << QByteArray("9007199254740993") << "9007199254740993";
+        QTest::newRow("fraction") << QByteArray("12.6") << "13";
+        QTest::newRow("past 64 bits") << QByteArray("1e19") << "";
+        QTest::newRow("below 64 bits") << QByteArray("-1e19") << "";
+        QTest::newRow("neither") << QByteArray("[1]") << "";
+    }
+    void recordNumbers()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, text);
+        const QJsonObject data =
+            QJsonDocument::fromJson("{\"id\":" + json + ",\"name\":" + json + ",\"updateTime\":" + json + "}").object();
+        const fontcache::FontRecord record = fontcache::FontRecord::fromJson(data);
+        QCOMPARE(record.id, text);
+        QCOMPARE(record.name, text);
+        QCOMPARE(record.updateTime, text);
     }
 
     void fontListIniHoldsAllElevenKeys()

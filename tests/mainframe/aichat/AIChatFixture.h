@@ -33,6 +33,13 @@ struct ChatFixture {
         if (!server.listen())
             return false;
         useServer(server);
+        makeController();
+        return true;
+    }
+
+    // A new controller in place of the one there, with the fixture's host.
+    void makeController()
+    {
         chat.reset(new AIChatController);
         AIChatHost host;
         host.mainWindow = [this]() -> QWidget* { return &window; };
@@ -44,7 +51,6 @@ struct ChatFixture {
             feedbackViews.append({function, options});
         };
         chat->setHost(host);
-        return true;
     }
 
     ~ChatFixture()

@@ -1,4 +1,5 @@
 #include "PictureData.h"
+#include "WorkerThreadEnd.h"
 #include "imgloader.h"
 #include "TestSupport.h"
 
@@ -42,7 +43,11 @@ private slots:
         QVERIFY(FileUtil::writeToFile(picture, png(40, 40)));
     }
 
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        Jxen::setProgramEnded(false);
+        f.reset();
+    }
 
     void localFileConvertsAtOnce_data()
     {
@@ -106,6 +111,34 @@ private slots:
         // The next request is answered as its own.
         f->chat->addToCanvas(1, 10, picture);
         QVERIFY(testsupport::waitForSignal(added));
+    }
+
+    // Once the program's end has begun no picture is converted, whether the
+    // controller was made before (its worker left to the end) or after (it
+    // has no worker): the add fails as a failed conversion does.
+    void noConversionOnceTheEndHasBegun_data()
+    {
+        QTest::addColumn<bool>("madeAfter");
+        QTest::newRow("controller made before") << false;
+        QTest::newRow("controller made after") << true;
+    }
+
+    void noConversionOnceTheEndHasBegun()
+    {
+        QFETCH(bool, madeAfter);
+        Jxen::setProgramEnded();
+        if (madeAfter) {
+            f->makeController();
+            QVERIFY(f->chat->findChildren<QThread*>().isEmpty());
+        }
+        QSignalSpy converting(f->chat.get(), &AIChatController::sig_imageConverToSVG);
+        QSignalSpy added(f->chat.get(), &AIChatController::sig_addSvgData);
+        QTest::ignoreMessage(QtWarningMsg, "add AI image to canvas failed: the program is ending");
+        f->chat->addToCanvas(1, 10, picture);
+        QCOMPARE(converting.count(), 0);
+        QCOMPARE(f->toasts(), QStringList{QString::fromUtf8("失败")});
+        QVERIFY(f->chat->convertingImageKeys().isEmpty());
+        QCOMPARE(added.count(), 0);
     }
 
     // A picture the loader refuses (past the size cap) shows why instead of

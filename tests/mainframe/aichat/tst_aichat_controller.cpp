@@ -1,4 +1,5 @@
 #include "BusyWorkers.h"
+#include "ProgramEndWorkers.h"
 #include "TestSupport.h"
 
 #include "AIChatFixture.h"
@@ -57,7 +58,11 @@ private slots:
         QVERIFY(f->start());
     }
 
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        Jxen::setProgramEnded(false);
+        f.reset();
+    }
 
     // --- the end ---
 
@@ -72,6 +77,18 @@ private slots:
         QVERIFY(thread && thread->isRunning());
         const QString fault = testsupport::endWhileBusy({thread}, [this] { f->chat.reset(); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The controller is still there when the program ends: the end lets its
+    // picture worker go and waits for it within its bound; the controller
+    // goes afterwards without it.
+    void theProgramsEndLetsThePictureWorkerGo()
+    {
+        const QList<QThread*> threads = f->chat->findChildren<QThread*>();
+        QCOMPARE(threads.size(), 1);
+        const QString fault = testsupport::endOfProgramWaitsFor(threads.first());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        f->chat.reset();
     }
 
     // --- selections and panel state ---

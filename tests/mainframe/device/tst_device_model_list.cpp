@@ -9,6 +9,7 @@
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
 #include "JxPath.h"
+#include "ProgramEndWorkers.h"
 #include "device_manager.h"
 #include "imgloader.h"
 
@@ -52,6 +53,27 @@ private slots:
     {
         Common::Instance()->setServerDeviceData({});
         server.clearRequests();
+    }
+
+    void cleanup() { Jxen::setProgramEnded(false); }
+
+    // One model record whose picture is served at `url`.
+    static Jxen::_Jx_DEVICE_DATA pictureRecord(const QString& url, const QString& file)
+    {
+        Jxen::_Jx_DEVICE_DATA device;
+        device.type = file;
+        device.imgFileUrl = url;
+        device.localImgFile = userFolder() + file;
+        return device;
+    }
+
+    // The model list the manager asks for as it is made has been answered
+    // (an empty one here) and its picture download is over.
+    static bool settled(JxDeviceMgr& manager)
+    {
+        QSignalSpy updated(&manager, &JxDeviceMgr::sig_updateDeviceList);
+        return testsupport::waitForSignal(updated)
+               && testsupport::waitUntil([&manager] { return manager.devicePictureThreads().isEmpty(); });
     }
 
     void recordWebFormAndLocalModels()
@@ -240,6 +262,46 @@ private slots:
         QCOMPARE(stored.first().id, 11);
         QCOMPARE(stored.first().localImgFile, userFolder() + "m760.png");
         QTRY_VERIFY_WITH_TIMEOUT(!QImage(userFolder() + "m760.png").isNull(), testsupport::kDefaultWaitMs);
+    }
+
+    // Once the program's end has begun the pictures are not downloaded: no
+    // thread starts and nothing is asked of the server. (The picture asked
+    // for after the end is over marks that the first was not.)
+    void noPictureDownloadOnceTheEndHasBegun()
+    {
+        server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json("{}"));
+        server.route("GET", "/img/late.png", testsupport::FakeResponse::bytes(pngBytes(), "image/png"));
+        server.route("GET", "/img/marker.png", testsupport::FakeResponse::bytes(pngBytes(), "image/png"));
+        QFile::remove(userFolder() + "late.png");
+        QFile::remove(userFolder() + "marker.png");
+        JxDeviceMgr manager;
+        QVERIFY(settled(manager));
+        Jxen::setProgramEnded();
+        manager.asyDownloadDevicePic({pictureRecord(server.baseUrl() + "/img/late.png", "late.png")});
+        QVERIFY(manager.devicePictureThreads().isEmpty());
+        Jxen::setProgramEnded(false);
+        manager.asyDownloadDevicePic({pictureRecord(server.baseUrl() + "/img/marker.png", "marker.png")});
+        QTRY_VERIFY_WITH_TIMEOUT(!QImage(userFolder() + "marker.png").isNull(), testsupport::kDefaultWaitMs);
+        QTRY_VERIFY(manager.devicePictureThreads().isEmpty());
+        QCOMPARE(server.requests("GET", "/img/late.png").size(), 0);
+        QVERIFY(!QFile::exists(userFolder() + "late.png"));
+    }
+
+    // A download waiting for the server when the program ends: the end lets
+    // its thread go and waits for it within its bound.
+    void theProgramsEndLetsARunningDownloadGo()
+    {
+        server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json("{}"));
+        server.route("GET", "/img/held.png", testsupport::FakeResponse::held());
+        QFile::remove(userFolder() + "held.png");
+        JxDeviceMgr manager;
+        QVERIFY(settled(manager));
+        manager.asyDownloadDevicePic({pictureRecord(server.baseUrl() + "/img/held.png", "held.png")});
+        QTRY_COMPARE(server.requests("GET", "/img/held.png").size(), 1);
+        QCOMPARE(manager.devicePictureThreads().size(), 1);
+        const QString fault = testsupport::endOfProgramWaitsFor(manager.devicePictureThreads().first());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(manager.devicePictureThreads().isEmpty());
     }
 
     void managerReplyRules_data()
