@@ -45,12 +45,20 @@ void centre(Window* popup, const QWidget* owner, MoveFrame moveFrameTo)
 
 void keepAboveOwner(QWindow* popup, QWindow* owner)
 {
-
     if (!popup || !owner)
         return;
     while (owner->parent())
         owner = owner->parent();
-    if (owner != popup && popup->transientParent() != owner)
+    if (owner == popup)
+        return;
+    // The window system is told whose window it is only for a window of a
+    // dialog's kind (X11 writes WM_TRANSIENT_FOR for those alone): a plain
+    // window becomes a dialog, or it would lie under its owner once the
+    // owner goes full screen.
+    const Qt::WindowType type = popup->type();
+    if (type == Qt::Widget || type == Qt::Window)
+        popup->setFlags((popup->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (popup->transientParent() != owner)
         popup->setTransientParent(owner);
 }
 
@@ -58,6 +66,10 @@ void keepAboveOwner(QWidget* popup, QWidget* owner)
 {
     if (!popup || !popup->isWindow() || !windowOf(owner))
         return;
+    // A dialog of the owner's window, told to the widget too (its flags
+    // would otherwise make its window a plain one again).
+    if (popup->windowType() == Qt::Window && !popup->isVisible())
+        popup->setWindowFlags((popup->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     // Its native window, so that the window manager knows the owner before
     // the pop-up maps.
     popup->winId();

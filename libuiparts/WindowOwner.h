@@ -18,9 +18,11 @@ class QWindow;
 
 namespace Jxen {
 
-// The owner's top-level window becomes the pop-up's transient parent.
-// Nothing happens when either is missing or the owner has no native
-// window yet.
+// The owner's top-level window becomes the pop-up's transient parent; a
+// pop-up made as a plain window becomes a dialog (the window system keeps
+// only those above the window they belong to). Nothing happens when either
+// is missing or the owner has no native window yet. Flags the pop-up is
+// given afterwards must keep the dialog's kind.
 UIPARTS_EXPORT void keepAboveOwner(QWindow* popup, QWindow* owner);
 // The same for a top-level widget (its native window is made here when it
 // has none yet) and an owner widget (its window's).

@@ -128,8 +128,9 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
-        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window from here on: above it in every state.
+        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         // AccountWindow.qml's card: the whole window, corners of 16.
         QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
         QuickWholeRepaint::install(m_accountWindow.data());
@@ -142,7 +143,9 @@ void jxSubWinManager::initialize()
     connect(m_userViewHideTimer, &QTimer::timeout, this, &jxSubWinManager::hideUserViewUnlessCursorInside);
     m_userView->installEventFilter(this);
     m_userView->setResizeMode(QQuickView::SizeViewToRootObject);
-    m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Kept above the main window as its tool window (keepAboveOwner before
+    // each show), not above every program.
+    m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_userView->setColor(Qt::transparent);
     m_userView->setClearBeforeRendering(true);
     // UserInfo.qml: one card of the window's size, corners of 16.

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -38,6 +39,40 @@ private slots:
         QFETCH(QRect, owner);
         QFETCH(QRect, placed);
         QCOMPARE(Jxen::placedOverOwner(size, owner, QRect(0, 0, 1920, 1080)), placed);
+    }
+
+    // A pop-up made as a plain window becomes a dialog of its owner's
+    // window (the window system keeps only those above their owner); a
+    // tool window stays one.
+    void popUpBecomesTheOwnersDialog_data()
+    {
+        QTest::addColumn<int>("made");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("plain window") << int(Qt::Window) << int(Qt::Dialog);
+        QTest::newRow("frameless window") << int(Qt::Window | Qt::FramelessWindowHint) << int(Qt::Dialog);
+        QTest::newRow("tool window") << int(Qt::Tool) << int(Qt::Tool);
+    }
+
+    void popUpBecomesTheOwnersDialog()
+    {
+        QFETCH(int, made);
+        QFETCH(int, kept);
+        QWidget owner;
+        auto* child = new QWidget(&owner);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QWindow popup;
+        popup.setFlags(Qt::WindowFlags(made));
+        Jxen::keepAboveOwner(&popup, child);
+        QCOMPARE(int(popup.type()), kept);
+        QCOMPARE(popup.flags() & ~Qt::WindowType_Mask, Qt::WindowFlags(made) & ~Qt::WindowType_Mask);
+        QCOMPARE(popup.transientParent(), owner.windowHandle());
+        // A widget made as a window: the widget is told so as well.
+        QWidget widget(nullptr, Qt::WindowFlags(made));
+        Jxen::keepAboveOwner(&widget, child);
+        QCOMPARE(int(widget.windowType()), kept);
+        QCOMPARE(int(widget.windowHandle()->type()), kept);
+        QCOMPARE(widget.windowHandle()->transientParent(), owner.windowHandle());
     }
 
     void aScreenOffsetIsKept()

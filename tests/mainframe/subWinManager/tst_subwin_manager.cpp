@@ -80,7 +80,9 @@ private slots:
         QQuickWindow* account = manager->getQQuickWindow();
         QVERIFY(account);
         QVERIFY(!account->isVisible());
-        QCOMPARE(account->flags(), Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // A dialog of the main window: the window system keeps it above
+        // the window, a full-screen one too.
+        QCOMPARE(account->flags(), Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         QCOMPARE(account->transientParent(), window->windowHandle());
         // Drawn in software at a fractional scale, both repaint whole.
         QVERIFY(QuickWholeRepaint::isInstalled(account));
@@ -89,8 +91,9 @@ private slots:
         QVERIFY(user && user->rootObject());
         QCOMPARE(user->source(), QUrl(QStringLiteral("qrc:/userinfo/UserInfo.qml")));
         QCOMPARE(user->resizeMode(), QQuickView::SizeViewToRootObject);
-        QVERIFY(user->flags().testFlag(Qt::Tool));
-        QVERIFY(user->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(user->flags() & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Tool));
+        // Kept above the main window as its tool window, above no other program.
+        QVERIFY(!user->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!user->isVisible());
         QVERIFY(QuickWholeRepaint::isInstalled(user));
     }
@@ -125,6 +128,7 @@ private slots:
         QSignalSpy firmware(bridge, &SubBridge::sig_requestFirmwareVersion);
         manager->showUserView();
         QVERIFY(user->isVisible());
+        QCOMPARE(user->transientParent(), window->windowHandle());
         QCOMPARE(root->property("refreshes").toInt(), 1);
         QCOMPARE(firmware.count(), 1);
 
