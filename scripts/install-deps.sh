@@ -28,6 +28,9 @@ PACKAGES=(
   libdeflate-dev
   # the default access list that keeps new entries of the data folder private
   libacl1-dev
+  # the X client library the window stacking test reads the window manager's
+  # stacking with
+  libxcb1-dev
   # the desktop keyring (Secret Service) for the remembered sign-in
   qtkeychain-qt5-dev
   # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF

@@ -146,7 +146,9 @@ void jxSubWinManager::initialize()
     connect(m_userViewHideTimer, &QTimer::timeout, this, &jxSubWinManager::hideUserViewUnlessCursorInside);
     m_userView->installEventFilter(this);
     m_userView->setResizeMode(QQuickView::SizeViewToRootObject);
-    m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Kept above the main window as its tool window (keepAboveOwner before
+    // each show), not above every program.
+    m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_userView->setColor(Qt::transparent);
     m_userView->setClearBeforeRendering(true);
     // UserInfo.qml: one card of the window's size, corners of 16.

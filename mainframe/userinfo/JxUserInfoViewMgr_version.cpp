@@ -255,7 +255,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         auto* view = new QQuickView();
         m_aboutView = view;
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        view->setFlags(Qt::Dialog | Qt::FramelessWindowHint);
         view->setColor(Qt::transparent);
         const QString locale = Common::Instance()->getI18nName();
         view->setInitialProperties(
@@ -285,7 +285,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
             return;
         }
         view->setColor(Qt::transparent);
-        view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        view->setFlags(Qt::Dialog | Qt::FramelessWindowHint);
         // The card of AboutDialog.qml: 8 inside the window, corners of 24.
         QuickWindowShape::keepShaped(view, 8, 24);
         QuickWholeRepaint::install(view);

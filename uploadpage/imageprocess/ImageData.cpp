@@ -54,6 +54,24 @@ bool holds(const QString& path)
     return !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
+QString writable(const QString& target)
+{
+    if (target.isEmpty())
+        return QString();
+    const QFileInfo info(target);
+    const QString path = info.fileName() == target ? file(target) : target;
+    const QFileInfo at(path);
+    if (at.isDir())
+        return QString();
+    if (at.exists() || at.isSymLink())
+        return holds(path) ? path : QString();
+    const QString folder = QFileInfo(UploadWorkDir::path()).canonicalFilePath();
+    const QString within = QFileInfo(at.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || (within != folder && !within.startsWith(folder + QLatin1Char('/'))))
+        return QString();
+    return path;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     if (FileUtil::writeToFile(path, bytes))

@@ -71,6 +71,13 @@ QString ensure();
 QString file(const QString& name);
 // Whether the existing file at path lies inside the folder (links followed).
 bool holds(const QString& path);
+// The file the upload may write for a target: a bare name is the file of
+// that name in the folder; a path is itself when it lies inside the folder,
+// links followed (an existing file by where it leads, a new one by its own
+// folder). Empty for anything else (a file of the user's elsewhere, a link
+// leading out of the folder, a folder of that name): nothing is written
+// there.
+QString writable(const QString& target);
 // Writes the bytes to the file at path (FileUtil::writeToFile: the file is
 // replaced only once all of them are written, the user's alone). False,
 // logged with the file's name, when it could not be written: the file is

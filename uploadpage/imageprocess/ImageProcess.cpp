@@ -5,6 +5,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "PictureFit.h"
 #include "PhotoHandle.h"
 #include "RIVadirerAIProcess.h"
 #include "RIVadirerFiles.h"
@@ -232,6 +233,8 @@ QImage ImageProcess::Mat2QImage(const cv::Mat& mat)
 {
     if (mat.empty())
         return QImage();
+    if (mat.depth() != CV_8U && mat.depth() != CV_32F)
+        return QImage();  // its rows would be copied as bytes they are not
     cv::Mat copy = mat.clone();
     if (copy.depth() == CV_32F)
         copy.convertTo(copy, CV_8U, 255.0);
@@ -249,22 +252,126 @@ QImage ImageProcess::Mat2QImage(const cv::Mat& mat)
     return image;
 }
 
+namespace {
+
+// Ends a sizing helper that failed: `why` gets what the user is told.
+template <typename Result>
+Result sizingFailed(QString* why, const QString& told)
+{
+    if (why)
+        *why = told.isEmpty() ? ImageProcess::tr("cut_LoadingImgFailed") : told;
+    return Result();
+}
+
+}  // namespace
+
+cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight,
+                                         QString* why)
+{
+    UploadWorkDir::ensure();
+    const QString file = UploadWorkDir::writable(target);
+    if (file.isEmpty()) {
+        qCWarning(lcDorvik) << "loadAndResizeImage: refused target outside the work folder"
+                            << QFileInfo(target).fileName();
+        return sizingFailed<cv::Mat>(why, QString());
+    }
+    QString told;
+    QSize onFile;
+    const QImage picture = picturefit::read(source, maxWidth, maxHeight, &told, &onFile);
+    if (picture.isNull()) {
+        qCDebug(lcDorvik) << "loadAndResizeImage: the picture could not be read";
+        return sizingFailed<cv::Mat>(why, told);
+    }
+    cv::Mat mat;
+    if (picture.size() == onFile) {
+        mat = QImage2Mat(picture);
+        if (!writeMat(mat, file)) {
+            qCWarning(lcDorvik) << "loadAndResizeImage: writing failed" << QFileInfo(file).fileName();
+            return sizingFailed<cv::Mat>(why, QString());
+        }
+    } else {
+        qCInfo(lcDorvik) << "loadAndResizeImage: shrunk from" << onFile.width() << onFile.height();
+        if (!FileUtil::saveImage(picture, file, "PNG")) {
+            qCWarning(lcDorvik) << "loadAndResizeImage: writing failed" << QFileInfo(file).fileName();
+            return sizingFailed<cv::Mat>(why, QString());
+        }
+        mat = RIVadirer::Files::read(file);
+        if (mat.empty())
+            return sizingFailed<cv::Mat>(why, QString());
+    }
+    if (why)
+        why->clear();
+    return mat;
+}
+
+IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int width, int height, QString* why)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    PictureReader reader(source);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        qCDebug(lcDorvik) << "loadAndResizeImage: the picture could not be read";
+        return sizingFailed<IMAGE_DATA>(why, ImgLoader::refusalText(reader.refusal()));
+    }
+    // The picture's own word for its format where it carries one, else the
+    // format its content has: a PNG keeps its transparency and every pixel.
+    const QString entry = picture.text(QStringLiteral("format"));
+    const QString format = entry.isEmpty() ? QString::fromLatin1(reader.format()) : entry;
+    UploadWorkDir::ensure();
+    const QString baseJpg = UploadWorkDir::file(QLatin1String(UploadWorkDir::BaseImageJpg));
+    if (format != QLatin1String("png")) {
+        for (const char* name : {UploadWorkDir::BaseImageJpg, UploadWorkDir::CurImageJpg}) {
+            QImageWriter writer;
+            writer.setQuality(10);
+            if (!FileUtil::saveImage(picture, UploadWorkDir::file(QLatin1String(name)), writer)) {
+                qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
+                return sizingFailed<IMAGE_DATA>(why, QString());
+            }
+        }
+        picture = PictureReader(baseJpg).read();
+        if (picture.isNull())
+            return sizingFailed<IMAGE_DATA>(why, QString());
+    }
+    IMAGE_DATA data;
+    const QString basePath = UploadWorkDir::file(QLatin1String(UploadWorkDir::BaseImage));
+    const QString curPath = UploadWorkDir::file(QLatin1String(UploadWorkDir::CurImage));
+    if (!saveImage(picture, basePath, "baseImage") || !saveImage(picture, curPath, "curImage"))
+        return sizingFailed<IMAGE_DATA>(why, QString());
+    data.baseImagePath = basePath;
+    data.curImagePath = curPath;
+    data.baseImage = picture;
+    data.curImage = picture;
+    qCInfo(lcDorvik) << "loadAndResizeImage: re-encoded" << format << picture.format();
+    if (why)
+        why->clear();
+    return data;
+}
+
 QImage ImageProcess::compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb)
 {
+    UploadWorkDir::ensure();
+    const QString outFile = UploadWorkDir::writable(output);
+    const QString probeFile = UploadWorkDir::writable(probe);
+    if (outFile.isEmpty() || probeFile.isEmpty()) {
+        qCWarning(lcDorvik) << "compressJpegToSize: refused target outside the work folder";
+        return QImage();
+    }
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcDorvik) << "Failed to open file.";
         return QImage();
     }
-    QImage picture = PictureReader(source).read();
+    PictureReader reader(source);
+    QImage picture = reader.read();
     if (picture.isNull()) {
-        qCWarning(lcDorvik) << "Failed to load image.";
+        qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(ImgLoader::refusalText(reader.refusal())));
         return QImage();
     }
     const qint64 limit = qint64(limitKb) * 1024;
     if (file.size() <= limit) {
-        FileUtil::saveImage(picture, probe);
-        FileUtil::saveImage(picture, output);
+        if (!FileUtil::saveImage(picture, probeFile) || !FileUtil::saveImage(picture, outFile))
+            return QImage();
         return picture;
     }
     qCInfo(lcDorvik) << "source size KB" << file.size() / 1024;
@@ -275,11 +382,11 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     for (;;) {
         QImageWriter writer;
         writer.setQuality(quality);
-        if (!FileUtil::saveImage(picture, probe, writer)) {
+        if (!FileUtil::saveImage(picture, probeFile, writer)) {
             qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
-        const qint64 size = QFileInfo(probe).size();
+        const qint64 size = QFileInfo(probeFile).size();
         qCInfo(lcDorvik) << "probe KB" << size / 1024 << "limit KB" << limitKb << "quality" << quality;
         if (size <= limit)
             break;
@@ -297,8 +404,11 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     qCInfo(lcDorvik) << "JPEG image compressed to size successfully.";
     QImageWriter out;
     out.setQuality(quality);
-    FileUtil::saveImage(picture, output, out);
-    const QImage result = PictureReader(probe).read();
+    if (!FileUtil::saveImage(picture, outFile, out)) {
+        qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(out.errorString()));
+        return QImage();
+    }
+    const QImage result = PictureReader(probeFile).read();
     if (result.isNull())
         qCWarning(lcDorvik) << "Failed to read the compressed image.";
     return result;
@@ -306,6 +416,12 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
 
 QImage ImageProcess::compressPngToSize(const QString& source, const QString& output, int limitKb)
 {
+    UploadWorkDir::ensure();
+    const QString outFile = UploadWorkDir::writable(output);
+    if (outFile.isEmpty()) {
+        qCWarning(lcDorvik) << "compressPngToSize: refused target outside the work folder";
+        return QImage();
+    }
     const QImage picture = PictureReader(source).read();
     if (picture.isNull()) {
         qCWarning(lcDorvik) << "Failed to load image.";
@@ -314,16 +430,18 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
     const qint64 limit = qint64(limitKb) * 1024;
     for (int level = 9; level >= 0; --level) {
         QImageWriter writer;
-        writer.setCompression(level);
-        if (!FileUtil::saveImage(picture, output, writer)) {
+        // Qt's PNG writer takes its compression from 0 to 100 and gives zlib
+        // level × 9 / 91 of it (truncated): the least value of each level.
+        writer.setCompression((level * 91 + 8) / 9);
+        if (!FileUtil::saveImage(picture, outFile, writer)) {
             qCWarning(lcDorvik, "Failed to save compressed PNG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
-        const qint64 size = QFileInfo(output).size();
+        const qint64 size = QFileInfo(outFile).size();
         qCInfo(lcDorvik) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
         if (size <= limit) {
             qCInfo(lcDorvik) << "PNG image compressed to size successfully.";
-            return PictureReader(output).read();
+            return PictureReader(outFile).read();
         }
     }
     qCInfo(lcDorvik) << "Could not compress image to desired size.";

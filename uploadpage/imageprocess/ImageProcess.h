@@ -86,9 +86,42 @@ public:
     // a with every pixel equal to b's (all four channels) made transparent.
     static QImage subtractImage(const QImage& a, const QImage& b);
 
+    // 8-bit BGRA (the picture's rows as ARGB32 holds them); empty for a
+    // null picture.
     static cv::Mat QImage2Mat(const QImage& image);
+    // A 1-, 3- or 4-channel matrix of 8 bits or 32-bit float (scaled by
+    // 255) as ARGB32, opaque unless it has a fourth channel; null otherwise.
     static QImage Mat2QImage(const cv::Mat& mat);
-    // Compression helpers (not used by the upload flow).
+    // Sizing helpers (not used by the upload flow). The source is read by
+    // the picture loader's rules (a drawing, a damaged file or a picture past
+    // the size cap is not read) and only files of the upload work folder
+    // are written (UploadWorkDir::writable: a bare name is a file in it).
+    // Each failure gives an empty result with what the user is told of it in
+    // `why` (cleared on success); nothing is read back that this call did
+    // not write.
+    //
+    // The source fitted within maxWidth × maxHeight (never enlarged, shrunk
+    // while it decodes): a picture that fits is written to the target in
+    // the format of its suffix and returned as 8-bit BGRA; a shrunk one is
+    // written to the target as PNG and returned as the target reads back,
+    // its channels unchanged.
+    static cv::Mat loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight,
+                                      QString* why = nullptr);
+    // The source re-encoded into the work folder at full size: a picture
+    // that is not a PNG (by its "format" text entry, else by its content)
+    // goes through baseImage.jpg and curImage.jpg at quality 10 first; the
+    // result is written to baseImage.png and curImage.png and is the record's
+    // two pictures, with both paths. The two numbers are not used. A default
+    // record when it fails.
+    static IMAGE_DATA loadAndResizeImage(const QString& source, int width, int height, QString* why = nullptr);
+    // Compression helpers (not used by the upload flow): the source
+    // re-encoded until its file is at most limitKb KB (a JPEG by lowering
+    // its quality from 100 and halving it when quality 1 is still too large,
+    // through the probe file; a PNG by its compression level from 9 down),
+    // written to the output. The output and the probe are files of the work
+    // folder as for loadAndResizeImage; any other is refused. A null picture
+    // when the source is not read, a file is refused or not written, or the
+    // size is not reached.
     static QImage compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb);
     static QImage compressPngToSize(const QString& source, const QString& output, int limitKb);
     void getAutoCutOutImageData() {}

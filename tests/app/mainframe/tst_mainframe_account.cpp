@@ -268,6 +268,32 @@ private slots:
         QCOMPARE(accountWindow()->property("currentIndex").toInt(), 0);
     }
 
+    // The account window is the main window's dialog whatever state the main
+    // window is in when it opens (the window manager keeps it above that
+    // window only), and stays above no other program.
+    void theAccountWindowBelongsToTheMainWindow()
+    {
+        JxMainWindow* main = frame->getMainWindow();
+        const struct {
+            const char* name;
+            void (QWidget::*show)();
+        } states[] = {
+            {"full screen", &QWidget::showFullScreen},
+            {"maximised", &QWidget::showMaximized},
+            {"restored", &QWidget::showNormal},
+        };
+        for (const auto& state : states) {
+            (main->*state.show)();
+            openOnPage(QStringLiteral("3"));
+            QQuickWindow* account = accountWindow();
+            QVERIFY2(account->transientParent() == main->windowHandle(), state.name);
+            QVERIFY2((account->flags() & Qt::WindowType_Mask) == Qt::Dialog, state.name);
+            QVERIFY2(!account->flags().testFlag(Qt::WindowStaysOnTopHint), state.name);
+            call(account, "closeWindow");
+            QVERIFY(testsupport::waitUntil([this] { return !accountWindow()->isVisible(); }));
+        }
+    }
+
     void userViewOpensTheSettingsDialog()
     {
         QVERIFY(Jxen::JxAccountManager::Instance()->getLoginState());
@@ -300,6 +326,10 @@ private slots:
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(QuickWholeRepaint::isInstalled(about));
+        // The main window's dialog: above it, above no other program.
+        QCOMPARE(about->transientParent(), frame->getMainWindow()->windowHandle());
+        QCOMPARE(about->flags() & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Dialog));
+        QVERIFY(!about->flags().testFlag(Qt::WindowStaysOnTopHint));
         QQuickItem* root = about->rootObject();
         QVERIFY(root);
         // The offered version is known from the start-up check: the button offers it.

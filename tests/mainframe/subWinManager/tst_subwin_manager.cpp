@@ -106,8 +106,9 @@ private slots:
         QVERIFY(user && user->rootObject());
         QCOMPARE(user->source(), QUrl(QStringLiteral("qrc:/userinfo/UserInfo.qml")));
         QCOMPARE(user->resizeMode(), QQuickView::SizeViewToRootObject);
-        QVERIFY(user->flags().testFlag(Qt::Tool));
-        QVERIFY(user->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(user->flags() & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Tool));
+        // Kept above the main window as its tool window, above no other program.
+        QVERIFY(!user->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!user->isVisible());
         QVERIFY(QuickWholeRepaint::isInstalled(user));
     }
@@ -142,6 +143,7 @@ private slots:
         QSignalSpy firmware(bridge, &SubBridge::sig_requestFirmwareVersion);
         manager->showUserView();
         QVERIFY(user->isVisible());
+        QCOMPARE(user->transientParent(), window->windowHandle());
         QCOMPARE(root->property("refreshes").toInt(), 1);
         QCOMPARE(firmware.count(), 1);
 

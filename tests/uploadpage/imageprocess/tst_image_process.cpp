@@ -110,6 +110,14 @@ private slots:
     void loading_data();
     void loading();
     void secondLoadOverwritesWorkFiles();
+    void fitToBox_data();
+    void fitToBox();
+    void fitRefusals();
+    void reencodeIntoWorkFolder_data();
+    void reencodeIntoWorkFolder();
+    void reencodeFailures();
+    void matrixConversions();
+    void compressToSize();
     void conversionModes_data();
     void conversionModes();
     void largePicturesConvertInTheirOwnPixels_data();
@@ -317,6 +325,352 @@ void TestImageProcess::secondLoadOverwritesWorkFiles()
     // The first record still names the same files, which now hold the second picture.
     QCOMPARE(QImage(rec.layers.at(0).curImagePath).size(), QSize(8, 16));
     QCOMPARE(QImage(rec.layers.at(0).baseImagePath).size(), QSize(8, 16));
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A picture of one colour (40, 80, 120), half transparent when asked.
+QImage plain(const QSize& size, bool alpha)
+{
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(40, 80, 120, 128) : QColor(40, 80, 120));
+    return image;
+}
+
+// The blue, green and red of the matrix's middle pixel are the plain colour's.
+bool middleIsPlain(const cv::Mat& mat)
+{
+    const uchar* pixel = mat.ptr(mat.rows / 2) + (mat.cols / 2) * mat.elemSize();
+    return std::abs(pixel[0] - 120) <= 2 && std::abs(pixel[1] - 80) <= 2 && std::abs(pixel[2] - 40) <= 2;
+}
+
+}  // namespace
+
+// Fitting never enlarges and rounds the side it scales; a picture that fits
+// is written in its target's format and comes back as BGRA, a shrunk one is
+// written as PNG and comes back as the file holds it.
+void TestImageProcess::fitToBox_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QByteArray>("written");  // the target's format as its content tells
+
+    QTest::newRow("4000x3000 into 2000x2000")
+        << QSize(4000, 3000) << false << QSize(2000, 2000) << "fit.png" << QSize(2000, 1500) << 3 << QByteArray("png");
+    QTest::newRow("tall, side rounded") << QSize(1000, 3000) << false << QSize(2000, 2000) << "fit.png"
+                                        << QSize(667, 2000) << 3 << QByteArray("png");
+    QTest::newRow("alpha kept when shrunk")
+        << QSize(3000, 100) << true << QSize(2000, 2000) << "fit.png" << QSize(2000, 67) << 4 << QByteArray("png");
+    QTest::newRow("narrow box") << QSize(1500, 1500) << false << QSize(2000, 1000) << "fit.png" << QSize(1000, 1000)
+                                << 3 << QByteArray("png");
+    QTest::newRow("shrunk into a .jpg name: PNG")
+        << QSize(900, 300) << false << QSize(300, 300) << "fit.jpg" << QSize(300, 100) << 3 << QByteArray("png");
+    QTest::newRow("fits: its target's format")
+        << QSize(1500, 1000) << false << QSize(2000, 2000) << "fit.jpg" << QSize(1500, 1000) << 4 << QByteArray("jpeg");
+    QTest::newRow("exactly the box") << QSize(200, 100) << true << QSize(200, 100) << "fit.png" << QSize(200, 100) << 4
+                                     << QByteArray("png");
+    QTest::newRow("a full path in the work folder")
+        << QSize(400, 400) << false << QSize(100, 100) << UploadWorkDir::file(QStringLiteral("full.png"))
+        << QSize(100, 100) << 3 << QByteArray("png");
+}
+
+void TestImageProcess::fitToBox()
+{
+    QFETCH(QSize, source);
+    QFETCH(bool, alpha);
+    QFETCH(QSize, box);
+    QFETCH(QString, target);
+    QFETCH(QSize, expected);
+    QFETCH(int, channels);
+    QFETCH(QByteArray, written);
+
+    const QString path = fixture(QStringLiteral("source.png"), plain(source, alpha));
+    QString why = QStringLiteral("not cleared");
+    const cv::Mat mat = ImageProcess::loadAndResizeImage(path, target, box.width(), box.height(), &why);
+    QVERIFY(why.isEmpty());
+    QCOMPARE(QSize(mat.cols, mat.rows), expected);
+    QCOMPARE(mat.channels(), channels);
+    QVERIFY(middleIsPlain(mat));
+    const QString file = QFileInfo(target).isAbsolute() ? target : workFile(qPrintable(target));
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), written);
+    QCOMPARE(reader.size(), expected);
+}
+
+// What is not read or not written gives an empty matrix and what the user is
+// told; a file left from before is never taken for the picture, and no file
+// outside the work folder is written, whatever the target names.
+void TestImageProcess::fitRefusals()
+{
+    const QString small = fixture(QStringLiteral("small.png"), plain(QSize(300, 200), false));
+    const QString drawing = m_dir.filePath(QStringLiteral("drawing.png"));
+    QVERIFY(testsupport::writeFile(drawing, testsupport::drawingSvgz()));
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.png"));
+    QVERIFY(testsupport::writeFile(damaged, testsupport::truncatedPng()));
+    const QString own = fixture(QStringLiteral("own.png"), plain(QSize(7, 7), true));
+    const QByteArray ownBytes = bytesOf(own);
+
+    const QString folder = UploadWorkDir::ensure();
+    QImage red(5, 5, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(workFile("fit.png")));
+    QVERIFY(testsupport::writeFile(workFile("fit.xyz"), "left from before"));
+    QVERIFY(QFile::link(own, workFile("link.png")));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("dir.png")));
+    QVERIFY(testsupport::writeFile(workFile("plain"), "a file, not a folder"));
+    const QByteArray staleBytes = bytesOf(workFile("fit.png"));
+    const QByteArray staleXyz = bytesOf(workFile("fit.xyz"));
+
+    const QString failed = QCoreApplication::translate("ImageProcess", "cut_LoadingImgFailed");
+    const int side = ImgLoader::maxSide();
+    const qint64 pixels = ImgLoader::maxPixels();
+    using R = ImgLoader::Refusal;
+    const struct {
+        const char* name;
+        QString source;
+        QString target;
+        int cap;
+        QString why;
+    } cases[] = {
+        {"past the cap", small, "fit.png", 100, ImgLoader::refusalText(R::TooLarge)},
+        {"a drawing", drawing, "fit.png", 0, ImgLoader::refusalText(R::NotAPicture)},
+        {"damaged", damaged, "fit.png", 0, ImgLoader::refusalText(R::Unreadable)},
+        {"missing", m_dir.filePath(QStringLiteral("missing.png")), "fit.png", 0, ImgLoader::refusalText(R::Unreadable)},
+        {"the user's own file", small, own, 0, failed},
+        {"the source itself", small, small, 0, failed},
+        {"a link out of the work folder", small, "link.png", 0, failed},
+        {"a folder of that name", small, "dir.png", 0, failed},
+        {"a folder that cannot be made", small, workFile("plain") + QStringLiteral("/fit.png"), 0, failed},
+        {"a format that cannot be written", small, "fit.xyz", 0, failed},
+        {"no target", small, QString(), 0, failed},
+    };
+    const QByteArray smallBytes = bytesOf(small);
+    for (const auto& c : cases) {
+        ImgLoader::setSizeCap(c.cap > 0 ? c.cap : side, pixels);
+        QString why;
+        const cv::Mat mat = ImageProcess::loadAndResizeImage(c.source, c.target, 1000, 1000, &why);
+        ImgLoader::setSizeCap(side, pixels);
+        QVERIFY2(mat.empty(), c.name);
+        QVERIFY2(why == c.why, c.name);
+        QVERIFY2(bytesOf(workFile("fit.png")) == staleBytes, c.name);
+        QVERIFY2(bytesOf(workFile("fit.xyz")) == staleXyz, c.name);
+        QVERIFY2(bytesOf(own) == ownBytes, c.name);
+        QVERIFY2(bytesOf(small) == smallBytes, c.name);
+    }
+    QVERIFY(QFileInfo(workFile("link.png")).isSymLink());
+}
+
+// Re-encoding into the work folder at full size (the two numbers unused): a
+// PNG keeps every pixel, transparency included, and a picture that is not a
+// PNG goes through the two JPEG work files first. A stale baseImage.png from
+// before is replaced, never returned.
+void TestImageProcess::reencodeIntoWorkFolder_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");    // written as
+    QTest::addColumn<QString>("formatEntry");  // the picture's "format" text entry
+    QTest::addColumn<bool>("throughJpeg");
+
+    QTest::newRow("png") << "picture.png" << QByteArray("png") << QString() << false;
+    QTest::newRow("jpeg") << "picture.jpg" << QByteArray("jpeg") << QString() << true;
+    QTest::newRow("bmp") << "picture.bmp" << QByteArray("bmp") << QString() << true;
+    QTest::newRow("png named .jpg") << "named.jpg" << QByteArray("png") << QString() << false;
+    QTest::newRow("png whose entry says jpeg") << "entry.png" << QByteArray("png") << "jpeg" << true;
+}
+
+void TestImageProcess::reencodeIntoWorkFolder()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, formatEntry);
+    QFETCH(bool, throughJpeg);
+
+    QImage picture = format == "png" ? twoColour(400, 300) : twoColour(400, 300).convertToFormat(QImage::Format_RGB32);
+    if (format == "png")
+        picture.setPixelColor(0, 0, QColor(1, 2, 3, 40));
+    if (!formatEntry.isEmpty())
+        picture.setText(QStringLiteral("format"), formatEntry);
+    const QString path = m_dir.filePath(fileName);
+    QVERIFY(picture.save(path, format.constData()));
+    UploadWorkDir::ensure();
+    QVERIFY(plain(QSize(9, 9), false).save(workFile(UploadWorkDir::BaseImage)));
+
+    QString why = QStringLiteral("not cleared");
+    const IMAGE_DATA data = ImageProcess::loadAndResizeImage(path, 10, 10, &why);
+    QVERIFY(why.isEmpty());
+    QCOMPARE(data.baseImagePath, workFile(UploadWorkDir::BaseImage));
+    QCOMPARE(data.curImagePath, workFile(UploadWorkDir::CurImage));
+    QCOMPARE(data.baseImage, data.curImage);
+    QCOMPARE(data.curImage.size(), QSize(400, 300));
+    QCOMPARE(QImage(data.baseImagePath), QImage(data.curImagePath));
+    QCOMPARE(QImage(data.baseImagePath).size(), QSize(400, 300));
+    QCOMPARE(QFileInfo::exists(workFile(UploadWorkDir::BaseImageJpg)), throughJpeg);
+    QCOMPARE(QFileInfo::exists(workFile(UploadWorkDir::CurImageJpg)), throughJpeg);
+    const QColor left = data.curImage.pixelColor(100, 150);
+    const QColor right = data.curImage.pixelColor(300, 150);
+    QVERIFY(left.red() > 200 && left.blue() < 60);
+    QVERIFY(right.blue() > 200 && right.red() < 60);
+    if (!throughJpeg) {
+        QCOMPARE(data.curImage.convertToFormat(QImage::Format_ARGB32).pixel(0, 0), qRgba(1, 2, 3, 40));
+        QCOMPARE(data.curImage.convertToFormat(QImage::Format_ARGB32).pixel(100, 150), qRgb(255, 0, 0));
+    } else {
+        QCOMPARE(data.curImage, QImage(workFile(UploadWorkDir::BaseImageJpg)));
+    }
+}
+
+// A picture not read, or a work file not written, gives a default record and
+// what the user is told; the work files from before are left as they were.
+void TestImageProcess::reencodeFailures()
+{
+    const QString jpeg = m_dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(twoColour(60, 40).save(jpeg, "JPEG"));
+    const QString png = fixture(QStringLiteral("shape.png"), twoColour(60, 40));
+    const QString drawing = m_dir.filePath(QStringLiteral("drawing.png"));
+    QVERIFY(testsupport::writeFile(drawing, testsupport::drawingSvgz()));
+    const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
+    QVERIFY(testsupport::writeFile(huge, testsupport::pngHeaderOf(16000, 16000)));
+
+    const QString failed = QCoreApplication::translate("ImageProcess", "cut_LoadingImgFailed");
+    using R = ImgLoader::Refusal;
+    const struct {
+        const char* name;
+        QString source;
+        const char* blocked;  // a work file made a folder, so that it cannot be written
+        QString why;
+    } cases[] = {
+        {"past the cap", huge, nullptr, ImgLoader::refusalText(R::TooLarge)},
+        {"a drawing", drawing, nullptr, ImgLoader::refusalText(R::NotAPicture)},
+        {"missing", m_dir.filePath(QStringLiteral("missing.png")), nullptr, ImgLoader::refusalText(R::Unreadable)},
+        {"first JPEG not written", jpeg, UploadWorkDir::BaseImageJpg, failed},
+        {"second JPEG not written", jpeg, UploadWorkDir::CurImageJpg, failed},
+        {"baseImage.png not written", png, UploadWorkDir::BaseImage, failed},
+        {"curImage.png not written", png, UploadWorkDir::CurImage, failed},
+    };
+    for (const auto& c : cases) {
+        QDir(UploadWorkDir::path()).removeRecursively();
+        UploadWorkDir::ensure();
+        const char* const kept[] = {UploadWorkDir::BaseImage, UploadWorkDir::CurImage};
+        for (const char* name : kept) {
+            if (!c.blocked || qstrcmp(c.blocked, name) != 0)
+                QVERIFY(plain(QSize(9, 9), false).save(workFile(name)));
+        }
+        if (c.blocked)
+            QVERIFY(QDir(UploadWorkDir::path()).mkdir(QLatin1String(c.blocked)));
+        QString why;
+        const IMAGE_DATA data = ImageProcess::loadAndResizeImage(c.source, 0, 0, &why);
+        QVERIFY2(why == c.why, c.name);
+        QVERIFY2(data.baseImage.isNull() && data.curImage.isNull(), c.name);
+        QVERIFY2(data.baseImagePath.isEmpty() && data.curImagePath.isEmpty(), c.name);
+        // The second PNG is not written once the first failed.
+        const QString cur = workFile(UploadWorkDir::CurImage);
+        if (!c.blocked || qstrcmp(c.blocked, UploadWorkDir::CurImage) != 0)
+            QVERIFY2(QImage(cur).size() == QSize(9, 9), c.name);
+    }
+}
+
+// QImage2Mat gives BGRA of any picture; Mat2QImage takes 8-bit and float
+// matrices of one, three or four channels, and nothing it would misread.
+void TestImageProcess::matrixConversions()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 200));
+    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_Indexed8}) {
+        const QImage converted = image.convertToFormat(format);
+        const cv::Mat mat = ImageProcess::QImage2Mat(converted);
+        QCOMPARE(mat.type(), CV_8UC4);
+        QCOMPARE(QSize(mat.cols, mat.rows), QSize(3, 2));
+        const cv::Vec4b pixel = mat.at<cv::Vec4b>(1, 2);
+        const QRgb expected = converted.convertToFormat(QImage::Format_ARGB32).pixel(2, 1);
+        QCOMPARE(pixel, cv::Vec4b(qBlue(expected), qGreen(expected), qRed(expected), qAlpha(expected)));
+        // And back.
+        QCOMPARE(ImageProcess::Mat2QImage(mat).pixel(2, 1), expected);
+    }
+    QVERIFY(ImageProcess::QImage2Mat(QImage()).empty());
+
+    const struct {
+        const char* name;
+        cv::Mat mat;
+        QRgb expected;  // 0: a null picture
+    } cases[] = {
+        {"float, scaled by 255", cv::Mat(4, 6, CV_32FC3, cv::Scalar(1.0, 0.5, 0.0)), qRgba(0, 128, 255, 255)},
+        {"BGR opaque", cv::Mat(2, 2, CV_8UC3, cv::Scalar(255, 0, 0)), qRgba(0, 0, 255, 255)},
+        {"BGRA kept", cv::Mat(2, 2, CV_8UC4, cv::Scalar(1, 2, 3, 4)), qRgba(3, 2, 1, 4)},
+        {"grey", cv::Mat(2, 2, CV_8UC1, cv::Scalar(9)), qRgba(9, 9, 9, 255)},
+        {"16-bit", cv::Mat(2, 2, CV_16UC3, cv::Scalar(9, 9, 9)), 0},
+        {"two channels", cv::Mat(2, 2, CV_8UC2, cv::Scalar(9, 9)), 0},
+        {"empty", cv::Mat(), 0},
+    };
+    for (const auto& c : cases) {
+        const QImage out = ImageProcess::Mat2QImage(c.mat);
+        if (c.expected == 0) {
+            QVERIFY2(out.isNull(), c.name);
+            continue;
+        }
+        QCOMPARE(out.format(), QImage::Format_ARGB32);
+        QCOMPARE(out.size(), QSize(c.mat.cols, c.mat.rows));
+        QVERIFY2(out.pixel(out.width() - 1, out.height() - 1) == c.expected, c.name);
+    }
+}
+
+// The two compression helpers reach their limit or give a null picture;
+// they write only work files.
+void TestImageProcess::compressToSize()
+{
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x * 7 + y * 91) % 256));
+    const QString jpeg = m_dir.filePath(QStringLiteral("noise.jpg"));
+    QVERIFY(noise.save(jpeg, "JPEG", 100));
+    const qint64 sourceKb = QFileInfo(jpeg).size() / 1024;
+    QVERIFY(sourceKb > 60);
+    const QString out = workFile("out.jpg");
+    const QString probe = workFile("probe.jpg");
+
+    // A limit above the file: the picture as it is, in both files.
+    QImage result = ImageProcess::compressJpegToSize(jpeg, "out.jpg", "probe.jpg", int(sourceKb) + 1);
+    QCOMPARE(result.size(), QSize(400, 400));
+    QCOMPARE(QImageReader(out).size(), QSize(400, 400));
+    QCOMPARE(QImageReader(probe).size(), QSize(400, 400));
+    // Below the file but above half of it: full size, lower quality.
+    const int limitKb = int(sourceKb * 3 / 4);
+    result = ImageProcess::compressJpegToSize(jpeg, "out.jpg", "probe.jpg", limitKb);
+    QCOMPARE(result.size(), QSize(400, 400));
+    QVERIFY(QFileInfo(probe).size() <= qint64(limitKb) * 1024);
+    QVERIFY(QFileInfo(out).size() <= qint64(limitKb) * 1024);
+    // Less than half of it: halved first.
+    result = ImageProcess::compressJpegToSize(jpeg, "out.jpg", "probe.jpg", int(sourceKb / 3));
+    QVERIFY(!result.isNull() && result.width() <= 200 && result.height() <= 200);
+    QVERIFY(QFileInfo(out).size() <= qint64(sourceKb / 3) * 1024);
+
+    const QString png = fixture(QStringLiteral("noise.png"), noise);
+    result = ImageProcess::compressPngToSize(png, "out.png", int(QFileInfo(png).size() / 1024) + 10);
+    QCOMPARE(result.size(), QSize(400, 400));
+    QCOMPARE(QImage(workFile("out.png")).convertToFormat(QImage::Format_RGB32), noise);
+    QVERIFY(ImageProcess::compressPngToSize(png, "out.png", 0).isNull());  // not reached at any level
+
+    // Outside the work folder nothing is written.
+    const QString own = fixture(QStringLiteral("own.jpg"), plain(QSize(5, 5), false));
+    const QByteArray ownBytes = bytesOf(own);
+    QVERIFY(ImageProcess::compressJpegToSize(jpeg, own, "probe.jpg", 1).isNull());
+    QVERIFY(ImageProcess::compressJpegToSize(jpeg, "out.jpg", own, 1).isNull());
+    QVERIFY(ImageProcess::compressPngToSize(png, own, 1000).isNull());
+    QCOMPARE(bytesOf(own), ownBytes);
+    // A source that is not read.
+    QVERIFY(ImageProcess::compressJpegToSize(m_dir.filePath(QStringLiteral("missing.jpg")), "out.jpg", "probe.jpg", 10)
+                .isNull());
+    QVERIFY(ImageProcess::compressPngToSize(m_dir.filePath(QStringLiteral("missing.png")), "out.png", 10).isNull());
 }
 
 void TestImageProcess::conversionModes_data()
