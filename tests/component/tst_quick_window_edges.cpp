@@ -6,13 +6,16 @@
 // window's bottom corners showed them, dark). A line along the bottom of a
 // QML view inside a window shows in the last device row the view covers.
 // The program's message box, masked to its card there, shows no dark pixel
-// along its edges either.
+// along its edges either, and a light toast shows its border on all four
+// sides.
 
 #include "TestSupport.h"
 
 #include "JxHelper.h"
 #include "JxMsgBox.h"
 #include "JxPopupSurface.h"
+#include "JxToastCard.h"
+#include "JxToastEx.h"
 #include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 
@@ -243,6 +246,73 @@ private slots:
             return dark;
         };
         QTRY_VERIFY2(darkAlongEdges().isEmpty(), qPrintable(darkAlongEdges().join(' ')));
+    }
+
+    // A light toast on a grey ground, at widths and heights whose last
+    // device pixel its widget covers whole or in part: the outermost pixel
+    // of the toast across the middle of each side is its border's colour
+    // (the window shows only what it paints opaque; the border's right
+    // column was left out as drawn half clear).
+    void lightToastShowsItsWholeBorder_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("ends on a device pixel") << QSize(312, 72);
+        QTest::newRow("ends past a half") << QSize(300, 68);
+        QTest::newRow("ends short of a half") << QSize(301, 69);
+        QTest::newRow("ends at a fifth") << QSize(306, 70);
+    }
+
+    void lightToastShowsItsWholeBorder()
+    {
+        QFETCH(QSize, size);
+        Jxen::JxHelper::setScreenComposites(false);
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
+        ground.setWindowFlags(Qt::FramelessWindowHint);
+        ground.setGeometry(0, 0, 800, 600);
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        auto* toast = new Jxen::JxToastEx(&ground);
+        toast->setContent(QStringLiteral("Machine connected"), Jxen::JxToastEx::Info, false);
+        toast->setFixedSize(size);
+        toast->move(100, 100);
+        toast->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        QTRY_VERIFY(!toast->mask().isEmpty());
+
+        const QColor border(Jxen::JxToastCard::borderColorName(Jxen::JxToastCard::Tone::Info));
+        const auto edges = [toast, &border] {
+            const QRect native = toast->windowHandle()->handle()->geometry();
+            const qreal ratio = toast->devicePixelRatioF();
+            const QImage shot =
+                toast->screen()
+                    ->grabWindow(0, 0, 0, int((native.right() + 2) / ratio) + 1, int((native.bottom() + 2) / ratio) + 1)
+                    .toImage();
+            const auto ground = [&shot](const QPoint& at) { return shot.pixelColor(at) == QColor(0xB3, 0xB3, 0xB3); };
+            // From a pixel outside the window inwards, the first one that is
+            // not the ground's.
+            const auto outermost = [&](QPoint at, const QPoint& step) {
+                for (int i = 0; i < 8 && ground(at); ++i)
+                    at += step;
+                return shot.pixelColor(at);
+            };
+            const int row = native.center().y();
+            const int column = native.center().x();
+            const QList<QColor> found{outermost(QPoint(native.left() - 1, row), QPoint(1, 0)),
+                                      outermost(QPoint(native.right() + 1, row), QPoint(-1, 0)),
+                                      outermost(QPoint(column, native.top() - 1), QPoint(0, 1)),
+                                      outermost(QPoint(column, native.bottom() + 1), QPoint(0, -1))};
+            QStringList wrong;
+            const QStringList sides{"left", "right", "top", "bottom"};
+            for (int i = 0; i < found.size(); ++i) {
+                const QColor c = found.at(i);
+                if (qAbs(c.red() - border.red()) > 8 || qAbs(c.green() - border.green()) > 8
+                    || qAbs(c.blue() - border.blue()) > 8)
+                    wrong << sides.at(i) + QLatin1Char(' ') + c.name();
+            }
+            return wrong;
+        };
+        QTRY_VERIFY2(edges().isEmpty(), qPrintable(edges().join(QStringLiteral(", "))));
     }
 };
 
