@@ -1,7 +1,8 @@
 #include "JxCommonDialog.h"
 
+#include "JxMsgBox.h"
+
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -55,9 +56,9 @@ JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
     m_closeButton = new QPushButton(box);
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setFixedSize(20, 20);
-    m_closeButton->setIconSize(QSize(20, 20));
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/images/upload_page/close.png")));
-    m_closeButton->setStyleSheet(QStringLiteral("background: none;border:none;"));
+    // The × of the program's other dialogs (the message boxes', the
+    // connection dialog's).
+    m_closeButton->setStyleSheet(JxMsgBoxBase::closeButtonStyle());
     header->addWidget(m_closeButton);
     m_boxLayout->addLayout(header);
 

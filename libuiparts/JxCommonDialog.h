@@ -1,7 +1,8 @@
 #pragma once
 // Frameless modal frame of the program's small prompts: a white rounded box
-// ("box") with a bold title, a close button, one content widget supplied by
-// the caller and a right-aligned row of the caller's buttons, 12 px apart.
+// ("box") with a bold title, the message boxes' close button, one content
+// widget supplied by the caller and a right-aligned row of the caller's
+// buttons, 12 px apart.
 // The close button emits sig_close() and rejects the dialog. Shown, it stands
 // centred on the window of its parent, at its final size, wide enough for
 // its whole button row.

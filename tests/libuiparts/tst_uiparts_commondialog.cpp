@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "ButtonFactory.h"
+#include "CommonCloseButton.h"
 #include "JxCommonDialog.h"
 
 #include <QHBoxLayout>
@@ -66,10 +67,9 @@ private slots:
 
         QPushButton* close = dialog.closeButton();
         QCOMPARE(close->size(), QSize(20, 20));
-        QCOMPARE(close->iconSize(), QSize(20, 20));
-        QVERIFY(!close->icon().isNull());  // the host's close picture
         QCOMPARE(close->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(close->styleSheet(), QStringLiteral("background: none;border:none;"));
+        // The × of the message boxes and the connection dialog.
+        QVERIFY(testsupport::showsTheCommonClose(close));
 
         QCOMPARE(dialog.buttonLayout()->contentsMargins(), QMargins(0, 20, 0, 0));
         QCOMPARE(dialog.buttonLayout()->spacing(), 12);
