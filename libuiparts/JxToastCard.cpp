@@ -1,5 +1,7 @@
 #include "JxToastCard.h"
 
+#include "JxCardPaint.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,31 +41,9 @@ void paint(QPainter& painter, const QSize& size, const QColor& border)
         painter.drawPath(path);
         return;
     }
-    // At a scale that is no whole number a line of one logical pixel covers
-    // two device columns in part, and none of them opaque: where the screen
-    // does not composite, the window shows only the device pixels it paints
-    // opaque (JxPopupSurface), and the border was left out there. The card is
-    // drawn in device pixels instead, inside those the widget covers whole:
-    // its straight edges fill whole device columns and rows.
-    const int width = int(std::floor(size.width() * ratio + 1e-6));
-    const int height = int(std::floor(size.height() * ratio + 1e-6));
-    const qreal line = qMax(1.0, qreal(qRound(ratio)));
-    const qreal radius = kRadius * ratio;
-    const QRectF outer(1, 1, width - 2, height - 2);
-    const QRectF inner = outer.adjusted(line, line, -line, -line);
-    painter.save();
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.setPen(Qt::NoPen);
-    QPainterPath edge;
-    edge.addRoundedRect(outer, radius, radius, Qt::AbsoluteSize);
-    QPainterPath body;
-    body.addRoundedRect(inner, radius - line, radius - line, Qt::AbsoluteSize);
-    // The border's colour under the whole card, the white body over it.
-    painter.setBrush(border);
-    painter.drawPath(edge);
-    painter.setBrush(QColor(QStringLiteral("#FFFFFF")));
-    painter.drawPath(body);
-    painter.restore();
+    // At a scale that is no whole number the card is drawn in the device
+    // pixels the toast covers whole, so that its border shows on every side.
+    JxCardPaint::paint(painter, size, 1, kRadius, QColor(QStringLiteral("#FFFFFF")), border);
 }
 
 }  // namespace JxToastCard

@@ -6,11 +6,12 @@
 // window's bottom corners showed them, dark). A line along the bottom of a
 // QML view inside a window shows in the last device row the view covers.
 // The program's message box, masked to its card there, shows no dark pixel
-// along its edges either, and a light toast shows its border on all four
-// sides.
+// along its edges either, and a light toast and the small prompt show their
+// border on all four sides.
 
 #include "TestSupport.h"
 
+#include "JxCommonDialog.h"
 #include "JxHelper.h"
 #include "JxMsgBox.h"
 #include "JxPopupSurface.h"
@@ -248,22 +249,28 @@ private slots:
         QTRY_VERIFY2(darkAlongEdges().isEmpty(), qPrintable(darkAlongEdges().join(' ')));
     }
 
-    // A light toast on a grey ground, at widths and heights whose last
-    // device pixel its widget covers whole or in part: the outermost pixel
-    // of the toast across the middle of each side is its border's colour
-    // (the window shows only what it paints opaque; the border's right
-    // column was left out as drawn half clear).
-    void lightToastShowsItsWholeBorder_data()
+    // A light toast and the program's small prompt on a grey ground, at
+    // widths and heights whose last device pixel the window covers whole or
+    // in part: the outermost pixel of the window across the middle of each
+    // side is its border's colour (the window shows only what it paints
+    // opaque; a border drawn half clear was left out, the toast's right
+    // column, the prompt's frame along whole edges).
+    void cardsShowTheirWholeBorder_data()
     {
+        QTest::addColumn<bool>("prompt");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("ends on a device pixel") << QSize(312, 72);
-        QTest::newRow("ends past a half") << QSize(300, 68);
-        QTest::newRow("ends short of a half") << QSize(301, 69);
-        QTest::newRow("ends at a fifth") << QSize(306, 70);
+        for (const bool prompt : {false, true}) {
+            const char* kind = prompt ? "prompt" : "toast";
+            QTest::addRow("%s ending on a device pixel", kind) << prompt << QSize(312, 72) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending past a half", kind) << prompt << QSize(300, 68) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending short of a half", kind) << prompt << QSize(301, 69) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending at a fifth", kind) << prompt << QSize(306, 70) + QSize(0, prompt * 100);
+        }
     }
 
-    void lightToastShowsItsWholeBorder()
+    void cardsShowTheirWholeBorder()
     {
+        QFETCH(bool, prompt);
         QFETCH(QSize, size);
         Jxen::JxHelper::setScreenComposites(false);
         QWidget ground;
@@ -272,20 +279,30 @@ private slots:
         ground.setGeometry(0, 0, 800, 600);
         ground.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ground));
-        auto* toast = new Jxen::JxToastEx(&ground);
-        toast->setContent(QStringLiteral("Machine connected"), Jxen::JxToastEx::Info, false);
-        toast->setFixedSize(size);
-        toast->move(100, 100);
-        toast->show();
-        QVERIFY(QTest::qWaitForWindowExposed(toast));
-        QTRY_VERIFY(!toast->mask().isEmpty());
+        QWidget* card = nullptr;
+        QColor border;
+        if (prompt) {
+            auto* dialog = new Jxen::JxCommonDialog(&ground);
+            dialog->setTitle(QStringLiteral("Notice"));
+            card = dialog;
+            border = QColor(0xDD, 0xDD, 0xDD);
+        } else {
+            auto* toast = new Jxen::JxToastEx(&ground);
+            toast->setContent(QStringLiteral("Machine connected"), Jxen::JxToastEx::Info, false);
+            card = toast;
+            border = QColor(Jxen::JxToastCard::borderColorName(Jxen::JxToastCard::Tone::Info));
+        }
+        card->setFixedSize(size);
+        card->move(100, 100);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QTRY_VERIFY(!card->mask().isEmpty());
 
-        const QColor border(Jxen::JxToastCard::borderColorName(Jxen::JxToastCard::Tone::Info));
-        const auto edges = [toast, &border] {
-            const QRect native = toast->windowHandle()->handle()->geometry();
-            const qreal ratio = toast->devicePixelRatioF();
+        const auto edges = [card, &border] {
+            const QRect native = card->windowHandle()->handle()->geometry();
+            const qreal ratio = card->devicePixelRatioF();
             const QImage shot =
-                toast->screen()
+                card->screen()
                     ->grabWindow(0, 0, 0, int((native.right() + 2) / ratio) + 1, int((native.bottom() + 2) / ratio) + 1)
                     .toImage();
             const auto ground = [&shot](const QPoint& at) { return shot.pixelColor(at) == QColor(0xB3, 0xB3, 0xB3); };
