@@ -1,14 +1,40 @@
 #include "JxCommonDialog.h"
 
+#include "JxCardPaint.h"
+#include "JxMsgBox.h"
+
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace Jxen {
+
+namespace {
+
+// The dialog's box: a card of the dialog's colours and corners, its border
+// in whole device pixels (JxCardPaint), so that on a screen that does not
+// composite its frame shows whole also at a scale that is no whole number.
+class Box : public QWidget {
+public:
+    explicit Box(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("box")); }
+
+    QColor fill;
+    QColor border;
+    int radius = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        JxCardPaint::paint(painter, size(), 0, radius, fill, border);
+    }
+};
+
+}  // namespace
 
 void JxCommonDialog::showEvent(QShowEvent* event)
 {
@@ -38,8 +64,8 @@ JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
     m_mainLayout->setSpacing(0);
 
-    auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("box"));
+    auto* box = new Box(this);
+    m_box = box;
     m_boxLayout = new QVBoxLayout(box);
     m_boxLayout->setContentsMargins(24, 20, 24, 20);
 
@@ -55,9 +81,9 @@ JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
     m_closeButton = new QPushButton(box);
     m_closeButton->setCursor(Qt::PointingHandCursor);
     m_closeButton->setFixedSize(20, 20);
-    m_closeButton->setIconSize(QSize(20, 20));
-    m_closeButton->setIcon(QIcon(QStringLiteral(":/images/upload_page/close.png")));
-    m_closeButton->setStyleSheet(QStringLiteral("background: none;border:none;"));
+    // The × of the program's other dialogs (the message boxes', the
+    // connection dialog's).
+    m_closeButton->setStyleSheet(JxMsgBoxBase::closeButtonStyle());
     header->addWidget(m_closeButton);
     m_boxLayout->addLayout(header);
 
@@ -74,7 +100,7 @@ JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
         emit sig_close();
         reject();
     });
-    updateStyleSheet();
+    updateBox();
 }
 
 void JxCommonDialog::setTitle(const QString& text)
@@ -127,25 +153,28 @@ void JxCommonDialog::setDialogSize(int width)
 void JxCommonDialog::setBorderRadius(int radius)
 {
     m_borderRadius = radius;
-    updateStyleSheet();
+    updateBox();
 }
 
 void JxCommonDialog::setBackgroundColor(const QString& colour)
 {
     m_backgroundColor = colour;
-    updateStyleSheet();
+    updateBox();
 }
 
 void JxCommonDialog::setBorderColor(const QString& colour)
 {
     m_borderColor = colour;
-    updateStyleSheet();
+    updateBox();
 }
 
-void JxCommonDialog::updateStyleSheet()
+void JxCommonDialog::updateBox()
 {
-    setStyleSheet(QStringLiteral("QWidget#box {   background: %1;   border-radius: %2px;   border: 1px solid %3; }")
-                      .arg(m_backgroundColor, QString::number(m_borderRadius), m_borderColor));
+    auto* box = static_cast<Box*>(m_box);
+    box->fill = QColor(m_backgroundColor);
+    box->border = QColor(m_borderColor);
+    box->radius = m_borderRadius;
+    box->update();
 }
 
 }  // namespace Jxen

@@ -1,7 +1,9 @@
 #pragma once
 // Frameless modal frame of the program's small prompts: a white rounded box
-// ("box") with a bold title, a close button, one content widget supplied by
-// the caller and a right-aligned row of the caller's buttons, 12 px apart.
+// ("box", its border of one pixel painted in whole device pixels) with a
+// bold title, the message boxes' close button, one content widget supplied
+// by the caller and a right-aligned row of the caller's buttons, 12 px
+// apart.
 // The close button emits sig_close() and rejects the dialog. Shown, it stands
 // centred on the window of its parent, at its final size, wide enough for
 // its whole button row.
@@ -34,9 +36,10 @@ public:
     void setBorderRadius(int radius);
     void setBackgroundColor(const QString& colour);
     void setBorderColor(const QString& colour);
-    void updateStyleSheet();
 
     QPushButton* closeButton() const { return m_closeButton; }
+    // The white rounded box that holds the title, the content and the row.
+    QWidget* box() const { return m_box; }
     QHBoxLayout* buttonLayout() const { return m_buttonLayout; }
 
 signals:
@@ -46,7 +49,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void updateBox();
+
     QVBoxLayout* m_mainLayout = nullptr;
+    QWidget* m_box = nullptr;
     QLabel* m_titleLabel = nullptr;
     QWidget* m_content = nullptr;
     QHBoxLayout* m_buttonLayout = nullptr;

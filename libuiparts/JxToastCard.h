@@ -28,7 +28,9 @@ UIPARTS_EXPORT QString frameStyleSheet(Tone tone);
 
 // Paints the card over a widget of the size: antialiased, white, a pen of
 // width 1.0 in the border colour, the rounded rectangle (1, 1, width − 2,
-// height − 2) drawn as a path.
+// height − 2) drawn as a path. At a scale that is no whole number the card
+// is drawn in the device pixels the widget covers whole, from the second
+// column and row to the last but one, its border a whole device pixel wide.
 UIPARTS_EXPORT void paint(QPainter& painter, const QSize& size, const QColor& border);
 
 }  // namespace JxToastCard

@@ -3,6 +3,7 @@
 
 #include "jxmainwindow.h"
 
+#include "AIChatController.h"
 #include "JxWholeRepaint.h"
 #include "JxConfigManager.h"
 #include "JxHelper.h"
@@ -124,6 +125,13 @@ JxMainWindow::~JxMainWindow()
     disconnect(m_needSaveConnection);
     for (const QMetaObject::Connection& connection : qAsConst(m_jsInitConnections))
         disconnect(connection);
+    // The AI chat's pages go before the controller they bind to
+    // ("mainWindowCpp"): made first, it would go first among the window's
+    // children, and every binding of the panel and of the picture preview
+    // would fail on its way out.
+    if (m_aiChatController)
+        delete m_aiChatController->previewWindow();
+    delete m_aiChatWidget.data();
 }
 
 void JxMainWindow::_createWidget()

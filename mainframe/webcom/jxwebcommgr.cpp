@@ -831,11 +831,11 @@ void JxWebComMgr::onSkipGuide(const Message& m)
     }
     if (auto* canvas = hostCanvas())
         canvas->stopGuideRevertCanvas();
-    // The firmware of a connected machine is looked at once the first guide
-    // is left; without a machine nothing opens that the user did not ask
-    // for (Connect and Make open the connection dialog).
+    // Once the first guide is left the machine is looked at: a connected
+    // one's firmware is checked, and without one the connection dialog
+    // opens, so that the newcomer connects the machine the guide showed.
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
-    if (config->isBeginnerGuide() && m_host && Common::Instance()->getCurrentDevice().isConnected)
+    if (config->isBeginnerGuide() && m_host)
         m_host->queryLatestFirmwareVersion();
     if (auto* window = hostWindow()) {
         window->resetResizableWidget(true);

@@ -6,13 +6,17 @@
 // window's bottom corners showed them, dark). A line along the bottom of a
 // QML view inside a window shows in the last device row the view covers.
 // The program's message box, masked to its card there, shows no dark pixel
-// along its edges either.
+// along its edges either, and a light toast and the small prompt show their
+// border on all four sides.
 
 #include "TestSupport.h"
 
+#include "JxCommonDialog.h"
 #include "JxHelper.h"
 #include "JxMsgBox.h"
 #include "JxPopupSurface.h"
+#include "JxToastCard.h"
+#include "JxToastEx.h"
 #include "QuickWholeRepaint.h"
 #include "QuickWindowShape.h"
 
@@ -243,6 +247,89 @@ private slots:
             return dark;
         };
         QTRY_VERIFY2(darkAlongEdges().isEmpty(), qPrintable(darkAlongEdges().join(' ')));
+    }
+
+    // A light toast and the program's small prompt on a grey ground, at
+    // widths and heights whose last device pixel the window covers whole or
+    // in part: the outermost pixel of the window across the middle of each
+    // side is its border's colour (the window shows only what it paints
+    // opaque; a border drawn half clear was left out, the toast's right
+    // column, the prompt's frame along whole edges).
+    void cardsShowTheirWholeBorder_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QSize>("size");
+        for (const bool prompt : {false, true}) {
+            const char* kind = prompt ? "prompt" : "toast";
+            QTest::addRow("%s ending on a device pixel", kind) << prompt << QSize(312, 72) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending past a half", kind) << prompt << QSize(300, 68) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending short of a half", kind) << prompt << QSize(301, 69) + QSize(0, prompt * 100);
+            QTest::addRow("%s ending at a fifth", kind) << prompt << QSize(306, 70) + QSize(0, prompt * 100);
+        }
+    }
+
+    void cardsShowTheirWholeBorder()
+    {
+        QFETCH(bool, prompt);
+        QFETCH(QSize, size);
+        Jxen::JxHelper::setScreenComposites(false);
+        QWidget ground;
+        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
+        ground.setWindowFlags(Qt::FramelessWindowHint);
+        ground.setGeometry(0, 0, 800, 600);
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        QWidget* card = nullptr;
+        QColor border;
+        if (prompt) {
+            auto* dialog = new Jxen::JxCommonDialog(&ground);
+            dialog->setTitle(QStringLiteral("Notice"));
+            card = dialog;
+            border = QColor(0xDD, 0xDD, 0xDD);
+        } else {
+            auto* toast = new Jxen::JxToastEx(&ground);
+            toast->setContent(QStringLiteral("Machine connected"), Jxen::JxToastEx::Info, false);
+            card = toast;
+            border = QColor(Jxen::JxToastCard::borderColorName(Jxen::JxToastCard::Tone::Info));
+        }
+        card->setFixedSize(size);
+        card->move(100, 100);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QTRY_VERIFY(!card->mask().isEmpty());
+
+        const auto edges = [card, &border] {
+            const QRect native = card->windowHandle()->handle()->geometry();
+            const qreal ratio = card->devicePixelRatioF();
+            const QImage shot =
+                card->screen()
+                    ->grabWindow(0, 0, 0, int((native.right() + 2) / ratio) + 1, int((native.bottom() + 2) / ratio) + 1)
+                    .toImage();
+            const auto ground = [&shot](const QPoint& at) { return shot.pixelColor(at) == QColor(0xB3, 0xB3, 0xB3); };
+            // From a pixel outside the window inwards, the first one that is
+            // not the ground's.
+            const auto outermost = [&](QPoint at, const QPoint& step) {
+                for (int i = 0; i < 8 && ground(at); ++i)
+                    at += step;
+                return shot.pixelColor(at);
+            };
+            const int row = native.center().y();
+            const int column = native.center().x();
+            const QList<QColor> found{outermost(QPoint(native.left() - 1, row), QPoint(1, 0)),
+                                      outermost(QPoint(native.right() + 1, row), QPoint(-1, 0)),
+                                      outermost(QPoint(column, native.top() - 1), QPoint(0, 1)),
+                                      outermost(QPoint(column, native.bottom() + 1), QPoint(0, -1))};
+            QStringList wrong;
+            const QStringList sides{"left", "right", "top", "bottom"};
+            for (int i = 0; i < found.size(); ++i) {
+                const QColor c = found.at(i);
+                if (qAbs(c.red() - border.red()) > 8 || qAbs(c.green() - border.green()) > 8
+                    || qAbs(c.blue() - border.blue()) > 8)
+                    wrong << sides.at(i) + QLatin1Char(' ') + c.name();
+            }
+            return wrong;
+        };
+        QTRY_VERIFY2(edges().isEmpty(), qPrintable(edges().join(QStringLiteral(", "))));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "ButtonFactory.h"
+#include "CommonCloseButton.h"
 #include "JxCommonDialog.h"
 
 #include <QHBoxLayout>
@@ -28,13 +29,6 @@ QList<QWidget*> rowOf(JxCommonDialog& dialog)
     return items;
 }
 
-QString styleWith(const QString& background, int radius, const QString& border)
-{
-    return QStringLiteral("QWidget#box {   background: %1;   border-radius: %2px;   border: 1px solid %3; }")
-        .arg(background)
-        .arg(radius)
-        .arg(border);
-}
 
 }  // namespace
 
@@ -50,7 +44,6 @@ private slots:
         QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(dialog.title(), QStringLiteral("title"));
-        QCOMPARE(dialog.styleSheet(), styleWith(QStringLiteral("#FFFFFF"), 12, QStringLiteral("#dddddd")));
         QVERIFY(!dialog.contentWidget());
 
         QWidget* box = boxOf(dialog);
@@ -66,10 +59,9 @@ private slots:
 
         QPushButton* close = dialog.closeButton();
         QCOMPARE(close->size(), QSize(20, 20));
-        QCOMPARE(close->iconSize(), QSize(20, 20));
-        QVERIFY(!close->icon().isNull());  // the host's close picture
         QCOMPARE(close->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(close->styleSheet(), QStringLiteral("background: none;border:none;"));
+        // The × of the message boxes and the connection dialog.
+        QVERIFY(testsupport::showsTheCommonClose(close));
 
         QCOMPARE(dialog.buttonLayout()->contentsMargins(), QMargins(0, 20, 0, 0));
         QCOMPARE(dialog.buttonLayout()->spacing(), 12);
@@ -81,35 +73,46 @@ private slots:
         QCOMPARE(dialog.minimumWidth(), 480);
     }
 
-    void styleSettersChangeOnlyTheirValue()
-    {
-        JxCommonDialog dialog;
-        dialog.setBorderRadius(20);
-        QCOMPARE(dialog.styleSheet(), styleWith(QStringLiteral("#FFFFFF"), 20, QStringLiteral("#dddddd")));
-        dialog.setBackgroundColor(QStringLiteral("#101010"));
-        QCOMPARE(dialog.styleSheet(), styleWith(QStringLiteral("#101010"), 20, QStringLiteral("#dddddd")));
-        dialog.setBorderColor(QStringLiteral("red"));
-        QCOMPARE(dialog.styleSheet(), styleWith(QStringLiteral("#101010"), 20, QStringLiteral("red")));
-    }
-
-    void boxIsPaintedWhiteWithBorderAndRoundCorners()
+    // The box as painted: white, a border of one pixel in #dddddd, corners
+    // of 12; each setter changes its own part alone.
+    void boxIsPaintedWithItsColoursAndCorners()
     {
         JxCommonDialog dialog;
         dialog.setFixedSize(300, 200);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QImage image(dialog.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto drawn = [&dialog] {
+            QImage image(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QColor grey(0xDD, 0xDD, 0xDD);
+        // (4, 4) lies inside corners of 12 and outside corners of 20.
+        QImage image = drawn();
         QCOMPARE(image.pixelColor(150, 100), QColor(Qt::white));
-        const QColor edge = image.pixelColor(0, 100);
-        QVERIFY2(qAbs(edge.red() - 0xDD) <= 8 && edge.alpha() > 200, qPrintable(edge.name(QColor::HexArgb)));
+        QCOMPARE(image.pixelColor(0, 100), grey);
+        QCOMPARE(image.pixelColor(299, 100), grey);
+        QCOMPARE(image.pixelColor(150, 199), grey);
+        QCOMPARE(image.pixelColor(1, 100), QColor(Qt::white));
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // outside the rounded corner
+        QCOMPARE(image.pixelColor(4, 4).alpha(), 255);
+
+        dialog.setBorderRadius(20);
+        image = drawn();
+        QCOMPARE(image.pixelColor(4, 4).alpha(), 0);
+        QCOMPARE(image.pixelColor(0, 100), grey);
 
         dialog.setBackgroundColor(QStringLiteral("#102030"));
-        image.fill(Qt::transparent);
-        dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        image = drawn();
         QCOMPARE(image.pixelColor(150, 100), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(image.pixelColor(0, 100), grey);
+
+        dialog.setBorderColor(QStringLiteral("red"));
+        image = drawn();
+        QCOMPARE(image.pixelColor(0, 100), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(150, 100), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(image.pixelColor(4, 4).alpha(), 0);
     }
 
     void buttonsReplaceEachOtherRightAligned()

@@ -7,8 +7,8 @@
 //
 // - the guide skipped: the account window closed, a K8 model chosen, the
 //   guide followed to a new canvas with a heart and skipped there (the
-//   heart stays, unsaved, and no connection dialog comes), the machine
-//   connected with Connect, the window's full-screen and restore buttons
+//   heart stays, unsaved, and the connection dialog opens, as no machine
+//   is connected), the machine connected there, the window's full-screen and restore buttons
 //   (the user menu, Settings, About and the login window above the window
 //   in both), a rectangle and an ellipse from the shapes, a text typed
 //   "Hello", an SVG file and a PNG through Upload, saved on this computer,
@@ -693,7 +693,9 @@ private slots:
         ROAD_STEP(guideToTheCanvas(QStringLiteral("Heart")));
         QVERIFY(app().skipGuide());
         ROAD_STEP(guideEndedWithTheDesign(1));
-        QVERIFY(!app().connectionDialogShown());
+        // Left without a machine, the guide opens the connection dialog,
+        // where the machine is connected.
+        QTRY_VERIFY_WITH_TIMEOUT(app().connectionDialogShown(), kStepMs);
         ROAD_STEP(connectTheMachine());
         QVERIFY(app().titleBarEnabled());
         ROAD_STEP(fullScreenAndBack());

@@ -8,6 +8,8 @@
 
 #include "TestSupport.h"
 
+#include "CommonCloseButton.h"
+
 #include "FileSizeLimit.h"
 
 #include "CProjectSqliteOperator.h"
@@ -23,7 +25,6 @@
 #include "JxHttp.h"
 #include "JxLineEditInputName.h"
 #include "JxPageHost.h"
-#include "JxMsgBox.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
 #include "WindowTabButton.h"
@@ -356,21 +357,10 @@ private slots:
     // The save dialogs close with the × of the program's other dialogs.
     void saveDialogsShowTheCommonCloseButton()
     {
-        // Each button as it paints itself, without a window's ground.
-        const auto drawn = [](QWidget* button) {
-            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return image;
-        };
         JxSaveDialog dialog;
         JxSaveTipDialog tip;
-        for (QPushButton* close : QList<QPushButton*>{dialog.closeButton(), tip.closeButton()}) {
-            QPushButton common;
-            common.setStyleSheet(Jxen::JxMsgBoxBase::closeButtonStyle());
-            common.setFixedSize(close->size());
-            QCOMPARE(drawn(close), drawn(&common));
-        }
+        QVERIFY(testsupport::showsTheCommonClose(dialog.closeButton()));
+        QVERIFY(testsupport::showsTheCommonClose(tip.closeButton()));
     }
 
     // ---- copy names ---------------------------------------------------------------------

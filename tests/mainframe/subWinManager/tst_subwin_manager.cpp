@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "AIChatController.h"
 #include "BlueUpgrade.h"
 #include "calibridge.h"
 #include "Common.h"
@@ -66,26 +67,34 @@ private slots:
         QQuickWindow* account = manager->getQQuickWindow();
         account->show();
         QSignalSpy visibility(account, &QWindow::visibleChanged);
-        // The program ends with the pressure calibration open: its page
-        // goes before the bridge it binds to, and no binding fails.
+        // The program ends with the pressure calibration and the AI chat's
+        // picture preview open: each page goes before the bridge it binds
+        // to, and no binding fails on the way out.
         manager->showPressCalibration();
         QPointer<QQuickWidget> calibration = manager->getCaliWidget();
         QVERIFY(calibration && calibration->rootObject());
+        QPointer<QWidget> chat = window->aiChatWidget();
+        QVERIFY(chat);
+        window->aiChatController()->showImagePreview(1, 1, 0, QStringLiteral("file:///no/such/picture.png"), 1,
+                                                     QStringLiteral("chat"));
+        QPointer<QWidget> preview = window->aiChatController()->previewWindow();
+        QVERIFY(preview);
         static QStringList failed;
         failed.clear();
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-                if (message.contains(QLatin1String("Calication.qml")))
+                if (message.contains(QLatin1String("TypeError")) || message.contains(QLatin1String("Calication.qml")))
                     failed << message;
             });
         jxSubWinManager::destroyInstance();
+        const bool closedBeforeTheWindow = !calibration && !view;
+        window.reset();
         qInstallMessageHandler(previous);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
-        QVERIFY(!calibration);
-        QVERIFY(!view);
+        QVERIFY(closedBeforeTheWindow);
+        QVERIFY(!chat && !preview);
         QVERIFY(!visibility.isEmpty());
         QCOMPARE(visibility.first().at(0).toBool(), false);  // hidden before the engine goes
-        window.reset();
         WindowHostRecorder::uninstall();
     }
 

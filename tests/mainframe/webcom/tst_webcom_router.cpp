@@ -409,8 +409,7 @@ private slots:
             << int(Common::FamilyK7) << true << QStringList{"requestPaperEjectionRightNow"};
         QTest::newRow("K8 eject command") << int(Common::FamilyK8) << true << QStringList{"execCommand:3"};
         QTest::newRow("K9 nothing") << int(Common::FamilyK9) << true << QStringList{};
-        // Without a machine the firmware check would open the connection
-        // dialog, which the user did not ask for.
+        // Without a machine the check opens the connection dialog.
         QTest::newRow("K8 not connected") << int(Common::FamilyK8) << false << QStringList{"execCommand:3"};
     }
 
@@ -435,9 +434,7 @@ private slots:
         route("skipGuide", "", page.get());
 
         QStringList want{"closePadSettingWidget", "hideDeviceConnect", "sendMsg:MainPage,stopGuideToMainPage,",
-                         "stopGuideRevertCanvas"};
-        if (connected)
-            want << "queryLatestFirmwareVersion";
+                         "stopGuideRevertCanvas", "queryLatestFirmwareVersion"};
         want << "resetResizableWidget:1"
              << "resetCanvsTab"
              << "destroyBeginnerGuide" << tail;

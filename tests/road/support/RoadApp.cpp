@@ -610,9 +610,15 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool ski
             return false;
         }
     }
-    if (m_guideComes && skipTheGuide)
-        return skipGuide(timeoutMs);
-    return true;
+    if (!m_guideComes || !skipTheGuide)
+        return true;
+    if (!skipGuide(timeoutMs))
+        return false;
+    // Left without a machine, the guide opens the connection dialog; the
+    // user closes it.
+    if (Jxen::DeviceManager::instance().isDeviceConnected())
+        return true;
+    return closeConnectionDialog(timeoutMs);
 }
 
 // ---- files and the end -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // cloud upload against the fake server with its outcome handlers and report,
 // and the login resume.
 
+#include "CommonCloseButton.h"
 #include "FileUtil.h"
 #include "ImageDetailItem.h"
 #include "ImageFilterPageView.h"
@@ -1202,6 +1203,35 @@ private slots:
         QCOMPARE(fileBytes(rows.first().materialFileKey), picked.svgData);
         QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
         QVERIFY(!window.layerPage() && !window.converPage() && !window.editPage());
+    }
+
+    // The box a guest meets on the way to the cloud closes with the × of the
+    // program's other dialogs; closed so, it uploads nothing, keeps nothing
+    // here and asks for no login.
+    void cloudBoxClosesWithTheCommonCloseButton()
+    {
+        Jxen::JxConfigManager::instance()->setFirstUpload(false);
+        Jxen::JxConfigManager::instance()->setUploadSetting(1);
+        UploadPageWindow window;
+        int boxes = 0;
+        bool common = false;
+        window.setDialogRunner([&boxes, &common](Jxen::JxCommonDialog* dialog) {
+            ++boxes;
+            common = testsupport::showsTheCommonClose(dialog->closeButton());
+            dialog->closeButton()->click();
+        });
+        reachLayerPage(window);
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        window.continueButton()->click();
+        QCOMPARE(boxes, 1);
+        QVERIFY(common);
+        QVERIFY(!window.cloudNeedsLoginDialog());
+        QCOMPARE(login.count(), 0);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
+        QVERIFY(server->requests("POST", "/user/image/upload").isEmpty());
+        QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
     }
 
     // Upload on the layer page with the cloud setting while logged out,
