@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
@@ -53,6 +54,10 @@ JxToastEx::JxToastEx(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Laid out in the direction the program's language reads (the
+    // application itself stays left to right): the icon, then the sentence,
+    // then its link or action, from the right in Arabic.
+    setLayoutDirection(QLocale().textDirection());
 
     m_iconLabel = new QLabel(this);
     m_iconLabel->setFixedSize(26, 26);

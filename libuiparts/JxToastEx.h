@@ -1,7 +1,8 @@
 #pragma once
 // The application's toast: a white rounded window with a kind icon, a line
 // (or wrapped paragraph) of text, an optional link, and a border in the
-// colour of its kind. It closes itself after the time it is given, or the
+// colour of its kind, in that order in the reading direction of the
+// program's language. It closes itself after the time it is given, or the
 // longer time its words take to read (lifeFor), and is deleted.
 // Link clicks open only http and https addresses; an action instead of a
 // link closes the toast and emits actionTriggered() (say, "Try again").

@@ -5,6 +5,7 @@
 // and rulers.
 
 #include "SVGDocument.h"
+#include "NumberText.h"
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGGlobal.h"
@@ -436,7 +437,7 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
         double value = units / 28.35;
         if (inch)
             value *= 0.39375;
-        return QString::number(value, 'f', 2);
+        return value;
     };
     if (m_mouseOperation == 1) {
         QPainterPath joined;
@@ -454,8 +455,8 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
         }
         const QRectF box = joined.boundingRect();
         return QStringLiteral("x=%1 y=%2")
-            .arg(number(static_cast<int>(box.left())))
-            .arg(number(static_cast<int>(box.top())));
+            .arg(NumberText::number(number(static_cast<int>(box.left())), 2),
+                 NumberText::number(number(static_cast<int>(box.top())), 2));
     }
     if (!element)
         return QString();
@@ -477,7 +478,8 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
             }
         }
     }
-    return QStringLiteral("%1*%2%3").arg(number(w)).arg(number(h)).arg(inch ? tr("cut_Inch") : tr("cut_Cm"));
+    // The size as every size is written for people (see NumberText).
+    return NumberText::size(number(w), number(h), inch);
 }
 
 void CSVGDocument::drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,

@@ -1,4 +1,5 @@
 #include "plt_manager.h"
+#include "NumberText.h"
 
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
@@ -37,8 +38,6 @@ const TextEntry kTexts[] = {
      "The machine is malfunctioning and cannot operate normally. Please contact customer service. "
      "(Error: Positive blade X-axis has exceeds the limit.)"},
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_otherError"), "Unknow Error"},
-    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_inch"), "Inch"},
-    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_cm"), "cm"},
 };
 
 bool followingReplies()
@@ -407,12 +406,9 @@ QString PLT_Manager::matSizeText() const
 {
     const double width = m_plate.width - m_plate.border.left - m_plate.border.right;
     const double length = m_plate.height - m_plate.border.top - m_plate.border.bottom;
-    if (Common::Instance()->getMetric()) {
-        return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width * kInchFactor, 2),
-                                             Common::formatDouble(length * kInchFactor, 2), text("cut_inch"));
-    }
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(length, 2),
-                                         text("cut_cm"));
+    const bool inch = Common::Instance()->getMetric();
+    const double factor = inch ? kInchFactor : 1.0;
+    return NumberText::size(width * factor, length * factor, inch);
 }
 
 QString PLT_Manager::text(const char* key)

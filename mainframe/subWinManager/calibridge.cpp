@@ -1,4 +1,5 @@
 #include "calibridge.h"
+#include "NumberText.h"
 
 #include "ButtonFactory.h"
 #include "CNCTool.h"
@@ -569,13 +570,12 @@ QString CaliBridge::matSizeText() const
     const STRUCT_EDGE_DATA& border = m_plateData.border;
     double width = m_plateData.width - border.left - border.right;
     double height = m_plateData.height - border.top - border.bottom;
-    if (Common::Instance()->getMetric()) {
+    const bool inch = Common::Instance()->getMetric();
+    if (inch) {
         width *= kInchFactor;
         height *= kInchFactor;
-        return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2),
-                                             tr("cut_inch"));
     }
-    return QStringLiteral("%1*%2%3").arg(width).arg(height).arg(tr("cut_cm"));
+    return NumberText::size(width, height, inch);
 }
 
 void CaliBridge::slot_readyPaperSuccess(const QString& error)

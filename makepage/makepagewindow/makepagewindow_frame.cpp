@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -34,7 +35,24 @@
 
 namespace {
 constexpr int kMaxCopies = 462;
+
+// Where a line read in that direction starts: a label's own alignment
+// follows the script of its text, not the row's direction, so the side is
+// named absolutely.
+Qt::Alignment lineStart(Qt::LayoutDirection reading)
+{
+    return Qt::AlignAbsolute | Qt::AlignVCenter | (reading == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 }
+
+// Margins given for a row read left to right, for a row read that way (box
+// layouts keep their margins on the sides they were given).
+QMargins forReading(const QMargins& leftToRight, Qt::LayoutDirection reading)
+{
+    if (reading != Qt::RightToLeft)
+        return leftToRight;
+    return {leftToRight.right(), leftToRight.top(), leftToRight.left(), leftToRight.bottom()};
+}
+}  // namespace
 
 // The page's own pictures (copies buttons, hidden-elements button), from the
 // resource bundle of this library's images/ folder.
@@ -77,20 +95,29 @@ void MakePageWindow::initWin()
     QFont panelFont = panelFrame->font();
     panelFont.setPixelSize(16);
 
+    // The panel's rows and its heading are laid out in the direction the
+    // program's language is written in (the application itself stays left
+    // to right): in Arabic the words stand at the right edge, the counts and
+    // buttons at the left.
+    const Qt::LayoutDirection reading = QLocale().textDirection();
     auto* first = new QFrame(panelFrame);
     first->setMouseTracking(true);
+    first->setLayoutDirection(reading);
     auto* firstLayout = new QVBoxLayout(first);
     firstLayout->setContentsMargins(20, 20, 20, 0);
     firstLayout->setSpacing(20);
     auto* countRow = new QHBoxLayout;
     countRow->setContentsMargins(0, 0, 0, 0);
+    // The word takes the row and starts it, the count ends it, whichever
+    // way the row reads.
     auto* matCount = new QLabel(tr("cut_MatCount"), first);
     matCount->setWordWrap(true);
     matCount->setFont(panelFont);
+    matCount->setAlignment(lineStart(reading));
     m_plateCountLabel = new QLabel(QStringLiteral("1"), first);
     m_plateCountLabel->setFont(panelFont);
-    m_plateCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    countRow->addWidget(matCount);
+    m_plateCountLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    countRow->addWidget(matCount, 1);
     countRow->addWidget(m_plateCountLabel);
     firstLayout->addLayout(countRow);
 
@@ -100,6 +127,7 @@ void MakePageWindow::initWin()
     auto* copiesText = new QLabel(tr("cut_NumberOfMake"), first);
     copiesText->setWordWrap(true);
     copiesText->setFont(panelFont);
+    copiesText->setAlignment(lineStart(reading));
     const auto countButton = [first](const QString& icon) {
         auto* b = new QPushButton(first);
         b->setFixedSize(24, 24);
@@ -140,16 +168,19 @@ void MakePageWindow::initWin()
     auto* second = new QVBoxLayout;
     second->setContentsMargins(0, 0, 0, 0);
     second->setSpacing(0);
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(24, 0, 0, 16);
+    // The heading, 24 px in from the edge where its line starts.
+    auto* headerRow = new QWidget(panelFrame);
+    headerRow->setLayoutDirection(reading);
+    auto* header = new QHBoxLayout(headerRow);
+    header->setContentsMargins(forReading(QMargins(24, 0, 0, 16), reading));
     header->setSpacing(0);
-    auto* padTitle = new QLabel(tr("cut_mat_Pad_settings"), panelFrame);
+    auto* padTitle = new QLabel(tr("cut_mat_Pad_settings"), headerRow);
     QFont bold = panelFont;
     bold.setWeight(75);
     padTitle->setFont(bold);
-    padTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    padTitle->setAlignment(lineStart(reading));
     header->addWidget(padTitle);
-    second->addLayout(header);
+    second->addWidget(headerRow);
     m_cardScrollArea = new QScrollArea(this);
     m_cardScrollArea->setWidgetResizable(true);
     m_cardScrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "CutComboboxDelegate.h"
 #include "MakeCutPressureSlider.h"
+#include "NumberText.h"
 #include "DorvikLog.h"
 
 #include <QComboBox>
@@ -296,8 +297,8 @@ void MakeCustomMaterItem::applyCurrentTool(bool refill, bool labels)
         maximum = pen.maxCutPressure;
     }
     if (labels) {
-        m_pPressureLabel->setText(QString::number(pressure - kPressureShift));
-        m_pPressureSetLabel->setText(QString::number(pressure - kPressureShift));
+        m_pPressureLabel->setText(NumberText::number(pressure - kPressureShift, 0));
+        m_pPressureSetLabel->setText(NumberText::number(pressure - kPressureShift, 0));
     }
     m_pPressureSlider->setRange(minimum, maximum);
     m_pPressureSlider->setCurValue(pressure);
@@ -376,7 +377,7 @@ void MakeCustomMaterItem::slot_bladeTypeChanged(int index)
     const bool pen = isPenEntry(index);
     const int pressure = pen ? data.value<MATER_PAINTBRUSHCONFIG_INFO>().defaultCutPressure
                              : data.value<MATER_KNIFECONFIG_INFO>().defaultCutPressure;
-    m_pPressureSetLabel->setText(QString::number(pressure - kPressureShift));
+    m_pPressureSetLabel->setText(NumberText::number(pressure - kPressureShift, 0));
     m_pPressureSlider->setCurValue(pressure);
     fillMultiCut(pen);
     if (pen) {
@@ -408,7 +409,7 @@ void MakeCustomMaterItem::onPressureChanged(int value)
                          [value](auto& record) { record.defaultCutPressure = value; });
         m_pBladeTypeCombo->setItemData(tool, true, kUsedRole);
     }
-    m_pPressureSetLabel->setText(QString::number(value - kPressureShift));
+    m_pPressureSetLabel->setText(NumberText::number(value - kPressureShift, 0));
 }
 
 void MakeCustomMaterItem::slot_saveMater()
@@ -437,7 +438,7 @@ void MakeCustomMaterItem::slot_saveMater()
                 pressure = knife.defaultCutPressure;
             }
             if (names.isEmpty())
-                m_pPressureLabel->setText(QString::number(pressure - kPressureShift));
+                m_pPressureLabel->setText(NumberText::number(pressure - kPressureShift, 0));
             names.append(index >= 0 ? m_pBladeTypeCombo->itemText(index) : toolNameOf(MATER_KNIFECONFIG_INFO()));
         };
         for (int i = 0; i < m_pBladeTypeCombo->count(); ++i) {

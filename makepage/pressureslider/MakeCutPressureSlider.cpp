@@ -1,4 +1,5 @@
 #include "MakeCutPressureSlider.h"
+#include "NumberText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,19 +34,21 @@ void MakeCutPressureSlider::setDrawText(bool draw)
     update();
 }
 
+// The numbers as the program's language writes them (its digits, no group
+// sign); pressures are whole numbers.
 QString MakeCutPressureSlider::valueText() const
 {
-    return QString::number(static_cast<int>(m_value) - kShift);
+    return NumberText::number(static_cast<int>(m_value) - kShift, 0);
 }
 
 QString MakeCutPressureSlider::minimumText() const
 {
-    return QString::number(double(m_min) - kShift, 'g', 6);
+    return NumberText::number(double(m_min) - kShift, 0);
 }
 
 QString MakeCutPressureSlider::maximumText() const
 {
-    return QString::number(double(m_max) - kShift, 'g', 6);
+    return NumberText::number(double(m_max) - kShift, 0);
 }
 
 double MakeCutPressureSlider::fraction() const

@@ -56,6 +56,13 @@ Rectangle {
         return I18n.tr(key)
     }
 
+    // A whole number in the program's language, without a group sign.
+    function wholeNumber(value) {
+        var shown = Qt.locale()
+        shown.numberOptions = Locale.OmitGroupSeparator
+        return Number(value).toLocaleString(shown, 'f', 0)
+    }
+
     function showStep(step) {
         if (step === 1 || step === 2)
             returnVisable = true
@@ -910,10 +917,15 @@ Rectangle {
                             Text { anchors.centerIn: parent; text: "-" }
                             onClicked: pressureField.change(-5)
                         }
+                        // The tool's pressure and the user's offset, as the
+                        // program's language writes whole numbers (no group
+                        // sign: "1150 +5", never "1.150 +5").
                         Text {
+                            objectName: "pressureText"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: pressureField.defaultValue + " " + (pressureField.offset >= 0 ? "+" : "")
-                                  + pressureField.offset
+                            text: root.wholeNumber(pressureField.defaultValue) + " "
+                                  + (pressureField.offset >= 0 ? Qt.locale().positiveSign : Qt.locale().negativeSign)
+                                  + root.wholeNumber(Math.abs(pressureField.offset))
                             font.pixelSize: 14
                         }
                         Round {

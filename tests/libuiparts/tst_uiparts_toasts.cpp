@@ -179,6 +179,49 @@ private slots:
         QVERIFY(!toast.linkPart()->isHidden());
     }
 
+    // A toast with an action ("The firmware could not be checked." and "Try
+    // again") reads in the program's language's direction: icon, sentence,
+    // then the action, from the left in English, from the right in Arabic.
+    void sentenceComesBeforeItsLink_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("en") << "en_US"
+                            << "The firmware could not be checked."
+                            << "Try again";
+        QTest::newRow("ar") << "ar_EG" << QStringLiteral("تعذّر التحقق من البرنامج الثابت.")
+                            << QStringLiteral("حاول مرة أخرى");
+    }
+
+    void sentenceComesBeforeItsLink()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, action);
+        QLocale::setDefault(QLocale(locale));
+        auto* toast = new JxToastEx(m_parent);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        toast->setContent(text, JxToastEx::Error);
+        toast->setAction(action);
+        toast->showWithTimeout(8000);
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        const auto span = [toast](QWidget* w) { return QRect(w->mapTo(toast, QPoint()), w->size()); };
+        const QRect icon = span(toast->iconLabel());
+        const QRect sentence = span(toast->textLabel());
+        const QRect link = span(toast->linkButton());
+        if (QLocale(locale).textDirection() == Qt::RightToLeft) {
+            QVERIFY(icon.left() > sentence.right());
+            QVERIFY(sentence.left() > link.right());
+        } else {
+            QVERIFY(icon.right() < sentence.left());
+            QVERIFY(sentence.right() < link.left());
+        }
+        // Nothing overlaps or leaves the toast.
+        QVERIFY(toast->rect().contains(icon) && toast->rect().contains(sentence) && toast->rect().contains(link));
+        delete toast;
+    }
+
     void linkClickOpensOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("url");

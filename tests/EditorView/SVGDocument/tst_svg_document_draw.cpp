@@ -748,12 +748,14 @@ private slots:
         QTest::addColumn<int>("lineType");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("cm") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10.00*1.00cut_Cm";
-        QTest::newRow("inch") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << true << "3.94*0.39cut_Inch";
-        QTest::newRow("vertical line") << 0 << QRectF(0, 0, 50.5, 283.9) << 1 << false << "0.00*9.98cut_Cm";
-        QTest::newRow("horizontal line") << 0 << QRectF(0, 0, 283.9, 4) << 2 << false << "9.98*0.00cut_Cm";
+        QTest::newRow("cm") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10.00 × 1.00 cut_cm";
+        QTest::newRow("inch") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << true << "3.94 × 0.39 cut_inch";
+        QTest::newRow("vertical line") << 0 << QRectF(0, 0, 50.5, 283.9) << 1 << false << "0.00 × 9.98 cut_cm";
+        QTest::newRow("horizontal line") << 0 << QRectF(0, 0, 283.9, 4) << 2 << false << "9.98 × 0.00 cut_cm";
         QTest::newRow("rotating") << 3 << QRectF(0, 0, 10, 10) << 0 << false << QString::fromUtf8("45\u00B0");
         QTest::newRow("moving") << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9.98 y=0.99";
+        QTest::newRow("German") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10,00 × 1,00 cut_cm";
+        QTest::newRow("German, moving") << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9,98 y=0,99";
     }
 
     void measurementTexts()
@@ -777,7 +779,13 @@ private slots:
         r->setLineType(lineType);
         doc.AddToSelect(r);
         doc.setMouseOperation(operation);
-        QCOMPARE(doc.measurementText(r), expected);
+        // The program's language, as the rows name it.
+        const bool german = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("German"));
+        QLocale::setDefault(german ? QLocale(QStringLiteral("de_DE"))
+                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString shown = doc.measurementText(r);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shown, expected);
     }
 };
 

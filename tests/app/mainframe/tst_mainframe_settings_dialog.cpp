@@ -622,6 +622,22 @@ private slots:
         QCOMPARE(shownPressures, pressures);
         QCOMPARE(shownSpeeds, speeds);
         QVERIFY(road::visibleQuickItem(QString::number(pressures.first())));
+        // A pressure of four digits in the field, as German and Arabic write
+        // it: no group sign ("1.150" reads as a decimal beside the margin's
+        // "0,4"); then the field as it was.
+        QQuickItem* pressure = toolFields("toolPressure").first();
+        const QVariant highest = pressure->property("to");
+        pressure->setProperty("to", 2000);
+        for (const auto& shown : {qMakePair(QStringLiteral("de_DE"), QStringLiteral("1150")),
+                                  qMakePair(QStringLiteral("ar_EG"), QStringLiteral("١١٥٠"))}) {
+            pressure->setProperty("locale", QLocale(shown.first));
+            pressure->setProperty("value", 1150);
+            QCOMPARE(pressure->property("displayText").toString(), shown.second);
+        }
+        pressure->setProperty("locale", QLocale());
+        pressure->setProperty("value", pressures.first());
+        pressure->setProperty("to", highest);
+        QCOMPARE(pressure->property("displayText").toString(), QString::number(pressures.first()));
 
         // Named, one step more pressure on the first tool, saved.
         QQuickItem* name = dialog()->findChild<QQuickItem*>(QStringLiteral("materialName"));

@@ -279,16 +279,16 @@ void TestPltManager::replies_data()
     QTest::newRow("mat length in cm") << "plate" << B{"SSSPAPERERR:Length;"}
                                       << machineError(
                                              "The mat size is unsuitable. Please replace it with a "
-                                             "28.00*28.00cm mat.");
+                                             "28.00 × 28.00 cut_cm mat.");
     QTest::newRow("mat width in inch") << "plate inch" << B{"SSSPAPERERR:Width_Err;"}
                                        << machineError(
                                               "The mat size is unsuitable. Please replace it with a "
-                                              "11.03*11.03Inch mat.");
+                                              "11.03 × 11.03 cut_inch mat.");
     QTest::newRow("mat size without a mat") << "" << B{"SSSPAPERERR:Length;"} << machineError("Unknow Error");
     QTest::newRow("first matching word wins") << "plate" << B{"SSSPAPERERR:X_Motor,Length;"}
                                               << machineError(
                                                      "The mat size is unsuitable. Please replace it "
-                                                     "with a 28.00*28.00cm mat.");
+                                                     "with a 28.00 × 28.00 cut_cm mat.");
     QTest::newRow("error word before Checking")
         << "" << B{"SSSPAPERERR:Checking,Y_Motor;"} << machineError("Y-axis motor error");
     QTest::newRow("second machine error: no second pause packet")

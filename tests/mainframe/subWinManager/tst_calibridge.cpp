@@ -714,21 +714,28 @@ private slots:
         QTRY_VERIFY(shownErrorBoxes().isEmpty());
     }
 
+    // The size in the program's language: its decimal sign, one form of size.
     void lengthErrorNamesTheMatSize_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("size");
-        QTest::newRow("cm") << false << "28.48*28.48cut_cm";
-        QTest::newRow("inch") << true << "11.21*11.21cut_inch";
+        QTest::newRow("cm") << "en_US" << false << "28.48 × 28.48 cut_cm";
+        QTest::newRow("inch") << "en_US" << true << "11.21 × 11.21 cut_inch";
+        QTest::newRow("cm, German") << "de_DE" << false << "28,48 × 28,48 cut_cm";
     }
 
     void lengthErrorNamesTheMatSize()
     {
+        QFETCH(QString, locale);
         QFETCH(bool, inch);
         QFETCH(QString, size);
         Common::Instance()->setMetric(inch);
         bridge->setPlateData(generalMat(30.48, 30.48, {1, 1, 1, 1}));
-        QCOMPARE(bridge->matSizeText(), size);
+        QLocale::setDefault(QLocale(locale));
+        const QString shown = bridge->matSizeText();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shown, size);
     }
 
     void exitDialogBranches_data()

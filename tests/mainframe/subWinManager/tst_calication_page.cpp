@@ -13,6 +13,7 @@
 #include "JxWholeRepaint.h"
 #include "jxSubWinManager.h"
 
+#include <QScopeGuard>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -515,6 +516,37 @@ private slots:
         QCOMPARE(bridge->heights.last(), 538);
         click("rightButton");
         QVERIFY(bridge->calls.contains("returnMake:1"));
+    }
+
+    // The alignment's pressure field writes the tool's pressure and the
+    // offset as the program's language writes whole numbers: no group sign
+    // in German ("1.150" reads as a decimal there), Arabic digits in Arabic.
+    void pressureInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en_US" << 5 << "1150 +5";
+        QTest::newRow("de") << "de_DE" << -5 << "1150 -5";
+        const QLocale arabic(QStringLiteral("ar_EG"));
+        QTest::newRow("ar") << "ar_EG" << -5 << QStringLiteral("١١٥٠ ") + arabic.negativeSign() + QStringLiteral("٥");
+    }
+
+    void pressureInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, offset);
+        QFETCH(QString, text);
+        load();
+        QTRY_VERIFY(!prop("isLoading").toBool());
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        auto* field = root()->findChild<QQuickItem*>(QStringLiteral("pressureField"));
+        auto* shown = root()->findChild<QQuickItem*>(QStringLiteral("pressureText"));
+        QVERIFY(field && shown);
+        field->setProperty("defaultValue", 1150);
+        field->setProperty("offset", offset);
+        QCOMPARE(shown->property("text").toString(), text);
     }
 
     void takingTheMatOutBeforeTheGrid_data()

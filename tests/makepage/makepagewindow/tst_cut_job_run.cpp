@@ -8,6 +8,7 @@
 // endless searches, empty resends, success reported for a refused step).
 
 #include "TestSupport.h"
+#include "NumberText.h"
 #include "TrackRecorder.h"
 
 #include "AppConstants.h"
@@ -1697,8 +1698,8 @@ void TestCutJobRun::matSizeText_data()
 {
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("cm") << false << QStringLiteral("30.00 \u00D7 30.00 cut_cm");
-    QTest::newRow("inch") << true << QStringLiteral("11.81 \u00D7 11.81 cut_inch");
+    QTest::newRow("cm") << false << QStringLiteral("30.00 × 30.00 ") + NumberText::unit(false);
+    QTest::newRow("inch") << true << QStringLiteral("11.81 × 11.81 ") + NumberText::unit(true);
 }
 
 void TestCutJobRun::matSizeText()

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -195,6 +196,8 @@ private slots:
     void calibrationAnswers();
     void calibrationChoicesHaveRoomInEveryLanguage_data();
     void calibrationChoicesHaveRoomInEveryLanguage();
+    void matPanelReadsInTheLanguagesDirection_data();
+    void matPanelReadsInTheLanguagesDirection();
     void warnMessageReplacesTextAndEjectsOnOk();
     void toolCodes_data();
     void toolCodes();
@@ -1043,6 +1046,103 @@ void TestMakePageFrame::calibrationChoicesHaveRoomInEveryLanguage()
     qApp->setStyleSheet(QString());
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestMakePageFrame::matPanelReadsInTheLanguagesDirection_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("ar") << "ar"
+                        << "ar_EG";
+    QTest::newRow("en") << "en_US"
+                        << "en_US";
+    QTest::newRow("de") << "de"
+                        << "de_DE";
+}
+
+// The mat panel with the program's style sheet in a language written from
+// right to left and in two written from left to right: the heading "Mat
+// settings" starts its line at the panel's reading start, as far in from
+// that edge as in English; the row "Mats" has its word at the start and the
+// count at the end of the row, each next to its edge; the row of copies
+// starts with its word too, its buttons toward the end.
+void TestMakePageFrame::matPanelReadsInTheLanguagesDirection()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, locale);
+    testsupport::CatalogueTranslator translator;
+    QVERIFY(translator.loadShipped(code));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(locale));
+    QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto restore = qScopeGuard([&translator] {
+        qApp->setStyleSheet(QString());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCoreApplication::removeTranslator(&translator);
+    });
+    const bool rightToLeft = QLocale(locale).textDirection() == Qt::RightToLeft;
+
+    QWidget window;
+    window.resize(1280, 800);
+    auto* page = new FramePage;
+    page->setParent(&window);
+    page->resize(window.size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* panel = page->m_materSetFrame;
+    const auto label = [panel, &translator](const char* key) -> QLabel* {
+        const QString text = translator.translate("MakePageWindow", key);
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->text() == text && l->isVisible())
+                return l;
+        return nullptr;
+    };
+    QLabel* heading = label("cut_mat_Pad_settings");
+    QLabel* mats = label("cut_MatCount");
+    QLabel* copies = label("cut_NumberOfMake");
+    QVERIFY(heading && mats && copies);
+    QVERIFY(!heading->text().startsWith(QLatin1String("cut_")));
+    QLabel* count = page->m_plateCountLabel;
+
+    // The columns of the panel where a label's letters are drawn.
+    const auto ink = [panel](QLabel* l) {
+        QImage image(l->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        const int at = l->mapTo(panel, QPoint()).x();
+        return first < 0 ? qMakePair(-1, -1) : qMakePair(at + first, at + last);
+    };
+    // The distance of the letters from the edge where reading starts, and
+    // from the one where it ends.
+    const auto fromStart = [&](QLabel* l) {
+        const auto span = ink(l);
+        return rightToLeft ? panel->width() - 1 - span.second : span.first;
+    };
+    const auto fromEnd = [&](QLabel* l) {
+        const auto span = ink(l);
+        return rightToLeft ? span.first : panel->width() - 1 - span.second;
+    };
+    // The heading: its reading start 24 px in (a letter's side bearing aside).
+    QVERIFY2(qAbs(fromStart(heading) - 24) <= 3, qPrintable(QString::number(fromStart(heading))));
+    // The row: the word at the start, 20 px in; the count at the end.
+    QVERIFY2(qAbs(fromStart(mats) - 20) <= 3, qPrintable(QString::number(fromStart(mats))));
+    QVERIFY2(qAbs(fromEnd(count) - 20) <= 3, qPrintable(QString::number(fromEnd(count))));
+    QVERIFY(fromEnd(mats) > panel->width() / 2);
+    QVERIFY2(qAbs(fromStart(copies) - 20) <= 3, qPrintable(QString::number(fromStart(copies))));
+    const int edit = page->m_countEdit->mapTo(panel, page->m_countEdit->rect().center()).x();
+    QCOMPARE(edit < panel->width() / 2, rightToLeft);
 }
 
 void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()

@@ -81,6 +81,35 @@ private slots:
         slider.render(&image);
     }
 
+    // The numbers in the program's language: its digits and sign, and no
+    // group sign in a pressure of four digits ("1.150" reads as a decimal
+    // in German).
+    void numbersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("texts");  // above, left, right
+        QTest::newRow("en") << "en_US" << QStringList{"1150", "-25", "1375"};
+        QTest::newRow("de") << "de_DE" << QStringList{"1150", "-25", "1375"};
+        QTest::newRow("ar") << "ar_EG"
+                            << QStringList{
+                                   "١١٥٠",
+                                   QString(QLocale(QStringLiteral("ar_EG")).negativeSign()) + QStringLiteral("٢٥"),
+                                   "١٣٧٥"};
+    }
+    void numbersInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, texts);
+        QLocale::setDefault(QLocale(locale));
+        MakeCutPressureSlider slider;
+        slider.resize(820, 60);
+        slider.setRange(600, 2000);
+        slider.setCurValue(1775);
+        const QStringList shown{slider.valueText(), slider.minimumText(), slider.maximumText()};
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shown, texts);
+    }
+
     void draggingOnAnEmptyRangeKeepsTheValue()
     {
         MakeCutPressureSlider slider;

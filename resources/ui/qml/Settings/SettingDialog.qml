@@ -55,6 +55,14 @@ Item {
     function marginFromCentimetres(text, locale) {
         return Math.round(Number.fromLocaleString(locale, text) * 10 / marginMm)
     }
+    // A pressure or a speed as the language writes a whole number, without
+    // a group sign: "1150", where German would write "1.150", which reads
+    // as one and a bit beside the margin's "0,4".
+    function wholeNumber(value, locale) {
+        var shown = Qt.locale(locale.name)
+        shown.numberOptions = Locale.OmitGroupSeparator
+        return Number(value).toLocaleString(shown, 'f', 0)
+    }
     // The navigation: a text, the page it shows and its navigation index
     // (the index setPageVisibility names; 6 is the machine settings).
     readonly property var entries: [
@@ -826,6 +834,7 @@ Item {
                                 from: Math.min(modelData.minCutPressure, modelData.defaultCutPressure + modelData.cutPressureOffset)
                                 to: Math.max(modelData.maxCutPressure, modelData.defaultCutPressure + modelData.cutPressureOffset)
                                 value: modelData.defaultCutPressure + modelData.cutPressureOffset
+                                textFromValue: root.wholeNumber
                                 onValueModified: modelData.cutPressureOffset = value - modelData.defaultCutPressure
                             }
                             Text {
@@ -840,6 +849,7 @@ Item {
                                 from: Math.min(modelData.minSpeed, modelData.defaultSpeed + modelData.speedOffset)
                                 to: Math.max(modelData.maxSpeed, modelData.defaultSpeed + modelData.speedOffset)
                                 value: modelData.defaultSpeed + modelData.speedOffset
+                                textFromValue: root.wholeNumber
                                 onValueModified: modelData.speedOffset = value - modelData.defaultSpeed
                             }
                         }
