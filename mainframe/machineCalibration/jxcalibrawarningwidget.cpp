@@ -1,10 +1,10 @@
 #include "jxmachinecalibration.h"
 
+#include "JxMsgBox.h"
 #include "JxWindowHost.h"
 #include "JxPixelFont.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
@@ -80,9 +80,8 @@ JxCalibraWarningWidget::JxCalibraWarningWidget(QWidget* parent) : QFrame(parent)
     m_closeBtn = new QPushButton(this);
     m_closeBtn->setCursor(Qt::PointingHandCursor);
     m_closeBtn->setFixedSize(20, 20);
-    m_closeBtn->setIcon(QIcon(QStringLiteral(":/images/upload_page/close.png")));
-    m_closeBtn->setIconSize(QSize(20, 20));
-    m_closeBtn->setStyleSheet(QStringLiteral("background: none;border:none;"));
+    // The × of the program's other dialogs.
+    m_closeBtn->setStyleSheet(Jxen::JxMsgBoxBase::closeButtonStyle());
 
     connect(m_cancelBtn, &QPushButton::clicked, this, [this] {
         emit sig_cancel();

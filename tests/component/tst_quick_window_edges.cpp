@@ -40,6 +40,16 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), Qt::white); }
 };
 
+// A grey frameless window over the screen's corner, beneath a pop-up.
+bool showGreyGround(QWidget& ground)
+{
+    ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
+    ground.setWindowFlags(Qt::FramelessWindowHint);
+    ground.setGeometry(0, 0, 800, 600);
+    ground.show();
+    return QTest::qWaitForWindowExposed(&ground);
+}
+
 }  // namespace
 
 class TestQuickWindowEdges : public QObject {
@@ -201,11 +211,7 @@ private slots:
         QFETCH(int, height);
         Jxen::JxHelper::setScreenComposites(false);
         QWidget ground;
-        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
-        ground.setWindowFlags(Qt::FramelessWindowHint);
-        ground.setGeometry(0, 0, 800, 600);
-        ground.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        QVERIFY(showGreyGround(ground));
         Jxen::JxMsgBox box(&ground);
         box.setTexts(QStringLiteral("Replace the canvas?"),
                      QStringLiteral("The canvas has unsaved changes. Save them before it is replaced?"));
@@ -274,11 +280,7 @@ private slots:
         QFETCH(QSize, size);
         Jxen::JxHelper::setScreenComposites(false);
         QWidget ground;
-        ground.setStyleSheet(QStringLiteral("background: #B3B3B3;"));
-        ground.setWindowFlags(Qt::FramelessWindowHint);
-        ground.setGeometry(0, 0, 800, 600);
-        ground.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&ground));
+        QVERIFY(showGreyGround(ground));
         QWidget* card = nullptr;
         QColor border;
         if (prompt) {

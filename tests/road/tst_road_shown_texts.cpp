@@ -12,6 +12,7 @@
 #include "JxMainFrameDeviceHost.h"
 #include "JxMsgBox.h"
 #include "JxUserInfoViewMgr.h"
+#include "NumberText.h"
 #include "UploadPageWindow.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
@@ -463,8 +464,9 @@ private slots:
                 QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),
                          qPrintable(title));
             }
-            QVERIFY2(titles.contains(road::shown(QStringLiteral("On the short mat"))
-                                     + QStringLiteral("\u00a0(11.43x16.51%1)").arg(road::shown(QStringLiteral("cm")))),
+            // The size as every size is written for people ("11,43 × 16,51 cm").
+            QVERIFY2(titles.contains(road::shown(QStringLiteral("On the short mat")) + QStringLiteral("\u00a0(")
+                                     + NumberText::size(11.43, 16.51, false) + QLatin1Char(')')),
                      qPrintable(titles.join(QStringLiteral(", "))));
             QVERIFY(app().chooseOfferedMat());
         }

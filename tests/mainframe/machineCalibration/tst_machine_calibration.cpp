@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "CalibrationFixture.h"
+#include "CommonCloseButton.h"
 #include "CalibrationGeometry.h"
 #include "JxDeviceMgr.h"
 #include "JxPath.h"
@@ -526,6 +527,8 @@ private slots:
         f.window->slot_connectionViewClosed();
         QVERIFY(f.box());
         QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_not_supported"));
+        // The × of the program's other dialogs.
+        QVERIFY(testsupport::showsTheCommonClose(f.box()->closeButton()));
         f.window->hide();
         f.box()->close();
         QTRY_VERIFY(!f.box());

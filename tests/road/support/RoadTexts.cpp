@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace road {
 
 namespace {
@@ -55,12 +57,15 @@ QString shown(const QString& english)
 {
     if (road::english())
         return english;
+    // A sign of its own (the close mark "×") is shown as it is: a message that
+    // merely holds it ("%1 × %2 %3") is not its text.
+    const bool words = std::any_of(english.cbegin(), english.cend(), [](QChar c) { return c.isLetter(); });
     const TranslationMessage* holding = nullptr;
     int holders = 0;
     for (const TranslationMessage& message : englishCatalogue()) {
         if (message.translation == english)
             return inProgramLanguage(message);
-        if (message.translation.contains(english)) {
+        if (words && message.translation.contains(english)) {
             holding = &message;
             ++holders;
         }
