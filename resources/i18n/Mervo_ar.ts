@@ -119,14 +119,6 @@
             <translation>تجميع</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>بوصة</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>نص</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>خطأ غير معروف</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>بوصة</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>بعد طباعة صفحة المعايرة، انقر على "التالي".</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>تعذّر إكمال القص. افحص اللوح والشفرة، ثم حاول مرة أخرى.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>ضع لوح القص</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>لم يكتشف المستشعر الأوسط أي لوح. يُرجى تحميل اللوح مرة أخرى.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>سم</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>متابعة</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>خطأ في الآلة</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

@@ -119,14 +119,6 @@
             <translation>Gruppe</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Text</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Unbekannter Fehler</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Klicken Sie auf Weiter, sobald die Kalibrierseite gedruckt ist.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>Der Schnitt konnte nicht beendet werden. Prüfen Sie die Matte und die Klinge und versuchen Sie es erneut.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Schneidematte auflegen</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>Der mittlere Sensor hat keine Matte gefunden. Bitte laden Sie die Matte erneut.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Weiter</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Maschinenfehler</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

@@ -123,14 +123,6 @@
         <translation>Group</translation>
     </message>
     <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>cut_Text</source>
         <translation>Text</translation>
     </message>
@@ -2349,14 +2341,6 @@
         <source>cut_otherError</source>
         <translation>Unknow Error</translation>
     </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>Inch</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
 </context>
 <context>
     <name>JxMachineCalibration</name>
@@ -2517,10 +2501,6 @@
         <translation>Once the calibration page is printed, click Next.</translation>
     </message>
     <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>cut_cutError</source>
         <translation>The cut could not be finished. Check the mat and the blade, then try again.</translation>
     </message>
@@ -2551,10 +2531,6 @@
     <message>
         <source>cut_guide_title3</source>
         <translation>Place the cutting mat</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
     </message>
     <message>
         <source>cut_machine_disconnected</source>
@@ -2731,10 +2707,6 @@
         <translation>The middle sensor found no mat. Please load the mat again.</translation>
     </message>
     <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>cut_continueAlign</source>
         <translation>Continue</translation>
     </message>
@@ -2745,10 +2717,6 @@
     <message>
         <source>cut_cutError_title</source>
         <translation>Machine error</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
     </message>
     <message>
         <source>cut_incompatible_calibration</source>

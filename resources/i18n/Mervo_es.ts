@@ -119,14 +119,6 @@
             <translation>Grupo</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>pulg.</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Texto</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Error desconocido</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Pulgada</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Cuando la página de calibración esté impresa, haga clic en Siguiente.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>No se pudo terminar el corte. Revise el tapete y la cuchilla e inténtelo de nuevo.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Colocar el tapete de corte</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>El sensor central no encontró ningún tapete. Vuelva a cargar el tapete.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Continuar</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Error de la máquina</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>pulg.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

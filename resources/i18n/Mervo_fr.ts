@@ -119,14 +119,6 @@
             <translation>Groupe</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>po</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Texte</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Erreur inconnue</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Pouce</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Une fois la page d'étalonnage imprimée, cliquez sur Suivant.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>La découpe n'a pas pu être terminée. Vérifiez le tapis et la lame, puis réessayez.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Placer le tapis de coupe</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>po</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>Le capteur central n'a trouvé aucun tapis. Veuillez recharger le tapis.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Continuer</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Erreur de la machine</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>po</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

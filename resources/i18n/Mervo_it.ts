@@ -119,14 +119,6 @@
             <translation>Gruppo</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>poll.</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Testo</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Errore sconosciuto</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>Pollice</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Quando la pagina di calibrazione è stampata, fai clic su Avanti.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>Impossibile completare il taglio. Controlla il tappetino e la lama, poi riprova.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Posiziona il tappetino da taglio</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>Il sensore centrale non ha trovato alcun tappetino. Carica di nuovo il tappetino.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Continua</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Errore della macchina</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>poll.</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

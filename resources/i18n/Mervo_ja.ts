@@ -119,14 +119,6 @@
             <translation>グループ化</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>インチ</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>テキスト</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>不明なエラー</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>インチ</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>キャリブレーションページを印刷したら「次へ」をクリックしてください。</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>カットを完了できませんでした。マットとブレードを確認してから、もう一度お試しください。</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>カッティングマットを置く</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>中央のセンサーがマットを検出できませんでした。マットをもう一度セットしてください。</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>続行</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>マシンエラー</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

@@ -119,14 +119,6 @@
             <translation>Группа</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>дюйм</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Текст</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Неизвестная ошибка</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>дюйм</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Когда калибровочная страница будет напечатана, нажмите «Далее».</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>Не удалось завершить резку. Проверьте коврик и нож и повторите попытку.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Положите коврик для резки</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>Средний датчик не обнаружил коврик. Загрузите коврик снова.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Продолжить</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Ошибка плоттера</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>дюйм</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

@@ -119,14 +119,6 @@
             <translation>Grup</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>inç</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>Metin</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>Bilinmeyen hata</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>İnç</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>Kalibrasyon sayfası yazdırıldığında İleri'ye tıklayın.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>Kesim tamamlanamadı. Matı ve bıçağı kontrol edip tekrar deneyin.</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>Kesim matını yerleştirin</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>inç</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>Orta sensör mat bulamadı. Lütfen matı yeniden yükleyin.</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>Devam</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>Makine hatası</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>inç</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>

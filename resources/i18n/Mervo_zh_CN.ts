@@ -119,14 +119,6 @@
             <translation>组合</translation>
         </message>
         <message>
-            <source>cut_Inch</source>
-            <translation>英寸</translation>
-        </message>
-        <message>
-            <source>cut_Cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_Text</source>
             <translation>文字</translation>
         </message>
@@ -2345,14 +2337,6 @@
             <source>cut_otherError</source>
             <translation>未知错误</translation>
         </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>英寸</translation>
-        </message>
-        <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2513,10 +2497,6 @@
             <translation>校准页打印完成后，请点击“下一步”。</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cutError</source>
             <translation>切割未能完成。请检查垫板和刀头后重试。</translation>
         </message>
@@ -2547,10 +2527,6 @@
         <message>
             <source>cut_guide_title3</source>
             <translation>放置切割垫板</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_machine_disconnected</source>
@@ -2727,10 +2703,6 @@
             <translation>中间传感器未检测到垫板。请重新装入垫板。</translation>
         </message>
         <message>
-            <source>cut_cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_continueAlign</source>
             <translation>继续</translation>
         </message>
@@ -2741,10 +2713,6 @@
         <message>
             <source>cut_cutError_title</source>
             <translation>机器错误</translation>
-        </message>
-        <message>
-            <source>cut_inch</source>
-            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_incompatible_calibration</source>
