@@ -3,6 +3,7 @@
 #include "JxCardPaint.h"
 #include "JxMsgBox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +28,16 @@ public:
     int radius = 0;
 
 protected:
+    // The style sheet's box is not drawn by the style: its border would fall
+    // between device pixels at a scale that is no whole number.
+    bool event(QEvent* event) override
+    {
+        const bool done = QWidget::event(event);
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_StyledBackground, false);
+        return done;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -100,7 +111,7 @@ JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
         emit sig_close();
         reject();
     });
-    updateBox();
+    updateStyleSheet();
 }
 
 void JxCommonDialog::setTitle(const QString& text)
@@ -153,23 +164,27 @@ void JxCommonDialog::setDialogSize(int width)
 void JxCommonDialog::setBorderRadius(int radius)
 {
     m_borderRadius = radius;
-    updateBox();
+    updateStyleSheet();
 }
 
 void JxCommonDialog::setBackgroundColor(const QString& colour)
 {
     m_backgroundColor = colour;
-    updateBox();
+    updateStyleSheet();
 }
 
 void JxCommonDialog::setBorderColor(const QString& colour)
 {
     m_borderColor = colour;
-    updateBox();
+    updateStyleSheet();
 }
 
-void JxCommonDialog::updateBox()
+void JxCommonDialog::updateStyleSheet()
 {
+    // The sheet names the box's colours and corners as the other widgets'
+    // sheets do; the box paints them itself, in whole device pixels.
+    setStyleSheet(QStringLiteral("QWidget#box {   background: %1;   border-radius: %2px;   border: 1px solid %3; }")
+                      .arg(m_backgroundColor, QString::number(m_borderRadius), m_borderColor));
     auto* box = static_cast<Box*>(m_box);
     box->fill = QColor(m_backgroundColor);
     box->border = QColor(m_borderColor);

@@ -36,6 +36,8 @@ public:
     void setBorderRadius(int radius);
     void setBackgroundColor(const QString& colour);
     void setBorderColor(const QString& colour);
+    // Applies the colours and the corner radius to the box.
+    void updateStyleSheet();
 
     QPushButton* closeButton() const { return m_closeButton; }
     // The white rounded box that holds the title, the content and the row.
@@ -49,8 +51,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void updateBox();
-
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_box = nullptr;
     QLabel* m_titleLabel = nullptr;

@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(image.pixelColor(0, 100), QColor(Qt::red));
         QCOMPARE(image.pixelColor(150, 100), QColor(0x10, 0x20, 0x30));
         QCOMPARE(image.pixelColor(4, 4).alpha(), 0);
+        // The sheet names the same colours and corners.
+        QCOMPARE(
+            dialog.styleSheet(),
+            QStringLiteral("QWidget#box {   background: #102030;   border-radius: 20px;   border: 1px solid red; }"));
     }
 
     void buttonsReplaceEachOtherRightAligned()
