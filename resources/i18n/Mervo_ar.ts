@@ -4059,6 +4059,10 @@
             <translation>الأدوات: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>الأداة: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>اختر الخامة</translation>
         </message>

@@ -4059,6 +4059,10 @@
             <translation>Werkzeuge: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Werkzeug: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Material wählen</translation>
         </message>

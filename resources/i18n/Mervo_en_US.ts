@@ -4063,6 +4063,10 @@
         <translation>Tools: {tools}</translation>
     </message>
     <message>
+        <source>make_tool</source>
+        <translation>Tool: {tools}</translation>
+    </message>
+    <message>
         <source>make_choose_material</source>
         <translation>Choose the material</translation>
     </message>

@@ -4059,6 +4059,10 @@
             <translation>Herramientas: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Herramienta: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Elegir el material</translation>
         </message>

@@ -4059,6 +4059,10 @@
             <translation>Outils : {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Outil : {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Choisir le matériau</translation>
         </message>

@@ -4059,6 +4059,10 @@
             <translation>Strumenti: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Strumento: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Scegli il materiale</translation>
         </message>

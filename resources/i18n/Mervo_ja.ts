@@ -4059,6 +4059,10 @@
             <translation>ツール：{tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>ツール：{tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>素材を選択</translation>
         </message>

@@ -4059,6 +4059,10 @@
             <translation>Инструменты: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Инструмент: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Выберите материал</translation>
         </message>

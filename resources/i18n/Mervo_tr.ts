@@ -4059,6 +4059,10 @@
             <translation>Aletler: {tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>Alet: {tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>Malzemeyi seçin</translation>
         </message>

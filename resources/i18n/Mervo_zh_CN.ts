@@ -4059,6 +4059,10 @@
             <translation>工具：{tools}</translation>
         </message>
         <message>
+            <source>make_tool</source>
+            <translation>工具：{tools}</translation>
+        </message>
+        <message>
             <source>make_choose_material</source>
             <translation>选择材料</translation>
         </message>

@@ -815,6 +815,10 @@ private slots:
             << "onMakeTypeList"
             << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
             << text("makeInfo") << "Mat: standard mat · Tools: Fine-Point Blade, Pen";
+        QTest::newRow("mat and its one tool")
+            << "onMakeTypeList"
+            << R"({"typeList":["_ct_jc"],"plateType":"GeneralBasePlate","curMachine":"K9"})" << text("makeInfo")
+            << "Mat: standard mat · Tool: Fine-Point Blade";
         QTest::newRow("print size") << "initPrintSize"
                                     << R"({"content":"21.00*29.70cm","name":"A4","type":-1})" << text("printInfo")
                                     << "Print on A4, 21.00*29.70cm, then cut.";

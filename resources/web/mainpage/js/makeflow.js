@@ -95,7 +95,9 @@ window.dorvikMakeFlow = {
     function render() {
       var info = [];
       if (job.plateType) info.push(t('make_plate', { plate: t('plate_' + job.plateType) }));
-      if (job.typeList.length) info.push(t('make_tools', { tools: toolsText() }));
+      // One tool is named as one ("Tool: Fine-point blade"), several as several.
+      if (job.typeList.length === 1) info.push(t('make_tool', { tools: toolsText() }));
+      else if (job.typeList.length) info.push(t('make_tools', { tools: toolsText() }));
       $('makeInfo').textContent = info.join(' · ');
       $('selectedMaterial').textContent = job.selected ? t('make_selected', { name: job.selected.localizedName }) : '';
       $('makeStatus').textContent = job.status;
