@@ -16,6 +16,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
@@ -74,6 +75,10 @@ MaterSetWidget::MaterSetWidget(QWidget* parent) : QPushButton(parent), m_mimeTyp
     setCheckable(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::NoFocus);
+    // The card's rows read in the direction of the program's language, as
+    // the panel around it does: in Arabic a caption stands at the right and
+    // its value at the left.
+    setLayoutDirection(QLocale().textDirection());
 
     m_pFinishedOverlay = new QPushButton(this);
     m_pFinishedOverlay->setStyleSheet(

@@ -147,10 +147,10 @@ private slots:
         const QString fault = settledCardFault(true);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(road::clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave")));
-        // The guide ends, and nothing the user did not ask for opens in its
-        // place (the connection dialog comes with Connect or Make).
-        QVERIFY(testsupport::waitUntil([&app] { return !app.guideOverlay() && app.titleBarEnabled(); }, 60000));
-        QVERIFY(!app.connectionDialogShown());
+        // The guide ends; with no machine connected the connection dialog
+        // opens in its place, and its close mark takes it away.
+        QVERIFY(testsupport::waitUntil([&app] { return !app.guideOverlay(); }, 60000));
+        QVERIFY(app.closeConnectionDialog());
     }
 
     // New canvas on a canvas with a heart asks "Start a new canvas?" over

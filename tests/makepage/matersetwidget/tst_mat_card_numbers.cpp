@@ -124,6 +124,38 @@ private slots:
         const auto size = sizes.first().at(1).value<STRUCT_ADAPTER_SIZES_DATA>();
         QVERIFY2(qAbs(size.height - applied) < 1e-4, qPrintable(QString::number(size.height)));
     }
+
+    // A caption and its value as the language reads them: in Arabic the
+    // caption stands at the right, its value at the left; in English the
+    // other way round.
+    void rowsReadInTheLanguagesDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("fromTheRight");
+        QTest::newRow("en") << "en" << false;
+        QTest::newRow("ar") << "ar" << true;
+    }
+
+    void rowsReadInTheLanguagesDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, fromTheRight);
+        Language chosen(language);
+        Card card(makeCard(lMat(1), size(11.43, 16.51)));
+        card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        QLabel* caption = nullptr;
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (label->text() == MaterSetWidget::tr("cut_OperationType") && label->isVisible())
+                caption = label;
+        }
+        QVERIFY(caption);
+        // The caption's words stand at the side the line starts from.
+        const int middle = card->width() / 2;
+        const QRect words = caption->geometry();
+        QCOMPARE(words.center().x() > middle, fromTheRight);
+    }
 };
 
 DORVIK_TEST_MAIN(TestMatCardNumbers)
