@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -83,6 +84,20 @@ inline int runsFromArguments(QStringList& arguments, int fallback)
     const int runs = takeOption(arguments, QStringLiteral("--runs")).toInt();
     return runs > 0 ? runs : fallback;
 }
+
+// A benchmark program without widgets: its own offscreen data folder, the
+// application, a quiet log, and its arguments with "--runs" taken out.
+struct Program : OffscreenData {
+    QGuiApplication app;
+    QStringList arguments;
+    int runs;
+    Program(int& argc, char** argv, int defaultRuns)
+        : app(argc, argv), arguments(QCoreApplication::arguments()), runs(0)
+    {
+        qInstallMessageHandler(quiet);
+        runs = runsFromArguments(arguments, defaultRuns);
+    }
+};
 
 // The median of the values (0 for none).
 inline double median(std::vector<double> values)

@@ -65,11 +65,8 @@ QString writePicture(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    const bench::OffscreenData data;
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(bench::quiet);
-    QStringList arguments = QCoreApplication::arguments();
-    const int runs = bench::runsFromArguments(arguments, 5);
+    bench::Program program(argc, argv, 5);
+    const int runs = program.runs;
     bench::printLoad();
     QTemporaryDir pictures;
     const QString path = writePicture(pictures.path());

@@ -101,11 +101,9 @@ double oneRun(int length, bool& ok)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(bench::quiet);
-    QStringList arguments = QCoreApplication::arguments();
-    const int runs = bench::runsFromArguments(arguments, 3);
+    bench::Program program(argc, argv, 3);
+    QStringList& arguments = program.arguments;
+    const int runs = program.runs;
     const QList<int> lengths = bench::sizesFromArguments(arguments, {1250, 2500, 5000});
     bench::printLoad();
     double before = 0;

@@ -116,11 +116,9 @@ bool installed(const QString& family)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(bench::quiet);
-    QStringList arguments = QCoreApplication::arguments();
-    const int runs = bench::runsFromArguments(arguments, 3);
+    bench::Program program(argc, argv, 3);
+    QStringList& arguments = program.arguments;
+    const int runs = program.runs;
     const QString only = bench::takeOption(arguments, QStringLiteral("--only"));
     const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 12000});
 

@@ -75,11 +75,9 @@ Run runOnce(const QString& workFile)
 
 int main(int argc, char** argv)
 {
-    const bench::OffscreenData data;
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(bench::quiet);
-    QStringList arguments = QCoreApplication::arguments();
-    const int runs = bench::runsFromArguments(arguments, 5);
+    bench::Program program(argc, argv, 5);
+    QStringList& arguments = program.arguments;
+    const int runs = program.runs;
     const QList<int> sizes = bench::sizesFromArguments(arguments, {2000, 2001});
     if (sizes.size() != 2) {
         std::fprintf(stderr, "two sizes, please\n");
