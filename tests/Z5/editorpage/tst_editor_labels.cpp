@@ -7,6 +7,7 @@
 // the field's right in Arabic), and a wrapped Chinese or Japanese label
 // leaves no character alone on a line.
 
+#include "EditorStart.h"
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
 
@@ -238,18 +239,7 @@ private slots:
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QVERIFY(m_server.listen());
         m_server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
-        m_engine = std::make_unique<Z5EditorEngine>(nullptr);
-        m_engine->useSplash = false;
-        m_engine->autoShowMainWindow = false;
-        QVERIFY(m_engine->start(qApp, QStringLiteral("zh_CN")));
-        m_window = m_engine->mainWindow();
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        m_engine->revealMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_titleBar = m_window->findChild<QObject*>(QStringLiteral("titleBar"));
-        QVERIFY(m_titleBar);
+        QVERIFY(editortest::startEditor(m_server, m_engine, m_window, m_titleBar));
     }
 
     void cleanupTestCase() { m_engine.reset(); }

@@ -11,6 +11,7 @@
 // the paper, pictures dropped on the canvas, the right-click menu and the
 // basic shapes of the shape panel.
 
+#include "EditorStart.h"
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
 
@@ -290,19 +291,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), m_server.baseUrl());
         CCosManager::instance()->setPreUrl(m_server.baseUrl() + QStringLiteral("/cos"));
-        m_engine = std::make_unique<Z5EditorEngine>(nullptr);
-        m_engine->useSplash = false;
-        m_engine->autoShowMainWindow = false;
-        QVERIFY(m_engine->start(qApp, QStringLiteral("zh_CN")));
-        m_window = m_engine->mainWindow();
-        QVERIFY(m_window);
-        m_window->resize(1280, 800);
-        m_engine->revealMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_titleBar = m_window->findChild<QObject*>(QStringLiteral("titleBar"));
-        QVERIFY(m_titleBar);
+        QVERIFY(editortest::startEditor(m_server, m_engine, m_window, m_titleBar));
     }
 
     void cleanupTestCase() { m_engine.reset(); }
