@@ -149,7 +149,7 @@ private slots:
         QVERIFY(road::clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave")));
         // The guide ends, and nothing the user did not ask for opens in its
         // place (the connection dialog comes with Connect or Make).
-        QVERIFY(testsupport::waitUntil([&app] { return !app.guideOverlay() && app.titleBarEnabled(); }, 60000));
+        QVERIFY(app.waitForGuideEnd(60000));
         QVERIFY(!app.connectionDialogShown());
     }
 
