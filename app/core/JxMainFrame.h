@@ -11,14 +11,17 @@
 //   of an earlier run waits in the auto-save (the program was closed or
 //   ended during the guide), the guide waits for its restore: a design that
 //   came back stays in front of the user and the guide counts as left; a
-//   restore that brought nothing back starts the guide.
+//   restore that brought nothing back starts the guide, whether it ended
+//   before the guide was asked for or after. Asked for while it runs, the
+//   guide goes on as it is.
 // - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
 //   The main page leads the first guide with them: each step it reports
 //   (its element's rectangle in the page, the bubble's text, whether the
 //   bubble has a Next button, whether clicks reach the element through the
 //   hole, the finger, the bubble's side) is shown on the guide overlay, and
 //   the bubble's Next is sent back to the page as "guideNextStep" with the
-//   step's number.
+//   step's number. A step reported while the page's view is hidden or not
+//   laid out shows once the view shows or takes its size.
 // - The first guide ends, the window's title bar and resizing come back and
 //   the configuration's guide flag is cleared, however it ends: skipped or
 //   finished by the page ("skipGuide", the web router), the main page closed,
@@ -227,6 +230,10 @@ public slots:
     void slotReplyFinished(QNetworkReply* reply);
     void slotError(QNetworkReply::NetworkError code);
 
+protected:
+    // Shows a guide step the page reported while its view was not on screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     JxMainFrame();
 
@@ -274,6 +281,9 @@ private:
     bool m_guideStepShown = false;
     // The guide waits for the restore of the auto-saved canvas.
     bool m_guideAwaitsRestore = false;
+    // A step the page reported while its view was not on screen: shown when
+    // the view shows or takes its size (-1: none).
+    int m_pendingGuideStep = -1;
     void guideAfterRestore(bool restored);
 
     void _deseralizeLastUsedWindowSize(int& width, int& height);

@@ -21,6 +21,7 @@
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -60,12 +61,18 @@ void JxMainFrame::startFirstGuide()
         return;
     if (!m_mainWindow)
         return;
+    // Asked again while it runs (the first screens and the restore's end
+    // both ask): the running guide and the step it shows stay as they are.
+    if (Common::Instance()->isGuide())
+        return;
     if (config->isExistenceProject()) {
-        // The main page restores the canvas first; its end decides.
+        // The main page restores the canvas first; its end decides,
+        // whether it comes before this or after.
         qCInfo(lcDorvik) << "an unsaved canvas waits in the auto-save: the beginner guide waits for its restore";
         m_guideAwaitsRestore = true;
         return;
     }
+    m_guideAwaitsRestore = false;
     m_mainWindow->resetResizableWidget(false);
     JxWebCommon* bridge = mainPageBridge();
     if (bridge)
@@ -76,7 +83,8 @@ void JxMainFrame::startFirstGuide()
 
 void JxMainFrame::guideAfterRestore(bool restored)
 {
-    // The restore may end before the start asks for the guide, or after.
+    // The restore may end before the start asks for the guide, or after:
+    // either way the guide starts once both have happened.
     const bool waited = m_guideAwaitsRestore;
     m_guideAwaitsRestore = false;
     if (restored) {
@@ -135,6 +143,7 @@ void JxMainFrame::stopGuideWatch()
     m_guideLinks.clear();
     disconnect(m_guideNextLink);
     m_guideStepShown = false;
+    m_pendingGuideStep = -1;
 }
 
 void JxMainFrame::addSubGuide(const QString& json)
@@ -162,9 +171,16 @@ void JxMainFrame::showPageGuideStep(int step)
         QRectF(data.value(QLatin1String("x")).toDouble(), data.value(QLatin1String("y")).toDouble(),
                data.value(QLatin1String("width")).toDouble(), data.value(QLatin1String("height")).toDouble()));
     if (area.isNull()) {
-        qCDebug(lcDorvik) << "guide step" << step << "is not on screen";
+        // The page reported it while its view was hidden or not laid out
+        // yet (the window still to show, the canvas closing): it shows once
+        // the view does, as the page does not report an unmoved step again.
+        qCDebug(lcDorvik) << "guide step" << step << "is not on screen yet";
+        m_pendingGuideStep = step;
+        if (QWidget* view = m_mainWindow->mainPageView())
+            view->installEventFilter(this);
         return;
     }
+    m_pendingGuideStep = -1;
     m_guideStepShown = true;
     if (m_guideWatch)
         m_guideWatch->stop();
@@ -193,6 +209,19 @@ void JxMainFrame::showPageGuideStep(int step)
     guide->setSkipButton(true);
     if (guide->skipButton())
         guide->skipButton()->raise();
+}
+
+bool JxMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pendingGuideStep >= 0 && m_mainWindow && watched == m_mainWindow->mainPageView()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) {
+        // After the view's own handling, once its size is set.
+        QTimer::singleShot(0, this, [this] {
+            if (m_pendingGuideStep >= 0)
+                showPageGuideStep(m_pendingGuideStep);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool JxMainFrame::pageLeadsGuide() const

@@ -151,6 +151,7 @@ private slots:
         // opens in its place, and its close mark takes it away.
         QVERIFY(testsupport::waitUntil([&app] { return !app.guideOverlay(); }, 60000));
         QVERIFY(app.closeConnectionDialog());
+        QVERIFY(app.waitForGuideEnd(60000));
     }
 
     // New canvas on a canvas with a heart asks "Start a new canvas?" over

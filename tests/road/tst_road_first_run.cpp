@@ -677,8 +677,7 @@ private slots:
     // the user, as their unsaved work; nothing was asked for.
     void guideEndedWithTheDesign(int elements)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!app().guideOverlay() && app().titleBarEnabled(), kStepMs);
-        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(app().waitForGuideEnd(kStepMs));
         QVERIFY(app().designWindow()->isVisible());
         QCOMPARE(app().canvasElementCount(), elements);
         QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());

@@ -1422,6 +1422,106 @@ private slots:
         config->setBeginnerGuide(true);
     }
 
+    // The main page's view, shown in a shown window, its bridges, and the
+    // guide off, for a first guide to begin.
+    JxWebCommon* mainPageReadyForTheGuide(JxMainWindow* window)
+    {
+        window->showMainPage();
+        if (!testsupport::waitUntil(
+                [window] { return window->mainPageView()->isVisible() && window->mainPageView()->width() > 0; }))
+            return nullptr;
+        Common::Instance()->setGuide(false);
+        window->resetResizableWidget(true);
+        return window->pages()->viewBridge(window->mainPageView());
+    }
+
+    // The page's first step on the overlay, around its element.
+    static bool firstStepShown(JxMainWindow* window, const QRectF& inPage)
+    {
+        if (!Jxen::JxBeginner::exists())
+            return false;
+        Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
+        const QRect element = window->mainPageRectInFrame(inPage);
+        return guide->isVisible() && !element.isNull() && guide->focusRect().contains(element);
+    }
+
+    // At a start with a canvas in the auto-save, the restore (bringing
+    // nothing back) and the first screens' request for the guide end in
+    // either order: the guide starts once both came, and the first step
+    // the page reports shows. Asked for again while it runs (the other of
+    // the two asks too), the guide keeps its step and the step's Next.
+    void firstStepShowsWhicheverEndsFirst_data()
+    {
+        QTest::addColumn<bool>("restoreFirst");
+        QTest::newRow("restore ends, then the guide is asked for") << true;
+        QTest::newRow("guide asked for, then the restore ends") << false;
+    }
+
+    void firstStepShowsWhicheverEndsFirst()
+    {
+        QFETCH(bool, restoreFirst);
+        JxMainWindow* window = frame->getMainWindow();
+        if (!window->designWindow())
+            window->createViewEidtor();
+        const ShownWindow shown(window);
+        JxWebCommon* view = mainPageReadyForTheGuide(window);
+        QVERIFY(view);
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->setBeginnerGuide(true);
+        config->setExistenceProject(true);
+        if (restoreFirst) {
+            emit window->designWindow()->canvasRestoreEnded(false);
+            QVERIFY(!Common::Instance()->isGuide());
+            frame->startFirstGuide();
+        } else {
+            frame->startFirstGuide();
+            QVERIFY(!Common::Instance()->isGuide());
+            emit window->designWindow()->canvasRestoreEnded(false);
+        }
+        QVERIFY(Common::Instance()->isGuide());
+        QVERIFY(!window->titleBarEnabled());
+        const QRectF machine(20, 10, 200, 30);
+        view->subGuide(
+            QStringLiteral("{\"1\":{\"x\":20,\"y\":10,\"width\":200,\"height\":30,"
+                           "\"text\":\"This is your machine\",\"next\":true}}"));
+        QVERIFY(firstStepShown(window, machine));
+
+        frame->startFirstGuide();
+        QVERIFY(frame->pageLeadsGuide());
+        QVERIFY(firstStepShown(window, machine));
+        QSignalSpy toPage(JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage")), &JxWebCommon::qtToJs);
+        emit Jxen::JxBeginner::instance()->bubble()->sig_clickNextStep();
+        QVERIFY(sentTo(toPage).contains(QStringLiteral("guideNextStep:1")));
+        frame->endFirstGuide();
+        config->setExistenceProject(false);
+        config->setBeginnerGuide(true);
+    }
+
+    // A step the page reports while its view is not on screen (the window
+    // still to show, another page in front) shows once the view does.
+    void stepReportedOffScreenShowsWithThePage()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        const ShownWindow shown(window);
+        JxWebCommon* view = mainPageReadyForTheGuide(window);
+        QVERIFY(view);
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        Jxen::JxConfigManager::instance()->setExistenceProject(false);
+        frame->startFirstGuide();
+        QVERIFY(Common::Instance()->isGuide());
+        window->mainPageView()->hide();
+        const QRectF machine(20, 10, 200, 30);
+        view->subGuide(
+            QStringLiteral("{\"1\":{\"x\":20,\"y\":10,\"width\":200,\"height\":30,"
+                           "\"text\":\"This is your machine\",\"next\":true}}"));
+        QVERIFY(!frame->pageLeadsGuide());
+        window->mainPageView()->show();
+        QTRY_VERIFY(firstStepShown(window, machine));
+        QVERIFY(frame->pageLeadsGuide());
+        frame->endFirstGuide();
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+    }
+
     // The running program leaves no hook of its hosts unset: an unset hook
     // would make the window's request a silent no-op.
     void everyHostHookIsSet()

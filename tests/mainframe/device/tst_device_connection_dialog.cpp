@@ -525,6 +525,40 @@ private slots:
         QVERIFY(QRect(dialog->mapToGlobal(QPoint(0, 0)), dialog->size()).contains(toast->geometry().center()));
     }
 
+    // The toast of a failed search's help link lies below the dialog's
+    // close mark: the × takes the click that closes the dialog while the
+    // toast shows.
+    void closeMarkTakesItsClickUnderTheHelpToast()
+    {
+        const auto opener = DeviceConnectionView::urlOpener();
+        DeviceConnectionView::urlOpener() = [](const QUrl&) { return false; };
+        makeDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        ui()->stkMainRight->setCurrentWidget(ui()->pageSearchFailed);
+        emit ui()->noDeviceCanConect->linkActivated("link1");
+        DeviceConnectionView::urlOpener() = opener;
+        Jxen::JxToastEx* toast = dialog->findChild<Jxen::JxToastEx*>();
+        QVERIFY(toast && toast->isVisible());
+        QWidget* close = ui()->btnClose;
+        QVERIFY(close->isVisible());
+        const QRect mark(close->mapToGlobal(QPoint(0, 0)), close->size());
+        // Below it, however wide its words make the toast.
+        QVERIFY2(toast->geometry().top() > mark.bottom(),
+                 qPrintable(QStringLiteral("toast %1,%2 %3x%4, close mark %5,%6")
+                                .arg(toast->x())
+                                .arg(toast->y())
+                                .arg(toast->width())
+                                .arg(toast->height())
+                                .arg(mark.x())
+                                .arg(mark.y())));
+        QWidget* under = QApplication::widgetAt(mark.center());
+        QCOMPARE(under, close);
+        QSignalSpy closed(dialog.data(), &DeviceConnectionView::closeWindow);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(mark.center()));
+        QCOMPARE(closed.count(), 1);
+    }
+
     void contactLinks_data()
     {
         QTest::addColumn<QString>("link");

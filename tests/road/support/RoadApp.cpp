@@ -572,12 +572,23 @@ bool RoadApp::skipGuide(int timeoutMs)
     }
     if (!clickPageText(window()->msgBoxContainer(), shown(QStringLiteral("Leave")), timeoutMs))
         return false;
-    if (!testsupport::waitUntil([this] { return !guideOverlay() && titleBarEnabled(); }, timeoutMs)) {
-        qWarning() << "road: the guide did not end (overlay" << guideOverlay() << ", title bar" << titleBarEnabled()
-                   << ")";
-        return false;
-    }
-    return true;
+    return waitForGuideEnd(timeoutMs);
+}
+
+bool RoadApp::guideEnded() const
+{
+    return !Jxen::JxConfigManager::instance()->isBeginnerGuide() && !Common::Instance()->isGuide() && !guideOverlay()
+           && titleBarEnabled();
+}
+
+bool RoadApp::waitForGuideEnd(int timeoutMs)
+{
+    if (testsupport::waitUntil([this] { return guideEnded(); }, timeoutMs))
+        return true;
+    qWarning() << "road: the guide did not end (asked for" << Jxen::JxConfigManager::instance()->isBeginnerGuide()
+               << ", running" << Common::Instance()->isGuide() << ", overlay" << guideOverlay() << ", title bar"
+               << titleBarEnabled() << ")";
+    return false;
 }
 
 bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool skipTheGuide)

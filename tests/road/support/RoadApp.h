@@ -199,8 +199,16 @@ public:
     // The beginner guide's overlay while it shows, else null.
     QWidget* guideOverlay() const;
     // The guide's skip button, then "Leave" in the main page's box: true once
-    // the overlay is gone and the title bar is enabled.
+    // the guide has ended (guideEnded()).
     bool skipGuide(int timeoutMs = 120000);
+    // Whether the first guide has ended, by what its end leaves for good:
+    // the settings no longer ask for it, none runs, its overlay is gone and
+    // the title bar is enabled. A guide still to begin (waiting for the
+    // restore of an unsaved canvas, say) has not ended, and an end that came
+    // before the question is still seen.
+    bool guideEnded() const;
+    // Waits until guideEnded(); says what was left of the guide otherwise.
+    bool waitForGuideEnd(int timeoutMs = 120000);
     // Whether the title bar (window buttons, tabs, moving) takes the pointer.
     bool titleBarEnabled() const;
 

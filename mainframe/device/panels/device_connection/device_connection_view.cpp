@@ -46,6 +46,10 @@ const QString kContactTemplate = QStringLiteral(
 const QString kHelpTemplate = QStringLiteral(
     "<html><head/><body><a href='link1' style='color: #1A89FF; text-decoration: none;'>%1</a></body></html>");
 
+// The help toast's top in the dialog, and its room below the close mark.
+constexpr int kHelpToastTop = 24;
+constexpr int kHelpToastGap = 8;
+
 }  // namespace
 
 bool DeviceConnectionView::m_firstTimeShow = true;
@@ -434,11 +438,15 @@ void DeviceConnectionView::openHelpUrl()
 
 void DeviceConnectionView::showHelpToast(const QString& text, int type)
 {
-    // Above the dialog, near its top, where the eye is.
+    // Above the dialog, near its top, where the eye is, but below its close
+    // mark: the dialog still closes by its × while the toast shows.
     auto* toast = new Jxen::JxToastEx(this);
     toast->setContent(text, Jxen::JxToastEx::ToastType(type), false);
     toast->showWithTimeout(type == Jxen::JxToastEx::Error ? 8000 : 3000);
-    toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, 24)));
+    int top = kHelpToastTop;
+    if (ui->btnClose->isVisible())
+        top = qMax(top, ui->btnClose->mapTo(this, QPoint(0, ui->btnClose->height())).y() + kHelpToastGap);
+    toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, top)));
     toast->raise();
 }
 
