@@ -495,10 +495,10 @@ private slots:
         QCOMPARE(url.host(), Jxen::JxConfigManager::instance()->helpHost());
         QCOMPARE(url.fragment(), "/product?pl=dorvik&lang=" + Common::getHelpLang() + "&mo=Software");
         QCOMPARE(url, DeviceConnectionView::helpUrl());
-        // Each click says where the page opens.
+        // Each click says where the page opens, in one toast that takes the
+        // place of the one before.
         const QStringList told = shownToasts();
-        QCOMPARE(told.size(), 6);
-        QCOMPARE(told.first(), DeviceConnectionView::tr("cut_HelpPageOpening"));
+        QCOMPARE(told, QStringList{DeviceConnectionView::tr("cut_HelpPageOpening")});
     }
 
     // Without a web browser the click is not lost: the address is copied and
@@ -557,6 +557,21 @@ private slots:
         QSignalSpy closed(dialog.data(), &DeviceConnectionView::closeWindow);
         QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFromGlobal(mark.center()));
         QCOMPARE(closed.count(), 1);
+        // A second help toast takes the first one's place; both go with the
+        // dialog.
+        QPointer<Jxen::JxToastEx> first = toast;
+        DeviceConnectionView::urlOpener() = [](const QUrl&) { return false; };
+        emit ui()->noDeviceCanConect->linkActivated("link1");
+        DeviceConnectionView::urlOpener() = opener;
+        QTRY_VERIFY(!first || !first->isVisible());
+        QPointer<Jxen::JxToastEx> second;
+        for (Jxen::JxToastEx* shown : dialog->findChildren<Jxen::JxToastEx*>()) {
+            if (shown->isVisible())
+                second = shown;
+        }
+        QVERIFY(second);
+        dialog->hide();
+        QTRY_VERIFY(!second || !second->isVisible());
     }
 
     void contactLinks_data()

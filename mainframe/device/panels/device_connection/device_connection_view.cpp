@@ -439,8 +439,12 @@ void DeviceConnectionView::openHelpUrl()
 void DeviceConnectionView::showHelpToast(const QString& text, int type)
 {
     // Above the dialog, near its top, where the eye is, but below its close
-    // mark: the dialog still closes by its × while the toast shows.
+    // mark: the dialog still closes by its × while the toast shows. One help
+    // toast at a time; it goes with the dialog.
+    if (m_helpToast)
+        m_helpToast->close();
     auto* toast = new Jxen::JxToastEx(this);
+    m_helpToast = toast;
     toast->setContent(text, Jxen::JxToastEx::ToastType(type), false);
     toast->showWithTimeout(type == Jxen::JxToastEx::Error ? 8000 : 3000);
     int top = kHelpToastTop;
@@ -448,6 +452,13 @@ void DeviceConnectionView::showHelpToast(const QString& text, int type)
         top = qMax(top, ui->btnClose->mapTo(this, QPoint(0, ui->btnClose->height())).y() + kHelpToastGap);
     toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, top)));
     toast->raise();
+}
+
+void DeviceConnectionView::hideEvent(QHideEvent* event)
+{
+    if (m_helpToast)
+        m_helpToast->close();
+    QWidget::hideEvent(event);
 }
 
 bool DeviceConnectionView::contactSupport()

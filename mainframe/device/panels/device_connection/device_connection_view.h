@@ -44,6 +44,9 @@ class QTimer;
 namespace Ui {
 class DeviceConnectionView;
 }
+namespace Jxen {
+class JxToastEx;
+}
 
 class DeviceConnectionView : public QWidget {
     Q_OBJECT
@@ -125,6 +128,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The help toast goes with the dialog.
+    void hideEvent(QHideEvent* event) override;
     // Escape closes the dialog, except during the beginner guide.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -174,6 +179,7 @@ private:
 
     Ui::DeviceConnectionView* ui;
     QPointer<QTimer> m_searchingTipsTimer;
+    QPointer<Jxen::JxToastEx> m_helpToast;
     QPointer<DeviceListView> m_deviceListView;
     QPointer<DeviceStatusTipsView> m_statusTipsView;
     Jxen::_Jx_DEVICE_DATA m_connectedDevice;
