@@ -69,6 +69,9 @@ void CanvasToolBar::initWin()
     m_scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click in the bar leaves the keys with the canvas (the row scrolls by
+    // its buttons, not by keys).
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     connect(m_scrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &CanvasToolBar::updateScrollBtn);
     outer->addWidget(m_scrollArea);
 

@@ -41,6 +41,18 @@ ToolBarItem::~ToolBarItem() = default;
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
+namespace {
+
+// A click on a button of the bar leaves the keys where they were (with the
+// canvas): an arrow key after Select all still moves the selection, the
+// save key still saves. Tab still reaches the button.
+void leaveTheKeys(QWidget* button)
+{
+    button->setFocusPolicy(Qt::TabFocus);
+}
+
+}  // namespace
+
 JxPushButton* ToolBarItem::newIconLabel(const QString& iconPath, const QString& tip)
 {
     auto* label = new JxPushButton(this, BTN_ICON);
@@ -49,6 +61,7 @@ JxPushButton* ToolBarItem::newIconLabel(const QString& iconPath, const QString& 
     label->setCursor(Qt::ArrowCursor);
     label->setIconPath(iconPath);
     label->setToolTip(tip, QString(), QString());
+    leaveTheKeys(label);
     return label;
 }
 
@@ -61,6 +74,7 @@ JxPushButton* ToolBarItem::newIconButton(const QString& iconPath, const QString&
     button->setIconPath(iconPath);
     button->setToolTip(tip, QString(), QString());
     button->setProperty(kKey, key);
+    leaveTheKeys(button);
     return button;
 }
 
@@ -71,6 +85,7 @@ JxPushButton* ToolBarItem::newDropDown(const QString& text)
     button->setFontSize(kControlFontPixels);
     button->setFixedHeight(24);
     button->setText(text);
+    leaveTheKeys(button);
     return button;
 }
 
@@ -83,6 +98,7 @@ JxPushButton* ToolBarItem::newTallButton(const QString& text, const QString& ico
     button->setIconPath(iconPath);
     button->setText(text);
     button->setFixedWidth(qMax(48, button->width()));
+    leaveTheKeys(button);
     return button;
 }
 
