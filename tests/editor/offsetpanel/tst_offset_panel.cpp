@@ -15,12 +15,15 @@
 #include <QScopeGuard>
 #include <QVector>
 
+#include <memory>
+
 // The process-wide path-offset panel. Its applied settings last for the
 // process, so the functions run in order: the first showing comes first.
 class TestOffsetPanel : public QObject {
     Q_OBJECT
 
     offestoolWidget* panel = nullptr;
+    std::unique_ptr<testsupport::ProgramLanguage> english;
     QStringList signalsSeen;
     QList<QMetaObject::Connection> recorders;
 
@@ -39,6 +42,8 @@ class TestOffsetPanel : public QObject {
 private slots:
     void initTestCase()
     {
+        english = std::make_unique<testsupport::ProgramLanguage>(QStringLiteral("en"));
+        QVERIFY(english->loaded());
         Common::Instance()->setMetric(false);
         panel = offestoolWidget::instance();
         QCOMPARE(offestoolWidget::instance(), panel);
@@ -105,7 +110,8 @@ private slots:
         QVERIFY(signalsSeen.isEmpty());  // moving asks for nothing, releasing does
         emit panel->slider()->sliderReleased();
         QCOMPARE(signalsSeen, QStringList({"preview"}));
-        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+        // The unit word of every length the program shows.
+        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("in") : QStringLiteral("cm"));
     }
 
     // Typed distances are clamped to 2.5; text that is no number leaves the
