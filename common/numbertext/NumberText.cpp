@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <QRegularExpression>
+
 QString NumberText::number(double value, int decimals, const QLocale& locale)
 {
     QLocale shown = locale;
@@ -50,6 +52,41 @@ double NumberText::parse(const QString& text, bool* ok, const QLocale& locale)
     if (ok)
         *ok = read;
     return read ? value : 0.0;
+}
+
+namespace {
+
+QString digitRange(QChar zero)
+{
+    const QString first = QRegularExpression::escape(QString(zero));
+    const QString last = QRegularExpression::escape(QString(QChar(zero.unicode() + 9)));
+    return first + QLatin1Char('-') + last;
+}
+
+// One way of writing a number: minus, digits, decimal sign, digits.
+QString numberForm(const QString& minus, const QString& digits, QChar decimal)
+{
+    return QStringLiteral("%1?[%2]*(?:%3)?[%2]+").arg(minus, digits, QRegularExpression::escape(QString(decimal)));
+}
+
+}  // namespace
+
+QString NumberText::digitClass(const QLocale& locale)
+{
+    const QChar zero = locale.zeroDigit();
+    if (zero == QLatin1Char('0'))
+        return QStringLiteral("0-9");
+    return QStringLiteral("0-9") + digitRange(zero);
+}
+
+QString NumberText::typedPattern(const QLocale& locale)
+{
+    const QString cForm = numberForm(QStringLiteral("-"), QStringLiteral("0-9"), QLatin1Char('.'));
+    QString minus = QStringLiteral("-");
+    if (locale.negativeSign() != QLatin1Char('-'))
+        minus = QStringLiteral("[-%1]").arg(QRegularExpression::escape(QString(locale.negativeSign())));
+    const QString shown = numberForm(minus, digitRange(locale.zeroDigit()), locale.decimalPoint());
+    return QStringLiteral("^(?:%1|%2)$").arg(shown, cForm);
 }
 
 QString NumberText::isolated(const QString& text, const QLocale& locale)

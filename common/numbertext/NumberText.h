@@ -28,6 +28,14 @@ public:
     // (a point is read as the decimal sign everywhere). ok tells whether it
     // was a number.
     static double parse(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
+    // The digits a person may type, for a regular expression's character
+    // class: the Latin ones and the language's ("0-9" and "٠-٩" in Arabic).
+    static QString digitClass(const QLocale& locale = QLocale());
+    // A regular expression a typed number is held to, accepting what parse
+    // reads: an optional minus sign, digits, at most one decimal sign and at
+    // least one digit after it, either in the language's digits and signs
+    // or in the C locale's ("-6,5", "-6.5" and ".5" in German).
+    static QString typedPattern(const QLocale& locale = QLocale());
     // Text kept whole in the reading direction of the locale's language:
     // inside right-to-left isolation marks for a right-to-left language,
     // as it is otherwise.

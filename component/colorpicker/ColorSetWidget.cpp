@@ -4,6 +4,7 @@
 #include "CutPushButton.h"
 #include "JxPushButton.h"
 #include "LineEdit.h"
+#include "NumberText.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -18,10 +19,18 @@ namespace {
 
 const QString kFieldStyle = QStringLiteral("font-size: 14px;color: #171717;background:transparent;border:none;");
 
-// The opacity field's text as a whole percentage ("%" signs dropped).
+// The opacity field's text as a whole percentage (percent signs dropped; the
+// language's digits or the Latin ones).
 int percentOf(QString text)
 {
-    return text.remove(QLatin1Char('%')).toInt();
+    text.remove(QLatin1Char('%')).remove(QLocale().percent());
+    return static_cast<int>(NumberText::parse(text));
+}
+
+// A whole percentage as the language writes it ("100%", "١٠٠%" in Arabic).
+QString percentText(int percent)
+{
+    return NumberText::number(percent, 0) + QLocale().percent();
 }
 
 }  // namespace
@@ -98,13 +107,16 @@ void ColorSetWidget::initWin()
 
     m_opacityField = new JxPushButton(this, BTN_EDIT);
     m_opacityField->hide();
-    m_opacityField->setText(QStringLiteral("100%"));
+    m_opacityField->setText(percentText(100));
     m_opacityField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_opacityField->setStyleSheet(kFieldStyle);
     m_opacityField->setToolTip(tr("cut_Opacity"), QString(), QString());
     m_opacityField->setLineEdit(true);
-    m_opacityField->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_opacityField));
+    m_opacityField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(
+            QStringLiteral("[%1%%2]*")
+                .arg(NumberText::digitClass(), QRegularExpression::escape(QString(QLocale().percent())))),
+        m_opacityField));
     connect(m_opacityField, &JxPushButton::editingFinished, this, &ColorSetWidget::onOpacityEdited);
 
     setColor(QColor(QStringLiteral("#000000")), 1.0f);
@@ -140,7 +152,7 @@ void ColorSetWidget::setPreview(const QColor& color)
 void ColorSetWidget::showTexts(const QColor& color)
 {
     m_hexField->setText(color.name().toUpper());
-    m_opacityField->setText(QStringLiteral("%1%").arg(static_cast<int>(m_alpha * 100)));
+    m_opacityField->setText(percentText(static_cast<int>(m_alpha * 100)));
     setPreview(color);
 }
 
@@ -197,7 +209,7 @@ void ColorSetWidget::slot_colorEdit(QString text)
     }
     const QColor color(text);
     if (QColor::isValidColor(text) && color.isValid()) {
-        const float alpha = m_opacityField->getText().remove(QLatin1Char('%')).toFloat() / 100.0f;
+        const float alpha = static_cast<float>(percentOf(m_opacityField->getText())) / 100.0f;
         setColor(color, alpha);
         emit sig_colorChanged(color, alpha);
     }
@@ -222,10 +234,10 @@ void ColorSetWidget::onOpacityEdited(const QString& text)
     const QString hex = m_hexField->getText();
     int percent = percentOf(text);
     if (percent > 100) {
-        m_opacityField->setText(QStringLiteral("100%"));
+        m_opacityField->setText(percentText(100));
         percent = 100;
     } else if (percent < 0) {
-        m_opacityField->setText(QStringLiteral("0%"));
+        m_opacityField->setText(percentText(0));
         percent = 0;
     }
     QColor color(hex);

@@ -1,5 +1,6 @@
 #include "CutSpinBox.h"
 
+#include "NumberText.h"
 #include "NumericField.h"
 
 #include <QHBoxLayout>
@@ -7,8 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
-
-const char* const CutSpinBox::kPattern = R"(^-?\d*\.?\d+$)";
 
 CutSpinBox::CutSpinBox(QWidget* parent) : QFrame(parent)
 {
@@ -26,7 +25,7 @@ CutSpinBox::CutSpinBox(QWidget* parent) : QFrame(parent)
     m_lineEdit->setPlaceholderText(shown);
     m_lineEdit->setText(shown);
     m_lineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kPattern)), m_lineEdit));
+        new QRegularExpressionValidator(QRegularExpression(NumberText::typedPattern()), m_lineEdit));
     layout->addWidget(m_lineEdit);
     connect(m_lineEdit, &QLineEdit::editingFinished, this, &CutSpinBox::onEditingFinished);
 
@@ -46,7 +45,7 @@ void CutSpinBox::setValue(double value)
 
 double CutSpinBox::currentValue() const
 {
-    return m_lineEdit->text().toDouble();
+    return NumericField::parse(m_lineEdit->text());
 }
 
 void CutSpinBox::setRange(double minimum, double maximum)

@@ -495,7 +495,7 @@ void JxPushButton::setValue(double value)
 
 double JxPushButton::currentValue() const
 {
-    return m_lineEdit ? m_lineEdit->text().toDouble() : 0.0;
+    return m_lineEdit ? NumericField::parse(m_lineEdit->text()) : 0.0;
 }
 
 void JxPushButton::setSingleStep(double step)

@@ -1,5 +1,7 @@
 #include "NumericField.h"
 
+#include "NumberText.h"
+
 #include <QLineEdit>
 
 #include <cmath>
@@ -8,22 +10,33 @@ namespace NumericField {
 
 QString format(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals < 0 ? 0 : decimals);
+    return NumberText::number(value, decimals);
 }
 
 double rounded(double value, int decimals)
 {
-    return format(value, decimals).toDouble();
+    // Rounded through the C locale's text: the shown text may use other
+    // digits and signs, the number is the same.
+    return QString::number(value, 'f', decimals < 0 ? 0 : decimals).toDouble();
+}
+
+double parse(const QString& typed, bool* ok)
+{
+    bool isNumber = false;
+    double parsed = NumberText::parse(typed, &isNumber);
+    if (!isNumber || !std::isfinite(parsed)) {
+        isNumber = false;
+        parsed = 0.0;
+    }
+    if (ok)
+        *ok = isNumber;
+    return parsed;
 }
 
 EditResult finishEdit(const QString& typed, double stored, double minimum, double maximum, int decimals)
 {
     bool isNumber = false;
-    double parsed = typed.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(parsed)) {
-        isNumber = false;
-        parsed = 0.0;
-    }
+    const double parsed = parse(typed, &isNumber);
 
     EditResult result;
     if (parsed == stored) {

@@ -12,10 +12,15 @@ class QLineEdit;
 
 namespace NumericField {
 
-// The value in fixed notation with `decimals` digits ("12.3").
+// The value in fixed notation with `decimals` digits, written as the
+// program's language writes numbers ("12.3", "12,3" in German, "١٢٫٣" in
+// Arabic; no group sign).
 QString format(double value, int decimals);
 // The number the formatted text stands for: the value rounded as it shows.
 double rounded(double value, int decimals);
+// The number a person typed, in the language's way or the C locale's ("6,5"
+// and "6.5" in German); 0 with ok false for a text that is no finite number.
+double parse(const QString& typed, bool* ok = nullptr);
 
 // What finishing an edit of the typed text does to a field holding `stored`.
 struct EditResult {

@@ -10,6 +10,7 @@
 #include "EditorHost.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "NumberText.h"
 #include "offestoolWidget.h"
 
 #include <QHBoxLayout>
@@ -140,21 +141,23 @@ void matchDropDownWidths(std::initializer_list<JxPushButton*> buttons, int floor
 }
 
 // Gives a number field the width of its widest value: the maximum of its
-// range with every digit the widest one, with the widest of its units (the
-// first stays shown). It keeps that width whatever it shows, so the group,
-// and the room the tool bar asks for, stays as it is.
+// range as the language writes it, with every digit the widest of the
+// language's digits, with the widest of its units (the first stays shown).
+// It keeps that width whatever it shows, so the group, and the room the tool
+// bar asks for, stays as it is.
 void fitNumberField(JxPushButton* field, double maximum, int decimals, const QStringList& units)
 {
-    const QString pattern = QString::number(maximum, 'f', decimals);
+    const QString pattern = NumberText::number(maximum, decimals);
+    const ushort zero = QLocale().zeroDigit().unicode();
     int width = 0;
     for (const QString& unit : units.isEmpty() ? QStringList{QString()} : units) {
         if (!units.isEmpty())
             field->setUnitText(unit);
-        for (char digit = '0'; digit <= '9'; ++digit) {
+        for (ushort digit = zero; digit <= zero + 9; ++digit) {
             QString sample = pattern;
             for (QChar& c : sample) {
                 if (c.isDigit())
-                    c = QLatin1Char(digit);
+                    c = QChar(digit);
             }
             field->setText(sample);
             width = qMax(width, field->width());

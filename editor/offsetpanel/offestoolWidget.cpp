@@ -3,6 +3,7 @@
 #include "ColorPopupFrame.h"
 #include "Common.h"
 #include "JxPushButton.h"
+#include "NumberText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -141,8 +142,8 @@ void offestoolWidget::initWin()
     m_distanceEdit->setFixedSize(56, 28);
     m_distanceEdit->setAlignment(Qt::AlignCenter);
     m_distanceEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$")), m_distanceEdit));
-    m_distanceEdit->setText(QStringLiteral("0"));
+        new QRegularExpressionValidator(QRegularExpression(NumberText::typedPattern()), m_distanceEdit));
+    showDistanceText(0);
     distanceRow->addWidget(m_distanceEdit);
     distanceRow->addSpacing(8);
     m_unitLabel = new QLabel(this);
@@ -248,7 +249,7 @@ double offestoolWidget::unitFactor() const
 
 void offestoolWidget::showDistanceText(double displayValue)
 {
-    m_distanceEdit->setText(displayValue == 0 ? QStringLiteral("0") : QString::number(displayValue, 'f', 3));
+    m_distanceEdit->setText(NumberText::number(displayValue, displayValue == 0 ? 0 : 3));
 }
 
 void offestoolWidget::setToolBarChange(QHash<QString, QVariant> report)
@@ -299,7 +300,7 @@ void offestoolWidget::stepDistance(int direction)
 void offestoolWidget::onDistanceEdited()
 {
     bool ok = false;
-    const double typed = m_distanceEdit->text().toDouble(&ok);
+    const double typed = NumberText::parse(m_distanceEdit->text(), &ok);
     if (ok)
         m_slider->setValue(static_cast<int>(qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance) * kSliderPerUnit));
     emit sig_sliderReleased();
@@ -329,7 +330,7 @@ void offestoolWidget::onApply()
 {
     m_info.isPreview = false;
     bool ok = false;
-    double typed = m_distanceEdit->text().toDouble(&ok);
+    double typed = NumberText::parse(m_distanceEdit->text(), &ok);
     if (ok) {
         typed = qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance);
         m_slider->setValue(static_cast<int>(typed * kSliderPerUnit));
@@ -364,7 +365,7 @@ void offestoolWidget::showEvent(QShowEvent* event)
     m_weldBtn->setChecked(m_applied.weld);
     m_info.weld = m_applied.weld;
     m_info.distance = m_applied.distance;
-    m_unitLabel->setText(Common::Instance()->getMetric() ? QStringLiteral("inch") : QStringLiteral("cm"));
+    m_unitLabel->setText(NumberText::unit(Common::Instance()->getMetric()));
 
     const double display = m_applied.distance / unitFactor();
     {

@@ -5,6 +5,8 @@
 
 #include "CutComboboxDelegate.h"
 #include "CutSpinBox.h"
+#include "NumberText.h"
+#include "ProgramLanguage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,22 +56,46 @@ private slots:
 
     void pattern_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("acceptable");
-        QTest::newRow("lone minus") << "-" << false;
-        QTest::newRow("ending in a point") << "12." << false;
-        QTest::newRow("minus point five") << "-.5" << true;
-        QTest::newRow("whole number") << "12" << true;
-        QTest::newRow("decimal") << "0.25" << true;
-        QTest::newRow("two points") << "1.2.3" << false;
-        QTest::newRow("letters") << "1e3" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("lone minus") << "en_US"
+                                    << "-" << false;
+        QTest::newRow("ending in a point") << "en_US"
+                                           << "12." << false;
+        QTest::newRow("minus point five") << "en_US"
+                                          << "-.5" << true;
+        QTest::newRow("whole number") << "en_US"
+                                      << "12" << true;
+        QTest::newRow("decimal") << "en_US"
+                                 << "0.25" << true;
+        QTest::newRow("two points") << "en_US"
+                                    << "1.2.3" << false;
+        QTest::newRow("letters") << "en_US"
+                                 << "1e3" << false;
+        QTest::newRow("empty") << "en_US"
+                               << "" << false;
+        // The language's way and the C locale's.
+        QTest::newRow("de comma") << "de_DE"
+                                  << "-6,5" << true;
+        QTest::newRow("de point") << "de_DE"
+                                  << "6.5" << true;
+        QTest::newRow("de ending in a comma") << "de_DE"
+                                              << "6," << false;
+        QTest::newRow("en comma") << "en_US"
+                                  << "6,5" << false;
+        QTest::newRow("ar digits") << "ar_EG"
+                                   << "٦٫٥" << true;
+        QTest::newRow("ar latin digits") << "ar_EG"
+                                         << "6.5" << true;
     }
 
     void pattern()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(bool, acceptable);
+        testsupport::DefaultLocale language(locale);
         CutSpinBox box;
         box.setRange(-100, 100);
         const QValidator* validator = box.lineEdit()->validator();
@@ -84,27 +110,44 @@ private slots:
         QTest::keyClick(box.lineEdit(), Qt::Key_Return);
         if (!acceptable)
             QCOMPARE(changes.count(), 0);
-        else if (text.toDouble() != 0.0)
+        else if (NumberText::parse(text) != 0.0)
             QCOMPARE(changes.count(), 1);
     }
 
     void editing_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("signalled");
 
         // Range 1 .. 50, value 5, one decimal.
-        QTest::newRow("same number") << "5" << 5.0 << "5" << false;
-        QTest::newRow("below the minimum") << "0.5" << 1.0 << "1.0" << true;
-        QTest::newRow("above the maximum") << "75" << 50.0 << "50.0" << true;
-        QTest::newRow("inside stays unrounded") << "12.345" << 12.345 << "12.345" << true;
-        QTest::newRow("negative") << "-.5" << 1.0 << "1.0" << true;
+        QTest::newRow("same number") << "en_US"
+                                     << "5" << 5.0 << "5" << false;
+        QTest::newRow("below the minimum") << "en_US"
+                                           << "0.5" << 1.0 << "1.0" << true;
+        QTest::newRow("above the maximum") << "en_US"
+                                           << "75" << 50.0 << "50.0" << true;
+        QTest::newRow("inside stays unrounded") << "en_US"
+                                                << "12.345" << 12.345 << "12.345" << true;
+        QTest::newRow("negative") << "en_US"
+                                  << "-.5" << 1.0 << "1.0" << true;
+        // Rewritten as the language writes numbers.
+        QTest::newRow("de comma inside") << "de_DE"
+                                         << "12,5" << 12.5 << "12,5" << true;
+        QTest::newRow("de above the maximum") << "de_DE"
+                                              << "75,5" << 50.0 << "50,0" << true;
+        QTest::newRow("ar digits below the minimum") << "ar_EG"
+                                                     << "٠٫٥" << 1.0 << "١٫٠" << true;
+        QTest::newRow("ar latin digits") << "ar_EG"
+                                         << "7.25" << 7.25 << "7.25" << true;
     }
 
     void editing()
     {
+        QFETCH(QString, locale);
+        testsupport::DefaultLocale language(locale);
         QFETCH(QString, typed);
         QFETCH(double, value);
         QFETCH(QString, text);

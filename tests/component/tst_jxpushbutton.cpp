@@ -6,6 +6,7 @@
 
 #include "JxPushButton.h"
 #include "LineEdit.h"
+#include "ProgramLanguage.h"
 
 #include "JxToolTip.h"
 #include "JxToolTipWidget.h"
@@ -403,6 +404,83 @@ private slots:
         } else {
             QCOMPARE(texts.count(), 0);
         }
+    }
+
+    // A field shows its value as the program's language writes numbers and
+    // reads what a person types in that way or the C locale's; the stored
+    // and signalled value is the number.
+    void numbersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stepped");
+
+        // Range 0 .. 100, two decimals, holding 6.04; the step is 1.
+        QTest::newRow("en") << "en_US"
+                            << "6.04"
+                            << "6.5" << 6.5 << "6.5"
+                            << "7.50";
+        QTest::newRow("de comma") << "de_DE"
+                                  << "6,04"
+                                  << "6,5" << 6.5 << "6,5"
+                                  << "7,50";
+        QTest::newRow("de point") << "de_DE"
+                                  << "6,04"
+                                  << "6.5" << 6.5 << "6.5"
+                                  << "7,50";
+        QTest::newRow("de above the maximum") << "de_DE"
+                                              << "6,04"
+                                              << "150,5" << 100.0 << "100,00"
+                                              << "100,00";
+        QTest::newRow("de no number counts as 0") << "de_DE"
+                                                  << "6,04"
+                                                  << "x" << 0.0 << "0,00"
+                                                  << "1,00";
+        QTest::newRow("ar digits") << "ar_EG"
+                                   << "٦٫٠٤"
+                                   << "٦٫٥" << 6.5 << "٦٫٥"
+                                   << "٧٫٥٠";
+        QTest::newRow("ar latin digits") << "ar_EG"
+                                         << "٦٫٠٤"
+                                         << "6.5" << 6.5 << "6.5"
+                                         << "٧٫٥٠";
+        QTest::newRow("ar below the minimum") << "ar_EG"
+                                              << "٦٫٠٤"
+                                              << "-3" << 0.0 << "٠٫٠٠"
+                                              << "١٫٠٠";
+    }
+
+    void numbersInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        testsupport::DefaultLocale language(locale);
+
+        JxPushButton spin(nullptr, BTN_SPINBOX);
+        spin.setRange(0, 100);
+        spin.setDecimals(2);
+        spin.setSingleStep(1);
+        spin.setValue(6.04);
+        QTEST(spin.lineEdit()->text(), "shown");
+        QCOMPARE(spin.currentValue(), 6.04);
+
+        QSignalSpy changes(&spin, &JxPushButton::sig_valueChange);
+        spin.lineEdit()->setText(typed);
+        emit spin.lineEdit()->editingFinished();
+        QCOMPARE(spin.value(), value);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).toDouble(), value);
+        QTEST(spin.lineEdit()->text(), "text");
+        QCOMPARE(spin.currentValue(), value);
+        // The whole shown text fits in the field.
+        QVERIFY(spin.lineEdit()->fontMetrics().horizontalAdvance(spin.lineEdit()->text()) <= spin.lineEdit()->width());
+
+        QTest::mouseClick(spin.upButton(), Qt::LeftButton);
+        QTEST(spin.lineEdit()->text(), "stepped");
     }
 
     void stepping_data()

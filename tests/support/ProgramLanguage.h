@@ -3,10 +3,12 @@
 // installs them: the language's catalogue above the English one, read from
 // the compiled catalogues of the build (the folder DORVIK_I18N_DIR names:
 // a test's CMake entry sets it to the i18n folder of appcore's build folder
-// and depends on appcore). Removed again when the object goes.
+// and depends on appcore). Removed again when the object goes. Also the
+// default locale a test runs in (DefaultLocale).
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QString>
 #include <QTest>
 #include <QTranslator>
@@ -68,6 +70,16 @@ private:
     QTranslator m_english;
     QTranslator m_language;
     bool m_loaded = false;
+};
+
+// Makes a locale the default one (as the language manager does at start) for
+// the life of the guard, then English (United States) again.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
 };
 
 }  // namespace testsupport

@@ -3,6 +3,8 @@
 #include "NumberText.h"
 #include "ProgramLanguage.h"
 
+#include <QRegularExpression>
+
 // Numbers and sizes as a person of each language reads them: the language's
 // decimal sign and digits, its unit word, a right-to-left size kept whole;
 // what a person typed is read back in either way of writing.
@@ -83,6 +85,56 @@ private slots:
         bool read = !ok;
         QCOMPARE(NumberText::parse(typed, &read, QLocale(language)), value);
         QCOMPARE(read, ok);
+    }
+
+    // The pattern a number field holds typed text to takes the language's
+    // way and the C locale's, and parse reads all it takes.
+    void typedPatternTakesWhatParseReads_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("acceptable");
+        QTest::addColumn<double>("value");
+        const auto row = [](const char* name, const char* language, const QString& typed, bool acceptable,
+                            double value = 0) {
+            QTest::newRow(name) << QString::fromLatin1(language) << typed << acceptable << value;
+        };
+        row("de comma", "de", QStringLiteral("-6,5"), true, -6.5);
+        row("de point", "de", QStringLiteral("6.5"), true, 6.5);
+        row("de point first", "de", QStringLiteral(".5"), true, 0.5);
+        row("de two signs", "de", QStringLiteral("1,2,3"), false);
+        row("de sign last", "de", QStringLiteral("6,"), false);
+        row("de letters", "de", QStringLiteral("1e3"), false);
+        row("en comma", "en_US", QStringLiteral("6,5"), false);
+        row("ar digits", "ar", QStringLiteral("-٦٫٥"), true, -6.5);
+        row("ar latin digits", "ar", QStringLiteral("6.5"), true, 6.5);
+        row("ar digits with a point", "ar", QStringLiteral("٦.٥"), false);
+        row("ar mixed digits", "ar", QStringLiteral("6٫٥"), false);
+    }
+
+    void typedPatternTakesWhatParseReads()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, acceptable);
+        const QLocale locale(language);
+        const QRegularExpression pattern(NumberText::typedPattern(locale));
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        QCOMPARE(pattern.match(typed).hasMatch(), acceptable);
+        if (acceptable) {
+            bool read = false;
+            QTEST(NumberText::parse(typed, &read, locale), "value");
+            QVERIFY(read);
+        }
+    }
+
+    // The digits of a character class: the Latin ones and the language's.
+    void digitClassHoldsTheLanguagesDigits()
+    {
+        const QRegularExpression arabic(QStringLiteral("^[%1]+$").arg(NumberText::digitClass(QLocale("ar"))));
+        QVERIFY(arabic.match(QStringLiteral("09٠٩")).hasMatch());
+        QVERIFY(!arabic.match(QStringLiteral("٫")).hasMatch());
+        QCOMPARE(NumberText::digitClass(QLocale("de")), QStringLiteral("0-9"));
     }
 
     // A number written by the helper is read back whatever the language.

@@ -5,10 +5,12 @@
 #include "CutPushButton.h"
 #include "JxPushButton.h"
 #include "LineEdit.h"
+#include "ProgramLanguage.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QValidator>
 
 namespace {
 
@@ -183,25 +185,55 @@ private slots:
 
     void opacityEntry_data()
     {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<float>("reported");
-        QTest::newRow("half") << "50"
+        QTest::newRow("half") << "en_US"
+                              << "80%"
+                              << "50"
                               << "50" << 0.5f;
-        QTest::newRow("with percent") << "25%"
+        QTest::newRow("with percent") << "en_US"
+                                      << "80%"
+                                      << "25%"
                                       << "25%" << 0.25f;
-        QTest::newRow("too much") << "150%"
+        QTest::newRow("too much") << "en_US"
+                                  << "80%"
+                                  << "150%"
                                   << "100%" << 1.0f;
-        QTest::newRow("empty") << ""
+        QTest::newRow("empty") << "en_US"
+                               << "80%"
+                               << ""
                                << "" << 0.0f;
+        // The language's digits and the Latin ones.
+        QTest::newRow("ar digits") << "ar_EG"
+                                   << "٨٠%"
+                                   << "٢٥%"
+                                   << "٢٥%" << 0.25f;
+        QTest::newRow("ar latin digits") << "ar_EG"
+                                         << "٨٠%"
+                                         << "50"
+                                         << "50" << 0.5f;
+        QTest::newRow("ar too much") << "ar_EG"
+                                     << "٨٠%"
+                                     << "١٥٠"
+                                     << "١٠٠%" << 1.0f;
     }
 
     void opacityEntry()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(float, reported);
+        testsupport::DefaultLocale language(locale);
         Panel panel;
         panel.widget.setColor(QColor(Qt::red), 0.8f);
+        QTEST(panel.widget.opacityField()->getText(), "before");
+        QString checked = typed;
+        int position = 0;
+        QVERIFY(panel.widget.opacityField()->lineEdit()->validator()->validate(checked, position)
+                != QValidator::Invalid);
         QSignalSpy colours(&panel.widget, &ColorSetWidget::sig_colorChanged);
         typeInto(panel.widget.opacityField(), typed);
         QTEST(panel.widget.opacityField()->getText(), "shown");

@@ -5,8 +5,11 @@
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "JxPushButton.h"
+#include "NumberText.h"
+#include "ProgramLanguage.h"
 #include "ToolBarItem.h"
 
+#include <QLineEdit>
 #include <QRectF>
 
 using namespace toolbartest;
@@ -211,6 +214,76 @@ private slots:
         typeInto(position->posXField(), QStringLiteral("3"));
         QCOMPARE(moves.last().at(0).toFloat(), 2 * dx);
         QCOMPARE(position->lastPosX(), 1.0);
+    }
+
+    // The number fields show the selection as the language writes numbers,
+    // beside the canvas's size label, and read a width typed in that way or
+    // the C locale's.
+    void numbersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("fontSize");
+        QTest::newRow("en") << "en_US"
+                            << "6.5"
+                            << "6.04"
+                            << "1.00"
+                            << "12.50"
+                            << "50.00";
+        QTest::newRow("de comma") << "de_DE"
+                                  << "6,5"
+                                  << "6,04"
+                                  << "1,00"
+                                  << "12,50"
+                                  << "50,00";
+        QTest::newRow("de point") << "de_DE"
+                                  << "6.5"
+                                  << "6,04"
+                                  << "1,00"
+                                  << "12,50"
+                                  << "50,00";
+        QTest::newRow("ar digits") << "ar_EG"
+                                   << "٦٫٥"
+                                   << "٦٫٠٤"
+                                   << "١٫٠٠"
+                                   << "١٢٫٥٠"
+                                   << "٥٠٫٠٠";
+        QTest::newRow("ar latin digits") << "ar_EG"
+                                         << "6.5"
+                                         << "٦٫٠٤"
+                                         << "١٫٠٠"
+                                         << "١٢٫٥٠"
+                                         << "٥٠٫٠٠";
+    }
+
+    void numbersInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        testsupport::DefaultLocale language(locale);
+        CanvasToolBar bar;
+        bar.initWin();
+        ToolBarItem* size = bar.item(BarItem_Size);
+        showSize(bar, 6.04, 5.64, false);
+        bar.setToolBarChange({{"pos", true}, {"pos_x", 28.35}, {"pos_y", 28.35}, {"rotate", true}, {"angle", 12.5}});
+        QTEST(size->widthField()->lineEdit()->text(), "width");
+        QTEST(bar.item(BarItem_Position)->posXField()->lineEdit()->text(), "x");
+        QTEST(bar.item(BarItem_Layout)->rotateField()->lineEdit()->text(), "angle");
+        QTEST(bar.item(BarItem_Text)->fontSizeField()->lineEdit()->text(), "fontSize");
+        // The field is as wide as the widest value in the language's digits.
+        const QLineEdit* edit = size->widthField()->lineEdit();
+        QVERIFY(edit->fontMetrics().horizontalAdvance(NumberText::number(888.88, 2)) <= edit->width());
+        QCOMPARE(controlOutside(size), QString());
+
+        QSignalSpy sizes(&bar, &CanvasToolBar::sig_sizeChange);
+        typeInto(size->widthField(), typed);
+        QCOMPARE(size->widthField()->value(), 6.5);
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.first().at(0).toFloat(), float(6.5 / 6.04));
+        QCOMPARE(size->lastWidth(), 6.5f);
     }
 
     // The size fields change unit with the value as shown: 10 cm becomes

@@ -2,6 +2,7 @@
 
 #include "Common.h"
 #include "JxPushButton.h"
+#include "ProgramLanguage.h"
 #include "offestoolWidget.h"
 
 #include <QButtonGroup>
@@ -14,12 +15,15 @@
 #include <QScopeGuard>
 #include <QVector>
 
+#include <memory>
+
 // The process-wide path-offset panel. Its applied settings last for the
 // process, so the functions run in order: the first showing comes first.
 class TestOffsetPanel : public QObject {
     Q_OBJECT
 
     offestoolWidget* panel = nullptr;
+    std::unique_ptr<testsupport::ProgramLanguage> english;
     QStringList signalsSeen;
     QList<QMetaObject::Connection> recorders;
 
@@ -38,6 +42,8 @@ class TestOffsetPanel : public QObject {
 private slots:
     void initTestCase()
     {
+        english = std::make_unique<testsupport::ProgramLanguage>(QStringLiteral("en"));
+        QVERIFY(english->loaded());
         Common::Instance()->setMetric(false);
         panel = offestoolWidget::instance();
         QCOMPARE(offestoolWidget::instance(), panel);
@@ -104,25 +110,42 @@ private slots:
         QVERIFY(signalsSeen.isEmpty());  // moving asks for nothing, releasing does
         emit panel->slider()->sliderReleased();
         QCOMPARE(signalsSeen, QStringList({"preview"}));
-        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("inch") : QStringLiteral("cm"));
+        // The unit word of every length the program shows.
+        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("in") : QStringLiteral("cm"));
     }
 
     // Typed distances are clamped to 2.5; text that is no number leaves the
     // slider; both ask for a preview.
     void typedDistances_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("slider");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("too far") << "3" << 2500 << "2.500";
-        QTest::newRow("too far inwards") << "-7.25" << -2500 << "-2.500";
-        QTest::newRow("within") << "0.75" << 750 << "0.750";
-        QTest::newRow("lone minus") << "-" << 500 << "-";
+        QTest::newRow("too far") << "en_US"
+                                 << "3" << 2500 << "2.500";
+        QTest::newRow("too far inwards") << "en_US"
+                                         << "-7.25" << -2500 << "-2.500";
+        QTest::newRow("within") << "en_US"
+                                << "0.75" << 750 << "0.750";
+        QTest::newRow("lone minus") << "en_US"
+                                    << "-" << 500 << "-";
+        // Read in the language's way or the C locale's, shown in the first.
+        QTest::newRow("de comma") << "de_DE"
+                                  << "-1,5" << -1500 << "-1,500";
+        QTest::newRow("de point") << "de_DE"
+                                  << "0.75" << 750 << "0,750";
+        QTest::newRow("ar digits") << "ar_EG"
+                                   << "٠٫٧٥" << 750 << "٠٫٧٥٠";
+        QTest::newRow("ar latin digits too far") << "ar_EG"
+                                                 << "3" << 2500 << "٢٫٥٠٠";
     }
 
     void typedDistances()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
+        testsupport::DefaultLocale language(locale);
         panel->show();
         panel->slider()->setValue(500);
         signalsSeen.clear();
