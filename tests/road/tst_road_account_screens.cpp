@@ -203,9 +203,16 @@ private slots:
         // Over the open login window the menu does not come back: the
         // pointer's coming onto the button is what would bring it, and the
         // window has handled that once the button has the pointer.
-        QWidget* login = road::moveOntoLoginButton();
-        QVERIFY(login);
-        QVERIFY(login->underMouse());
+        // On a loaded machine the window that just opened may take the
+        // pointer's first coming (it becomes active meanwhile): the pointer
+        // comes again until the button has it.
+        QWidget* login = nullptr;
+        QVERIFY(testsupport::waitUntil(
+            [&login] {
+                login = road::moveOntoLoginButton();
+                return login && login->underMouse();
+            },
+            60000));
         QVERIFY(!userMenu()->isVisible());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
         QVERIFY(testsupport::waitUntil([] { return !accountWindow()->isVisible(); }, 60000));
