@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -131,13 +132,19 @@ private:
         return QString::fromUtf8(file.readAll());
     }
 
+    // A row named after each design, for load().
+    static void designRows(std::initializer_list<const char*> names)
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : names)
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
 private slots:
     void answersAfterLoad_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"use-references", "clip-path", "clip-text", "symbol-viewbox", "switch", "text-tspans",
-                                 "group-transforms", "nested-svg", "bench-like-40", "bench-like-300"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        designRows({"use-references", "clip-path", "clip-text", "symbol-viewbox", "switch", "text-tspans",
+                    "group-transforms", "nested-svg", "bench-like-40", "bench-like-300"});
     }
 
     // The same answers as recorded, for every id.
@@ -295,9 +302,7 @@ private slots:
     // the new design's ids away.
     void readingAgainAnswersAsAFreshDocument_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* name : {"use-references", "group-transforms", "bench-like-300"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        designRows({"use-references", "group-transforms", "bench-like-300"});
     }
 
     void readingAgainAnswersAsAFreshDocument()
