@@ -357,12 +357,10 @@ void CSVGDocument::freeTree()
     m_freeingTree = true;
     deleteAllChild();
     m_freeingTree = false;
-    {
-        QMutexLocker lock(&m_idMutex);
-        m_idTable.clear();
-        m_lastMadeId = nullptr;
-    }
     destroyGrid();
+    QMutexLocker lock(&m_idMutex);
+    m_idTable.clear();
+    m_lastMadeId = nullptr;
 }
 
 bool CSVGDocument::replaceWorkerWhileBusy()
