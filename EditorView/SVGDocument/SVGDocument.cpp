@@ -352,8 +352,8 @@ void CSVGDocument::freeTree()
     // the tree (copies, undo records) forget their cells as the grid goes.
     // Nor do the elements take their ids out of the id table one by one
     // (two searches of it each, and the erased entries' list grew by
-    // reallocation): the table is emptied once the tree is gone, as
-    // every caller empties it after the tree.
+    // reallocation): the table is emptied once the tree and the grid are
+    // gone, as every caller empties it after the tree.
     m_freeingTree = true;
     deleteAllChild();
     m_freeingTree = false;
