@@ -350,13 +350,17 @@ void CSVGDocument::freeTree()
     // The shapes are not taken out of their cells one by one: the cells go
     // right after them (nothing runs in between), and shapes that outlive
     // the tree (copies, undo records) forget their cells as the grid goes.
-    // The elements still take their ids out of the id table one by one:
-    // dropping the table at once measured slower (the allocator then
-    // merges the freed room of the tree at a higher cost).
+    // Nor do the elements take their ids out of the id table one by one
+    // (two searches of it each, and the erased entries' list grew by
+    // reallocation): the table is emptied once the tree and the grid are
+    // gone, as every caller empties it after the tree.
     m_freeingTree = true;
     deleteAllChild();
     m_freeingTree = false;
     destroyGrid();
+    QMutexLocker lock(&m_idMutex);
+    m_idTable.clear();
+    m_lastMadeId = nullptr;
 }
 
 bool CSVGDocument::replaceWorkerWhileBusy()
@@ -650,7 +654,8 @@ void CSVGDocument::removeFromId(CSVGElement* element)
 
 void CSVGDocument::RemoveId(const std::wstring& id)
 {
-    if (id.empty() || treeScope())
+    // The tree being freed leaves its ids to freeTree.
+    if (id.empty() || treeScope() || m_freeingTree)
         return;
     QMutexLocker lock(&m_idMutex);
     CSVGIdTable::Entry* entry = m_idTable.find(id);
@@ -671,6 +676,8 @@ void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* elem
         if (it != scope->m_ids.end() && it->second == element)
             scope->m_ids.erase(it);
     }
+    if (m_freeingTree)
+        return;
     QMutexLocker lock(&m_idMutex);
     CSVGIdTable::Entry* entry = m_idTable.find(id);
     if (entry && entry->mapped && entry->element == element)

@@ -1769,7 +1769,8 @@ private:
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
     // While freeTree frees the tree: its shapes stay in their cells, which
-    // go with the grid right after.
+    // go with the grid right after, and its ids in the id table, emptied
+    // right after.
     bool m_freeingTree = false;
     bool m_rectAttributesLater = false;
     bool m_boxContainersLater = false;

@@ -13,6 +13,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGIdTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -139,7 +140,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
-    // The same answers as recorded, for every id.
+    // The same answers as recorded, for every id, and the same for the
+    // ids of the file when a document that held another design reads it.
     void answersAfterLoad()
     {
         QFETCH(QString, name);
@@ -162,6 +164,55 @@ private slots:
         for (int i = 0; i < std::min(want.size(), got.size()); ++i)
             QCOMPARE(got.at(i), want.at(i));
         QCOMPARE(got.size(), want.size());
+
+        // The design read into a document that held another, whose undo
+        // history still holds paths deleted from it, answers as a fresh
+        // document does: the ids of the design that went are gone with it,
+        // and the paths the history frees after it take nothing of the new
+        // design's ids away.
+        CSVGDocument used;
+        recordOf(used, benchLikeDesign(300));
+        // Paths read with ids the new design names too ("p3", "path_40")
+        // and another, selected by the ids the import gave them.
+        QStringList selected;
+        for (const wchar_t* id : {L"p3", L"p10", L"path_40"})
+            if (CSVGElement* e = used.getElementById(id))
+                selected << ws(e->getAttribute(L"id"));
+        QCOMPARE(selected.size(), 3);
+        used.AddToSelects(selected);
+        QVERIFY(!used.GetSelectElements().empty());
+        used.Delete();
+        QCoreApplication::processEvents();
+        QVERIFY(used.CanUndo());
+        const QString again = recordOf(used, text);
+        // No id names an element outside the tree, and the ids made before
+        // (the deleted paths' among them) name nothing of the new design
+        // but what it gave them again.
+        QVERIFY2(!again.contains(QLatin1String("-> outside")), qPrintable(again));
+        for (const QString& id : selected) {
+            CSVGElement* e = used.getElementById(id.toStdWString());
+            QVERIFY(!e || ws(e->getAttribute(L"id")) == id);
+        }
+        // The ids the file gives answer as in the fresh document. The ids
+        // the import makes go on from the counter, which a document keeps
+        // from design to design: they and the counter are left out.
+        const auto fileIds = [](const QString& record) {
+            const QRegularExpression made(QStringLiteral("^[A-Za-z]+_\\d+ "));
+            const QRegularExpression madeAfter(QStringLiteral(" [A-Za-z]+_\\d+$"));
+            QStringList kept;
+            for (QString line : record.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("counter ")) || made.match(line).hasMatch())
+                    continue;
+                kept << line.remove(madeAfter);
+            }
+            return kept;
+        };
+        const QStringList wanted = fileIds(record);
+        const QStringList lines = fileIds(again);
+        QVERIFY(!wanted.isEmpty());
+        for (int i = 0; i < std::min(wanted.size(), lines.size()); ++i)
+            QCOMPARE(lines.at(i), wanted.at(i));
+        QCOMPARE(lines.size(), wanted.size());
     }
 
     // What the records show for a bench-like design: the file's ids stay
