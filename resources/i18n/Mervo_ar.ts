@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>نموذج</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>إغلاق</translation>
         </message>

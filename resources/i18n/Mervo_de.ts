@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>Formular</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>Schließen</translation>
         </message>

@@ -5267,10 +5267,6 @@
 <context>
     <name>UpdateDescriptionView</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>cut_Close</source>
         <translation>Close</translation>
     </message>

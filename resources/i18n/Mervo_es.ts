@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>Formulario</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>Cerrar</translation>
         </message>

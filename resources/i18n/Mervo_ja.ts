@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>フォーム</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>閉じる</translation>
         </message>

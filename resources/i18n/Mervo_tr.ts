@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>Kapat</translation>
         </message>

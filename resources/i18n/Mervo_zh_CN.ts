@@ -5263,10 +5263,6 @@
     <context>
         <name>UpdateDescriptionView</name>
         <message>
-            <source>Form</source>
-            <translation>窗体</translation>
-        </message>
-        <message>
             <source>cut_Close</source>
             <translation>关闭</translation>
         </message>
