@@ -86,9 +86,15 @@ public:
     // thousands of shapes, which read nothing else of their style).
     QBrush& GetSingleBrush();
     QPen& GetPen();
+    // Whether the brush is a plain one (the fill names no paint server).
+    // A brush made from the used values (see GetSingleBrush) answers as it
+    // stands: working out the whole used style makes the same brush again,
+    // so a row's question leaves that to be done when the style is next
+    // read.
     bool HasSingleBrush()
     {
-        ensurePaint();
+        if (!m_usedPending || m_styleChange || !m_children.empty())
+            ensurePaint();
         return m_hasSingleBrush;
     }
 
@@ -204,7 +210,8 @@ private:
     // is changed in place, which they read.
     void settlePendingChildren();
     // The brush and the pen brought up to date, for GetPen and
-    // GetSingleBrush.
+    // GetSingleBrush (HasSingleBrush reads a brush made from the used
+    // values as it stands).
     void preparePaint();
 
     void ensurePaint()
