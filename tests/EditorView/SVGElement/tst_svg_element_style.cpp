@@ -113,6 +113,8 @@ TestRect* cascadeChild(CSVGDocument* doc, const CascadeCase& c)
 const wchar_t kPaintedDesign[] =
     L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">\n"
     L"<style>.c{fill:#00ff00;stroke:#0000ff;stroke-width:3}</style>\n"
+    L"<defs><linearGradient id=\"fade\"><stop offset=\"0\" stop-color=\"#ff0000\"/>"
+    L"<stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient></defs>\n"
     L"<g id=\"outer\" fill=\"#ff0000\" stroke=\"#333333\" stroke-width=\"2\">\n"
     L"  <path id=\"inherits\" d=\"M0 0 L10 0 L10 10 z\"/>\n"
     L"  <path id=\"none\" fill=\"none\" d=\"M20 0 L30 0 L30 10 z\"/>\n"
@@ -128,6 +130,7 @@ const wchar_t kPaintedDesign[] =
     L"<path id=\"classed\" class=\"c\" d=\"M60 0 L70 0 L70 10 z\"/>\n"
     L"<path id=\"ownStyle\" style=\"fill:#123456;fill-opacity:0.4;stroke:#abcdef;stroke-width:0.5;stroke-opacity:0.333\" d=\"M80 0 L90 0 L90 10 z\"/>\n"
     L"<circle id=\"hairline\" cx=\"50\" cy=\"50\" r=\"5\" fill=\"none\" stroke=\"red\" stroke-dasharray=\"5,5\" stroke-width=\"0.005\"/>\n"
+    L"<path id=\"graded\" fill=\"url(#fade)\" stroke=\"#111111\" d=\"M100 20 L110 20 L110 30 z\"/>\n"
     L"<path id=\"opacityOnly\" fill-opacity=\"0.7\" d=\"M100 0 L110 0 L110 10 z\"/>\n"
     L"<ellipse id=\"ellipse\" cx=\"120\" cy=\"50\" rx=\"5\" ry=\"3\" stroke=\"#010203\" stroke-opacity=\"0.5\" opacity=\"0.25\"/>\n"
     L"<text id=\"label\" x=\"10\" y=\"150\" font-size=\"12\" fill=\"#222222\">Label<tspan x=\"10\" dy=\"14\" fill=\"#ff00ff\">two</tspan></text>\n"
@@ -945,6 +948,9 @@ private slots:
         QCOMPARE(rowNamed(rows, "ownStyle").pen.widthF(), 0.5);
         QCOMPARE(rowNamed(rows, "ownStyle").pen.color().alpha(), static_cast<int>(0.33f * 255.0f));
         QCOMPARE(rowNamed(rows, "hairline").pen.style(), Qt::NoPen);
+        // A fill that names a gradient gives its row the gradient's brush.
+        QCOMPARE(rowNamed(rows, "graded").paintFill.style(), Qt::LinearGradientPattern);
+        QCOMPARE(rowNamed(rows, "graded").pen.color(), QColor(0x11, 0x11, 0x11));
     }
 
     // A change after the rows are listed shows in the paint and the used
