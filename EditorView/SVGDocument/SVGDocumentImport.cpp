@@ -851,7 +851,11 @@ double serverLength(CSVGDocument* doc, CSVGElement* server, const wchar_t* name,
 // shape's former box, the rest of the way through "patternTransform"), a
 // gradient in user space through one whose "gradientTransform" takes the
 // fold. A gradient in the units of the box stays as it is.
-void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t, const QRectF& box)
+// `boxOf` answers the box; it is asked once, before anything is written,
+// and only for a shape painted by a server (most paint with colours, and
+// the box of an outline just mapped is worked out anew).
+template <class BoxOf>
+void carryPaintOf(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t, BoxOf&& boxOf)
 {
     // A change within what the written numbers round away is none: a
     // saved file read again takes no new paint servers.
@@ -861,11 +865,17 @@ void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to,
         && qAbs(t.dx()) < kMove && qAbs(t.dy()) < kMove)
         return;
     const ImportNames& n = importNames();
+    QRectF box;
+    bool boxKnown = false;
     for (const int name : {n.fill, n.stroke}) {
         // Read in place: most shapes paint with colours.
         const std::wstring& paint = from->usedStyleValue(name);
         if (paint.find(L"url(") == std::wstring::npos)
             continue;
+        if (!boxKnown) {
+            box = boxOf();
+            boxKnown = true;
+        }
         const std::wstring id = global.UrlStringGetId(paint);
         CSVGElement* server = doc->getElementById(id);
         CSVGElement* parent = server ? server->getParentNode() : nullptr;
@@ -912,6 +922,17 @@ void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to,
         parent->addChild(carried, false, false);
         to->setAttributeAt(name, L"url(#" + carried->getAttributeId() + L")", true);
     }
+}
+
+void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t, const QRectF& box)
+{
+    carryPaintOf(doc, from, to, t, [&box]() { return box; });
+}
+
+void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t,
+                const QPainterPath& outline)
+{
+    carryPaintOf(doc, from, to, t, [&outline]() { return outline.boundingRect(); });
 }
 
 bool strokeWidthGiven(const std::wstring& width)
@@ -1765,7 +1786,7 @@ void ElementImport::endGroup(GroupImport& group)
                 continue;
             auto* path = static_cast<CSVGElementShape*>(leaf);
             importstyle::foldStroke(path, path, t);
-            importstyle::carryPaint(m_doc, path, path, t, path->GetPainterPath().boundingRect());
+            importstyle::carryPaint(m_doc, path, path, t, path->GetPainterPath());
         }
         m_doc->ScaleG(
             t, element, element, false,
@@ -1804,7 +1825,7 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
     // The outline is that of the path data read unless a transform was
     // folded into new data.
     if (transformed) {
-        importstyle::carryPaint(m_doc, shape, shape, t, outline.boundingRect());
+        importstyle::carryPaint(m_doc, shape, shape, t, outline);
         shape->resetPath();
     }
     return element;

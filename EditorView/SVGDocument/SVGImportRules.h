@@ -9,6 +9,7 @@
 class CSVGDocument;
 class CSVGElement;
 class CSVGElementShape;
+class QPainterPath;
 class QPointF;
 class QRectF;
 class QTransform;
@@ -77,5 +78,9 @@ bool movedPaintTransform(bool pattern, const std::wstring& units, const std::wst
 // or "patternTransform" takes `t`, beside the one it names.
 void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t,
                 const QRectF& box);
+// The same, the box being that of `outline` as it is when asked (before
+// anything is written): worked out only for a shape a server paints.
+void carryPaint(CSVGDocument* doc, CSVGElementShape* from, CSVGElementShape* to, const QTransform& t,
+                const QPainterPath& outline);
 
 }  // namespace importstyle

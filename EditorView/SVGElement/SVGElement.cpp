@@ -1334,12 +1334,23 @@ void CSVGElement::RemoveChildByTagNames(const std::vector<std::wstring>& names)
 
 void CSVGElement::RemoveAttrByName(const std::vector<std::wstring>& names)
 {
+    // The names are looked up once for the whole tree, and each value is
+    // read where it is kept (getAttribute reads the same one, as a copy).
+    std::vector<int> indices;
+    indices.reserve(names.size());
     for (const std::wstring& name : names)
-        if (!getAttribute(name).empty())
-            setAttribute(name, std::wstring(), true);
+        indices.push_back(global.getIndexByAttrName(name));
+    removeAttributesBelow(names, indices);
+}
+
+void CSVGElement::removeAttributesBelow(const std::vector<std::wstring>& names, const std::vector<int>& indices)
+{
+    for (size_t k = 0; k < names.size(); ++k)
+        if (!attributeAt(indices[k]).empty())
+            setAttribute(names[k], std::wstring(), true);
     for (size_t i = m_children.size(); i-- > 0;)
         if (m_children[i])
-            m_children[i]->RemoveAttrByName(names);
+            m_children[i]->removeAttributesBelow(names, indices);
 }
 
 void CSVGElement::RemoveAttrByKeyName(const std::vector<std::wstring>& keys)

@@ -386,6 +386,8 @@ protected:
     std::unique_ptr<const std::wstring> m_ownTagName;
 
 private:
+    // RemoveAttrByName below this element, with the indices of the names.
+    void removeAttributesBelow(const std::vector<std::wstring>& names, const std::vector<int>& indices);
     template <typename Value>
     void storeAttributeValue(int index, Value&& value, bool notify);
     void detachForInsert(CSVGElement* node);

@@ -214,6 +214,45 @@ private slots:
         }
     }
 
+    // A pattern in the units of the box painting a shape whose transform
+    // is folded (by a group around it, by its own, by a group moved again
+    // by a layer) goes on through a pattern of user space whose tile is
+    // resolved in the box the shape had before the fold: the path's own
+    // box, the tile a quarter of its width and half its height.
+    void patternTilesAreResolvedInTheBoxBeforeTheFold_data()
+    {
+        QTest::addColumn<QString>("content");
+        const QString path =
+            QStringLiteral("<path fill=\"url(#tile)\" stroke=\"#000000\" d=\"M10 10 h40 v30 h-40 z\"%1/>");
+        QTest::newRow("group turned") << QStringLiteral("<g transform=\"rotate(15 50 50)\">%1</g>").arg(path.arg(""));
+        QTest::newRow("own transform") << path.arg(QStringLiteral(" transform=\"scale(1.5) translate(3 4)\""));
+        QTest::newRow("layer moved") << QStringLiteral(
+                                            "<g transform=\"translate(10,20)\"><g transform=\"matrix(1,0,0.1,1,2,-2)\">"
+                                            "%1</g></g>")
+                                            .arg(path.arg(""));
+    }
+
+    void patternTilesAreResolvedInTheBoxBeforeTheFold()
+    {
+        QFETCH(QString, content);
+        const QString defs = QStringLiteral(
+            "<defs><pattern id=\"tile\" width=\"0.25\" height=\"0.5\"><rect width=\"3\" height=\"3\" "
+            "fill=\"#204080\"/></pattern></defs>");
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(boundsPage(defs + content).toStdWString(), QStringLiteral("Tiled")));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        std::vector<CSVGElement*> carried;
+        for (CSVGElement* e : all)
+            if (e->getTagName() == L"pattern" && e->getAttribute(L"xlink:href") == L"#tile")
+                carried.push_back(e);
+        QCOMPARE(carried.size(), size_t(1));
+        const std::pair<const wchar_t*, float> tile[] = {{L"x", 10}, {L"y", 10}, {L"width", 10}, {L"height", 15}};
+        for (const auto& [name, value] : tile)
+            QVERIFY2(carried.front()->getFloatAttribute(name) == value, qPrintable(QString::fromWCharArray(name)));
+        QCOMPARE(carried.front()->getAttribute(L"patternUnits"), std::wstring(L"userSpaceOnUse"));
+    }
+
     // A group the file does not move is boxed by the outline of its leaves
     // joined, to the last bit: curves bulging past their points, a path
     // ending with a move, a hidden leaf, a leaf in a group below and a
