@@ -11,6 +11,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "SVGPrefetch.h"
 #include "ThreadCopy.h"
 
 #include <algorithm>
@@ -155,17 +156,6 @@ const NameOrder& nameOrder(const SVGAttributeMap& attrs)
     return last;
 }
 
-// Asks for the cache line at `at`. On x86 as an instruction of its own:
-// the compiler drops a loop of nothing but prefetch built-ins.
-inline void prefetch(const char* at)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*at));
-#else
-    __builtin_prefetch(at);
-#endif
-}
-
 // Asks for the characters of every value of `attrs` at once. A load makes
 // the rows after it has written the values of thousands of elements: they
 // have mostly left the cache, each lies on its own, and reading them one
@@ -184,7 +174,7 @@ void prefetchValues(const SVGAttributeMap& attrs)
         const char* at = reinterpret_cast<const char*>(entry.second.data());
         const size_t bytes = entry.second.size() * sizeof(wchar_t);
         for (size_t line = 0; line < kLinesAhead && line * kLine < bytes; ++line)
-            prefetch(at + line * kLine);
+            svgPrefetch(at + line * kLine);
     }
 }
 
