@@ -1,4 +1,5 @@
 #include "SVGElementPath.h"
+#include "SVGPrefetch.h"
 
 #include "SVGElementShapeKinds.h"
 
@@ -246,6 +247,14 @@ CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(docu
     // import's style and its rectangle): room for them is made at once.
     constexpr size_t kImportedAttributes = 16;
     m_attrs.reserve(kImportedAttributes);
+}
+
+void CSVGElementPath::prefetchFreedBlocks() const
+{
+    CSVGElementShape::prefetchFreedBlocks();
+    svgPrefetchVector(m_segments);
+    svgPrefetchVector(m_pathPoints);
+    svgPrefetchVector(m_builtFrom);
 }
 
 CSVGElementPath::~CSVGElementPath()

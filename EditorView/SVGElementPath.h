@@ -37,6 +37,7 @@ class CSVGElementPath : public CSVGElementShape {
 public:
     explicit CSVGElementPath(CSVGDocument* document);
     ~CSVGElementPath() override;
+    void prefetchFreedBlocks() const override;
 
     // A copy with the attributes and the geometry read from them.
     CSVGElement* cloneNode(bool deep) override;

@@ -1,4 +1,5 @@
 #include "SVGElement.h"
+#include "SVGPrefetch.h"
 
 #include "SVGBlockRoom.h"
 #include "SVGElementEscape.h"
@@ -47,6 +48,35 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
     }
 }
 
+namespace {
+
+// How many elements ahead freeing a list of them asks for their memory.
+constexpr size_t kFreedAhead = 8;
+
+// Deletes the children of a list in order, each set to null first, asking
+// for the memory of those a few places on while it frees one.
+template <typename Before>
+void deleteInOrder(std::vector<CSVGElement*>& children, Before before)
+{
+    const size_t n = children.size();
+    for (size_t k = 0; k < n && k < kFreedAhead; ++k)
+        if (children[k])
+            children[k]->prefetchFreedBlocks();
+    for (size_t k = 0; k < n; ++k) {
+        if (k + kFreedAhead < n && children[k + kFreedAhead])
+            children[k + kFreedAhead]->prefetchFreedBlocks();
+        CSVGElement* doomed = children[k];
+        if (!doomed)
+            continue;
+        before(doomed);
+        children[k] = nullptr;
+        delete doomed;
+    }
+    children.clear();
+}
+
+}  // namespace
+
 CSVGElement::~CSVGElement()
 {
     // The id is read in place (the element's values stay until it is gone).
@@ -65,14 +95,7 @@ CSVGElement::~CSVGElement()
     qCDebug(lcDorvik) << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
                       << QString::fromStdWString(*m_tagName);
     // Children are released whatever the element's id or tag.
-    for (auto& child : m_children) {
-        if (child) {
-            CSVGElement* doomed = child;
-            child = nullptr;
-            delete doomed;
-        }
-    }
-    m_children.clear();
+    deleteInOrder(m_children, [](CSVGElement*) {});
     m_attrs.clear();
     m_copyElement = nullptr;
     m_valid = 0;
@@ -194,19 +217,19 @@ bool CSVGElement::deleteChild(CSVGElement* child)
 
 void CSVGElement::deleteAllChild()
 {
-    for (auto& child : m_children) {
-        if (!child)
-            continue;
+    deleteInOrder(m_children, [this](CSVGElement* child) {
         if (m_ownerDocument) {
             if (child->IsShape())
                 m_ownerDocument->ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
             m_ownerDocument->removeFromId(child);
         }
-        CSVGElement* doomed = child;
-        child = nullptr;
-        delete doomed;
-    }
-    m_children.clear();
+    });
+}
+
+void CSVGElement::prefetchFreedBlocks() const
+{
+    for (const auto& entry : m_attrs)
+        svgPrefetchText(entry.second);
 }
 
 bool CSVGElement::remove(bool notify)

@@ -95,6 +95,10 @@ class CSVGElement {
 public:
     CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     virtual ~CSVGElement();
+    // Asks for the memory that freeing this element touches first (the
+    // blocks of its texts), without reading it: freeing a list of elements
+    // asks for it a few elements ahead.
+    virtual void prefetchFreedBlocks() const;
     CSVGElement(const CSVGElement&) = delete;
     CSVGElement& operator=(const CSVGElement&) = delete;
     // Elements are placed one after another in blocks the making thread

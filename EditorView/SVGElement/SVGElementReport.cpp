@@ -11,11 +11,13 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "SVGPrefetch.h"
 #include "ThreadCopy.h"
 
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <unordered_set>
@@ -72,6 +74,25 @@ QString attributeValue(int index, const std::wstring& value)
     if (static_cast<size_t>(text.size()) == value.size())
         cached = text;
     return text;
+}
+
+// Appends `text` to `pool` as svgToQString converts it: unit by unit where
+// each unit makes one UTF-16 unit, without a text of its own in between.
+void appendSvgText(QString& pool, const std::wstring& text)
+{
+    const auto odd = [](wchar_t c) {
+        const auto code = static_cast<quint32>(c);
+        return (code >> 16) != 0 || code - 0xd800u < 0x800u;
+    };
+    if (std::any_of(text.begin(), text.end(), odd)) {
+        pool += svgToQString(text);
+        return;
+    }
+    const int at = pool.size();
+    pool.resize(at + static_cast<int>(text.size()));
+    QChar* to = pool.data() + at;
+    for (size_t i = 0; i < text.size(); ++i)
+        to[i] = QChar(static_cast<ushort>(text[i]));
 }
 
 // An element's attributes in name order, so that the record is filled in
@@ -135,17 +156,6 @@ const NameOrder& nameOrder(const SVGAttributeMap& attrs)
     return last;
 }
 
-// Asks for the cache line at `at`. On x86 as an instruction of its own:
-// the compiler drops a loop of nothing but prefetch built-ins.
-inline void prefetch(const char* at)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*at));
-#else
-    __builtin_prefetch(at);
-#endif
-}
-
 // Asks for the characters of every value of `attrs` at once. A load makes
 // the rows after it has written the values of thousands of elements: they
 // have mostly left the cache, each lies on its own, and reading them one
@@ -164,7 +174,7 @@ void prefetchValues(const SVGAttributeMap& attrs)
         const char* at = reinterpret_cast<const char*>(entry.second.data());
         const size_t bytes = entry.second.size() * sizeof(wchar_t);
         for (size_t line = 0; line < kLinesAhead && line * kLine < bytes; ++line)
-            prefetch(at + line * kLine);
+            svgPrefetch(at + line * kLine);
     }
 }
 
@@ -179,14 +189,32 @@ RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
     prefetchValues(attrs);
     RecordAttributes out;
     out.reserve(static_cast<int>(order.positions.size()));
+    if (!order.ascending) {
+        for (size_t i = 0; i < order.positions.size(); ++i) {
+            const auto& entry = *(attrs.begin() + order.positions[i]);
+            if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
+                out.append(order.names[i], attributeValue(entry.first, entry.second));
+        }
+        return out;
+    }
+    // The values lie one after another in the record's pool: a record of a
+    // dozen values is two blocks to make and to free, not thirteen.
+    size_t units = 0;
+    for (const auto& entry : attrs)
+        units += entry.second.size();
+    QString& pool = out.pooledText();
+    pool.reserve(static_cast<int>(std::min<size_t>(units, static_cast<size_t>(std::numeric_limits<int>::max() / 2))));
     for (size_t i = 0; i < order.positions.size(); ++i) {
         const auto& entry = *(attrs.begin() + order.positions[i]);
         if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
             continue;
-        if (order.ascending)
+        if (entry.second.empty()) {
             out.appendInOrder(order.names[i], attributeValue(entry.first, entry.second));
-        else
-            out.append(order.names[i], attributeValue(entry.first, entry.second));
+            continue;
+        }
+        const int at = pool.size();
+        appendSvgText(pool, entry.second);
+        out.appendPooledInOrder(order.names[i], at, pool.size() - at);
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #include "SVGElementShape.h"
+#include "SVGPrefetch.h"
 
 #include "SVGElementKindServices.h"
 
@@ -18,6 +19,13 @@ CSVGElementShape::CSVGElementShape(CSVGDocument* document, const std::wstring& t
     : CSVGElementStyleable(document, tagName, nodeType)
 {
     m_bbox.Empty();
+}
+
+void CSVGElementShape::prefetchFreedBlocks() const
+{
+    CSVGElementStyleable::prefetchFreedBlocks();
+    svgPrefetchText(m_reportAttrs.pooledValues());
+    svgPrefetchVector(m_areas);
 }
 
 CSVGElementShape::~CSVGElementShape()

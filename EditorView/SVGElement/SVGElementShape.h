@@ -51,6 +51,7 @@ class CSVGElementShape : public CSVGElementStyleable {
 public:
     CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementShape() override;
+    void prefetchFreedBlocks() const override;
 
     bool IsShape() override { return true; }
     std::set<std::wstring> getAttrNames() override;

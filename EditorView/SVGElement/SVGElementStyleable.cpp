@@ -1,4 +1,5 @@
 #include "SVGElementStyleable.h"
+#include "SVGPrefetch.h"
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementStyleClass.h"
@@ -422,6 +423,21 @@ CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::ws
 {}
 
 CSVGElementStyleable::~CSVGElementStyleable() = default;
+
+void CSVGElementStyleable::prefetchFreedBlocks() const
+{
+    CSVGElement::prefetchFreedBlocks();
+    for (const auto& entry : m_selfStyle)
+        svgPrefetchText(entry.second);
+    for (const auto& entry : m_usedStyle)
+        svgPrefetchText(entry.second);
+    // The brush's and the pen's own data (shared ones are asked for too, at
+    // no cost beyond the request).
+    if (const void* brush = const_cast<QBrush&>(m_singleBrush).data_ptr().data())
+        svgPrefetchBlock(brush);
+    if (const void* pen = const_cast<QPen&>(m_pen).data_ptr())
+        svgPrefetchBlock(pen);
+}
 
 CSVGElement* CSVGElementStyleable::cloneNode(bool deep)
 {

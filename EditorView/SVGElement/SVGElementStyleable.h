@@ -24,6 +24,7 @@ class CSVGElementStyleable : public CSVGElement {
 public:
     CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementStyleable() override;
+    void prefetchFreedBlocks() const override;
 
     CSVGElement* cloneNode(bool deep) override;
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;

@@ -19,7 +19,9 @@ QString& RecordAttributes::operator[](const QString& key)
     const int at = static_cast<int>(lowerBound(key) - m_entries.constData());
     if (at == m_entries.size() || m_entries.at(at).key != key)
         m_entries.insert(at, RecordAttribute{key, QString()});
-    return m_entries[at].value;
+    RecordAttribute& e = m_entries[at];
+    ownValue(e, m_pool);
+    return e.value;
 }
 
 QStringList RecordAttributes::keys() const
@@ -36,7 +38,7 @@ QStringList RecordAttributes::values() const
     QStringList out;
     out.reserve(m_entries.size());
     for (const RecordAttribute& e : m_entries)
-        out.append(e.value);
+        out.append(valueOf(e, m_pool));
     return out;
 }
 
@@ -44,10 +46,10 @@ RecordAttributes::iterator RecordAttributes::insert(const QString& key, const QS
 {
     const int at = static_cast<int>(lowerBound(key) - m_entries.constData());
     if (at < m_entries.size() && m_entries.at(at).key == key)
-        m_entries[at].value = value;
+        m_entries[at] = RecordAttribute{key, value};
     else
         m_entries.insert(at, RecordAttribute{key, value});
-    return iterator(m_entries.data() + at);
+    return iterator(m_entries.data() + at, &m_pool);
 }
 
 int RecordAttributes::remove(const QString& key)
@@ -62,7 +64,7 @@ int RecordAttributes::remove(const QString& key)
 RecordAttributes::const_iterator RecordAttributes::constFind(const QString& key) const
 {
     const RecordAttribute* e = findEntry(key);
-    return e ? const_iterator(e) : constEnd();
+    return e ? const_iterator(e, &m_pool) : constEnd();
 }
 
 RecordAttributes::iterator RecordAttributes::find(const QString& key)
@@ -72,5 +74,18 @@ RecordAttributes::iterator RecordAttributes::find(const QString& key)
         return end();
     // Told as a position: the array may be copied before it is changed.
     const auto at = e - m_entries.constData();
-    return iterator(m_entries.data() + at);
+    return iterator(m_entries.data() + at, &m_pool);
+}
+
+bool RecordAttributes::operator==(const RecordAttributes& o) const
+{
+    if (m_entries.size() != o.m_entries.size())
+        return false;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const RecordAttribute& a = m_entries.at(i);
+        const RecordAttribute& b = o.m_entries.at(i);
+        if (a.key != b.key || viewOf(a, m_pool) != viewOf(b, o.m_pool))
+            return false;
+    }
+    return true;
 }

@@ -19,6 +19,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVector>
 
@@ -29,36 +30,62 @@
 #include <utility>
 
 // One name and its value.
+// One entry: its name and its value, which is either a text of its own or
+// the `pooledLength` units at `pooledAt` of the record's pool.
 struct RecordAttribute {
     QString key;
     QString value;
-    bool operator==(const RecordAttribute& o) const { return key == o.key && value == o.value; }
-    bool operator!=(const RecordAttribute& o) const { return !(*this == o); }
+    int pooledAt = -1;
+    int pooledLength = 0;
 };
 Q_DECLARE_TYPEINFO(RecordAttribute, Q_MOVABLE_TYPE);
 
 class RecordAttributes {
+    // A position among the entries. Through a record that may be changed
+    // (`Entry` not const) a value is a text of its own, made from the pool
+    // when it is first reached that way; through a record only read, a
+    // value in the pool is handed out as a copy, so that records sharing
+    // their entries are never written to by a reader.
     template <typename Entry>
     class Iterator {
+        static constexpr bool kReadOnly = std::is_const<Entry>::value;
+
     public:
         using iterator_category = std::bidirectional_iterator_tag;
         using difference_type = std::ptrdiff_t;
         using value_type = QString;
-        using pointer = decltype(&std::declval<Entry*>()->value);
-        using reference = decltype(*std::declval<pointer>());
+        using reference = std::conditional_t<kReadOnly, QString, QString&>;
+        // What `->` reaches through a read-only position: a copy of the value.
+        struct Arrow {
+            QString value;
+            const QString* operator->() const { return &value; }
+        };
+        using pointer = std::conditional_t<kReadOnly, Arrow, QString*>;
 
         Iterator() = default;
-        explicit Iterator(Entry* at) : m_at(at) {}
-        // An iterator that may change values reads as one that may not.
-        template <typename Other, typename = std::enable_if_t<std::is_const<Entry>::value
-                                                              && std::is_same<Other, RecordAttribute>::value>>
-        Iterator(const Iterator<Other>& o) : m_at(o.m_at)
+        Iterator(Entry* at, const QString* pool) : m_at(at), m_pool(pool) {}
+        template <typename Other, typename = std::enable_if_t<kReadOnly && std::is_same<Other, RecordAttribute>::value>>
+        Iterator(const Iterator<Other>& o) : m_at(o.m_at), m_pool(o.m_pool)
         {}
 
         const QString& key() const { return m_at->key; }
-        reference value() const { return m_at->value; }
-        reference operator*() const { return m_at->value; }
-        pointer operator->() const { return &m_at->value; }
+        reference value() const
+        {
+            if constexpr (kReadOnly) {
+                return RecordAttributes::valueOf(*m_at, *m_pool);
+            } else {
+                RecordAttributes::ownValue(*m_at, *m_pool);
+                return m_at->value;
+            }
+        }
+        reference operator*() const { return value(); }
+        pointer operator->() const
+        {
+            if constexpr (kReadOnly)
+                return Arrow{value()};
+            else
+                return &value();
+        }
 
         Iterator& operator++()
         {
@@ -89,6 +116,7 @@ class RecordAttributes {
         template <typename>
         friend class Iterator;
         Entry* m_at = nullptr;
+        const QString* m_pool = nullptr;
     };
 
 public:
@@ -106,7 +134,11 @@ public:
     bool empty() const { return m_entries.isEmpty(); }
     int size() const { return m_entries.size(); }
     int count() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_pool.clear();
+    }
     // Room for `n` entries, made at once.
     void reserve(int n) { m_entries.reserve(n); }
 
@@ -116,12 +148,12 @@ public:
     QString value(const QString& key, const QString& fallback = QString()) const
     {
         const RecordAttribute* e = findEntry(key);
-        return e ? e->value : fallback;
+        return e ? valueOf(*e, m_pool) : fallback;
     }
     QString value(QLatin1String key, const QString& fallback = QString()) const
     {
         const RecordAttribute* e = findEntry(key);
-        return e ? e->value : fallback;
+        return e ? valueOf(*e, m_pool) : fallback;
     }
     QString operator[](const QString& key) const { return value(key); }
     // The value of `key`, an empty entry being added first when there is
@@ -154,26 +186,64 @@ public:
         Q_ASSERT(m_entries.isEmpty() || before(m_entries.constLast().key, key));
         m_entries.append(RecordAttribute{key, std::move(value)});
     }
+    // The same for a value held in the record's pool: the `length` units at
+    // `at` of the text pooledText() gives, which the caller has appended to
+    // it. A record made of thousands of values (an element's attributes, by
+    // the ten thousand on a load) keeps them in one text instead of a text
+    // each: it is made, copied and freed as two blocks.
+    void appendPooledInOrder(const QString& key, int at, int length)
+    {
+        Q_ASSERT(m_entries.isEmpty() || before(m_entries.constLast().key, key));
+        Q_ASSERT(at >= 0 && length > 0 && at + length <= m_pool.size());
+        m_entries.append(RecordAttribute{key, QString(), at, length});
+    }
+    // The pool the values of appendPooledInOrder() lie in, to be appended
+    // to (and never otherwise changed) while the record is filled.
+    QString& pooledText() { return m_pool; }
     // Removes the entry of `key`; the number of entries removed (0 or 1).
     int remove(const QString& key);
+    // The pool's text, for a caller that asks for its memory ahead.
+    const QString& pooledValues() const { return m_pool; }
 
     const_iterator constFind(const QString& key) const;
     const_iterator find(const QString& key) const { return constFind(key); }
     iterator find(const QString& key);
 
-    const_iterator constBegin() const { return const_iterator(m_entries.constData()); }
-    const_iterator constEnd() const { return const_iterator(m_entries.constData() + m_entries.size()); }
+    const_iterator constBegin() const { return const_iterator(m_entries.constData(), &m_pool); }
+    const_iterator constEnd() const { return const_iterator(m_entries.constData() + m_entries.size(), &m_pool); }
     const_iterator begin() const { return constBegin(); }
     const_iterator end() const { return constEnd(); }
     const_iterator cbegin() const { return constBegin(); }
     const_iterator cend() const { return constEnd(); }
-    iterator begin() { return iterator(m_entries.data()); }
-    iterator end() { return iterator(m_entries.data() + m_entries.size()); }
+    iterator begin() { return iterator(m_entries.data(), &m_pool); }
+    iterator end() { return iterator(m_entries.data() + m_entries.size(), &m_pool); }
 
-    bool operator==(const RecordAttributes& o) const { return m_entries == o.m_entries; }
-    bool operator!=(const RecordAttributes& o) const { return m_entries != o.m_entries; }
+    bool operator==(const RecordAttributes& o) const;
+    bool operator!=(const RecordAttributes& o) const { return !(*this == o); }
 
 private:
+    // The characters of an entry's value, wherever they lie.
+    static QStringView viewOf(const RecordAttribute& e, const QString& pool)
+    {
+        if (e.pooledAt < 0)
+            return QStringView(e.value);
+        return QStringView(pool.constData() + e.pooledAt, e.pooledLength);
+    }
+    static QString valueOf(const RecordAttribute& e, const QString& pool)
+    {
+        return e.pooledAt < 0 ? e.value : QString(pool.constData() + e.pooledAt, e.pooledLength);
+    }
+    // Makes a pooled value a text of the entry's own (the entry is not
+    // shared: it is reached through a record that may be changed).
+    static void ownValue(RecordAttribute& e, const QString& pool)
+    {
+        if (e.pooledAt < 0)
+            return;
+        e.value = QString(pool.constData() + e.pooledAt, e.pooledLength);
+        e.pooledAt = -1;
+        e.pooledLength = 0;
+    }
+
     // Whether `a` comes before `b`, as QString's operator< tells (by UTF-16
     // unit, a prefix first), without a call: names differ early.
     static bool before(const QString& a, const QString& b)
@@ -193,6 +263,8 @@ private:
     const RecordAttribute* findEntry(const Key& key) const;
 
     QVector<RecordAttribute> m_entries;
+    // The values of the pooled entries, one after another.
+    QString m_pool;
 };
 
 template <typename Key>

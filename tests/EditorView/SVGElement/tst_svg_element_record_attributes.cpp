@@ -42,6 +42,23 @@ QStringList entries(const Container& c)
     return out;
 }
 
+// The entries of `map` with their values in the record's pool, as an
+// element's record holds them (an empty value stays a text of its own).
+RecordAttributes pooled(const Map& map)
+{
+    RecordAttributes out;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.value().isEmpty()) {
+            out.appendInOrder(it.key(), it.value());
+            continue;
+        }
+        const int at = out.pooledText().size();
+        out.pooledText() += it.value();
+        out.appendPooledInOrder(it.key(), at, it.value().size());
+    }
+    return out;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Changes)
@@ -111,6 +128,34 @@ private slots:
             inOrder.appendInOrder(it.key(), it.value());
         QCOMPARE(entries(inOrder), entries(attrs));
         QCOMPARE(inOrder, attrs);
+
+        // The same entries with their values in one pool read the same.
+        const RecordAttributes inPool = pooled(map);
+        QCOMPARE(entries(inPool), entries(map));
+        QCOMPARE(inPool.keys(), map.keys());
+        QCOMPARE(inPool.values(), QStringList(map.values()));
+        QCOMPARE(inPool, attrs);
+        QCOMPARE(attrs, inPool);
+        for (const Change& c : changes) {
+            QCOMPARE(inPool.value(c.key), map.value(c.key));
+            QCOMPARE(inPool.value(c.key, QStringLiteral("none")), map.value(c.key, QStringLiteral("none")));
+            const auto found = inPool.constFind(c.key);
+            QCOMPARE(found == inPool.constEnd(), !map.contains(c.key));
+            if (found != inPool.constEnd()) {
+                QCOMPARE(*found, map.value(c.key));
+                QCOMPARE(found->size(), map.value(c.key).size());
+            }
+        }
+        // Changed through every road a record is changed by, it stays what
+        // the map is.
+        RecordAttributes changed = inPool;
+        Map changedMap = map;
+        for (auto it = changed.begin(); it != changed.end(); ++it)
+            it.value() += QLatin1Char('+');
+        for (auto it = changedMap.begin(); it != changedMap.end(); ++it)
+            it.value() += QLatin1Char('+');
+        QCOMPARE(entries(changed), entries(changedMap));
+        QCOMPARE(entries(inPool), entries(map));
     }
 
     void readsAndWritesLikeAMap()
@@ -185,9 +230,16 @@ private slots:
         QCOMPARE(asMap(a) == asMap(b), equal);
     }
 
+    void copiesKeepTheirEntries_data()
+    {
+        QTest::addColumn<RecordAttributes>("original");
+        const Map map{{"ctype", "_ct_jc"}, {"fill", "#FF0000"}, {"id", "box"}};
+        QTest::newRow("values of their own") << RecordAttributes(map);
+        QTest::newRow("values in a pool") << pooled(map);
+    }
     void copiesKeepTheirEntries()
     {
-        const RecordAttributes original{{"ctype", "_ct_jc"}, {"fill", "#FF0000"}, {"id", "box"}};
+        QFETCH(RecordAttributes, original);
         const QStringList was = entries(original);
         const auto edits = std::vector<std::function<void(RecordAttributes&)>>{
             [](RecordAttributes& a) { a.insert(QStringLiteral("fill"), QStringLiteral("#00FF00")); },
