@@ -778,27 +778,19 @@ QString CSVGGlobal::GetCorrectUnicode(const QByteArray& bytes) const
     return QString::fromUtf8(zero < 0 ? bytes : bytes.left(zero));
 }
 
-QString svgToQString(const std::wstring& text)
+namespace {
+
+// Narrows the `n` units at `from` into `to`, unit by unit, and tells
+// whether each made one UTF-16 unit (below 0x10000 and not a surrogate).
+// The pass goes in blocks of eight units with no branch inside, which the
+// compiler turns into a few vector steps.
+bool narrowed(const wchar_t* from, size_t n, ushort* to)
 {
-    if (text.empty()) {
-        // What Qt's conversion gives for no characters, made once.
-        static const QString none = QString::fromStdWString(std::wstring());
-        return none;
-    }
-    // A text of units that each make one UTF-16 unit (below 0x10000 and
-    // not a surrogate) is narrowed unit by unit, in one pass that also
-    // notes any other unit; a text holding one goes through Qt's
-    // conversion instead. The pass goes in blocks of eight units with no
-    // branch inside, which the compiler turns into a few vector steps.
     constexpr size_t kBlock = 8;
-    const size_t n = text.size();
-    const wchar_t* from = text.data();
     const auto odd = [](wchar_t c) {
         const auto code = static_cast<quint32>(c);
         return (code >> 16) | static_cast<quint32>(code - 0xd800u < 0x800u);
     };
-    QString out(static_cast<int>(n), Qt::Uninitialized);
-    ushort* to = reinterpret_cast<ushort*>(out.data());
     quint32 anyOdd = 0;
     size_t i = 0;
     for (; i + kBlock <= n; i += kBlock)
@@ -810,7 +802,32 @@ QString svgToQString(const std::wstring& text)
         anyOdd |= odd(from[i]);
         to[i] = static_cast<ushort>(from[i]);
     }
-    if (anyOdd != 0)
+    return anyOdd == 0;
+}
+
+}  // namespace
+
+QString svgToQString(const std::wstring& text)
+{
+    if (text.empty()) {
+        // What Qt's conversion gives for no characters, made once.
+        static const QString none = QString::fromStdWString(std::wstring());
+        return none;
+    }
+    // A text holding a unit that does not narrow goes through Qt's
+    // conversion instead.
+    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
+    if (!narrowed(text.data(), text.size(), reinterpret_cast<ushort*>(out.data())))
         return QString::fromStdWString(text);
     return out;
+}
+
+void appendSvgText(QString& out, const std::wstring& text)
+{
+    const int at = out.size();
+    out.resize(at + static_cast<int>(text.size()));
+    if (!narrowed(text.data(), text.size(), reinterpret_cast<ushort*>(out.data()) + at)) {
+        out.truncate(at);
+        out += QString::fromStdWString(text);
+    }
 }

@@ -308,3 +308,6 @@ extern CSVGGlobal global;
 // texts within the basic plane are copied as they are, the empty text is one
 // shared value, anything else takes Qt's conversion.
 QString svgToQString(const std::wstring& text);
+// Appends `text` to `out` as svgToQString converts it, without a text of its
+// own in between.
+void appendSvgText(QString& out, const std::wstring& text);

@@ -76,25 +76,6 @@ QString attributeValue(int index, const std::wstring& value)
     return text;
 }
 
-// Appends `text` to `pool` as svgToQString converts it: unit by unit where
-// each unit makes one UTF-16 unit, without a text of its own in between.
-void appendSvgText(QString& pool, const std::wstring& text)
-{
-    const auto odd = [](wchar_t c) {
-        const auto code = static_cast<quint32>(c);
-        return (code >> 16) != 0 || code - 0xd800u < 0x800u;
-    };
-    if (std::any_of(text.begin(), text.end(), odd)) {
-        pool += svgToQString(text);
-        return;
-    }
-    const int at = pool.size();
-    pool.resize(at + static_cast<int>(text.size()));
-    QChar* to = pool.data() + at;
-    for (size_t i = 0; i < text.size(); ++i)
-        to[i] = QChar(static_cast<ushort>(text[i]));
-}
-
 // An element's attributes in name order, so that the record is filled in
 // order, each entry after the last.
 struct NameOrder {
@@ -201,7 +182,8 @@ RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
     // dozen values is two blocks to make and to free, not thirteen.
     size_t units = 0;
     for (const auto& entry : attrs)
-        units += entry.second.size();
+        if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
+            units += entry.second.size();
     QString& pool = out.pooledText();
     pool.reserve(static_cast<int>(std::min<size_t>(units, static_cast<size_t>(std::numeric_limits<int>::max() / 2))));
     for (size_t i = 0; i < order.positions.size(); ++i) {

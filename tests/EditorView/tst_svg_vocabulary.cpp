@@ -442,6 +442,10 @@ private slots:
         QCOMPARE(converted, utf8);
         QCOMPARE(converted.size(), units);
         QCOMPARE(converted.isNull(), reference.isNull());
+        // Appended to a text, the same characters follow it.
+        QString appended = QStringLiteral("x=");
+        appendSvgText(appended, text);
+        QCOMPARE(appended, QStringLiteral("x=") + reference);
     }
 
     // A lone surrogate code in a wide text is no character: the conversion
@@ -465,6 +469,9 @@ private slots:
         std::wstring text(static_cast<size_t>(length), L'a');
         text[static_cast<size_t>(at)] = static_cast<wchar_t>(code);
         QCOMPARE(svgToQString(text), QString::fromStdWString(text));
+        QString appended = QStringLiteral("x=");
+        appendSvgText(appended, text);
+        QCOMPARE(appended, QStringLiteral("x=") + QString::fromStdWString(text));
     }
 
     void atof3_data()
