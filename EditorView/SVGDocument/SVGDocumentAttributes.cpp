@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace svgedit;
 
@@ -146,9 +147,15 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
             emit sig_addSelectElement(s->getElementInfo(), true);
     };
 
+    // The scalings the size rules of texts ask for, made once the
+    // attributes are recorded: the step that scales follows the step that
+    // sets the size, so that undoing them one after the other meets each
+    // state as it was made.
+    std::vector<float> scalings;
     for (CSVGElement* e : selection) {
         if (!e)
             continue;
+        float pendingScale = 1.0f;
         if (family != names.end() && isText(e) && selection.size() >= 2
             && e->getAttribute(L"font-family") != familyValue)
             continue;
@@ -170,8 +177,11 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                     const float r = s->getRotate();
                     if (r != 0.0f)
                         t *= rotationAbout(s->getCenter(), -r);
-                    if (t.m22() != 1.0 && t.m22() != 0.0)
-                        UpdateSize(static_cast<float>(1.0 / t.m22()), static_cast<float>(1.0 / t.m22()));
+                    if (t.m22() != 1.0 && t.m22() != 0.0) {
+                        const float scale = static_cast<float>(1.0 / t.m22());
+                        scalings.push_back(scale);
+                        pendingScale *= scale;
+                    }
                 }
                 if (isGroupLike(e) && !isFlatten(e))
                     e->setChildAttribute(name, value, composite, true);
@@ -204,13 +214,12 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                 t->resetMatrix(true);
             }
             updateParentElementRect(e, true);
+            // Measured as the scalings asked for above will leave it.
             const QRectF r = shape(e)->getRect();
-            const float w = static_cast<float>(r.width());
-            const float h = static_cast<float>(r.height());
-            if (w > 0 && h > 0 && (w < kMinTextSize || h < kMinTextSize)) {
-                const float s = kMinTextSize / std::min(w, h);
-                UpdateSize(s, s);
-            }
+            const float w = static_cast<float>(r.width()) * pendingScale;
+            const float h = static_cast<float>(r.height()) * pendingScale;
+            if (w > 0 && h > 0 && (w < kMinTextSize || h < kMinTextSize))
+                scalings.push_back(kMinTextSize / std::min(w, h));
         }
         changed.note(e);
         for (CSVGElement* a = e->getParentNode(); a && a != m_root && a != this; a = a->getParentNode())
@@ -248,6 +257,8 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
         m_undoManager->addCommand(composite);
     else
         delete composite;
+    for (float scale : scalings)
+        UpdateSize(scale, scale);
     updateParentElementRect(m_focusPointInfo, true);
     if (typed && typed->getEditState() && m_selection.size() == 1 && m_selection.first() == typed) {
         // The edit frame and the caret again, as after an undo while typing.

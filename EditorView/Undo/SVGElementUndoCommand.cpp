@@ -38,6 +38,17 @@ CSVGTextServices* asText(CSVGElement* e)
 
 const QColor kSelectColor(Qt::green);
 
+// The attributes a text's glyphs are laid out by: a text whose value of one
+// of them is put back is laid out again, so that what it draws (and what is
+// cut) is what its attributes say.
+bool laysOutText(const std::wstring& name)
+{
+    static const wchar_t* const names[] = {L"font-size",       L"letter-spacing", L"leading",     L"font-family",
+                                           L"font-style",      L"font-weight",    L"font-id",     L"json-font-id",
+                                           L"text-decoration", L"text-anchor",    L"writing-mode"};
+    return std::any_of(std::begin(names), std::end(names), [&name](const wchar_t* n) { return name == n; });
+}
+
 // Put-back order: before the recorded next sibling while it is still a
 // direct child, else after the recorded previous one, else last.
 void putBack(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVGElement* next)
@@ -528,10 +539,18 @@ void UndoCommandAttr::apply(const std::wstring& value, bool undoing)
                 m_document->updateDistortElement(m_element, false);
         }
     }
+    bool laidOut = false;
+    if (laysOutText(m_attribute)) {
+        if (CSVGTextServices* text = asText(m_element)) {
+            text->resetPath(true);
+            text->resetMatrix(true);
+            laidOut = true;
+        }
+    }
     if (m_document) {
-        if (global.IsCustomAttr(m_attribute))
+        if (global.IsCustomAttr(m_attribute) || laidOut)
             m_document->updateDistortElement(m_element, false);
-        if (!undoing && !m_document->boxContainersLater())
+        if ((!undoing || laidOut) && !m_document->boxContainersLater())
             m_document->updateParentElementRect(m_element, true, nullptr);
         m_document->SetContentHasChange();
     }

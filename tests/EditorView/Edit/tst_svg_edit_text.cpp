@@ -42,6 +42,59 @@ QRectF unitedGlyphs(const QMap<int, QPainterPath>& glyphs)
     return r;
 }
 
+// What a text draws and the attributes its fields show.
+struct TextState {
+    QRectF drawn;
+    QString size;
+    QString spacing;
+    QString leading;
+    QString value;
+};
+
+TextState stateOf(CSVGElement* e)
+{
+    auto* t = sh(e);
+    return {t->GetPainterPath().boundingRect(), qs(e->getAttribute(L"font-size")),
+            qs(e->getAttribute(L"letter-spacing")), qs(e->getAttribute(L"leading")), qs(e->getNodeValue())};
+}
+
+QString describe(const TextState& s)
+{
+    return QStringLiteral("%1 %2 %3 %4 at %5,%6 %7x%8")
+        .arg(s.value, s.size, s.spacing, s.leading)
+        .arg(s.drawn.x())
+        .arg(s.drawn.y())
+        .arg(s.drawn.width())
+        .arg(s.drawn.height());
+}
+
+// Whether the text draws what its attributes lay it out to (laying it out
+// again changes nothing) and, when `expected` is given, what it drew when
+// that step was first made.
+bool drawnAsItSays(CSVGElement* e, const TextState* expected, QString& why)
+{
+    const TextState shown = stateOf(e);
+    auto* text = static_cast<CSVGElementText*>(e);
+    text->resetPath(true);
+    text->resetMatrix(true);
+    const QRectF laidOut = sh(e)->GetPainterPath().boundingRect();
+    if (!sameRect(shown.drawn, laidOut, 0.01)) {
+        why = QStringLiteral("draws %1, its attributes lay it out to %2x%3")
+                  .arg(describe(shown))
+                  .arg(laidOut.width())
+                  .arg(laidOut.height());
+        return false;
+    }
+    if (expected
+        && (!sameRect(shown.drawn, expected->drawn, 0.01) || shown.size != expected->size
+            || shown.spacing != expected->spacing || shown.leading != expected->leading
+            || shown.value != expected->value)) {
+        why = QStringLiteral("is %1, was %2").arg(describe(shown), describe(*expected));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestSvgEditText : public QObject {
@@ -210,6 +263,64 @@ private slots:
         QCOMPARE(selected.last().at(1).toBool(), true);
         doc.Undo();
         QCOMPARE(root->getChildCount(), 0u);
+    }
+
+    void undoAndRedoKeepATextDrawnAsItsFieldsSay_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<double>("heightFirst");
+        QTest::newRow("size, then spacing") << QStringList{"font-size=36.5pt", "letter-spacing=1.5"} << 1.0;
+        QTest::newRow("size of a text stretched to twice its height") << QStringList{"font-size=36.5pt"} << 2.0;
+        QTest::newRow("a size below the smallest text, then leading")
+            << QStringList{"font-size=1pt", "leading=2"} << 1.0;
+    }
+
+    // A new text typed over, its size and spacing set from the tool bar,
+    // then every step undone and redone, one at a time and twenty times
+    // over: at each step the text draws what its attributes (the tool bar's
+    // fields, the cut) say, and what it drew when the step was made.
+    void undoAndRedoKeepATextDrawnAsItsFieldsSay()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(double, heightFirst);
+        CanvasDoc d;
+        d.doc.setPlacePoint(QPoint(300, 200));
+        d.doc.SetDrawTool(12, {L"font-family"}, {family().toStdWString()}, true, true);
+        CSVGElement* t = d.root()->getChild(0);
+        QVERIFY(testsupport::waitUntil([&] { return t->getEditState(); }));
+        d.doc.InputText(L"Lea");
+        d.doc.resetTextFocus(false);
+        d.select(t);
+        if (heightFirst != 1.0)
+            d.doc.UpdateSize(1.0f, static_cast<float>(heightFirst));
+        QMap<int, TextState> made;
+        made.insert(d.steps(), stateOf(t));
+        for (const QString& edit : edits) {
+            const QStringList pair = edit.split(QLatin1Char('='));
+            d.doc.SetAttributes({pair.at(0).toStdWString()}, {pair.at(1).toStdWString()}, true);
+            made.insert(d.steps(), stateOf(t));
+        }
+        const int top = d.steps();
+        const int typed = made.firstKey();
+        QVERIFY(made.last().drawn != made.first().drawn);
+        QString why;
+        for (int at = top - 1; at >= typed; --at) {
+            d.doc.Undo();
+            QVERIFY2(drawnAsItSays(t, made.contains(at) ? &made[at] : nullptr, why),
+                     qPrintable(QStringLiteral("undone to step %1: ").arg(at) + why));
+        }
+        for (int at = typed + 1; at <= top; ++at) {
+            d.doc.Redo();
+            QVERIFY2(drawnAsItSays(t, made.contains(at) ? &made[at] : nullptr, why),
+                     qPrintable(QStringLiteral("redone to step %1: ").arg(at) + why));
+        }
+        for (int i = 0; i < 20; ++i)
+            d.doc.Undo();
+        QCOMPARE(d.root()->getChildCount(), 0u);
+        for (int i = 0; i < 20; ++i)
+            d.doc.Redo();
+        QCOMPARE(d.root()->getChildCount(), 1u);
+        QVERIFY2(drawnAsItSays(d.root()->getChild(0), &made.last(), why), qPrintable("redone twenty times: " + why));
     }
 
     void textToolWithEditFlagStartsEditingLater()
