@@ -376,6 +376,10 @@ CSVGElement* CSVGParse::parseTextJsonObject(TextNode_JSON* node, QTransform tran
     set(e, L"id", doc->GenerateId(e->getTagName()));
     set(e, L"layer-id", e->getAttributeId());
     set(e, L"name", node->name.isEmpty() ? node->text : node->name);
+    // A text saved under a name of its own (one it was renamed to) keeps it
+    // when its characters change, as it did before it was saved.
+    if (!node->name.isEmpty() && node->name != node->text)
+        e->setEditNameEnable(false);
     if (node->text.trimmed().isEmpty()) {
         // Nothing to show: the element goes, and with it its id entry (its
         // number is not given out again).

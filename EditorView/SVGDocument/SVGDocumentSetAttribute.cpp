@@ -117,8 +117,12 @@ void CSVGDocument::SetAttribute(QList<std::wstring> ids, std::wstring name, std:
         m_undoManager->addCommand(composite);
     else
         delete composite;
-    if (!changed)
+    if (!changed) {
+        // The caller shows the change itself (a layer renamed in its row);
+        // the design has changed all the same, and is saved as changed.
+        emit sig_saveDoProject();
         return;
+    }
     QVector<STRUCT_ELEMENT_DATA> records;
     for (CSVGElement* e : touched)
         if (e)

@@ -116,4 +116,11 @@ bool readPhraseNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& n
     return ProjectJson::readPhrase(json, nodes, readOptions());
 }
 
+bool readRestoredNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes)
+{
+    ProjectJson::ReadOptions options = readOptions();
+    options.readAiStyle = true;
+    return ProjectJson::readPhrase(json, nodes, options);
+}
+
 }  // namespace DesignProjectJson

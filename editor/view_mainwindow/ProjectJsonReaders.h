@@ -60,4 +60,10 @@ bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJso
 // objects of a known "type" become records in `nodes`, others are skipped.
 bool readPhraseNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
 
+// The nodes of an auto-saved canvas (the "contents" of its document): read
+// as the phrase level reads, and with the AI styles of its shapes and
+// pictures, so that the canvas comes back as a project saved and opened
+// again gives it back.
+bool readRestoredNodes(const QByteArray& json, QList<QSharedPointer<Node_JSON>>& nodes);
+
 }  // namespace DesignProjectJson

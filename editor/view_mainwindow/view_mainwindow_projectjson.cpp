@@ -133,7 +133,7 @@ RestoredCanvas readRestoredCanvas()
     QByteArray contents;
     if (DesignProjectJson::readProjectDocument(View_MainWindow::readDefaultCanvasProject(), QString(), restored.info,
                                                contents, &restored.identity))
-        DesignProjectJson::readPhraseNodes(contents, restored.nodes);
+        DesignProjectJson::readRestoredNodes(contents, restored.nodes);
     return restored;
 }
 

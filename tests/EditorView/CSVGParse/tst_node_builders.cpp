@@ -6,6 +6,8 @@
 
 #include "parse_fixtures.h"
 
+#include "CSVGParse/ElementNodeConverter.h"
+
 #include "Common.h"
 #include "SVGElementDistort.h"
 #include "SVGElementImage/SVGElementImage.h"
@@ -389,6 +391,33 @@ private slots:
         QCOMPARE(attr(turned.get(), L"font-style"), QStringLiteral("Regular"));
         QCOMPARE(attr(turned.get(), L"text-anchor"), QStringLiteral("start"));
         QCOMPARE(attr(turned.get(), L"fill-opacity"), QStringLiteral("0"));
+    }
+
+    // A text saved under a name of its own keeps that name, and is written
+    // under it again; one saved without a name, or named by its own
+    // characters, is named by its characters as they change.
+    void aTextsOwnNameStaysItsOwn_data()
+    {
+        QTest::addColumn<QString>("savedName");
+        QTest::addColumn<bool>("namedByItsCharacters");
+        QTest::newRow("renamed") << "Caption" << false;
+        QTest::newRow("no name") << "" << true;
+        QTest::newRow("named by its characters") << "Hi" << true;
+    }
+
+    void aTextsOwnNameStaysItsOwn()
+    {
+        QFETCH(QString, savedName);
+        QFETCH(bool, namedByItsCharacters);
+        NodePtr holder;
+        TextNode_JSON* node = textNode(holder);
+        node->name = savedName;
+        Owned e(textOf(node));
+        QVERIFY(e);
+        QCOMPARE(e->getEditNameEnable(), namedByItsCharacters);
+        TextNode_JSON written;
+        ElementNodeConverter::generateTextObject(&written, QTransform(), shape(e.get())->getElementInfo(), false);
+        QCOMPARE(written.name, namedByItsCharacters ? QString() : savedName);
     }
 
     void blankTextBuildsNothingAndLeavesNoEntry()

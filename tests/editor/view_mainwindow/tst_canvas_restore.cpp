@@ -254,6 +254,25 @@ private slots:
         QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
     }
 
+    // The AI styles of a shape made by the AI chat come back with it, as a
+    // save and reopen keeps them.
+    void restoredShapesKeepTheirAiStyles()
+    {
+        const QString styles = QStringLiteral(R"([{"id":7,"name":"Ink"}])");
+        QList<QSharedPointer<Node_JSON>> nodes;
+        ShapeNode_JSON* shape = nullptr;
+        nodes << makeNode(&shape);
+        shape->name = QStringLiteral("styled");
+        shape->path = QStringLiteral("M0,0;L10,10;L0,10;Z;");
+        shape->aiStyleInfo = styles;
+        writeAutoSave(ProjectCipher::encipher(ProjectJson::writeProject(QString(), 0, 0, 1.0f, nodes)));
+        View_MainWindow window(nullptr, nullptr);
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE(window.getCanvasELementData().size(), 1);
+        QCOMPARE(window.getCanvasELementData().first().aiStyleInfo, styles);
+        QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
+    }
+
     void restoredTextsWaitForTheirLibraryFont()
     {
         testsupport::FakeHttpServer server;

@@ -60,6 +60,42 @@ QByteArray runsSvg()
         .toUtf8();
 }
 
+// A user's SVG of one text in two runs of their own colours.
+QByteArray twoRunsSvg()
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"60\" viewBox=\"0 0 160 60\">"
+               "<text x=\"10\" y=\"40\" style=\"font-family:'%1';font-size:20px\"><tspan style=\"fill:#ff0000\">Rot"
+               "</tspan> <tspan style=\"fill:#0000ff\">Blau</tspan></text></svg>")
+        .arg(testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")))
+        .toUtf8();
+}
+
+// A user's SVG of one heart-like outline.
+QByteArray shapeSvg()
+{
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+        "viewBox=\"0 0 100 100\"><path d=\"M50 90 L10 40 C10 0 50 0 50 30 C50 0 90 0 90 40 Z\" "
+        "fill=\"#c00000\"/></svg>");
+}
+
+// What the layer panel shows of a canvas: each element's kind, name and
+// characters, with the elements a group holds.
+QString outline(const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    QStringList parts;
+    for (const STRUCT_ELEMENT_DATA& record : records) {
+        QString part = QString::number(record.nodeType) + QLatin1Char(' ') + record.attrs.value(QStringLiteral("name"));
+        if (record.nodeType == 85)
+            part += QStringLiteral(" '%1'").arg(record.text);
+        if (!record.children.isEmpty())
+            part += QStringLiteral(" [%1]").arg(outline(record.children));
+        parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 // The canvas manager's design window: the real one, restores included.
 class RestoringDesign : public canvasfix::FakeDesign {
 public:
@@ -98,6 +134,12 @@ class TestCanvasCrashRestore : public QObject {
 
     bool startProgram()
     {
+        // The design window's changes restart the auto-save's countdown,
+        // as the program's frame has them do.
+        JxPageHost::instance()->saveCurrCanvasProjectHook = [this] {
+            if (m_start && m_start->mgr)
+                m_start->mgr->saveCurrCanvasProject();
+        };
         m_start = std::make_unique<Start>();
         Start& s = *m_start;
         s.fixture.start();
@@ -131,6 +173,75 @@ class TestCanvasCrashRestore : public QObject {
         m_start->fixture.stop();
         m_start.reset();
         return true;
+    }
+
+    // The program killed once the auto-save's countdown after the last
+    // change has run out: what it had asked to write is on disk, nothing
+    // else is written for it.
+    bool crashAsLeft()
+    {
+        mgr()->flushSaveCurrCanvasProject();
+        bool written = false;
+        m_start->worker.afterPendingJobs([&written] { written = true; });
+        if (!written)
+            return false;
+        m_start->mgr.reset();
+        m_start->fixture.stop();
+        m_start.reset();
+        return true;
+    }
+
+    // The layer renamed as the layer panel renames it.
+    bool rename(const QString& from, const QString& to)
+    {
+        for (const STRUCT_ELEMENT_DATA& record : design()->getCanvasELementData()) {
+            if (record.attrs.value(QStringLiteral("name")) != from)
+                continue;
+            mgr()->autoSaveTimer()->stop();
+            design()->editorView()->updateLayerColor({record.attrs.value(QStringLiteral("id")).toStdWString()}, L"name",
+                                                     to.toStdWString(), false);
+            // The change is the design's: its auto-save is on the way.
+            return mgr()->autoSaveTimer()->isActive();
+        }
+        qWarning() << "no layer" << from << "in" << outline(design()->getCanvasELementData());
+        return false;
+    }
+
+    bool bringIn(const QByteArray& svg, const QString& name, MaterialType type)
+    {
+        const int before = elements();
+        design()->slot_addSVGShapeData(svg, name, QStringLiteral("m-7"), type);
+        return testsupport::waitUntil(
+            [this, before] { return elements() == before + 1 && !design()->document()->isBusy(); }, 20000);
+    }
+
+    // The saved project opened again for editing on a new start, as its
+    // card on the home page opens it: read by the loading worker, named
+    // and numbered as its row.
+    bool reopen(const LocalProjectInfo& row)
+    {
+        QFile file(row.jsonFilePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = ProjectCipher::decipher(file.readAll());
+        cleanup();
+        if (!startProgram())
+            return false;
+        QList<QSharedPointer<Node_JSON>> nodes;
+        ProjectJsonInfo info;
+        JxCanvasParseThread reader;
+        connect(&reader, &JxCanvasParseThread::sig_projectDatas, this,
+                [&](const QList<QSharedPointer<Node_JSON>>& read, const ProjectJsonInfo& header) {
+                    nodes = read;
+                    info = header;
+                });
+        if (!reader.parseProjectJson(bytes, row.projectId, ProjectType_Local, row.projectName, QString())
+            || nodes.isEmpty())
+            return false;
+        mgr()->editProject(QString(), row.projectId, row.projectName, ProjectType_Local, true);
+        mgr()->slot_projectDatas(nodes, info, true);
+        mgr()->slot_projectNameModified(row.projectName, row.projectId);
+        return testsupport::waitUntil([this] { return elements() > 0 && !design()->document()->isBusy(); }, 20000);
     }
 
     // The next start restores the canvas.
@@ -207,7 +318,11 @@ private slots:
         Common::Instance()->setGuide(false);
     }
 
-    void cleanupTestCase() { JxPageHost::instance()->setProjectNameHook = nullptr; }
+    void cleanupTestCase()
+    {
+        JxPageHost::instance()->setProjectNameHook = nullptr;
+        JxPageHost::instance()->saveCurrCanvasProjectHook = nullptr;
+    }
 
     void init()
     {
@@ -304,6 +419,86 @@ private slots:
         QVERIFY(testsupport::waitUntil([this] { return elements() == 1 && !design()->document()->isBusy(); }, 20000));
         QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(*design()->document()), frame), why),
                  qPrintable(QStringLiteral("opened: ") + why));
+    }
+
+    // What a crash restore gives back is what a save and reopen of the
+    // same moment gives: names, texts and groups. A design made, saved,
+    // opened again, crashed once its auto-save was written, restored, then
+    // saved and opened again: each time the layers are those the design
+    // was saved with.
+    void aRestoreGivesBackWhatASaveAndReopenGives_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QString>("layers");
+        QTest::newRow("text layer renamed") << "text Hey, rename Hey Caption"
+                                            << "85 Caption 'Hey'";
+        QTest::newRow("shape renamed") << "shape Heart, rename Heart Liebe"
+                                       << "72 Liebe";
+        QTest::newRow("text and shape renamed") << "text Hey, shape Heart, rename Hey Caption, rename Heart Liebe"
+                                                << "85 Caption 'Hey', 72 Liebe";
+        QTest::newRow("text of two runs") << "runs Farben"
+                                          << "60 Farben [85 Rot 'Rot', 85 Blau 'Blau']";
+        QTest::newRow("texts grouped, the group renamed") << "text Eins, text Zwei, group, rename cut_group Paar"
+                                                          << "60 Paar [85 Eins 'Eins', 85 Zwei 'Zwei']";
+    }
+
+    void aRestoreGivesBackWhatASaveAndReopenGives()
+    {
+        QFETCH(QString, edits);
+        QFETCH(QString, layers);
+        double x = 0;
+        for (const QString& edit : edits.split(QStringLiteral(", "))) {
+            const QStringList words = edit.split(QLatin1Char(' '));
+            const QString& verb = words.first();
+            if (verb == QLatin1String("text")) {
+                QVERIFY(putOnCanvas(words.at(1), x));
+                x += 200;
+            } else if (verb == QLatin1String("shape")) {
+                QVERIFY(bringIn(shapeSvg(), words.at(1), MaterialType_Shape));
+            } else if (verb == QLatin1String("runs")) {
+                QVERIFY(bringIn(twoRunsSvg(), words.at(1), MaterialType_UserSvg));
+            } else if (verb == QLatin1String("group")) {
+                design()->document()->SelectAll();
+                design()->editorView()->Group();
+                QVERIFY(testsupport::waitUntil([this] { return elements() == 1; }));
+            } else {
+                QVERIFY2(rename(words.at(1), words.at(2)), qPrintable(edit));
+            }
+        }
+        const QString made = outline(design()->getCanvasELementData());
+        QVERIFY(saveAs(QStringLiteral("Moment")));
+        const int count = elements();
+
+        QVERIFY(reopen(rows().first()));
+        const QString reopened = outline(design()->getCanvasELementData());
+        QCOMPARE(reopened, layers);
+        QVERIFY(crashAsLeft());
+        QVERIFY(restartAndRestore(count));
+        QCOMPARE(outline(design()->getCanvasELementData()), reopened);
+
+        // Saved again as it came back, and opened again.
+        mgr()->on_pb_save_clicked();
+        QVERIFY(!mgr()->saveDialog());
+        QVERIFY(saved(1));
+        QCOMPARE(rows().size(), 1);
+        QVERIFY(reopen(rows().first()));
+        QCOMPARE(outline(design()->getCanvasELementData()), reopened);
+        Q_UNUSED(made);
+    }
+
+    // A rename reaches the auto-save by itself: killed once the
+    // countdown after it has run out, the program restores the new names.
+    void aRenameIsAutoSaved()
+    {
+        QVERIFY(putOnCanvas("Hey", 0));
+        QVERIFY(bringIn(shapeSvg(), QStringLiteral("Heart"), MaterialType_Shape));
+        QVERIFY(crashAsLeft());
+        QVERIFY(restartAndRestore(2));
+        QVERIFY(rename(QStringLiteral("Hey"), QStringLiteral("Caption")));
+        QVERIFY(rename(QStringLiteral("Heart"), QStringLiteral("Liebe")));
+        QVERIFY(crashAsLeft());
+        QVERIFY(restartAndRestore(2));
+        QCOMPARE(outline(design()->getCanvasELementData()), QStringLiteral("85 Caption 'Hey', 72 Liebe"));
     }
 
     // Canvases that belong to no saved project come back untitled, and
