@@ -857,11 +857,16 @@ void CSVGDocument::OnZoomRestore()
 
 void CSVGDocument::updateCanvasCurPos()
 {
+    m_placePoint = viewPlacePoint();
+}
+
+QPoint CSVGDocument::viewPlacePoint() const
+{
     CSVGMatrix inverse = m_screenMatrix;
     inverse.Inverse();
     const QRectF mapped =
         global.SVGMatrixToQTransform(inverse).mapRect(QRectF(311.85, 311.85, m_viewWidth, m_viewHeight));
-    m_placePoint = QPoint(svgToInt(std::trunc(mapped.x()) + 10), svgToInt(std::trunc(mapped.y()) + 3));
+    return QPoint(svgToInt(std::trunc(mapped.x()) + 10), svgToInt(std::trunc(mapped.y()) + 3));
 }
 
 void CSVGDocument::addOffsetPreview(const QString& id, CSVGElementPath* preview)

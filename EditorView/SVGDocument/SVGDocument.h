@@ -991,6 +991,8 @@ public:
     void Resize(float width, float height);
     void OnZoomRestore();
     void updateCanvasCurPos();
+    // Where updateCanvasCurPos puts the place point for the view as it is.
+    QPoint viewPlacePoint() const;
     void layerOffestClear();
     // Offset previews (shapes filed in the grid outside the tree).
     void addOffsetPreview(const QString& id, CSVGElementPath* preview);
@@ -1427,6 +1429,11 @@ private:
     // The part of the widget the canvas shows, inside the rulers: (20, 20,
     // view width - 20, view height - 20).
     QRectF visibleCanvasArea() const;
+    // Moves a new text laid out at the origin to its place: the place point,
+    // or, where another text begins there already, a step of (20, 20) on
+    // (back at the view's place point when the steps would leave the view)
+    // until it begins where no other text does. Returns the place taken.
+    QPoint placeNewText(CSVGElementShape* text);
     // Shifts the view so that the visible canvas area stays covered by the
     // canvas area; with `allowApart` a view that does not meet the canvas at
     // all is put on its top-left corner.

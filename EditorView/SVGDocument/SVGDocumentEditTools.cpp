@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace svgedit;
 
@@ -23,6 +24,57 @@ bool isMultiLineText(CSVGElement* text)
             return true;
     const std::wstring value = text->getNodeValue();
     return value.find(L'\r') != std::wstring::npos || value.find(L'\n') != std::wstring::npos;
+}
+
+namespace {
+
+// Two texts begin at the same place when their boxes' top-left corners lie
+// within half a placing step of each other.
+constexpr qreal kSamePlace = 10.0;
+// At most this many steps are tried before a place is taken as it is.
+constexpr int kMostPlacingSteps = 256;
+
+}  // namespace
+
+QPoint CSVGDocument::placeNewText(CSVGElementShape* text)
+{
+    const QRectF laidOut = text->GetPainterPath().boundingRect();
+    std::vector<QPointF> starts;
+    if (m_root) {
+        std::vector<CSVGElement*> all;
+        m_root->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all)
+            if (e && e != text && e->getNodeType() == SVGNode::Text && e->IsShape())
+                starts.push_back(static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect().topLeft());
+    }
+    auto taken = [&](const QPoint& at) {
+        const QPointF corner = laidOut.topLeft() + at;
+        return std::any_of(starts.begin(), starts.end(), [&corner](const QPointF& start) {
+            return std::fabs(start.x() - corner.x()) <= kSamePlace && std::fabs(start.y() - corner.y()) <= kSamePlace;
+        });
+    };
+    // The part of the canvas the view shows, in document units (none
+    // before the view has its size).
+    QRectF view;
+    if (m_viewWidth > 20 && m_viewHeight > 20) {
+        CSVGMatrix inverse = m_screenMatrix;
+        inverse.Inverse();
+        view = global.SVGMatrixToQTransform(inverse).mapRect(visibleCanvasArea());
+    }
+    QPoint at = m_placePoint;
+    bool wrapped = false;
+    for (int step = 0; step < kMostPlacingSteps && taken(at); ++step) {
+        QPoint next = at + QPoint(20, 20);
+        if (!view.isEmpty() && !view.contains(laidOut.translated(next))) {
+            if (wrapped)
+                break;
+            wrapped = true;
+            next = viewPlacePoint();
+        }
+        at = next;
+    }
+    TranslateG(QTransform::fromTranslate(at.x(), at.y()), text, false);
+    return at;
 }
 
 bool hasTextCurvature(CSVGElement* element)
@@ -127,8 +179,7 @@ void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::v
     t->resetUseMatrix(nullptr);
     if (CSVGTextServices* services = svgedit::text(t))
         services->resetPath(true);
-    TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), t, false);
-    m_placePoint += QPoint(20, 20);
+    m_placePoint = placeNewText(t) + QPoint(20, 20);
 
     const QRectF b = t->GetPainterPath().boundingRect();
     const QTransform m = QTransform::fromTranslate(b.x(), b.y());

@@ -323,6 +323,57 @@ private slots:
         QVERIFY2(drawnAsItSays(d.root()->getChild(0), &made.last(), why), qPrintable("redone twenty times: " + why));
     }
 
+    // New texts land at the place point, 20 units on from one to the next;
+    // where another text begins there already (the place point set back by
+    // a move of the view, say) they go on to where none does, inside the
+    // view.
+    void newTextsLandBesideTheTextsThere_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QPoint>("firstPlace");
+        QTest::newRow("one after the other") << "" << QPoint(300, 200);
+        // The place point of the view as it was at the start.
+        QTest::newRow("the view scrolled away and back between them") << "scroll" << QPoint();
+        QTest::newRow("at the view's edge, the place point set back") << "place again" << QPoint(420, 570);
+    }
+
+    void newTextsLandBesideTheTextsThere()
+    {
+        QFETCH(QString, between);
+        QFETCH(QPoint, firstPlace);
+        CanvasDoc d;
+        if (firstPlace.isNull())
+            firstPlace = d.doc.viewPlacePoint();
+        d.doc.setPlacePoint(firstPlace);
+        const QRectF view(20, 20, 780, 580);
+        QList<QRectF> boxes;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0 && between == QLatin1String("scroll")) {
+                d.doc.OnMouseWheel(QPoint(400, 300), false, false, -120, 0);
+                d.doc.OnMouseWheel(QPoint(400, 300), false, false, 120, 0);
+            } else if (i > 0 && between == QLatin1String("place again")) {
+                d.doc.setPlacePoint(firstPlace);
+            }
+            d.doc.SetDrawTool(12, {}, {}, false, false);
+            boxes << sh(d.root()->getChild(i))->GetPainterPath().boundingRect();
+        }
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(view.contains(boxes.at(i)), qPrintable(QStringLiteral("text %1 is out of the view").arg(i)));
+            for (int j = 0; j < i; ++j) {
+                const QPointF apart = boxes.at(i).topLeft() - boxes.at(j).topLeft();
+                QVERIFY2(std::fabs(apart.x()) > 10 || std::fabs(apart.y()) > 10,
+                         qPrintable(QStringLiteral("text %1 lies on text %2").arg(i).arg(j)));
+            }
+        }
+        if (between.isEmpty()) {
+            // Where the place point says: each 20 units on from the last.
+            QCOMPARE(boxes.at(1).topLeft() - boxes.at(0).topLeft(), QPointF(20, 20));
+            QCOMPARE(boxes.at(2).topLeft() - boxes.at(1).topLeft(), QPointF(20, 20));
+        }
+        QCOMPARE(d.doc.getPlacePoint(),
+                 (boxes.last().topLeft() - boxes.first().topLeft() + QPointF(firstPlace + QPoint(20, 20))).toPoint());
+    }
+
     void textToolWithEditFlagStartsEditingLater()
     {
         CSVGDocument doc;
