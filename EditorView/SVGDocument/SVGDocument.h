@@ -1430,9 +1430,9 @@ private:
     // view width - 20, view height - 20).
     QRectF visibleCanvasArea() const;
     // Moves a new text laid out at the origin to its place: the place point,
-    // or, where another text begins there already, a step of (20, 20) on
-    // (back at the view's place point when the steps would leave the view)
-    // until it begins where no other text does. Returns the place taken.
+    // or, where another text begins there already, beside that text (below,
+    // right, above or left of it, in the view and on no other text).
+    // Returns the place taken.
     QPoint placeNewText(CSVGElementShape* text);
     // Shifts the view so that the visible canvas area stays covered by the
     // canvas area; with `allowApart` a view that does not meet the canvas at

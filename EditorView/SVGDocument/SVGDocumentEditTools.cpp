@@ -31,47 +31,73 @@ namespace {
 // Two texts begin at the same place when their boxes' top-left corners lie
 // within half a placing step of each other.
 constexpr qreal kSamePlace = 10.0;
-// At most this many steps are tried before a place is taken as it is.
-constexpr int kMostPlacingSteps = 256;
+// Room left between a new text and the text it is put beside.
+constexpr qreal kBesideGap = 20.0;
 
 }  // namespace
 
 QPoint CSVGDocument::placeNewText(CSVGElementShape* text)
 {
     const QRectF laidOut = text->GetPainterPath().boundingRect();
-    std::vector<QPointF> starts;
+    QList<QRectF> others;
     if (m_root) {
         std::vector<CSVGElement*> all;
         m_root->GetAllElementFlat(all, true);
         for (CSVGElement* e : all)
             if (e && e != text && e->getNodeType() == SVGNode::Text && e->IsShape())
-                starts.push_back(static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect().topLeft());
-    }
-    auto taken = [&](const QPoint& at) {
-        const QPointF corner = laidOut.topLeft() + at;
-        return std::any_of(starts.begin(), starts.end(), [&corner](const QPointF& start) {
-            return std::fabs(start.x() - corner.x()) <= kSamePlace && std::fabs(start.y() - corner.y()) <= kSamePlace;
-        });
-    };
-    // The part of the canvas the view shows, in document units (none
-    // before the view has its size).
-    QRectF view;
-    if (m_viewWidth > 20 && m_viewHeight > 20) {
-        CSVGMatrix inverse = m_screenMatrix;
-        inverse.Inverse();
-        view = global.SVGMatrixToQTransform(inverse).mapRect(visibleCanvasArea());
+                others << static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect();
     }
     QPoint at = m_placePoint;
-    bool wrapped = false;
-    for (int step = 0; step < kMostPlacingSteps && taken(at); ++step) {
-        QPoint next = at + QPoint(20, 20);
-        if (!view.isEmpty() && !view.contains(laidOut.translated(next))) {
-            if (wrapped)
-                break;
-            wrapped = true;
-            next = viewPlacePoint();
+    auto startingThere = [&](const QPoint& place) {
+        const QPointF corner = laidOut.topLeft() + place;
+        for (int i = 0; i < others.size(); ++i)
+            if (std::fabs(others.at(i).left() - corner.x()) <= kSamePlace
+                && std::fabs(others.at(i).top() - corner.y()) <= kSamePlace)
+                return i;
+        return -1;
+    };
+    const int occupier = startingThere(at);
+    if (occupier >= 0) {
+        // The part of the canvas the view shows, in document units (none
+        // before the view has its size).
+        QRectF view;
+        if (m_viewWidth > 20 && m_viewHeight > 20) {
+            CSVGMatrix inverse = m_screenMatrix;
+            inverse.Inverse();
+            view = global.SVGMatrixToQTransform(inverse).mapRect(visibleCanvasArea());
         }
-        at = next;
+        // Beside the text there: below it, right of it, above or left of
+        // it, inside the view and on no other text; a side another text
+        // takes is tried beside that text in turn.
+        QList<int> besides{occupier};
+        bool placed = false;
+        for (int next = 0; next < besides.size() && !placed; ++next) {
+            const QRectF o = others.at(besides.at(next));
+            const QPointF corners[] = {{o.left(), o.bottom() + kBesideGap},
+                                       {o.right() + kBesideGap, o.top()},
+                                       {o.left(), o.top() - kBesideGap - laidOut.height()},
+                                       {o.left() - kBesideGap - laidOut.width(), o.top()}};
+            for (const QPointF& corner : corners) {
+                const QPoint place = (corner - laidOut.topLeft()).toPoint();
+                const QRectF box = laidOut.translated(place);
+                if (!view.isEmpty() && !view.contains(box))
+                    continue;
+                const auto over =
+                    std::find_if(others.begin(), others.end(), [&box](const QRectF& r) { return r.intersects(box); });
+                if (over == others.end()) {
+                    at = place;
+                    placed = true;
+                    break;
+                }
+                const int index = static_cast<int>(over - others.begin());
+                if (!besides.contains(index))
+                    besides << index;
+            }
+        }
+        // No room beside any of them: a step on from each text beginning
+        // where it would.
+        for (int step = 0; !placed && step < others.size() && startingThere(at) >= 0; ++step)
+            at += QPoint(20, 20);
     }
     TranslateG(QTransform::fromTranslate(at.x(), at.y()), text, false);
     return at;

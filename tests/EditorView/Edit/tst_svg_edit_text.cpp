@@ -325,8 +325,8 @@ private slots:
 
     // New texts land at the place point, 20 units on from one to the next;
     // where another text begins there already (the place point set back by
-    // a move of the view, say) they go on to where none does, inside the
-    // view.
+    // a move of the view, say) they land beside the texts there, on none of
+    // them, inside the view.
     void newTextsLandBesideTheTextsThere_data()
     {
         QTest::addColumn<QString>("between");
@@ -360,15 +360,12 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QVERIFY2(view.contains(boxes.at(i)), qPrintable(QStringLiteral("text %1 is out of the view").arg(i)));
             for (int j = 0; j < i; ++j) {
-                const QPointF apart = boxes.at(i).topLeft() - boxes.at(j).topLeft();
-                QVERIFY2(std::fabs(apart.x()) > 10 || std::fabs(apart.y()) > 10,
-                         qPrintable(QStringLiteral("text %1 lies on text %2").arg(i).arg(j)));
+                // Where the place point says, each 20 units on from the
+                // last; beside the others where it was taken.
+                QVERIFY2(between.isEmpty() ? boxes.at(i).topLeft() - boxes.at(j).topLeft() == QPointF(20, 20) * (i - j)
+                                           : !boxes.at(i).intersects(boxes.at(j)),
+                         qPrintable(QStringLiteral("text %1 on text %2").arg(i).arg(j)));
             }
-        }
-        if (between.isEmpty()) {
-            // Where the place point says: each 20 units on from the last.
-            QCOMPARE(boxes.at(1).topLeft() - boxes.at(0).topLeft(), QPointF(20, 20));
-            QCOMPARE(boxes.at(2).topLeft() - boxes.at(1).topLeft(), QPointF(20, 20));
         }
         QCOMPARE(d.doc.getPlacePoint(),
                  (boxes.last().topLeft() - boxes.first().topLeft() + QPointF(firstPlace + QPoint(20, 20))).toPoint());
