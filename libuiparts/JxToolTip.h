@@ -53,6 +53,12 @@ public:
     // The timer of a pending show (active while one is pending); for tests,
     // which read the delay off it instead of the clock.
     const QTimer& showTimer() const { return m_showTimer; }
+    // Runs `step` once `delayMs` have passed (the delayed close of an
+    // animated tip). Unless set, a Qt timer does; a test sets one that keeps
+    // the steps and runs them when it chooses. An empty function restores
+    // the timer.
+    using DelayScheduler = std::function<void(int delayMs, std::function<void()> step)>;
+    void setDelayScheduler(DelayScheduler scheduler) { m_delayScheduler = std::move(scheduler); }
 
 protected:
     // Watches the current tip for its close, and the program for what
@@ -81,6 +87,7 @@ private:
     TooltipPosition m_position = AtCursor;
     int m_displayTime = 0;
     bool m_watchingProgram = false;
+    DelayScheduler m_delayScheduler;
 };
 
 // Replaces the processor brand query behind isMacBookPro (for tests) and drops
