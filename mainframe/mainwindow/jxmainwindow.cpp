@@ -41,6 +41,12 @@ JxMainWindow::Timing& timingStore()
     return timing;
 }
 
+JxMainWindow::DelayScheduler& delaySchedulerStore()
+{
+    static JxMainWindow::DelayScheduler scheduler;
+    return scheduler;
+}
+
 JxWindowHost* host()
 {
     return JxWindowHost::instance();
@@ -56,6 +62,24 @@ void JxMainWindow::setTiming(const Timing& timing)
 JxMainWindow::Timing JxMainWindow::timing()
 {
     return timingStore();
+}
+
+void JxMainWindow::setDelayScheduler(DelayScheduler scheduler)
+{
+    delaySchedulerStore() = std::move(scheduler);
+}
+
+void JxMainWindow::runAfter(int delayMs, QObject* context, std::function<void()> step)
+{
+    const DelayScheduler& scheduler = delaySchedulerStore();
+    if (!scheduler) {
+        QTimer::singleShot(delayMs, context, std::move(step));
+        return;
+    }
+    scheduler(delayMs, [context = QPointer<QObject>(context), step = std::move(step)] {
+        if (context)
+            step();
+    });
 }
 
 std::function<void()>& JxMainWindow::quitApplication()

@@ -124,6 +124,12 @@ public:
 
     static void setTiming(const Timing& timing);
     static Timing timing();
+    // Runs `step` once `delayMs` have passed, unless `context` has gone by
+    // then (the message box's post after its page announced itself). Unless
+    // set, a Qt timer does; a test sets one that keeps the steps and runs
+    // them when it chooses. An empty function restores the timer.
+    using DelayScheduler = std::function<void(int delayMs, std::function<void()> step)>;
+    static void setDelayScheduler(DelayScheduler scheduler);
     // Ends the application (default QCoreApplication::quit).
     static std::function<void()>& quitApplication();
 
@@ -493,6 +499,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Runs `step` after `delayMs` through the delay scheduler (see above).
+    static void runAfter(int delayMs, QObject* context, std::function<void()> step);
     // The canvas tab's unsaved dot and the upper bar's Make and Save as
     // they follow a save or a load.
     void showSaveState(bool unsaved, bool saveOffered);
