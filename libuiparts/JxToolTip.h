@@ -13,6 +13,8 @@
 
 #include "uiparts_global.h"
 
+#include "DelayedStep.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -53,11 +55,8 @@ public:
     // The timer of a pending show (active while one is pending); for tests,
     // which read the delay off it instead of the clock.
     const QTimer& showTimer() const { return m_showTimer; }
-    // Runs `step` once `delayMs` have passed (the delayed close of an
-    // animated tip). Unless set, a Qt timer does; a test sets one that keeps
-    // the steps and runs them when it chooses. An empty function restores
-    // the timer.
-    using DelayScheduler = std::function<void(int delayMs, std::function<void()> step)>;
+    // What runs the delayed close of an animated tip (a Qt timer unless set;
+    // see DelayedStep.h). An empty function restores the timer.
     void setDelayScheduler(DelayScheduler scheduler) { m_delayScheduler = std::move(scheduler); }
 
 protected:

@@ -41,9 +41,9 @@ JxMainWindow::Timing& timingStore()
     return timing;
 }
 
-JxMainWindow::DelayScheduler& delaySchedulerStore()
+Jxen::DelayScheduler& delaySchedulerStore()
 {
-    static JxMainWindow::DelayScheduler scheduler;
+    static Jxen::DelayScheduler scheduler;
     return scheduler;
 }
 
@@ -64,22 +64,14 @@ JxMainWindow::Timing JxMainWindow::timing()
     return timingStore();
 }
 
-void JxMainWindow::setDelayScheduler(DelayScheduler scheduler)
+void JxMainWindow::setDelayScheduler(Jxen::DelayScheduler scheduler)
 {
     delaySchedulerStore() = std::move(scheduler);
 }
 
 void JxMainWindow::runAfter(int delayMs, QObject* context, std::function<void()> step)
 {
-    const DelayScheduler& scheduler = delaySchedulerStore();
-    if (!scheduler) {
-        QTimer::singleShot(delayMs, context, std::move(step));
-        return;
-    }
-    scheduler(delayMs, [context = QPointer<QObject>(context), step = std::move(step)] {
-        if (context)
-            step();
-    });
+    Jxen::runAfter(delaySchedulerStore(), delayMs, context, std::move(step));
 }
 
 std::function<void()>& JxMainWindow::quitApplication()

@@ -34,6 +34,8 @@
 //
 // GUI thread only.
 
+#include "DelayedStep.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QMap>
@@ -124,12 +126,10 @@ public:
 
     static void setTiming(const Timing& timing);
     static Timing timing();
-    // Runs `step` once `delayMs` have passed, unless `context` has gone by
-    // then (the message box's post after its page announced itself). Unless
-    // set, a Qt timer does; a test sets one that keeps the steps and runs
-    // them when it chooses. An empty function restores the timer.
-    using DelayScheduler = std::function<void(int delayMs, std::function<void()> step)>;
-    static void setDelayScheduler(DelayScheduler scheduler);
+    // What runs the message box's post after its page announced itself (a
+    // Qt timer unless set; see DelayedStep.h). An empty function restores
+    // the timer.
+    static void setDelayScheduler(Jxen::DelayScheduler scheduler);
     // Ends the application (default QCoreApplication::quit).
     static std::function<void()>& quitApplication();
 
