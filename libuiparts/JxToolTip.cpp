@@ -117,13 +117,14 @@ void JxToolTip::hideToolTip()
     // only, never to one placed meanwhile.
     if (!m_animationPath.isEmpty()) {
         const QPointer<JxToolTipWidget> tip = m_tip;
-        QTimer::singleShot(100, this, [this, tip] {
+        const auto close = [this, tip] {
             if (!tip || tip->underMouse())
                 return;
             if (tip == m_tip)
                 releaseTip();
             tip->close();
-        });
+        };
+        runAfter(m_delayScheduler, 100, this, close);
         return;
     }
     if (!m_tip->underMouse()) {

@@ -13,6 +13,8 @@
 
 #include "uiparts_global.h"
 
+#include "DelayedStep.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -53,6 +55,9 @@ public:
     // The timer of a pending show (active while one is pending); for tests,
     // which read the delay off it instead of the clock.
     const QTimer& showTimer() const { return m_showTimer; }
+    // What runs the delayed close of an animated tip (a Qt timer unless set;
+    // see DelayedStep.h). An empty function restores the timer.
+    void setDelayScheduler(DelayScheduler scheduler) { m_delayScheduler = std::move(scheduler); }
 
 protected:
     // Watches the current tip for its close, and the program for what
@@ -81,6 +86,7 @@ private:
     TooltipPosition m_position = AtCursor;
     int m_displayTime = 0;
     bool m_watchingProgram = false;
+    DelayScheduler m_delayScheduler;
 };
 
 // Replaces the processor brand query behind isMacBookPro (for tests) and drops

@@ -27,6 +27,9 @@ public:
     QLabel* titleLabel() const;
     QLabel* contentLabel() const;
     QLabel* movieLabel() const;
+    // The timer of the display time (active while one runs); for tests,
+    // which wait for its time-out instead of the clock.
+    const QTimer& closeTimer() const { return m_closeTimer; }
 
 protected:
     void leaveEvent(QEvent* event) override;

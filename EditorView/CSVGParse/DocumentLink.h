@@ -93,8 +93,17 @@ public:
     }
     // Set before the worker runs (tests only); called on the worker thread.
     void setCheckHook(std::function<void()> hook) { m_checkHook = std::move(hook); }
+    // Set before the worker runs (tests only); called on the thread that
+    // cancels, right after the stop is asked for (tests wait for it there
+    // instead of polling cancelled()).
+    void setCancelHook(std::function<void()> hook) { m_cancelHook = std::move(hook); }
     // GUI thread: asks the worker to stop; it gives up at its next check.
-    void cancel() { m_cancelled.store(true); }
+    void cancel()
+    {
+        m_cancelled.store(true);
+        if (m_cancelHook)
+            m_cancelHook();
+    }
     // GUI thread: cancels, waits for the lease in hand (one worker step) and
     // cuts the link; no lease reaches the document afterwards. `meanwhile`
     // runs between short waits (the document drops calls the worker queued
@@ -126,6 +135,7 @@ private:
     std::atomic<Qt::HANDLE> m_holder{nullptr};
     int m_depth = 0;  // leases of the holding thread; only it touches this
     std::function<void()> m_checkHook;
+    std::function<void()> m_cancelHook;
     QMutex m_notifyGuard;              // guards m_whenFree
     std::function<void()> m_whenFree;  // set by cutOrNotify, run by the next release
 };

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "DelayedStep.h"
 #include "ToolPathTypes.h"
 
 class CalibrationDeviceFront {
@@ -102,13 +103,20 @@ struct CalibrationPrinter {
     static CalibrationPrinter defaults();
 };
 
-// Delays of the calibration dialogue in milliseconds; tests shorten them.
+// Delays of the calibration dialogue in milliseconds; tests shorten them, or
+// take the delayed steps over through the scheduler (see DelayedStep.h).
 struct CalibrationTiming {
-    int feedSwitchQueryMs = 1000;  // feed-switch or radius query after a page change
-    int matCheckMs = 1000;         // K8 mat check after the push-mat page
-    int scanStartMs = 100;         // edge scan after the cutter's start
-    int offsetSettleMs = 200;      // K8 job after the corrected mark offsets
-    int statusPollMs = 1000;       // camera-calibration status poll
+    int feedSwitchQueryMs = 1000;    // feed-switch or radius query after a page change
+    int matCheckMs = 1000;           // K8 mat check after the push-mat page
+    int scanStartMs = 100;           // edge scan after the cutter's start
+    int offsetSettleMs = 200;        // K8 job after the corrected mark offsets
+    int statusPollMs = 1000;         // camera-calibration status poll
+    Jxen::DelayScheduler scheduler;  // runs the steps after the delays above but the poll
 
     static CalibrationTiming& instance();
+    // Runs `step` after `delayMs` unless `context` has gone by then.
+    static void runAfter(int delayMs, QObject* context, std::function<void()> step)
+    {
+        Jxen::runAfter(instance().scheduler, delayMs, context, std::move(step));
+    }
 };

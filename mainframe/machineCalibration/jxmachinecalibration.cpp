@@ -301,7 +301,7 @@ void JxMachineCalibration::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA&
                 m_kbStack->setCurrentIndex(2);
                 delayedFeedSwitchQuery();
             } else if (m_resultBox && m_resultBox->currentIndex() != -1) {
-                QTimer::singleShot(CalibrationTiming::instance().feedSwitchQueryMs, this, [] {
+                CalibrationTiming::runAfter(CalibrationTiming::instance().feedSwitchQueryMs, this, [] {
                     if (Common::Instance()->currentMachineIsK7())
                         calibrationDeviceFront().readEccentricToolRadius();
                 });
@@ -315,7 +315,7 @@ void JxMachineCalibration::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA&
 
 void JxMachineCalibration::delayedFeedSwitchQuery()
 {
-    QTimer::singleShot(CalibrationTiming::instance().feedSwitchQueryMs, this, [] {
+    CalibrationTiming::runAfter(CalibrationTiming::instance().feedSwitchQueryMs, this, [] {
         if (Common::Instance()->currentMachineIsK7())
             calibrationDeviceFront().readFeedPaperSwitchState();
     });

@@ -107,7 +107,7 @@ void JxMachineCalibration::slot_responseStartCut()
     m_titleFrame->hide();
     m_kbStack->setCurrentIndex(4);
     calibrationDeviceFront().execCommand(17);
-    QTimer::singleShot(CalibrationTiming::instance().scanStartMs, this, [this] { startScanning(); });
+    CalibrationTiming::runAfter(CalibrationTiming::instance().scanStartMs, this, [this] { startScanning(); });
 }
 
 void JxMachineCalibration::slot_setCuttingHeadSuccess(bool ok)

@@ -78,8 +78,9 @@ void JxMachineCalibration::checkoutPlate()
         const float width = float(size.width());
         const float length = float(size.height());
         // Bound to the window: a closed calibration sends no mat check.
-        QTimer::singleShot(CalibrationTiming::instance().matCheckMs, this,
-                           [width, length] { calibrationDeviceFront().checkedPlate(width, length, QString()); });
+        CalibrationTiming::runAfter(CalibrationTiming::instance().matCheckMs, this, [width, length] {
+            calibrationDeviceFront().checkedPlate(width, length, QString());
+        });
     }
 }
 

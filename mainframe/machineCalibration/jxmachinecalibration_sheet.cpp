@@ -338,7 +338,8 @@ void JxMachineCalibration::initK8PcData(QPainterPath path)
     qCDebug(lcDorvik) << "==========================下发给机器的偏移量为: " << offsets.first << offsets.second;
     // The cutter takes a moment to store the offsets; the job follows from
     // the event loop so that nothing re-enters this handler meanwhile.
-    QTimer::singleShot(CalibrationTiming::instance().offsetSettleMs, this, [this, cutText] { continueK8Job(cutText); });
+    CalibrationTiming::runAfter(CalibrationTiming::instance().offsetSettleMs, this,
+                                [this, cutText] { continueK8Job(cutText); });
 }
 
 void JxMachineCalibration::continueK8Job(const QString& cutText)

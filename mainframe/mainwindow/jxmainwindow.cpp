@@ -41,6 +41,12 @@ JxMainWindow::Timing& timingStore()
     return timing;
 }
 
+Jxen::DelayScheduler& delaySchedulerStore()
+{
+    static Jxen::DelayScheduler scheduler;
+    return scheduler;
+}
+
 JxWindowHost* host()
 {
     return JxWindowHost::instance();
@@ -56,6 +62,16 @@ void JxMainWindow::setTiming(const Timing& timing)
 JxMainWindow::Timing JxMainWindow::timing()
 {
     return timingStore();
+}
+
+void JxMainWindow::setDelayScheduler(Jxen::DelayScheduler scheduler)
+{
+    delaySchedulerStore() = std::move(scheduler);
+}
+
+void JxMainWindow::runAfter(int delayMs, QObject* context, std::function<void()> step)
+{
+    Jxen::runAfter(delaySchedulerStore(), delayMs, context, std::move(step));
 }
 
 std::function<void()>& JxMainWindow::quitApplication()

@@ -34,6 +34,8 @@
 //
 // GUI thread only.
 
+#include "DelayedStep.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QMap>
@@ -124,6 +126,10 @@ public:
 
     static void setTiming(const Timing& timing);
     static Timing timing();
+    // What runs the message box's post after its page announced itself (a
+    // Qt timer unless set; see DelayedStep.h). An empty function restores
+    // the timer.
+    static void setDelayScheduler(Jxen::DelayScheduler scheduler);
     // Ends the application (default QCoreApplication::quit).
     static std::function<void()>& quitApplication();
 
@@ -493,6 +499,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Runs `step` after `delayMs` through the delay scheduler (see above).
+    static void runAfter(int delayMs, QObject* context, std::function<void()> step);
     // The canvas tab's unsaved dot and the upper bar's Make and Save as
     // they follow a save or a load.
     void showSaveState(bool unsaved, bool saveOffered);

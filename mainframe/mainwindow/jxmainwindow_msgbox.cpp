@@ -142,7 +142,7 @@ void JxMainWindow::showMsgBox(const QString& description)
                 bridge, &JxWebCommon::jsInit, this,
                 [this, view, bridge, contentText, link] {
                     disconnect(*link);
-                    QTimer::singleShot(timing().msgBoxInfoMs, bridge, [this, view, contentText] {
+                    runAfter(timing().msgBoxInfoMs, bridge, [this, view, contentText] {
                         _sendMsg(m_msgBoxUrl, QStringLiteral("MsgBoxInfo"), contentText);
                         if (view && m_pages)
                             m_pages->disconnectLoadFinished(view, this);

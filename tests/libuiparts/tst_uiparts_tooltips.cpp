@@ -80,6 +80,7 @@ private slots:
 
     void cleanup()
     {
+        tips()->setDelayScheduler({});
         tips()->hideToolTip();
         delete tips()->currentTip();
         delete m_window;
@@ -283,13 +284,16 @@ private slots:
     {
         tips()->showToolTip(QString(), QStringLiteral("Brief"), QString(), m_anchor, JxToolTip::BelowAnchor, 100, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
+        QCOMPARE(tips()->currentTip()->closeTimer().interval(), 100);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
 
-        // Display time 0: stays until closed otherwise.
+        // Display time 0: no close timer runs, so the tip stays until closed
+        // otherwise.
         tips()->showToolTip(QString(), QStringLiteral("Stays"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
-        QVERIFY(testsupport::letTimersFire(300));
-        QVERIFY(tips()->currentTip() && tips()->currentTip()->isVisible());
+        QVERIFY(!tips()->currentTip()->closeTimer().isActive());
+        QVERIFY(!tips()->showTimer().isActive());
+        QVERIFY(tips()->currentTip()->isVisible());
         tips()->hideToolTip();
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() == nullptr; }));
     }
@@ -299,8 +303,9 @@ private slots:
         tips()->showToolTip(QString(), QStringLiteral("First"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
         tips()->showToolTip(QString(), QStringLiteral("Second"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, false);
-        delete tips()->currentTip();               // the tip goes on its own while the show is pending
-        QVERIFY(testsupport::letTimersFire(500));  // past the show delay
+        QVERIFY(tips()->showTimer().isActive());
+        delete tips()->currentTip();  // the tip goes on its own while the show is pending
+        QVERIFY(!tips()->showTimer().isActive());
         QVERIFY(!tips()->currentTip());
     }
 
@@ -317,8 +322,16 @@ private slots:
         QVERIFY(tip->contentLabel()->wordWrap());
 
         tip->setAttribute(Qt::WA_UnderMouse, true);  // the pointer rests on the tip
+        QList<QPair<int, std::function<void()>>> delayed;
+        tips()->setDelayScheduler([&](int ms, std::function<void()> step) { delayed << qMakePair(ms, step); });
         tips()->hideToolTip();
-        QVERIFY(testsupport::letTimersFire(100 + 150));  // past the 100 ms wait and the 150 ms close timer
+        QCOMPARE(delayed.size(), 1);
+        QCOMPARE(delayed.first().first, 100);
+        delayed.takeFirst().second();  // the 100 ms wait is over
+        QVERIFY(tip && tip->isVisible());
+        // The tip's own 150 ms close timer comes due under the pointer.
+        QSignalSpy closeDue(&tip->closeTimer(), &QTimer::timeout);
+        QVERIFY(testsupport::waitForSignal(closeDue));
         QVERIFY(tip);
         QVERIFY(tip->isVisible());
 
@@ -360,6 +373,17 @@ private slots:
                             true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
         QPointer<JxToolTipWidget> first = tips()->currentTip();
+        // The 100 ms close of an animated first tip runs when the test says:
+        // before the next tip's 500 ms delay is over, or after the next tip
+        // showed at once.
+        std::vector<std::function<void()>> delayed;
+        tips()->setDelayScheduler([&](int, std::function<void()> step) { delayed.push_back(std::move(step)); });
+        const auto delayIsOver = [&delayed] {
+            const std::vector<std::function<void()>> due = std::move(delayed);
+            delayed.clear();
+            for (const auto& step : due)
+                step();
+        };
         if (byLeave) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(first, &leave);
@@ -368,17 +392,18 @@ private slots:
         }
         tips()->showToolTip(QString(), QStringLiteral("Next control"), QString(), next, JxToolTip::BelowAnchor, 0,
                             immediate);
+        QCOMPARE(delayed.size(), size_t(!animation.isEmpty() && !byLeave));
+        if (!immediate)
+            delayIsOver();
 
-        QVERIFY(testsupport::waitUntil(
-            [] {
-                JxToolTipWidget* tip = tips()->currentTip();
-                return tip && tip->contentLabel()->text() == QLatin1String("Next control");
-            },
-            2000));
+        QVERIFY(testsupport::waitUntil([] {
+            JxToolTipWidget* tip = tips()->currentTip();
+            return tip && tip->contentLabel()->text() == QLatin1String("Next control");
+        }));
         QPointer<JxToolTipWidget> second = tips()->currentTip();
         QCOMPARE(second->pos(), next->mapToGlobal(QPoint(-8, 30)));
+        delayIsOver();
         QVERIFY(testsupport::waitUntil([&] { return !first; }));
-        QVERIFY(testsupport::letTimersFire(100));  // past the 100 ms close of an animated first tip
         QVERIFY(second);
         QVERIFY(second->isVisible());
         QCOMPARE(tips()->currentTip(), second.data());
@@ -459,9 +484,9 @@ private slots:
                             QStringLiteral(":/images/common/doing.gif"), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() && tips()->currentTip()->isVisible(); }));
         QPointer<JxToolTipWidget> tip = tips()->currentTip();
-        // The pointer on the control keeps it.
-        QTest::mouseMove(m_window, m_anchor->geometry().center());
-        QCoreApplication::processEvents();
+        // The pointer on the control keeps it (the move reaches the window
+        // before mouseMove returns).
+        QTest::mouseMove(m_window->windowHandle(), m_anchor->geometry().center());
         QVERIFY(tip && tip->isVisible());
 
         QWidget about;
@@ -514,7 +539,7 @@ private slots:
         }
         veil.setFocusArea(hole, 6, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(), false);
         tips()->showToolTip(QString(), QStringLiteral("Connect"), QString(), m_window, JxToolTip::AtCursor, 0, true);
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::waitUntil([] { return !tips()->showTimer().isActive(); }));
         QCOMPARE(tips()->currentTip() != nullptr, shown);
         if (!shown)
             return;

@@ -7,6 +7,7 @@
 
 #include "parse_fixtures.h"
 #include "../detached_shapes.h"
+#include "../SVGDocument/ops_fixtures.h"
 
 #include "PictureData.h"
 #include "imgloader.h"
@@ -15,9 +16,7 @@
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
 
-#include <QDeadlineTimer>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 
@@ -678,17 +677,16 @@ private slots:
             std::atomic<bool> askedToStop{false};
             std::atomic<bool> over{false};
             QSemaphore halfWay;
+            QSemaphore stopAsked;
         };
         const auto pause = std::make_shared<Pause>();
-        DocumentLink* const worksFor = link.get();  // holds the hook
+        DocumentLink* const worksFor = link.get();  // holds the hooks
+        link->setCancelHook([pause] { pause->stopAsked.release(); });
         link->setCheckHook([pause, worksFor] {
             if (++pause->checks != 60)
                 return;
             pause->halfWay.release();
-            const QDeadlineTimer deadline(testsupport::kDefaultWaitMs);
-            while (!worksFor->cancelled() && !deadline.hasExpired())
-                QThread::msleep(1);
-            pause->askedToStop = worksFor->cancelled();
+            pause->askedToStop = pause->stopAsked.tryAcquire(1, testsupport::kDefaultWaitMs) && worksFor->cancelled();
             pause->over = true;
         });
         QSignalSpy added(doc.get(), &CSVGDocument::sig_addElement);
@@ -805,18 +803,26 @@ private slots:
     {
         CSVGDocument doc;
         const std::shared_ptr<DocumentLink> link = doc.svgParse()->documentLink();
+        opsfx::LogCapture log;
+        const auto reports = [&log] {
+            return log.lines().filter(QStringLiteral("called from another thread without a lease"));
+        };
         std::thread leased([&] {
             DocumentLink::Lease lease(link);
             delete lease->createElement(L"path");
             lease->GenerateId(L"path");
         });
         leased.join();
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("createElement called from another thread"));
+        QCOMPARE(reports(), QStringList());
         std::thread bare([&] {
             delete doc.createElement(L"path");
             doc.GenerateId(L"path");
+            delete doc.createElement(L"rect");
         });
         bare.join();
+        const QStringList once = reports();
+        QCOMPARE(once.size(), 1);
+        QVERIFY2(once.first().contains(QLatin1String("createElement called")), qPrintable(once.first()));
     }
 
     void closedOutlines_data()

@@ -10,6 +10,7 @@
 #include "SVGElementText.h"
 
 #include <QDeadlineTimer>
+#include <QFutureWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -645,13 +646,14 @@ private slots:
         fx.doc.layerOffest();
         // The task ends while this thread handles no events, so its result
         // waits to be placed when the previews are discarded.
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(testsupport::kDefaultWaitMs);
         while (fx.doc.offsetTaskRunning() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
         QVERIFY(!fx.doc.offsetTaskRunning());
         fx.doc.layerOffestClear();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        // The task's watcher goes once its result has been handled: nothing
+        // of the task is on its way after that.
+        QVERIFY(testsupport::waitUntil([&] { return fx.doc.findChildren<QFutureWatcherBase*>().isEmpty(); }));
         QVERIFY(fx.doc.offsetPreviews().isEmpty());
     }
 

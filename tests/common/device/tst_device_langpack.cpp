@@ -82,7 +82,10 @@ private slots:
 
 private:
     QString writePack(const QString& name, const QByteArray& data);
-    // The transfer is over on every side: worker and thread gone, flag clear.
+    // The transfer is over on every side: every transfer's worker and thread
+    // gone, flag clear. A thread deletes itself through the GUI thread's
+    // queue behind everything its worker sent there, so by then every packet
+    // and answer of the transfer has been handled.
     bool waitTransferOver();
     // A "0100;" from the machine is a cut-data acknowledgement again.
     void acknowledgementIsForCutDataAgain();
@@ -135,8 +138,9 @@ QString TestDeviceLangPack::writePack(const QString& name, const QByteArray& dat
 bool TestDeviceLangPack::waitTransferOver()
 {
     DeviceAdapterK8* k8 = m_manager->k8Adapter();
-    return testsupport::waitUntil(
-        [k8] { return !k8->langWorker() && !k8->langThread() && !k8->isLangTransferActive(); }, 5000);
+    return testsupport::waitUntil([k8] {
+        return !k8->langWorker() && !k8->langThread() && k8->langThreads().isEmpty() && !k8->isLangTransferActive();
+    });
 }
 
 void TestDeviceLangPack::acknowledgementIsForCutDataAgain()
@@ -176,9 +180,11 @@ void TestDeviceLangPack::refusedPath()
     QTest::ignoreMessage(QtWarningMsg, "the lang format is incorrect");
     m_manager->upgradeLang(path);
     DeviceAdapterK8* k8 = m_manager->k8Adapter();
+    // No worker and no thread: nothing is left that could send.
     QVERIFY(!k8->isLangTransferActive());
     QVERIFY(!k8->langWorker());
-    QVERIFY(testsupport::letTimersFire(50));
+    QVERIFY(!k8->langThread());
+    QVERIFY(k8->langThreads().isEmpty());
     QVERIFY(m_manager->writes.isEmpty());
     acknowledgementIsForCutDataAgain();
 }
@@ -220,7 +226,6 @@ void TestDeviceLangPack::packetsOfAPack()
     QCOMPARE(m_manager->flags, flags);
     QVERIFY(m_manager->allOnOwnThread);
     QCOMPARE(m_pack->data(), pack);
-    QVERIFY(testsupport::letTimersFire(30));
     QCOMPARE(verdict.count(), 1);
     acknowledgementIsForCutDataAgain();
 }
@@ -255,13 +260,21 @@ void TestDeviceLangPack::stopDuringTransfer()
     QSignalSpy status(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
     m_manager->upgradeLang(writePack("pack.bin", pattern(60000)));
     QVERIFY(testsupport::waitUntil([&] { return m_pack->chunks().size() == 2; }));
+    DeviceAdapterK8* k8 = m_manager->k8Adapter();
+    QSignalSpy ended(k8->langWorker(), &LangUpgradeWorker::finished);
     emit m_manager->sig_closeLangUpdate();
-    QVERIFY(testsupport::letTimersFire(30));
-    QVERIFY(m_manager->k8Adapter()->langWorker());  // waits for the acknowledgement
+    // The worker has taken the stop once a step queued behind it runs: it
+    // waits for the acknowledgement of the chunk in flight.
+    testsupport::ThreadHold afterTheStop(k8->langThread());
+    QVERIFY(afterTheStop.held());
+    QCOMPARE(ended.count(), 0);
+    afterTheStop.release();
+    QVERIFY(k8->langWorker());
     // The acknowledgement of the chunk in flight ends the worker: no chunk 3.
     m_machine->send("0100;");
     QVERIFY(waitTransferOver());
-    QVERIFY(testsupport::letTimersFire(30));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_manager->writes.size(), 3);  // the begin packet and two chunks
     QCOMPARE(m_pack->chunks().size(), 2);
     QCOMPARE(status.count(), 0);
     m_pack->reset();
@@ -339,7 +352,7 @@ void TestDeviceLangPack::secondTransferStopsTheFirst()
     // The machine acknowledges the last chunk itself: the second worker ends.
     QVERIFY(waitTransferOver());
     QCOMPARE(m_pack->data(), second);
-    QVERIFY(testsupport::letTimersFire(30));
+    QCOMPARE(m_manager->writes.size(), 5);  // two begin packets and three chunks
     QCOMPARE(m_pack->chunks().size(), 3);
 }
 

@@ -6,7 +6,9 @@
 #include "JxToastEx.h"
 #include "TestSupport.h"
 
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QWidget>
 
 #include <memory>
@@ -91,6 +93,24 @@ struct ChatFixture {
         if (!list.isEmpty() && list.first().toMap().value(QStringLiteral("isTipText")).toBool())
             list.removeFirst();
         return list;
+    }
+
+    // The controller's background tasks (the conversation's and the
+    // history's loads, a regeneration's look-up) have all answered: each
+    // task's watcher goes once its answer has been handled.
+    bool tasksAnswered()
+    {
+        return testsupport::waitUntil([this] { return chat->findChildren<QFutureWatcherBase*>().isEmpty(); });
+    }
+
+    // The controller's requests still on their way (a request is on its way
+    // from the moment it is sent).
+    int requestsOnTheirWay() const
+    {
+        int running = 0;
+        for (const QNetworkReply* reply : chat->findChildren<QNetworkReply*>())
+            running += reply->isRunning() ? 1 : 0;
+        return running;
     }
 
     // Waits for the conversation load and the first history page.

@@ -223,8 +223,10 @@ private slots:
         for (const auto& request : f->server.requests("GET", kStylesPath))
             QCOMPARE(request.header("token"), QByteArray("tok-1"));
         const int asked = f->server.requests("GET", kStylesPath).size();
+        QVERIFY(f->tasksAnswered());
         f->chat->prepareForDisplay();
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(f->tasksAnswered());
+        QCOMPARE(f->requestsOnTheirWay(), 0);
         QCOMPARE(f->server.requests("GET", kStylesPath).size(), asked);
         Jxen::JxAccountManager::Instance()->setAccountToken(QString());
     }
@@ -451,8 +453,9 @@ private slots:
         f->chat->regenerate(55);
         f->chat->regenerate(55);
         QTRY_COMPARE_WITH_TIMEOUT(f->server.heldCount("POST", kGeneratePath), 1, 30000);
-        QThreadPool::globalInstance()->waitForDone();
-        QVERIFY(testsupport::letTimersFire(10));
+        // Both look-ups have answered; one generation is on its way.
+        QVERIFY(f->tasksAnswered());
+        QCOMPARE(f->requestsOnTheirWay(), 1);
         QCOMPARE(f->generateRequests().size(), 1);
         const QJsonObject body = f->lastGenerateBody();
         QCOMPARE(body.value("prompt").toString(), QStringLiteral("stored prompt"));
@@ -635,8 +638,7 @@ private slots:
         signInAs(QStringLiteral("9"));
         f->chat->ensureCurrentUser();
         QVERIFY(!f->chat->historyLoadingMore());
-        QThreadPool::globalInstance()->waitForDone();
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(f->tasksAnswered());  // the first user's page among them
         QVERIFY(f->chat->historyMessages().isEmpty());
         QCOMPARE(f->chat->messageList().size(), 1);
         // The next load for the new user runs again.

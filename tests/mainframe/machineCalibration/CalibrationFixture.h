@@ -7,11 +7,15 @@
 #include "Common.h"
 #include "JxWindowHost.h"
 #include "jxmachinecalibration.h"
+#include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace calibrationtest {
@@ -116,6 +120,42 @@ inline STRUCT_PAPER_DATA a4()
     paper.height = 29.7;
     paper.border = {1.25, 1.25, 1.25, 1.25};
     return paper;
+}
+
+// Keeps the calibration's delayed steps (the queries after a page change,
+// the mat check, the scan start, the job after the offsets) while it lives,
+// for the test to run when it chooses.
+struct KeptSteps {
+    QList<std::function<void()>> steps;
+
+    KeptSteps()
+    {
+        CalibrationTiming::instance().scheduler = [this](int, std::function<void()> step) { steps << std::move(step); };
+    }
+    ~KeptSteps() { CalibrationTiming::instance().scheduler = nullptr; }
+    KeptSteps(const KeptSteps&) = delete;
+    KeptSteps& operator=(const KeptSteps&) = delete;
+
+    // The delays of the steps kept so far are over: runs them; how many.
+    int runAll()
+    {
+        const QList<std::function<void()>> due = std::move(steps);
+        steps.clear();
+        for (const auto& step : due)
+            step();
+        return due.size();
+    }
+};
+
+// The print jobs started so far have ended and their answers have reached
+// the window (a job prints on the global pool and answers through the
+// application's queue).
+inline bool printsAnswered()
+{
+    if (!testsupport::waitUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }))
+        return false;
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    return true;
 }
 
 // One calibration window over a host widget, with a recording front.

@@ -173,11 +173,13 @@ private slots:
         QVERIFY(!f.window->statusTimer()->isActive());
         QCOMPARE(f.box()->titleLabel()->text(), QStringLiteral("cut_Calibration_failed"));
         QCOMPARE(f.box()->messageFrame()->minimumSize(), QSize(480, 212));
-        // A late "not done" after giving up starts no new poll.
+        // A late "not done" after giving up starts no new poll, and nothing
+        // else on its way.
         f.takeCalls();
+        KeptSteps kept;
         emit dm().sig_readCalibraStatus(false);
         QVERIFY(!f.window->statusTimer()->isActive());
-        QVERIFY(testsupport::letTimersFire(10));
+        QCOMPARE(kept.runAll(), 0);
         QVERIFY(f.front->calls.isEmpty());
         f.box()->enterButton()->click();
         QCOMPARE(f.pcPage(), 0);
@@ -400,13 +402,14 @@ private slots:
     void unloadedMatOnTheResultPageStartsOver()
     {
         Fixture f(MachCal_PrintCutK8, k8());
+        KeptSteps kept;
         f.window->kbStack()->setCurrentIndex(5);
         emit dm().sig_unloadFinish();
         QCOMPARE(f.kbPage(), 2);
-        QTRY_COMPARE(f.front->calls, QStringList{"checkedPlate:8640,12192,"});
-        f.takeCalls();
+        QCOMPARE(kept.runAll(), 1);
+        QCOMPARE(f.takeCalls(), QStringList{"checkedPlate:8640,12192,"});
         emit dm().sig_unloadFinish();
-        QVERIFY(testsupport::letTimersFire(10));
+        QCOMPARE(kept.runAll(), 0);
         QVERIFY(f.front->calls.isEmpty());
     }
 

@@ -397,10 +397,11 @@ private slots:
     {
         // The recording front stays installed, so a late mat check would show.
         Fixture f(MachCal_PrintCutK8, k8());
-        CalibrationTiming::instance().matCheckMs = 50;
+        KeptSteps kept;
         f.window->checkoutPlate();
+        QCOMPARE(kept.steps.size(), 1);
         delete f.window.data();
-        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(kept.runAll(), 1);  // the check's delay is over
         QVERIFY(f.front->calls.isEmpty());
     }
 
@@ -424,8 +425,8 @@ private slots:
         // A printer that cannot be opened changes nothing; the button prints again.
         printer.opens = false;
         f.window->printButton()->click();
-        QTRY_COMPARE(printer.count(), 1);
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(printsAnswered());
+        QCOMPARE(printer.count(), 1);
         QVERIFY(!f.window->printSent());
         printer.opens = true;
         f.window->printButton()->click();
@@ -509,7 +510,7 @@ private slots:
         QVERIFY(f.window->printPixmap().isNull());
         QVERIFY(f.window->calibraPath().isEmpty());
         f.window->printButton()->click();
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(printsAnswered());
         QCOMPARE(printer.count(), 0);
         QVERIFY(!f.window->printSent());
         QCOMPARE(f.kbPage(), 0);
@@ -630,13 +631,14 @@ private slots:
     void bladeReconnectOnTheReadyPageChangesNoPage()
     {
         Fixture f(MachCal_CuttingTool, k7());
+        KeptSteps kept;
         f.window->kbStack()->setCurrentIndex(1);
         Jxen::_Jx_DEVICE_DATA device = k7();
         device.address = QStringLiteral("usb-1");
         device.isUsb = true;
         f.window->slot_connectStateChanged(device, true);
         QCOMPARE(f.kbPage(), 1);
-        QVERIFY(testsupport::letTimersFire(10));
+        QCOMPARE(kept.runAll(), 0);
         QVERIFY(f.front->calls.isEmpty());
         QCOMPARE(f.window->device().address, QStringLiteral("usb-1"));
     }
@@ -662,6 +664,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, calls);
         Fixture f(MachCal_CuttingTool, k7());
+        KeptSteps kept;
         Jxen::_Jx_DEVICE_DATA known = k7();
         known.address = QStringLiteral("BT-1");
         f.window->setDevice(known);
@@ -672,7 +675,8 @@ private slots:
         device.isUsb = usb;
         f.window->slot_connectStateChanged(device, true);
         QCOMPARE(f.kbPage(), page);
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(f.front->calls.isEmpty());  // asked once the delay is over
+        QCOMPARE(kept.runAll(), calls.size());
         QCOMPARE(f.front->calls, calls);
     }
 
@@ -768,7 +772,7 @@ private slots:
         FakeToolPath toolPath;
         toolPath.install();
         Fixture f(MachCal_PrintCutK8, k8(), true);
-        CalibrationTiming::instance().offsetSettleMs = 50;
+        KeptSteps kept;
         f.window->topResultBox()->setCurrentIndex(8);
         f.window->resultBox()->setCurrentIndex(8);
         f.window->kbStack()->setCurrentIndex(5);
@@ -776,8 +780,9 @@ private slots:
         f.window->slot_scanSuccess({}, {});
         QCOMPARE(f.takeCalls(), (QStringList{"clearCache", "makstrXYWL:739,500,7400,10880", "setOffest:0,0"}));
         // Closed while the cutter stores the offsets: no job reaches it.
+        QCOMPARE(kept.steps.size(), 1);
         delete f.window.data();
-        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(kept.runAll(), 1);  // the offsets' delay is over
         QVERIFY(f.front->calls.isEmpty());
     }
 

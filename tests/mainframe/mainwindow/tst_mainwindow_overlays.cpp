@@ -51,6 +51,7 @@ private slots:
 
     void init()
     {
+        JxMainWindow::setDelayScheduler({});
         Common::Instance()->setGuide(false);
         window.reset();
         pages = new FakeWindowPages;
@@ -286,15 +287,22 @@ private slots:
         QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
         QVERIFY(window->msgBoxContainer()->isHidden());
 
+        // The box's delay after the page's jsInit runs when the test says.
+        QList<QPair<int, std::function<void()>>> delayed;
+        JxMainWindow::setDelayScheduler(
+            [&delayed](int ms, std::function<void()> step) { delayed << qMakePair(ms, std::move(step)); });
         pages->finishLoad(kMsgBox);
         QVERIFY(window->msgBoxContainer()->isHidden());
-        // No jsInit yet: past the box's delay, still nothing.
-        QVERIFY(testsupport::letTimersFire(JxMainWindow::timing().msgBoxInfoMs));
+        // No jsInit yet: nothing sent, nothing on its way.
         QVERIFY(sent.isEmpty());
+        QVERIFY(delayed.isEmpty());
 
         pages->pageReady(kMsgBox);
         QVERIFY(sent.isEmpty());  // 100 ms later
-        QTRY_COMPARE(sentTo(sent), QStringList{"MsgBoxInfo:Later"});
+        QCOMPARE(delayed.size(), 1);
+        QCOMPARE(delayed.first().first, JxMainWindow::timing().msgBoxInfoMs);
+        delayed.takeFirst().second();
+        QCOMPARE(sentTo(sent), QStringList{"MsgBoxInfo:Later"});
         QVERIFY(window->msgBoxContainer()->isVisible());
 
         host.calls.clear();
@@ -304,8 +312,9 @@ private slots:
         // A later load does not post the box again.
         pages->finishLoad(kMsgBox);
         pages->pageReady(kMsgBox);
-        QVERIFY(testsupport::letTimersFire(JxMainWindow::timing().msgBoxInfoMs));
+        QVERIFY(delayed.isEmpty());
         QCOMPARE(sent.count(), 1);
+        JxMainWindow::setDelayScheduler({});
     }
 
     void msgBoxPageMessages()

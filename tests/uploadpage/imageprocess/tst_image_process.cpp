@@ -16,6 +16,7 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
@@ -97,6 +98,27 @@ struct Recorder : QObject {
                 });
     }
 };
+
+// Nothing of the worker is on its way any more: no request of its clients
+// runs, none of its timers is active, and what they queued for it (a
+// client's failure is told through the queue) has been delivered. A second
+// answer could only come from one of those.
+bool settled(ImageProcess& worker)
+{
+    const auto busy = [&worker] {
+        for (const QNetworkReply* reply : worker.findChildren<QNetworkReply*>())
+            if (reply->isRunning())
+                return true;
+        for (const QTimer* timer : worker.findChildren<QTimer*>())
+            if (timer->isActive())
+                return true;
+        return false;
+    };
+    if (!testsupport::waitUntil([&busy] { return !busy(); }))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return !busy();
+}
 
 }  // namespace
 
@@ -1168,7 +1190,7 @@ void TestImageProcess::backgroundRemoval()
     const QString picture = fixture(QStringLiteral("upload.png"), squareOnGround());
     worker.queryAutoCutOutKey(picture);
     QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() > 0; }, 20000));
-    QVERIFY(testsupport::letTimersFire(50));
+    QVERIFY(settled(worker));
     QCOMPARE(rec.terminalCount(), 1);
 
     const QList<RecordedRequest> created = server.requests("POST", kCreate);
@@ -1213,7 +1235,7 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     worker.stopRequest();
     QCOMPARE(rec.errors, QStringList{QString()});  // at once
     const int sent = server.requests("GET", kStatus).size();
-    QVERIFY(testsupport::waitForClientsQuiet({&worker}, 20));     // what was on its way answered
+    QVERIFY(settled(worker));                                     // what was on its way answered
     QVERIFY(server.requests("GET", kStatus).size() <= sent + 1);  // at most the one already on its way
     QCOMPARE(rec.terminalCount(), 1);
 
@@ -1224,7 +1246,7 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     worker.stopRequest();
     QCOMPARE(rec.errors.size(), 2);
     worker.queryAutoCutOutKey(fixture(QStringLiteral("upload.png"), squareOnGround()));
-    QVERIFY(testsupport::waitForClientsQuiet({&worker}, 20));
+    QVERIFY(settled(worker));
     QCOMPARE(server.requests("POST", kCreate).size(), posts);
     QCOMPARE(rec.terminalCount(), 2);
     // A stop while nothing runs answers nothing.
@@ -1256,7 +1278,7 @@ void TestImageProcess::backgroundRemovalDeadlineBoundsEveryRequest()
         QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() == round; }, 20000));
         QCOMPARE(rec.errors.last(), netError());
         const int sent = server.requests("GET", kStatus).size();
-        QVERIFY(testsupport::waitForClientsQuiet({&worker}, 10));
+        QVERIFY(settled(worker));
         QVERIFY(server.requests("GET", kStatus).size() <= sent + 1);
         QCOMPARE(rec.terminalCount(), round);
     }
@@ -1325,7 +1347,7 @@ void TestImageProcess::cloudUploadReplies()
     rec.watch(&worker);
     worker.slot_uploadSVG(QStringLiteral("n"), fixture(QStringLiteral("up.png"), twoColour()));
     QVERIFY(testsupport::waitUntil([&] { return rec.terminalCount() == 1; }));
-    QVERIFY(testsupport::letTimersFire(20));
+    QVERIFY(settled(worker));
     QCOMPARE(rec.terminalCount(), 1);
     if (expected.isEmpty()) {
         QCOMPARE(rec.errors, QStringList{netError()});
