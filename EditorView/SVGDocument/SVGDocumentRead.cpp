@@ -206,6 +206,8 @@ void CSVGDocument::takeCharacters(ParserBufferState& s, const std::wstring& char
         s.marks.back() |= ParserBufferState::Mixed;
         return;
     }
+    if (takeSvgCharacters(s.current, characters))
+        return;
     // Characters of a tspan after a tspan it held go on in a run of
     // their own after that one, which stands for it until its end tag.
     if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(s.current); holder != s.current) {
@@ -230,6 +232,43 @@ bool CSVGDocument::takeKeptCharacters(CSVGElement* element, const std::wstring& 
     return true;
 }
 
+bool CSVGDocument::takeSvgCharacters(CSVGElement* element, const std::wstring& characters)
+{
+    if (!element)
+        return false;
+    switch (element->getNodeType()) {
+    case SVGNode::Kept:
+    case SVGNode::Document:
+    case SVGNode::Text:
+    case SVGNode::TextPath:
+    case SVGNode::Tspan:
+    case SVGNode::TextContent:
+    case SVGNode::Style:
+    case SVGNode::Script: return false;
+    default: break;
+    }
+    if (isTextElement(element))
+        return false;
+    size_t from = 0;
+    size_t to = characters.size();
+    while (from < to && isSpace(characters[from]))
+        ++from;
+    while (to > from && isSpace(characters[to - 1]))
+        --to;
+    if (from == to)
+        return true;
+    const std::wstring run = characters.substr(from, to - from);
+    if (element->getChildCount() == 0) {
+        element->setNodeValue(element->getNodeValue() + run, false);
+        return true;
+    }
+    if (CSVGElement* node = createElement(L"text_node")) {
+        node->setNodeValue(run, false);
+        element->addChild(node, false, false);
+    }
+    return true;
+}
+
 bool CSVGDocument::parseDeclaration(ParserBufferState& s)
 {
     const wchar_t* start = s.p;
@@ -246,7 +285,8 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
     // the whole name, whatever follows it.
     static const wchar_t kDataMarker[] = L"[CDATA[";
     const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
-    if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
+    const bool data = std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0;
+    if (data) {
         nameEnd += markerLength;
         // Inside a text, a tspan or a textPath its content is characters
         // like any others, taken as they stand.
@@ -265,7 +305,10 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
         if (!*nameEnd)
             return false;
     }
-    CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
+    // A declaration whose name XML does not allow makes no element.
+    CSVGElement* e = data || SVGEscape::isElementName(p + 2, static_cast<size_t>(nameEnd - (p + 2)))
+                         ? createElement(std::wstring(p + 2, nameEnd))
+                         : nullptr;
     s.attach(e);
     const wchar_t* from = nameEnd;
     if (e && e->getNodeType() == SVGNode::DataSection) {
@@ -353,14 +396,17 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // element once more, for the link's end tag).
     // So is a tspan inside a textPath (and one inside that): its
     // characters join those the textPath lays along its path.
-    const bool linkInText = !s.tagForeign
-                            && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
-                                || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath));
-    CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
-    if (linkInText) {
-        delete e;
-        e = nullptr;
-    }
+    // A tag whose name XML does not allow ("<a\"/>", "<x=\"y\"/>") is no
+    // element either: what it holds belongs to the element around it.
+    const bool named = SVGEscape::isElementName(tag.data(), tag.size());
+    const bool linkInText =
+        !named
+        || (!s.tagForeign
+            && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
+                || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath)));
+    CSVGElement* e = nullptr;
+    if (!linkInText)
+        e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
     CSVGElementTspan* outerTspan = CSVGElementTspan::lift(s.current, e);
@@ -405,28 +451,35 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
             }
             return true;
         }
-        const wchar_t* eq = findChar(s.p, L'=');
+        // Words without a value up to the tag's end are left out.
+        const wchar_t* eq = std::wcspbrk(s.p, L"=>");
+        if (eq && *eq == L'>') {
+            s.p = eq[-1] == L'/' ? eq - 1 : eq;
+            continue;
+        }
         if (!eq)
             return false;
         // The name is looked up where it stands, and the value is
         // copied out of the text once.
-        const int name = e ? s.attributeIndex(s.p, static_cast<size_t>(eq - s.p)) : -1;
+        size_t length = 0;
+        const wchar_t* named = e ? SVGEscape::attributeNameBefore(s.p, eq, length) : nullptr;
+        const int name = named ? s.attributeIndex(named, length) : -1;
         const wchar_t* q = eq + 1;
         while (*q && *q != L'"' && *q != L'\'')
             ++q;
         if (!*q) {
-            if (e)
+            if (name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
         const wchar_t quote = *q;
         const wchar_t* close = findChar(q + 1, quote);
         if (!close) {
-            if (e)
+            if (name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
-        if (e) {
+        if (name >= 0) {
             s.value.assign(q + 1, close);
             s.value = SVGEscape::decode(std::move(s.value));
             e->setAttributeAt(name, s.value, false);
