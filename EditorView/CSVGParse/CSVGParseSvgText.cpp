@@ -15,6 +15,7 @@
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -193,9 +194,14 @@ private:
         // content (see CSVGDocument::parseStartTag).
         const std::wstring tag = m_text.substr(m_i + 1, nameEnd - m_i - 1);
         const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(m_text.c_str() + nameEnd);
-        const bool outside = tag.compare(0, 4, L"svg:") != 0
-                             && (declared == SVGEscape::Namespace::Other
-                                 || (declared == SVGEscape::Namespace::NotGiven && (m_marks.back() & Foreign)));
+        // So is a text's run outside any text, which SVG does not draw.
+        const bool outside = (tag.compare(0, 4, L"svg:") != 0
+                              && (declared == SVGEscape::Namespace::Other
+                                  || (declared == SVGEscape::Namespace::NotGiven && (m_marks.back() & Foreign))))
+                             || ((tag == L"tspan" || tag == L"textPath")
+                                 && std::none_of(m_stack.begin(), m_stack.end(), [](CSVGElement* e) {
+                                        return e && e->getNodeType() == SVGNode::Text;
+                                    }));
         // A tag whose name XML does not allow is no element: what it holds
         // belongs to the element around it.
         if (!SVGEscape::isElementName(tag.data(), tag.size())) {

@@ -386,11 +386,13 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // An element of another namespace ("<a xmlns=\"http://example.org\">")
     // and what it holds are no SVG content: kept as they are, drawn never,
     // their characters no part of a text around them.
+    // So is a text's run outside any text, which SVG does not draw.
     const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
     s.tagForeign =
-        !prefixed
-        && (declared == SVGEscape::Namespace::Other
-            || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign)));
+        (!prefixed
+         && (declared == SVGEscape::Namespace::Other
+             || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign))))
+        || ((tag == L"tspan" || tag == L"textPath") && std::none_of(s.stack.begin(), s.stack.end(), isTextElement));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
