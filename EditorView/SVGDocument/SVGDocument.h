@@ -1334,6 +1334,9 @@ private:
     void scaleLine(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
 
     struct ParserBufferState;
+    // A run of characters of `element`: its value while it holds nothing
+    // else, else a characters node after what it holds.
+    void appendCharacters(CSVGElement* element, const std::wstring& characters);
     bool parseCharacters(ParserBufferState& s);
     void takeCharacters(ParserBufferState& s, const std::wstring& characters);
     bool parseDeclaration(ParserBufferState& s);

@@ -124,19 +124,31 @@ struct CSVGDocument::ParserBufferState {
             current->addChild(e, false, false);
     }
 
-    // The vocabulary index of the attribute name of `length` characters at
-    // `name`. A text repeats a few names on element after element: the
-    // names read last are kept with their indices (a slot by the name's
-    // length and ends), and the vocabulary, which takes a lock, is asked
-    // for the others. Indices never change while the vocabulary lives.
-    int attributeIndex(const wchar_t* name, size_t length)
+    // What attributeIndex answers where the tag ends before the "=".
+    static constexpr int kTagEnds = -2;
+
+    // The vocabulary index of the attribute a start tag names in the
+    // `length` characters before its "=" at `text` (SVGEscape::
+    // attributeNameBefore), -1 where they name none XML allows, kTagEnds
+    // where a ">" comes first. A text repeats a few names on element after
+    // element: the texts read last are kept with their indices (a slot by
+    // the text's length and ends), and the others are read and the
+    // vocabulary, which takes a lock, is asked for them. Indices never
+    // change while the vocabulary lives.
+    int attributeIndex(const wchar_t* text, size_t length)
     {
-        const size_t slot = length == 0 ? 0 : (length * 7 + name[0] + name[length - 1] * 3) % kNameSlots;
+        const size_t slot = length == 0 ? 0 : (length * 7 + text[0] + text[length - 1] * 3) % kNameSlots;
         NameSlot& kept = names[slot];
-        if (kept.index >= 0 && kept.name.size() == length && std::equal(name, name + length, kept.name.data()))
+        if (kept.index >= 0 && kept.name.size() == length && std::equal(text, text + length, kept.name.data()))
             return kept.index;
-        const int index = global.getIndexByAttrName(name, length);
-        kept.name.assign(name, length);
+        if (std::wmemchr(text, L'>', length))
+            return kTagEnds;
+        size_t nameLength = 0;
+        const wchar_t* name = SVGEscape::attributeNameBefore(text, text + length, nameLength);
+        if (!name)
+            return -1;
+        const int index = global.getIndexByAttrName(name, nameLength);
+        kept.name.assign(text, length);
         kept.index = index;
         return index;
     }
@@ -221,15 +233,20 @@ bool CSVGDocument::takeKeptCharacters(CSVGElement* element, const std::wstring& 
 {
     if (!element || element->getNodeType() != SVGNode::Kept)
         return false;
+    appendCharacters(element, characters);
+    return true;
+}
+
+void CSVGDocument::appendCharacters(CSVGElement* element, const std::wstring& characters)
+{
     if (element->getChildCount() == 0) {
         element->setNodeValue(element->getNodeValue() + characters, false);
-        return true;
+        return;
     }
     if (CSVGElement* run = createElement(L"text_node")) {
         run->setNodeValue(characters, false);
         element->addChild(run, false, false);
     }
-    return true;
 }
 
 bool CSVGDocument::takeSvgCharacters(CSVGElement* element, const std::wstring& characters)
@@ -257,15 +274,7 @@ bool CSVGDocument::takeSvgCharacters(CSVGElement* element, const std::wstring& c
         --to;
     if (from == to)
         return true;
-    const std::wstring run = characters.substr(from, to - from);
-    if (element->getChildCount() == 0) {
-        element->setNodeValue(element->getNodeValue() + run, false);
-        return true;
-    }
-    if (CSVGElement* node = createElement(L"text_node")) {
-        node->setNodeValue(run, false);
-        element->addChild(node, false, false);
-    }
+    appendCharacters(element, characters.substr(from, to - from));
     return true;
 }
 
@@ -453,35 +462,34 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
             }
             return true;
         }
-        // Words without a value up to the tag's end are left out.
-        const wchar_t* eq = std::wcspbrk(s.p, L"=>");
-        if (eq && *eq == L'>') {
-            s.p = eq[-1] == L'/' ? eq - 1 : eq;
+        // The name is looked up where it stands, and the value is
+        // copied out of the text once. Words without a value up to the
+        // tag's end are left out.
+        const wchar_t* eq = findChar(s.p, L'=');
+        const int name = eq ? s.attributeIndex(s.p, static_cast<size_t>(eq - s.p)) : ParserBufferState::kTagEnds;
+        if (name == ParserBufferState::kTagEnds) {
+            const wchar_t* end = findChar(s.p, L'>');
+            if (!end)
+                return false;
+            s.p = end[-1] == L'/' ? end - 1 : end;
             continue;
         }
-        if (!eq)
-            return false;
-        // The name is looked up where it stands, and the value is
-        // copied out of the text once.
-        size_t length = 0;
-        const wchar_t* named = e ? SVGEscape::attributeNameBefore(s.p, eq, length) : nullptr;
-        const int name = named ? s.attributeIndex(named, length) : -1;
         const wchar_t* q = eq + 1;
         while (*q && *q != L'"' && *q != L'\'')
             ++q;
         if (!*q) {
-            if (name >= 0)
+            if (e && name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
         const wchar_t quote = *q;
         const wchar_t* close = findChar(q + 1, quote);
         if (!close) {
-            if (name >= 0)
+            if (e && name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
-        if (name >= 0) {
+        if (e && name >= 0) {
             s.value.assign(q + 1, close);
             s.value = SVGEscape::decode(std::move(s.value));
             e->setAttributeAt(name, s.value, false);
