@@ -1,8 +1,10 @@
 #pragma once
 // CSVGElementDataSection: a character data section. Its node value is the whole
-// markup as read, written back unchanged (no indentation, no line feed).
+// markup as read, written back as XML allows it (SVGEscape::keptMarkup),
+// with no indentation and no line feed.
 
 #include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementEscape.h"
 
 class CSVGElementDataSection : public CSVGElement {
 public:
@@ -11,7 +13,7 @@ public:
 
     bool Toxml(std::wstring& out, int) override
     {
-        out += m_nodeValue;
+        out += SVGEscape::keptMarkup(m_nodeValue);
         return true;
     }
 };

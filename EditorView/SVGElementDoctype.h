@@ -1,6 +1,7 @@
 #pragma once
 // CSVGElementDoctype: a document type declaration. Its node value is the whole
-// markup as read, written back unchanged (no indentation, no line feed).
+// markup as read, written back unchanged (no indentation, no line feed) where
+// it stands before the root.
 
 #include "SVGElement/SVGElement.h"
 
@@ -9,9 +10,12 @@ public:
     explicit CSVGElementDoctype(CSVGDocument* document) : CSVGElement(document, L"DOCTYPE", SVGNode::Doctype) {}
     ~CSVGElementDoctype() override = default;
 
-    bool Toxml(std::wstring& out, int) override
+    // Inside an element (a document type read inside the root) XML has
+    // none: it is left out there.
+    bool Toxml(std::wstring& out, int depth) override
     {
-        out += m_nodeValue;
+        if (depth == 0)
+            out += m_nodeValue;
         return true;
     }
 };

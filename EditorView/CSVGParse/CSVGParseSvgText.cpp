@@ -15,6 +15,7 @@
 #include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,17 +26,6 @@ constexpr size_t npos = std::wstring::npos;
 bool isBlank(wchar_t c)
 {
     return global.IsWhiteSpaceCode(static_cast<unsigned int>(c));
-}
-
-std::wstring trimmed(const std::wstring& s)
-{
-    size_t from = 0;
-    size_t to = s.size();
-    while (from < to && isBlank(s[from]))
-        ++from;
-    while (to > from && isBlank(s[to - 1]))
-        --to;
-    return s.substr(from, to - from);
 }
 
 bool startsWith(const std::wstring& text, size_t at, const wchar_t* prefix)
@@ -115,6 +105,8 @@ private:
             m_marks.back() |= Mixed;
             return true;
         }
+        if (m_doc->takeSvgCharacters(m_current, characters))
+            return true;
         // Characters of a tspan after a tspan it held go on in a run of
         // their own after that one, which stands for it until its end tag.
         if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(m_current); holder != m_current) {
@@ -145,7 +137,11 @@ private:
             const size_t end = m_text.find(L'>', m_i);
             return end != npos && markupElement(L"comment_node", end + 1);
         }
-        CSVGElement* e = create(m_text.substr(m_i + 2, nameEnd - m_i - 2));
+        // A declaration whose name XML does not allow makes no element.
+        const bool data = nameEnd == m_i + 9 && startsWith(m_text, m_i + 2, L"[CDATA[");
+        CSVGElement* e = data || SVGEscape::isElementName(m_text.data() + m_i + 2, nameEnd - m_i - 2)
+                             ? create(m_text.substr(m_i + 2, nameEnd - m_i - 2))
+                             : nullptr;
         size_t from = nameEnd;
         if (e && e->getNodeType() == SVGNode::DataSection) {
             from = m_text.find(L"]]>", from);
@@ -198,9 +194,20 @@ private:
         // content (see CSVGDocument::parseStartTag).
         const std::wstring tag = m_text.substr(m_i + 1, nameEnd - m_i - 1);
         const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(m_text.c_str() + nameEnd);
-        const bool outside = tag.compare(0, 4, L"svg:") != 0
-                             && (declared == SVGEscape::Namespace::Other
-                                 || (declared == SVGEscape::Namespace::NotGiven && (m_marks.back() & Foreign)));
+        // So is a text's run outside any text, which SVG does not draw.
+        const bool outside = (tag.compare(0, 4, L"svg:") != 0
+                              && (declared == SVGEscape::Namespace::Other
+                                  || (declared == SVGEscape::Namespace::NotGiven && (m_marks.back() & Foreign))))
+                             || ((tag == L"tspan" || tag == L"textPath")
+                                 && std::none_of(m_stack.begin(), m_stack.end(), [](CSVGElement* e) {
+                                        return e && e->getNodeType() == SVGNode::Text;
+                                    }));
+        // A tag whose name XML does not allow is no element: what it holds
+        // belongs to the element around it.
+        if (!SVGEscape::isElementName(tag.data(), tag.size())) {
+            m_i = nameEnd;
+            return readTagAttributes(nullptr, nullptr, outside, true);
+        }
         CSVGElement* e = outside ? m_doc->createElementOutsideSvg(tag) : m_doc->createElement(tag);
         // A tspan inside a tspan becomes a run of the text after the outer
         // one, with its styles.
@@ -208,12 +215,13 @@ private:
         if (e && !outerTspan)
             m_current->addChild(e, false, false);
         m_i = nameEnd;
-        return readTagAttributes(e, outerTspan, outside);
+        return readTagAttributes(e, outerTspan, outside, false);
     }
 
     // The attributes of the start tag of `e` up to its end: "/>" closes it
-    // at once, ">" opens it for its content.
-    bool readTagAttributes(CSVGElement* e, CSVGElementTspan* outerTspan, bool outside)
+    // at once, ">" opens it for its content. A tag that `standsIn` for no
+    // element opens the current element once more, for its end tag.
+    bool readTagAttributes(CSVGElement* e, CSVGElementTspan* outerTspan, bool outside, bool standsIn)
     {
         while (true) {
             while (m_i < m_n && isBlank(m_text[m_i]))
@@ -230,8 +238,12 @@ private:
                 ++m_i;
                 if (outerTspan)
                     outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
-                if (e)
+                if (standsIn) {
+                    m_stack.push_back(m_current);
+                    m_marks.push_back(m_marks.back());
+                } else if (e) {
                     open(e, outside);
+                }
                 return true;
             }
             if (!readAttribute(e))
@@ -240,13 +252,20 @@ private:
     }
 
     // An attribute: the name up to "=", the value between the next
-    // quotation mark and the next one of the same kind.
+    // quotation mark and the next one of the same kind. Words without a
+    // value up to the tag's end are left out.
     bool readAttribute(CSVGElement* e)
     {
-        const size_t eq = m_text.find(L'=', m_i);
+        const size_t eq = m_text.find_first_of(L"=>", m_i);
         if (eq == npos)
             return false;
-        const std::wstring name = trimmed(m_text.substr(m_i, eq - m_i));
+        if (m_text[eq] == L'>') {
+            m_i = m_text[eq - 1] == L'/' ? eq - 1 : eq;
+            return true;
+        }
+        size_t length = 0;
+        const wchar_t* named = SVGEscape::attributeNameBefore(m_text.data() + m_i, m_text.data() + eq, length);
+        const std::wstring name = named ? std::wstring(named, length) : std::wstring();
         const size_t open = m_text.find_first_of(L"\"'", eq + 1);
         if (open == npos)
             return false;

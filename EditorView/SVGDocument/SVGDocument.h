@@ -130,6 +130,14 @@ public:
     // characters themselves. The readers keep the blanks of such an element
     // once it took characters.
     bool takeKeptCharacters(CSVGElement* element, const std::wstring& characters);
+    // A run of characters read inside one of SVG's own elements that draws
+    // no characters (the root, a group, a shape, a paint server): without
+    // the blanks around it, its value while it holds nothing else, else a
+    // characters node after what it holds, so that the run keeps its place
+    // and a save, which writes blanks between the elements, adds none to
+    // it. False for texts, styles, scripts, kept elements and the document
+    // element, which take their characters themselves.
+    bool takeSvgCharacters(CSVGElement* element, const std::wstring& characters);
     // Empties the document at once. A worker still at requests is not
     // waited for: it is cut off and let go, its requests and results are
     // dropped, what it was lent or built is freed, and a new worker takes
@@ -1328,6 +1336,9 @@ private:
     void scaleLine(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
 
     struct ParserBufferState;
+    // A run of characters of `element`: its value while it holds nothing
+    // else, else a characters node after what it holds.
+    void appendCharacters(CSVGElement* element, const std::wstring& characters);
     bool parseCharacters(ParserBufferState& s);
     void takeCharacters(ParserBufferState& s, const std::wstring& characters);
     bool parseDeclaration(ParserBufferState& s);

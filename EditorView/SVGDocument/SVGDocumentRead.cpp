@@ -124,19 +124,31 @@ struct CSVGDocument::ParserBufferState {
             current->addChild(e, false, false);
     }
 
-    // The vocabulary index of the attribute name of `length` characters at
-    // `name`. A text repeats a few names on element after element: the
-    // names read last are kept with their indices (a slot by the name's
-    // length and ends), and the vocabulary, which takes a lock, is asked
-    // for the others. Indices never change while the vocabulary lives.
-    int attributeIndex(const wchar_t* name, size_t length)
+    // What attributeIndex answers where the tag ends before the "=".
+    static constexpr int kTagEnds = -2;
+
+    // The vocabulary index of the attribute a start tag names in the
+    // `length` characters before its "=" at `text` (SVGEscape::
+    // attributeNameBefore), -1 where they name none XML allows, kTagEnds
+    // where a ">" comes first. A text repeats a few names on element after
+    // element: the texts read last are kept with their indices (a slot by
+    // the text's length and ends), and the others are read and the
+    // vocabulary, which takes a lock, is asked for them. Indices never
+    // change while the vocabulary lives.
+    int attributeIndex(const wchar_t* text, size_t length)
     {
-        const size_t slot = length == 0 ? 0 : (length * 7 + name[0] + name[length - 1] * 3) % kNameSlots;
+        const size_t slot = length == 0 ? 0 : (length * 7 + text[0] + text[length - 1] * 3) % kNameSlots;
         NameSlot& kept = names[slot];
-        if (kept.index >= 0 && kept.name.size() == length && std::equal(name, name + length, kept.name.data()))
+        if (kept.index >= 0 && kept.name.size() == length && std::equal(text, text + length, kept.name.data()))
             return kept.index;
-        const int index = global.getIndexByAttrName(name, length);
-        kept.name.assign(name, length);
+        if (std::wmemchr(text, L'>', length))
+            return kTagEnds;
+        size_t nameLength = 0;
+        const wchar_t* name = SVGEscape::attributeNameBefore(text, text + length, nameLength);
+        if (!name)
+            return -1;
+        const int index = global.getIndexByAttrName(name, nameLength);
+        kept.name.assign(text, length);
         kept.index = index;
         return index;
     }
@@ -206,6 +218,8 @@ void CSVGDocument::takeCharacters(ParserBufferState& s, const std::wstring& char
         s.marks.back() |= ParserBufferState::Mixed;
         return;
     }
+    if (takeSvgCharacters(s.current, characters))
+        return;
     // Characters of a tspan after a tspan it held go on in a run of
     // their own after that one, which stands for it until its end tag.
     if (CSVGElement* holder = CSVGElementTspan::holderOfCharacters(s.current); holder != s.current) {
@@ -219,14 +233,48 @@ bool CSVGDocument::takeKeptCharacters(CSVGElement* element, const std::wstring& 
 {
     if (!element || element->getNodeType() != SVGNode::Kept)
         return false;
+    appendCharacters(element, characters);
+    return true;
+}
+
+void CSVGDocument::appendCharacters(CSVGElement* element, const std::wstring& characters)
+{
     if (element->getChildCount() == 0) {
         element->setNodeValue(element->getNodeValue() + characters, false);
-        return true;
+        return;
     }
     if (CSVGElement* run = createElement(L"text_node")) {
         run->setNodeValue(characters, false);
         element->addChild(run, false, false);
     }
+}
+
+bool CSVGDocument::takeSvgCharacters(CSVGElement* element, const std::wstring& characters)
+{
+    if (!element)
+        return false;
+    switch (element->getNodeType()) {
+    case SVGNode::Kept:
+    case SVGNode::Document:
+    case SVGNode::Text:
+    case SVGNode::TextPath:
+    case SVGNode::Tspan:
+    case SVGNode::TextContent:
+    case SVGNode::Style:
+    case SVGNode::Script: return false;
+    default: break;
+    }
+    if (isTextElement(element))
+        return false;
+    size_t from = 0;
+    size_t to = characters.size();
+    while (from < to && isSpace(characters[from]))
+        ++from;
+    while (to > from && isSpace(characters[to - 1]))
+        --to;
+    if (from == to)
+        return true;
+    appendCharacters(element, characters.substr(from, to - from));
     return true;
 }
 
@@ -246,7 +294,8 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
     // the whole name, whatever follows it.
     static const wchar_t kDataMarker[] = L"[CDATA[";
     const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
-    if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
+    const bool data = std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0;
+    if (data) {
         nameEnd += markerLength;
         // Inside a text, a tspan or a textPath its content is characters
         // like any others, taken as they stand.
@@ -265,7 +314,10 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
         if (!*nameEnd)
             return false;
     }
-    CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
+    // A declaration whose name XML does not allow makes no element.
+    CSVGElement* e = data || SVGEscape::isElementName(p + 2, static_cast<size_t>(nameEnd - (p + 2)))
+                         ? createElement(std::wstring(p + 2, nameEnd))
+                         : nullptr;
     s.attach(e);
     const wchar_t* from = nameEnd;
     if (e && e->getNodeType() == SVGNode::DataSection) {
@@ -343,24 +395,29 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // An element of another namespace ("<a xmlns=\"http://example.org\">")
     // and what it holds are no SVG content: kept as they are, drawn never,
     // their characters no part of a text around them.
+    // So is a text's run outside any text, which SVG does not draw.
     const SVGEscape::Namespace declared = SVGEscape::declaredNamespace(nameEnd);
     s.tagForeign =
-        !prefixed
-        && (declared == SVGEscape::Namespace::Other
-            || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign)));
+        (!prefixed
+         && (declared == SVGEscape::Namespace::Other
+             || (declared == SVGEscape::Namespace::NotGiven && (s.marks.back() & ParserBufferState::Foreign))))
+        || ((tag == L"tspan" || tag == L"textPath") && std::none_of(s.stack.begin(), s.stack.end(), isTextElement));
     // A link inside a text is no element of its own: its runs and
     // characters belong to the element around it (the stack holds that
     // element once more, for the link's end tag).
     // So is a tspan inside a textPath (and one inside that): its
     // characters join those the textPath lays along its path.
-    const bool linkInText = !s.tagForeign
-                            && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
-                                || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath));
-    CSVGElement* e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
-    if (linkInText) {
-        delete e;
-        e = nullptr;
-    }
+    // A tag whose name XML does not allow ("<a\"/>", "<x=\"y\"/>") is no
+    // element either: what it holds belongs to the element around it.
+    const bool named = SVGEscape::isElementName(tag.data(), tag.size());
+    const bool linkInText =
+        !named
+        || (!s.tagForeign
+            && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
+                || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath)));
+    CSVGElement* e = nullptr;
+    if (!linkInText)
+        e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
     CSVGElementTspan* outerTspan = CSVGElementTspan::lift(s.current, e);
@@ -405,28 +462,34 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
             }
             return true;
         }
-        const wchar_t* eq = findChar(s.p, L'=');
-        if (!eq)
-            return false;
         // The name is looked up where it stands, and the value is
-        // copied out of the text once.
-        const int name = e ? s.attributeIndex(s.p, static_cast<size_t>(eq - s.p)) : -1;
+        // copied out of the text once. Words without a value up to the
+        // tag's end are left out.
+        const wchar_t* eq = findChar(s.p, L'=');
+        const int name = eq ? s.attributeIndex(s.p, static_cast<size_t>(eq - s.p)) : ParserBufferState::kTagEnds;
+        if (name == ParserBufferState::kTagEnds) {
+            const wchar_t* end = findChar(s.p, L'>');
+            if (!end)
+                return false;
+            s.p = end[-1] == L'/' ? end - 1 : end;
+            continue;
+        }
         const wchar_t* q = eq + 1;
         while (*q && *q != L'"' && *q != L'\'')
             ++q;
         if (!*q) {
-            if (e)
+            if (e && name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
         const wchar_t quote = *q;
         const wchar_t* close = findChar(q + 1, quote);
         if (!close) {
-            if (e)
+            if (e && name >= 0)
                 e->setAttributeAt(name, std::wstring(), false);
             return false;
         }
-        if (e) {
+        if (e && name >= 0) {
             s.value.assign(q + 1, close);
             s.value = SVGEscape::decode(std::move(s.value));
             e->setAttributeAt(name, s.value, false);

@@ -751,8 +751,9 @@ void appendStartTag(std::wstring& out, const std::wstring& tagName, const SVGAtt
 namespace {
 
 // ` name="` of the attribute of `index`, or null for an index without a
-// name. Kept per thread once made (a name never changes once given): a
-// write writes the same few names over thousands of elements.
+// name or with one XML does not allow (a project or a paste may bring one).
+// Kept per thread once made (a name never changes once given): a write
+// writes the same few names over thousands of elements.
 const std::wstring* attributeOpening(int index)
 {
     if (index < 0)
@@ -762,7 +763,8 @@ const std::wstring* attributeOpening(int index)
     if (at < openings.size() && !openings[at].empty())
         return &openings[at];
     std::wstring opening(1, L' ');
-    if (!global.appendAttrNameByIndex(opening, index))
+    if (!global.appendAttrNameByIndex(opening, index)
+        || !SVGEscape::isAttributeName(opening.data() + 1, opening.size() - 1))
         return nullptr;
     opening += L"=\"";
     if (at >= openings.size())
@@ -812,6 +814,15 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     // Inside a text nothing is written between the runs, tspans and other
     // elements it holds (a textPath, another namespace's): blanks and line
     // breaks there would read back as blanks of the text.
+    // An element whose tag XML does not allow (one a project or a paste
+    // brought) is left out; what it holds is written in its place.
+    if (m_ownTagName && !SVGEscape::isElementName(m_ownTagName->data(), m_ownTagName->size())) {
+        if (children)
+            for (CSVGElement* child : m_children)
+                if (child)
+                    child->Toxml(out, depth);
+        return true;
+    }
     bool inText = t_mixedDepth > 0 || m_nodeType == SVGNode::Tspan || m_nodeType == SVGNode::TextContent;
     for (CSVGElement* up = m_parent; up && !inText; up = up->m_parent)
         inText = up->m_nodeType == SVGNode::Text;

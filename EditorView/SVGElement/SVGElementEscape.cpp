@@ -1,6 +1,9 @@
 #include "SVGElementEscape.h"
 
+#include <QChar>
+
 #include <algorithm>
+#include <cwctype>
 #include <cwchar>
 #include <iterator>
 #include <utility>
@@ -274,6 +277,188 @@ std::wstring decode(const std::wstring& value)
         i = semi + 1;
     }
     return out;
+}
+
+namespace {
+
+bool isBlankCharacter(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
+}
+
+// A character beyond ASCII as one of a name: a letter (`first`), or also a
+// digit, a mark or a modifier (the rest), of Unicode 2.0 and without a
+// compatibility form.
+bool otherNameCharacter(char32_t c, bool first)
+{
+    if (c > 0xFFFF || c >= 0xF900 || c == 0xD7 || c == 0xF7)
+        return false;
+    const QChar q(static_cast<ushort>(c));
+    if (q.unicodeVersion() > QChar::Unicode_2_0 || q.unicodeVersion() == QChar::Unicode_Unassigned)
+        return false;
+    const QChar::Decomposition form = q.decompositionTag();
+    if (form != QChar::NoDecomposition && form != QChar::Canonical)
+        return false;
+    switch (q.category()) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Other:
+    case QChar::Number_Letter: return true;
+    case QChar::Letter_Modifier:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit: return !first;
+    default: return c == 0xB7 && !first;
+    }
+}
+
+bool nameCharacter(wchar_t c, bool first)
+{
+    const auto u = static_cast<char32_t>(c);
+    if (u < 0x80) {
+        if ((u >= L'a' && u <= L'z') || (u >= L'A' && u <= L'Z') || u == L'_')
+            return true;
+        return !first && ((u >= L'0' && u <= L'9') || u == L'-' || u == L'.');
+    }
+    return otherNameCharacter(u, first);
+}
+
+// A name without a colon.
+bool isLocalName(const wchar_t* name, size_t length)
+{
+    if (length == 0 || !nameCharacter(name[0], true))
+        return false;
+    for (size_t i = 1; i < length; ++i)
+        if (!nameCharacter(name[i], false))
+            return false;
+    return true;
+}
+
+// A name with at most one colon, between two names without one; its
+// prefix's length (0 for none).
+bool isQualifiedName(const wchar_t* name, size_t length, size_t& prefix)
+{
+    const wchar_t* colon = std::wmemchr(name, L':', length);
+    if (!colon) {
+        prefix = 0;
+        return isLocalName(name, length);
+    }
+    prefix = static_cast<size_t>(colon - name);
+    return isLocalName(name, prefix) && isLocalName(colon + 1, length - prefix - 1);
+}
+
+// `text` with every `from` replaced by `to`.
+std::wstring replacedAll(std::wstring text, const wchar_t* from, const wchar_t* to)
+{
+    const size_t length = std::char_traits<wchar_t>::length(from);
+    const size_t toLength = std::char_traits<wchar_t>::length(to);
+    for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + toLength))
+        text.replace(at, length, to);
+    return text;
+}
+
+bool equals(const wchar_t* name, size_t length, const wchar_t* other)
+{
+    return std::char_traits<wchar_t>::length(other) == length && std::wmemcmp(name, other, length) == 0;
+}
+
+std::wstring keptComment(const std::wstring& markup)
+{
+    constexpr size_t kOpen = 4;   // "<!--"
+    constexpr size_t kClose = 3;  // "-->"
+    if (markup.size() < kOpen + kClose || markup.compare(markup.size() - kClose, kClose, L"-->") != 0)
+        return std::wstring();
+    std::wstring out = L"<!--";
+    for (size_t i = kOpen; i < markup.size() - kClose; ++i) {
+        const wchar_t c = markup[i];
+        if (!allowedInXml(c))
+            continue;
+        if (c == L'-' && !out.empty() && out.back() == L'-' && out.size() > kOpen)
+            out += L' ';
+        out += c;
+    }
+    if (out.size() > kOpen && out.back() == L'-')
+        out += L' ';
+    out += L"-->";
+    return out;
+}
+
+std::wstring keptInstruction(const std::wstring& markup)
+{
+    if (markup.size() < 4 || markup.compare(markup.size() - 2, 2, L"?>") != 0)
+        return std::wstring();
+    const wchar_t* target = markup.data() + 2;
+    const wchar_t* const end = markup.data() + markup.size() - 2;
+    const wchar_t* targetEnd = target;
+    while (targetEnd < end && !isBlankCharacter(*targetEnd))
+        ++targetEnd;
+    const size_t length = static_cast<size_t>(targetEnd - target);
+    const bool reserved = length == 3 && std::towlower(static_cast<wint_t>(target[0])) == L'x'
+                          && std::towlower(static_cast<wint_t>(target[1])) == L'm'
+                          && std::towlower(static_cast<wint_t>(target[2])) == L'l';
+    if (reserved || !isLocalName(target, length))
+        return std::wstring();
+    return keptInXml(markup);
+}
+
+std::wstring keptDataSection(const std::wstring& markup)
+{
+    static const wchar_t kOpen[] = L"<![CDATA[";
+    static const wchar_t kClose[] = L"]]>";
+    const size_t open = std::char_traits<wchar_t>::length(kOpen);
+    if (markup.compare(0, open, kOpen) != 0)
+        return std::wstring();
+    // What follows the section's end (blanks the style writer adds) is
+    // characters; an end inside the section parts it in two.
+    size_t close = markup.rfind(kClose);
+    if (close == std::wstring::npos || close < open)
+        close = markup.size();
+    std::wstring out = kOpen;
+    out += replacedAll(keptInXml(markup.substr(open, close - open)), kClose, L"]]]]><![CDATA[>");
+    out += kClose;
+    if (close + 3 < markup.size())
+        out += text(markup.substr(close + 3));
+    return out;
+}
+
+}  // namespace
+
+bool isElementName(const wchar_t* name, size_t length)
+{
+    size_t prefix = 0;
+    return isQualifiedName(name, length, prefix) && !(prefix > 0 && equals(name, prefix, L"xmlns"));
+}
+
+bool isAttributeName(const wchar_t* name, size_t length)
+{
+    size_t prefix = 0;
+    return isQualifiedName(name, length, prefix) && !equals(name, length, L"xmlns:xml")
+           && !equals(name, length, L"xmlns:xmlns");
+}
+
+const wchar_t* attributeNameBefore(const wchar_t* from, const wchar_t* eq, size_t& length)
+{
+    const wchar_t* end = eq;
+    while (end > from && isBlankCharacter(end[-1]))
+        --end;
+    const wchar_t* start = end;
+    while (start > from && !isBlankCharacter(start[-1]))
+        --start;
+    length = static_cast<size_t>(end - start);
+    return isAttributeName(start, length) ? start : nullptr;
+}
+
+std::wstring keptMarkup(const std::wstring& markup)
+{
+    if (markup.compare(0, 4, L"<!--") == 0)
+        return keptComment(markup);
+    if (markup.compare(0, 2, L"<?") == 0)
+        return keptInstruction(markup);
+    if (markup.compare(0, 3, L"<![") == 0)
+        return keptDataSection(markup);
+    return std::wstring();
 }
 
 Namespace declaredNamespace(const wchar_t* p)

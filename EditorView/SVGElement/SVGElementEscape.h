@@ -63,6 +63,30 @@ std::wstring decode(const std::wstring& value);
 // The same; a text without references is handed back without a copy.
 std::wstring decode(std::wstring&& value);
 
+// Names XML with namespaces allows: a name of its own ("rect") or one with
+// a prefix ("inkscape:label"), each part starting with a letter or "_" and
+// going on with letters, digits, ".", "-" and "_" (of the letters, digits
+// and marks beyond ASCII those of Unicode 2.0, which every XML reader
+// takes). An element's prefix is never "xmlns"; an attribute named
+// "xmlns:xml" or "xmlns:xmlns" would rebind a prefix XML reserves.
+bool isElementName(const wchar_t* name, size_t length);
+bool isAttributeName(const wchar_t* name, size_t length);
+// The attribute name a start tag gives before its "=" at `eq`, read from
+// `from` on: blanks around it left out and, of several words, the last one
+// (the words before it would be attributes without a value, which XML does
+// not have). Null when it is no attribute name; else `length` is its
+// length.
+const wchar_t* attributeNameBefore(const wchar_t* from, const wchar_t* eq, size_t& length);
+
+// A comment, a processing instruction or a character data section as read
+// (the whole markup), as XML allows it inside an element: characters XML
+// does not allow left out, two hyphens in a row in a comment parted by a
+// blank, a section's end inside a section parting it in two. Empty for a
+// processing instruction XML refuses there (one without a target, one whose
+// target has a colon or is "xml", any case) and for a comment or an
+// instruction cut off.
+std::wstring keptMarkup(const std::wstring& markup);
+
 // The default namespace a start tag declares ("xmlns" among the attributes
 // that follow its name at `attributes`, read up to the tag's end).
 enum class Namespace { NotGiven, Svg, Other };

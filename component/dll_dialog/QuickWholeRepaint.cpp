@@ -40,15 +40,27 @@ void markWholeWindow(QQuickWindow* window)
         renderer->markDirty();
 }
 
+// Qt does not export the type information of its software render loop: the
+// undefined-behaviour sanitizer's check of the cast below would need it, and
+// a library holding that check could not be loaded. The loop's class is
+// checked by name instead.
+#if defined(__clang__)
+#define DORVIK_NO_TYPE_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define DORVIK_NO_TYPE_CHECK
+#endif
+
 // The window's picture, where the software render loop of the GUI thread
 // draws it; null under another loop.
-QBackingStore* backingStore(QQuickWindow* window)
+DORVIK_NO_TYPE_CHECK QBackingStore* backingStore(QQuickWindow* window)
 {
     QSGRenderLoop* loop = QSGRenderLoop::instance();
     if (!loop || qstrcmp(loop->metaObject()->className(), "QSGSoftwareRenderLoop") != 0)
         return nullptr;
     return static_cast<QSGSoftwareRenderLoop*>(loop)->m_backingStores.value(window);
 }
+
+#undef DORVIK_NO_TYPE_CHECK
 
 // The renderer draws the whole logical pixels within a picture's device
 // pixels; a device column or row past them keeps what the picture held

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,27 @@ bool holdsNonFiniteNumber(const QString& text)
     static const QRegularExpression word(QStringLiteral("\\b(inf|infinity|nan)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return text.contains(word);
+}
+
+QString xmlError(const QString& text)
+{
+    const QVector<uint> points = text.toUcs4();
+    for (const uint c : points) {
+        const bool allowed = c == 9 || c == 10 || c == 13 || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+                             || (c >= 0x10000 && c <= 0x10FFFF);
+        if (!allowed)
+            return QStringLiteral("character U+%1").arg(c, 4, 16, QLatin1Char('0'));
+    }
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QString();
+}
+
+QString withoutGeneratedIds(const QString& text)
+{
+    static const QRegularExpression generated(QStringLiteral("((?:^|[ \"])(?:layer-)?id=\")[A-Za-z]+_[0-9]+\""));
+    return QString(text).replace(generated, QStringLiteral("\\1*\""));
 }
 
 bool sqliteKeepsText(const QString& text)

@@ -46,6 +46,16 @@ void check(bool condition, const char* what, const QString& detail = QString());
 // how a non-finite number appears in a written text.
 bool holdsNonFiniteNumber(const QString& text);
 
+// Why a text is no well-formed XML (with namespaces: every prefix
+// declared), or empty when it is one. A character XML does not allow is a
+// reason too.
+QString xmlError(const QString& text);
+
+// An SVG text with the ids a load generates (a tag's letters, "_" and a
+// number that counts on from document to document) put aside, so that
+// two saves of one design compare equal.
+QString withoutGeneratedIds(const QString& text);
+
 // Text that SQLite stores and gives back unchanged: text meant for
 // interchange, with no unpaired surrogate and no noncharacter (U+FDD0 to
 // U+FDEF, U+xFFFE, U+xFFFF), which its text conversion may replace, and no

@@ -1,10 +1,13 @@
 // An SVG document read from a buffer the way a file is loaded, drawn as the
-// canvas draws its shapes (their paint servers included), written, the
-// written text read and written again, and the text drawn as a small picture
-// (its own size read from the root's size or view box). A written text never
-// holds a non-finite number the input did not spell out itself.
+// canvas draws its shapes (their paint servers included), saved, the save
+// reopened and saved again, and the text drawn as a small picture (its own
+// size read from the root's size or view box). Every save is well-formed
+// XML, the reopened design draws as many shapes as the one saved, the
+// second save equals the first (fuzz::comparableSave), and a
+// save never holds a non-finite number the input did not spell out itself.
 
 #include "FuzzSupport.h"
+#include "SvgSaves.h"
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
@@ -48,17 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CSVGDocument document;
         document.LoadFromBuff(text.toStdWString(), QStringLiteral("fuzz"));
         draw(document);
-        const std::wstring written = document.Toxml();
-        const QString out = QString::fromStdWString(written);
-        if (!spelledOut)
-            fuzz::check(!fuzz::holdsNonFiniteNumber(out), "the written document holds a non-finite number", out);
-
-        CSVGDocument again;
-        again.LoadFromBuff(written, QStringLiteral("again"));
-        const QString rewritten = QString::fromStdWString(again.Toxml());
-        if (!spelledOut)
-            fuzz::check(!fuzz::holdsNonFiniteNumber(rewritten), "the rewritten document holds a non-finite number",
-                        rewritten);
+        fuzz::checkSaves(document, spelledOut);
     }
     (void)CSVGDocument::SVGFileAsImage(text.toStdWString(), [](const QSize&) { return QSize(8, 8); });
     fuzz::settle();

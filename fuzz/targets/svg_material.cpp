@@ -1,9 +1,11 @@
 // SVG text through the parse worker's reader, the way a material, an
 // upload and pasted markup are read: read on the worker into a tree of its
 // own (its structure prepared as an imported file's), handed over, written,
-// and the written elements loaded into a document and written again.
+// and the written elements loaded into a document whose saves are checked
+// as a file's (fuzz::checkSaves).
 
 #include "FuzzSupport.h"
+#include "SvgSaves.h"
 
 #include "CSVGParse/CSVGParse.h"
 #include "SVGDocument/SVGDocument.h"
@@ -31,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::wstring written;
             root->Toxml(written, 0);
             CSVGDocument again;
-            again.LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\">" + written + L"</svg>",
-                               QStringLiteral("again"));
-            again.Toxml();
+            const std::wstring file = L"<svg xmlns=\"http://www.w3.org/2000/svg\">" + written + L"</svg>";
+            again.LoadFromBuff(file, QStringLiteral("again"));
+            fuzz::checkSaves(again, fuzz::holdsNonFiniteNumber(QString::fromStdWString(file)));
         }
     }
     fuzz::settle();

@@ -26,11 +26,13 @@ std::optional<int> truncatedInt(double value);
 
 // A JSON number as a 64-bit integer: an integer as it stands (Qt keeps those
 // exactly), another number rounded (roundedInt64); nothing for a value of
-// another kind or a number beyond 64 bits.
+// another kind or a number beyond 64 bits. Qt reads the numbers just beyond
+// -2^63 as -2^63 itself, so that one reads as nothing too.
 std::optional<qint64> jsonNumberInt64(const QJsonValue& value);
 // A JSON value read as an id or a count the way the server's replies give
-// them: a number (jsonNumberInt64), a text of decimal digits, true 1 and
-// false 0; anything else, a number beyond 64 bits included, is `fallback`.
+// them: a number (jsonNumberInt64), a text of decimal digits (a minus sign
+// before them allowed, no plus sign or blanks), true 1 and false 0;
+// anything else, a number beyond 64 bits included, is `fallback`.
 qint64 jsonInt64(const QJsonValue& value, qint64 fallback = 0);
 
 }  // namespace Jxen

@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("blank") << " \t\r\n  "
                                << "";
         QTest::newRow("end tag closes the innermost; outer stays open") << "<a><b></a>tail<c/>"
-                                                                        << "a=tail(b,c)";
+                                                                        << "a(b,text_node=tail,c)";
         QTest::newRow("declaration then svg") << "<?xml version=\"1.0\"?><svg>"
                                               << "comment=<?xml version=\"1.0\"?>,svg";
         QTest::newRow("doctype keeps its whole text")
@@ -114,12 +114,12 @@ private slots:
                                                         << "text=  A  (textcontent=  A  )";
         QTest::newRow("without preserve leading blanks go") << "<text>  A  </text>"
                                                             << "text=A  (textcontent=A  )";
-        QTest::newRow("last run wins") << "<g>one<a/>two</g>"
-                                       << "g=two(a)";
+        QTest::newRow("runs keep their places") << "<g>one<a/>two</g>"
+                                                << "g=one(a,text_node=two)";
         QTest::newRow("run without a following tag is dropped") << "<g/>trailing"
                                                                 << "g";
         QTest::newRow("slash with a blank is not self-closing") << "<rect x=\"1\" / ><circle r=\"2\"/>"
-                                                                << "rect";
+                                                                << "rect(circle)";
         QTest::newRow("self-closing") << "<rect x=\"1\" /><circle r=\"2\"/>"
                                       << "rect,circle";
         QTest::newRow("stray end tags") << "</x></y><a/>"
@@ -160,8 +160,8 @@ private slots:
         // Unquoted values are not recognised: "width" swallows the next value.
         QCOMPARE(ws(rect->getAttribute(L"width")), QStringLiteral("5"));
         QVERIFY(rect->getAttribute(L"height").empty());
-        // Blanks before "=" stay in the name.
-        QCOMPARE(ws(rect->getAttribute(L"a ")), QStringLiteral("single"));
+        // Blanks around "=" are no part of the name.
+        QCOMPARE(ws(rect->getAttribute(L"a")), QStringLiteral("single"));
         QCOMPARE(ws(rect->getAttribute(L"b")), QStringLiteral("x & <y> A"));
 
         auto open = parse(doc, "<rect id=\"abc");

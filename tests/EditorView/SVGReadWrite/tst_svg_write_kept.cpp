@@ -9,6 +9,7 @@
 
 #include "../project_reopen.h"
 
+#include "CSVGParse/CSVGParse.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
@@ -18,6 +19,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -109,6 +113,24 @@ bool savedAndReopened(CSVGDocument& design, CSVGDocument& reopened, std::wstring
         return false;
     }
     return reopened.LoadFromBuff(saved, QString());
+}
+
+// The shapes of a design that draw themselves (groups and svg elements draw
+// nothing of their own).
+int drawnShapes(CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, false);
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](CSVGElement* e) {
+        return e && e->IsShape() && !e->IsGroup() && e->getNodeType() != SVGNode::Svg;
+    }));
+}
+
+// A file of the SVG namespace holding `content` in its root.
+std::wstring svgFile(const QString& content)
+{
+    return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\">") + content + QStringLiteral("</svg>"))
+        .toStdWString();
 }
 
 }  // namespace
@@ -230,6 +252,119 @@ private slots:
         CSVGElement* text = firstOfType(reopened.GetRootSVGElement(), SVGNode::Text);
         QVERIFY(text);
         QCOMPARE(ws(text->getNodeValue()), QStringLiteral("Cut me!"));
+    }
+
+    // Markup whose names XML does not allow (a damaged tag, an attribute
+    // name with a quote, a comment with two hyphens in a row, a document
+    // type inside the root) is left out of the save, and what comes after
+    // it is saved as drawn: the save reads as XML, reopens with every
+    // shape, and saves the same again.
+    void markupXmlRefusesIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("shapes");
+        const QString rect = QStringLiteral("<rect width=\"5\" height=\"5\"/>");
+        QTest::newRow("a quote and an equals sign in a tag") << "<es=\"x:y\"/>" + rect << 1;
+        QTest::newRow("a quote ending a tag's name") << "<ab\"/>" + rect << 1;
+        QTest::newRow("a quote after a prefix") << "<a:b\"/>" + rect << 1;
+        QTest::newRow("two colons") << "<a:b:c/>" + rect << 1;
+        QTest::newRow("an empty prefix") << "<:a/>" + rect << 1;
+        QTest::newRow("a digit first") << "<1a>" + rect + "</1a>" << 1;
+        QTest::newRow("the prefix of declarations") << "<xmlns:a/>" + rect << 1;
+        QTest::newRow("an unnamed element holding shapes")
+            << "<x\"y>" + rect + "</x\"y><rect x=\"9\" width=\"5\" height=\"5\"/>" << 2;
+        QTest::newRow("an attribute's name with a quote") << "<rect a\"b=\"1\" width=\"5\" height=\"5\"/>" << 1;
+        QTest::newRow("a word before an attribute's name") << "<rect bad width=\"5\" height=\"5\"/>" << 1;
+        QTest::newRow("an unnamed declaration") << "<!\"x y>" + rect << 1;
+        QTest::newRow("a comment with two hyphens") << "<!-- a -- b -->" + rect << 1;
+        QTest::newRow("a comment of hyphens") << "<!---><!---->" + rect << 1;
+        QTest::newRow("instructions XML refuses") << "<?xml version=\"1.0\"?><?><? x?><?a:b c?>" + rect << 1;
+        QTest::newRow("a document type inside the root") << "<!DOCTYPE svg>" + rect << 1;
+        QTest::newRow("controls in a comment and in character data")
+            << QStringLiteral("<!--a\x01b--><style><![CDATA[.c{}\x02]]></style>") + rect << 1;
+    }
+
+    void markupXmlRefusesIsLeftOut()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, shapes);
+        CSVGDocument design;
+        QVERIFY(design.LoadFromBuff(svgFile(content), QString()));
+        QCOMPARE(drawnShapes(design.GetRootSVGElement()), shapes);
+        std::wstring first;
+        CSVGDocument reopened;
+        QVERIFY(savedAndReopened(design, reopened, first));
+        QVERIFY2(ws(first).endsWith(QStringLiteral("</svg>\n")), qPrintable(ws(first)));
+        QCOMPARE(drawnShapes(reopened.GetRootSVGElement()), shapes);
+        std::wstring second;
+        CSVGDocument again;
+        QVERIFY(savedAndReopened(reopened, again, second));
+        QCOMPARE(withoutGeneratedIds(second), withoutGeneratedIds(first));
+
+        // The worker's reader (materials, pastes) reads it alike.
+        CSVGDocument pasting;
+        CSVGParse* worker = pasting.svgParse();
+        QVERIFY(worker);
+        CSVGElement* read = nullptr;
+        QMetaObject::invokeMethod(
+            worker, [&]() { read = worker->readSvgForPaste(svgFile(content)); }, Qt::BlockingQueuedConnection);
+        QVERIFY(read);
+        pasting.parseHandover().received(read);
+        const std::unique_ptr<CSVGElement> pasted(read);
+        std::wstring written;
+        pasted->Toxml(written, 0);
+        QCOMPARE(xmlError(L"<svg xmlns=\"http://www.w3.org/2000/svg\">" + written + L"</svg>"), QString());
+        QCOMPARE(drawnShapes(pasted.get()), shapes);
+    }
+
+    // Characters inside SVG's own elements (the root, a group, beside an
+    // element of another namespace) stay where they stood, and a save does
+    // not add to them.
+    void charactersOfSvgElementsKeepTheirPlace_data()
+    {
+        QTest::addColumn<QString>("content");
+        // What the save holds in the order of the file (a "*" for a shape).
+        QTest::addColumn<QString>("order");
+        const QString rect = QStringLiteral("<rect width=\"5\" height=\"5\"/>");
+        QTest::newRow("after a shape in the root") << rect + "e"
+                                                   << "*e";
+        QTest::newRow("before and after a shape in the root") << "d" + rect + "e"
+                                                              << "d*e";
+        QTest::newRow("inside a group") << "<g>" + rect + "e</g>"
+                                        << "*e";
+        QTest::newRow("around a group") << "d<g>" + rect + "</g>e"
+                                        << "d*e";
+        QTest::newRow("beside an element of another namespace") << "<x:n xmlns:x=\"urn:x\"/>e" + rect << "e*";
+        QTest::newRow("markup characters") << rect + "1 &lt; 2"
+                                           << "*1 < 2";
+    }
+
+    void charactersOfSvgElementsKeepTheirPlace()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, order);
+        CSVGDocument design;
+        QVERIFY(design.LoadFromBuff(svgFile(content), QString()));
+        std::wstring saved = design.ToFileXml();
+        for (int save = 0; save < 3; ++save) {
+            QCOMPARE(xmlError(saved), QString());
+            // What an XML reader reads of the root, in order.
+            QXmlStreamReader reader(ws(saved));
+            QString read;
+            while (!reader.atEnd()) {
+                reader.readNext();
+                if (reader.isStartElement() && (reader.name() == QLatin1String("path")))
+                    read += QLatin1Char('*');
+                else if (reader.isCharacters())
+                    read += reader.text().trimmed();
+            }
+            QCOMPARE(read, order);
+            CSVGDocument reopened;
+            QVERIFY(reopened.LoadFromBuff(saved, QString()));
+            const std::wstring next = reopened.ToFileXml();
+            QCOMPARE(withoutGeneratedIds(next), withoutGeneratedIds(saved));
+            saved = next;
+        }
     }
 
     // An element kept as the file wrote it keeps its characters and

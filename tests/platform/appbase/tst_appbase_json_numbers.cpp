@@ -26,7 +26,13 @@ private slots:
         QTest::newRow("whole number") << QByteArray("42") << qint64(42);
         QTest::newRow("past 2^53, kept exactly") << QByteArray("9007199254740993") << qint64(9007199254740993LL);
         QTest::newRow("64-bit maximum") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max();
-        QTest::newRow("64-bit minimum") << QByteArray("-9223372036854775808") << std::numeric_limits<qint64>::min();
+        QTest::newRow("one above the 64-bit minimum")
+            << QByteArray("-9223372036854775807") << std::numeric_limits<qint64>::min() + 1;
+        // Qt reads the numbers just below as this one.
+        QTest::newRow("64-bit minimum") << QByteArray("-9223372036854775808") << kFallback;
+        QTest::newRow("just past the minimum") << QByteArray("-9223372036854775809") << kFallback;
+        QTest::newRow("text of the 64-bit minimum")
+            << QByteArray("\"-9223372036854775808\"") << std::numeric_limits<qint64>::min();
         QTest::newRow("just past the maximum") << QByteArray("9223372036854775808") << kFallback;
         QTest::newRow("1e19") << QByteArray("1e19") << kFallback;
         QTest::newRow("-1e19") << QByteArray("-1e19") << kFallback;
@@ -38,6 +44,11 @@ private slots:
         QTest::newRow("text of digits") << QByteArray("\"123\"") << qint64(123);
         QTest::newRow("text past 64 bits") << QByteArray("\"99999999999999999999\"") << kFallback;
         QTest::newRow("other text") << QByteArray("\"12x\"") << kFallback;
+        QTest::newRow("text of a negative number") << QByteArray("\"-12\"") << qint64(-12);
+        QTest::newRow("text with a plus sign") << QByteArray("\"+77\"") << kFallback;
+        QTest::newRow("text with blanks") << QByteArray("\" 77 \"") << kFallback;
+        QTest::newRow("a minus sign alone") << QByteArray("\"-\"") << kFallback;
+        QTest::newRow("empty text") << QByteArray("\"\"") << kFallback;
         QTest::newRow("true") << QByteArray("true") << qint64(1);
         QTest::newRow("false") << QByteArray("false") << qint64(0);
         QTest::newRow("null") << QByteArray("null") << kFallback;
@@ -74,6 +85,14 @@ private slots:
         QTest::newRow("-2^63") << -9223372036854775808.0 << std::numeric_limits<qint64>::min()
                                << std::numeric_limits<qint64>::min() << -7;
         QTest::newRow("2^63") << 9223372036854775808.0 << kFallback << kFallback << -7;
+        // Past 2^52 every double is whole; the one below a half rounds down.
+        QTest::newRow("odd whole number past 2^52")
+            << 4503599627370497.0 << qint64(4503599627370497LL) << qint64(4503599627370497LL) << -7;
+        QTest::newRow("odd whole number past 2^52, negative")
+            << -4503599627370497.0 << qint64(-4503599627370497LL) << qint64(-4503599627370497LL) << -7;
+        QTest::newRow("the double below one half") << 0.49999999999999994 << kFallback << qint64(0) << 0;
+        QTest::newRow("minus one half") << -0.5 << kFallback << qint64(0) << 0;
+        QTest::newRow("a half below 2^52") << 4503599627370495.5 << kFallback << qint64(4503599627370496LL) << -7;
         QTest::newRow("infinity") << inf << kFallback << kFallback << -7;
         QTest::newRow("minus infinity") << -inf << kFallback << kFallback << -7;
         QTest::newRow("NaN") << nan << kFallback << kFallback << -7;
