@@ -44,7 +44,7 @@ QString NumberValidator::withoutUnit(const QString& text) const
 
 double NumberValidator::read(const QString& text, bool* ok) const
 {
-    return NumberText::parse(withoutUnit(text), ok, locale());
+    return NumberText::parse(withoutUnit(text), ok);
 }
 
 bool NumberValidator::mayBeTyped(const QString& text) const
@@ -52,7 +52,7 @@ bool NumberValidator::mayBeTyped(const QString& text) const
     // The characters of numbers in either way of writing, with the signs a
     // person may reach for in another language, so that a typed "7,25" in
     // Arabic stays as typed (and is refused) instead of reading 725.
-    const QLocale shown = locale();
+    const QLocale shown;
     const ushort zero = shown.zeroDigit().unicode();
     const QString signs = QStringLiteral("-.,") + shown.decimalPoint() + shown.groupSeparator() + shown.negativeSign()
                           + m_unitSigns.join(QString());
@@ -76,7 +76,7 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
         return Intermediate;
     if (m_decimals >= 0) {
         const QString number = withoutUnit(input);
-        const int sign = qMax(number.lastIndexOf(QLatin1Char('.')), number.lastIndexOf(locale().decimalPoint()));
+        const int sign = qMax(number.lastIndexOf(QLatin1Char('.')), number.lastIndexOf(QLocale().decimalPoint()));
         if (sign >= 0 && (m_decimals == 0 || number.size() - sign - 1 > m_decimals))
             return Intermediate;
     }

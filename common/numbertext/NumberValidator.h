@@ -35,8 +35,9 @@ public:
     // Signs that may end the text ("%"); read drops them.
     void setUnitSigns(const QStringList& signs);
 
-    // The number a text stands for, in the validator's locale, unit sign
-    // dropped: NumberText::parse of what is left. Whether it lies in the range
+    // The number a text stands for, unit sign dropped: NumberText::parse of
+    // what is left, in the program's language at the time (the default
+    // locale, as every reader of typed numbers; not QValidator::locale()). Whether it lies in the range
     // is not asked.
     double read(const QString& text, bool* ok = nullptr) const;
 
