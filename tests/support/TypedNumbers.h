@@ -1,7 +1,7 @@
 #pragma once
 // A person typing into a number field: the field's text selected, the keys
-// typed (a key its validator refuses leaves the text as it was) and Return
-// pressed. The rows every number field is held to: what a person of German,
+// typed (a key its validator refuses leaves the text as it was; no keys:
+// the text deleted) and Return pressed. The rows every number field is held to: what a person of German,
 // Spanish, Arabic and English types and what the field must make of it.
 
 #include <QLineEdit>
@@ -13,6 +13,8 @@ namespace testsupport {
 inline void typeAndReturn(QLineEdit* edit, const QString& keys)
 {
     edit->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
     // One key event per character: QTest's own key names know Latin ones only.
     for (const QChar ch : keys)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);

@@ -274,9 +274,6 @@ private slots:
         const QString before = panel.widget.opacityField()->getText();
         QSignalSpy colours(&panel.widget, &ColorSetWidget::sig_colorChanged);
         QLineEdit* edit = panel.widget.opacityField()->lineEdit();
-        edit->selectAll();
-        if (typed.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
         testsupport::typeAndReturn(edit, typed);
         QTRY_COMPARE(panel.widget.opacityField()->getText(), before);
         for (const QList<QVariant>& colour : qAsConst(colours))

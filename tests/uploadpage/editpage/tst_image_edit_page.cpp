@@ -651,9 +651,6 @@ void TestImageEditPage::brushSizeTypedInTheLanguage()
     QCOMPARE(panel->valueEdit()->text(), NumberText::number(50, 0));
     QSignalSpy sizes(panel, &ClipItem::sig_valueChange);
     QLineEdit* edit = panel->valueEdit();
-    edit->selectAll();
-    if (typed.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
     testsupport::typeAndReturn(edit, typed);
     QTRY_COMPARE(edit->text(), NumberText::number(size, 0));
     QCOMPARE(panel->slider()->getCurValue(), size);
