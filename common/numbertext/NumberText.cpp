@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 QString NumberText::number(double value, int decimals, const QLocale& locale)
 {
     QLocale shown = locale;
@@ -38,22 +40,6 @@ QString NumberText::size(double width, double height, bool inch, int decimals, c
                     locale);
 }
 
-double NumberText::parse(const QString& text, bool* ok, const QLocale& locale)
-{
-    const QString trimmed = text.trimmed();
-    // A group sign is not taken ("1.150" in German is not 1150): a point is
-    // then read by the C locale as the decimal sign.
-    QLocale typed = locale;
-    typed.setNumberOptions(typed.numberOptions() | QLocale::RejectGroupSeparator);
-    bool read = false;
-    double value = typed.toDouble(trimmed, &read);
-    if (!read)
-        value = QLocale::c().toDouble(trimmed, &read);
-    if (ok)
-        *ok = read;
-    return read ? value : 0.0;
-}
-
 namespace {
 
 QString digitRange(QChar zero)
@@ -63,13 +49,73 @@ QString digitRange(QChar zero)
     return first + QLatin1Char('-') + last;
 }
 
-// One way of writing a number: minus, digits, decimal sign, digits.
+// One way of writing a number: minus, digits with at most one decimal sign,
+// a digit at the end.
 QString numberForm(const QString& minus, const QString& digits, QChar decimal)
 {
     return QStringLiteral("%1?[%2]*(?:%3)?[%2]+").arg(minus, digits, QRegularExpression::escape(QString(decimal)));
 }
 
+QString cForm()
+{
+    return numberForm(QStringLiteral("-"), QStringLiteral("0-9"), QLatin1Char('.'));
+}
+
+QString shownForm(const QLocale& locale)
+{
+    QString minus = QStringLiteral("-");
+    if (locale.negativeSign() != QLatin1Char('-'))
+        minus = QStringLiteral("[-%1]").arg(QRegularExpression::escape(QString(locale.negativeSign())));
+    return numberForm(minus, digitRange(locale.zeroDigit()), locale.decimalPoint());
+}
+
+bool matchesWhole(const QString& form, const QString& text)
+{
+    const QRegularExpression whole(QStringLiteral("^(?:%1)$").arg(form));
+    return whole.match(text).hasMatch();
+}
+
+// The text in the C locale's way of writing, or an empty text when it is no
+// number in either way.
+QString asCText(const QString& text, const QLocale& locale)
+{
+    if (matchesWhole(cForm(), text))
+        return text;
+    if (!matchesWhole(shownForm(locale), text))
+        return QString();
+    const ushort zero = locale.zeroDigit().unicode();
+    QString c;
+    c.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == locale.decimalPoint())
+            c += QLatin1Char('.');
+        else if (ch.unicode() >= zero && ch.unicode() <= zero + 9)
+            c += QChar(ushort('0' + (ch.unicode() - zero)));
+        else if (ch == locale.negativeSign())
+            c += QLatin1Char('-');
+        else
+            c += ch;
+    }
+    return c;
+}
+
 }  // namespace
+
+double NumberText::parse(const QString& text, bool* ok, const QLocale& locale)
+{
+    // The C locale's reader only sees what one of the two forms took, so its
+    // own liberties (group signs, exponents, "nan", "inf") never apply.
+    const QString c = asCText(text.trimmed(), locale);
+    bool read = false;
+    double value = c.isEmpty() ? 0.0 : QLocale::c().toDouble(c, &read);
+    if (!read || !std::isfinite(value))
+        read = false;
+    if (!read || value == 0.0)
+        value = 0.0;  // also no "-0"
+    if (ok)
+        *ok = read;
+    return value;
+}
 
 QString NumberText::digitClass(const QLocale& locale)
 {
@@ -81,12 +127,7 @@ QString NumberText::digitClass(const QLocale& locale)
 
 QString NumberText::typedPattern(const QLocale& locale)
 {
-    const QString cForm = numberForm(QStringLiteral("-"), QStringLiteral("0-9"), QLatin1Char('.'));
-    QString minus = QStringLiteral("-");
-    if (locale.negativeSign() != QLatin1Char('-'))
-        minus = QStringLiteral("[-%1]").arg(QRegularExpression::escape(QString(locale.negativeSign())));
-    const QString shown = numberForm(minus, digitRange(locale.zeroDigit()), locale.decimalPoint());
-    return QStringLiteral("^(?:%1|%2)$").arg(shown, cForm);
+    return QStringLiteral("^(?:%1|%2)$").arg(shownForm(locale), cForm());
 }
 
 QString NumberText::isolated(const QString& text, const QLocale& locale)

@@ -24,17 +24,20 @@ public:
     // A size: width, height and the unit ("21,60 × 30,48 cm"). The values are
     // in the unit named (the caller converts centimetres to inches).
     static QString size(double width, double height, bool inch, int decimals = 2, const QLocale& locale = QLocale());
-    // A number a person typed: the language's way first, then the C locale's
-    // (a point is read as the decimal sign everywhere). ok tells whether it
-    // was a number.
+    // A number a person typed, in one of two ways of writing: the language's
+    // (its digits, decimal sign and minus sign: "-6,5" in German, "-٦٫٥" in
+    // Arabic) or the C locale's ("-6.5", read everywhere). Either way an
+    // optional minus sign, digits and at most one decimal sign, and a digit
+    // at the end (",5", not "6,"); blanks around are dropped. Group signs
+    // ("1.234,5", "1,234"), exponents, "nan" and "inf" are no numbers, nor is
+    // a number too large for a double; "-0" reads 0. ok tells whether it was
+    // a number; a text that is none reads 0.
     static double parse(const QString& text, bool* ok = nullptr, const QLocale& locale = QLocale());
     // The digits a person may type, for a regular expression's character
     // class: the Latin ones and the language's ("0-9" and "٠-٩" in Arabic).
     static QString digitClass(const QLocale& locale = QLocale());
-    // A regular expression a typed number is held to, accepting what parse
-    // reads: an optional minus sign, digits, at most one decimal sign and at
-    // least one digit after it, either in the language's digits and signs
-    // or in the C locale's ("-6,5", "-6.5" and ".5" in German).
+    // The regular expression of the texts parse reads (before blanks are
+    // dropped): "-6,5", "-6.5" and ".5" in German.
     static QString typedPattern(const QLocale& locale = QLocale());
     // Text kept whole in the reading direction of the locale's language:
     // inside right-to-left isolation marks for a right-to-left language,

@@ -5,6 +5,7 @@
 #include "JxPushButton.h"
 #include "LineEdit.h"
 #include "NumberText.h"
+#include "NumberValidator.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -12,20 +13,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kFieldStyle = QStringLiteral("font-size: 14px;color: #171717;background:transparent;border:none;");
-
-// The opacity field's text as a whole percentage (percent signs dropped; the
-// language's digits or the Latin ones).
-int percentOf(QString text)
-{
-    text.remove(QLatin1Char('%')).remove(QLocale().percent());
-    return static_cast<int>(NumberText::parse(text));
-}
 
 // A whole percentage as the language writes it ("100%", "١٠٠%" in Arabic).
 QString percentText(int percent)
@@ -112,11 +104,13 @@ void ColorSetWidget::initWin()
     m_opacityField->setStyleSheet(kFieldStyle);
     m_opacityField->setToolTip(tr("cut_Opacity"), QString(), QString());
     m_opacityField->setLineEdit(true);
-    m_opacityField->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(
-            QStringLiteral("[%1%%2]*")
-                .arg(NumberText::digitClass(), QRegularExpression::escape(QString(QLocale().percent())))),
-        m_opacityField));
+    // A whole percentage, with or without its sign; a text that is none
+    // gives way to the opacity the field held.
+    m_opacityValidator = m_opacityField->acceptNumbers();
+    m_opacityValidator->setDecimals(0);
+    m_opacityValidator->setUnitSigns({QStringLiteral("%"), QString(QLocale().percent())});
+    connect(m_opacityValidator, &NumberValidator::refused, this,
+            [this] { m_opacityField->setText(percentText(m_opacityPercent)); });
     connect(m_opacityField, &JxPushButton::editingFinished, this, &ColorSetWidget::onOpacityEdited);
 
     setColor(QColor(QStringLiteral("#000000")), 1.0f);
@@ -152,7 +146,8 @@ void ColorSetWidget::setPreview(const QColor& color)
 void ColorSetWidget::showTexts(const QColor& color)
 {
     m_hexField->setText(color.name().toUpper());
-    m_opacityField->setText(percentText(static_cast<int>(m_alpha * 100)));
+    m_opacityPercent = static_cast<int>(qBound(0.0f, m_alpha, 1.0f) * 100);
+    m_opacityField->setText(percentText(m_opacityPercent));
     setPreview(color);
 }
 
@@ -209,7 +204,7 @@ void ColorSetWidget::slot_colorEdit(QString text)
     }
     const QColor color(text);
     if (QColor::isValidColor(text) && color.isValid()) {
-        const float alpha = static_cast<float>(percentOf(m_opacityField->getText())) / 100.0f;
+        const float alpha = static_cast<float>(opacityOf(m_opacityField->getText())) / 100.0f;
         setColor(color, alpha);
         emit sig_colorChanged(color, alpha);
     }
@@ -223,23 +218,33 @@ void ColorSetWidget::onSwatchPressed(CutPushButton* swatch)
     setPreview(color);
     for (CutPushButton* other : qAsConst(m_swatches))
         other->update();
-    const float alpha = static_cast<float>(percentOf(m_opacityField->getText())) / 100.0f;
+    const float alpha = static_cast<float>(opacityOf(m_opacityField->getText())) / 100.0f;
     setColor(color, alpha);
     m_square->setHue(m_hueBar->value(), false);
     emit sig_colorChanged(color, 1.0f);
 }
 
+int ColorSetWidget::opacityOf(const QString& text) const
+{
+    bool ok = false;
+    const double typed = m_opacityValidator->read(text, &ok);
+    if (!ok)
+        return m_opacityPercent;
+    // Bounded while a double: a typed 99999999999 is no int.
+    return static_cast<int>(qBound(0.0, typed, 100.0));
+}
+
 void ColorSetWidget::onOpacityEdited(const QString& text)
 {
     const QString hex = m_hexField->getText();
-    int percent = percentOf(text);
-    if (percent > 100) {
-        m_opacityField->setText(percentText(100));
-        percent = 100;
-    } else if (percent < 0) {
-        m_opacityField->setText(percentText(0));
-        percent = 0;
-    }
+    bool ok = false;
+    const double typed = m_opacityValidator->read(text, &ok);
+    const int percent = opacityOf(text);
+    if (!ok || typed > 100 || typed < 0)
+        m_opacityField->setText(percentText(percent));
+    if (!ok)
+        return;
+    m_opacityPercent = percent;
     QColor color(hex);
     if (!QColor::isValidColor(hex))
         return;

@@ -23,6 +23,7 @@ class ColorHueBar;
 class ColorSVCanvas;
 class CutPushButton;
 class JxPushButton;
+class NumberValidator;
 class QButtonGroup;
 class QGridLayout;
 class QLabel;
@@ -71,6 +72,9 @@ private slots:
 private:
     void onSwatchPressed(CutPushButton* swatch);
     void onOpacityEdited(const QString& text);
+    // The whole percentage an opacity text stands for, within 0 to 100; the
+    // one the field last held when the text is no number.
+    int opacityOf(const QString& text) const;
     void showTexts(const QColor& color);
     void setPreview(const QColor& color);
 
@@ -80,6 +84,9 @@ private:
     QLabel* m_preview = nullptr;
     JxPushButton* m_hexField = nullptr;
     JxPushButton* m_opacityField = nullptr;
+    NumberValidator* m_opacityValidator = nullptr;
+    // The opacity the field last showed or took, in percent.
+    int m_opacityPercent = 100;
     QButtonGroup* m_swatchGroup = nullptr;
     QList<CutPushButton*> m_swatches;
     QColor m_color;

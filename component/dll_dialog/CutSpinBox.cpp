@@ -1,13 +1,12 @@
 #include "CutSpinBox.h"
 
-#include "NumberText.h"
+#include "NumberValidator.h"
 #include "NumericField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 CutSpinBox::CutSpinBox(QWidget* parent) : QFrame(parent)
 {
@@ -24,8 +23,8 @@ CutSpinBox::CutSpinBox(QWidget* parent) : QFrame(parent)
     const QString shown = NumericField::format(m_value, m_decimals);
     m_lineEdit->setPlaceholderText(shown);
     m_lineEdit->setText(shown);
-    m_lineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(NumberText::typedPattern()), m_lineEdit));
+    auto* validator = new NumberValidator(m_lineEdit);
+    connect(validator, &NumberValidator::refused, this, &CutSpinBox::showValue);
     layout->addWidget(m_lineEdit);
     connect(m_lineEdit, &QLineEdit::editingFinished, this, &CutSpinBox::onEditingFinished);
 

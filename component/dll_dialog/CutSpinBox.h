@@ -1,9 +1,9 @@
 #pragma once
 // A framed numeric field: a validated line edit and painted up / down arrows
 // at its right end. The line edit takes a number as NumberText::parse reads
-// it (optional minus, digits, at most one decimal sign, a digit at the end;
-// the language's way or the C locale's) and shows the value as the
-// program's language writes it. It keeps value, range, step and decimals itself and
+// it (a NumberValidator: optional minus, digits, at most one decimal sign;
+// the language's way or the C locale's; a text that is none gives way to the
+// value again) and shows the value as the program's language writes it. It keeps value, range, step and decimals itself and
 // reports user changes with sig_valueChange (isClick true for an arrow,
 // false for an edit). The maximum is 0 until setRange, so the up arrow does
 // nothing before. The arrow areas are taken from the arrow picture's place

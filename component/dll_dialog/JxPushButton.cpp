@@ -5,6 +5,7 @@
 
 #include "JxToolTip.h"
 #include "DorvikLog.h"
+#include "NumberValidator.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -531,6 +532,20 @@ void JxPushButton::setValidator(const QValidator* validator)
         return;
     }
     m_lineEdit->setValidator(validator);
+}
+
+NumberValidator* JxPushButton::acceptNumbers()
+{
+    if (!m_lineEdit) {
+        qCDebug(lcDorvik) << "JxPushButton::acceptNumbers: this kind has no line edit" << m_type;
+        return nullptr;
+    }
+    auto* validator = new NumberValidator(m_lineEdit);
+    connect(validator, &NumberValidator::refused, this, [this] {
+        if (!m_lineEditMode)
+            writeValueText(m_value);
+    });
+    return validator;
 }
 
 void JxPushButton::slot_spinboxEditingFinished()

@@ -32,6 +32,7 @@ class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QValidator;
+class NumberValidator;
 
 // The button kinds; the numbers are what callers pass. Values without a name
 // (2, 4 to 7, 10, 11, 15, 17, 18, 21, 22) get an empty main row.
@@ -94,6 +95,11 @@ public:
     void setDecimals(int decimals);
     void setLineEdit(bool lineEditMode);
     void setValidator(const QValidator* validator);
+    // Lets the line edit take exactly the numbers the field reads: installs a
+    // NumberValidator (any number until its range is set) and returns it. A
+    // text it refuses gives way to the field's value again; in line-edit mode
+    // the owner answers the validator's refused().
+    NumberValidator* acceptNumbers();
 
     // Tool tip: stores the texts the shared tool tip shows.
     void setToolTip(const QString& content, const QString& title, const QString& animation);

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 
-#include <cmath>
 
 namespace NumericField {
 
@@ -22,15 +21,7 @@ double rounded(double value, int decimals)
 
 double parse(const QString& typed, bool* ok)
 {
-    bool isNumber = false;
-    double parsed = NumberText::parse(typed, &isNumber);
-    if (!isNumber || !std::isfinite(parsed)) {
-        isNumber = false;
-        parsed = 0.0;
-    }
-    if (ok)
-        *ok = isNumber;
-    return parsed;
+    return NumberText::parse(typed, ok);
 }
 
 EditResult finishEdit(const QString& typed, double stored, double minimum, double maximum, int decimals)
@@ -39,7 +30,7 @@ EditResult finishEdit(const QString& typed, double stored, double minimum, doubl
     const double parsed = parse(typed, &isNumber);
 
     EditResult result;
-    if (parsed == stored) {
+    if (!isNumber || parsed == stored) {
         result.value = stored;
         result.rewriteText = !isNumber;
         result.text = format(stored, decimals);
@@ -48,7 +39,6 @@ EditResult finishEdit(const QString& typed, double stored, double minimum, doubl
 
     result.changed = true;
     result.value = parsed;
-    result.rewriteText = !isNumber;
     if (parsed > maximum) {
         result.value = maximum;
         result.rewriteText = true;

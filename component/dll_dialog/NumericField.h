@@ -30,9 +30,10 @@ struct EditResult {
     // The field's new value (the stored one when nothing changed).
     double value = 0.0;
     // Whether the text is rewritten as `text`: a value outside the range is
-    // shown as the bound it was brought back to, and a text that is no
-    // number (empty, letters, "nan", "inf") counts as 0 and shows it. A number
-    // inside the range keeps the text as typed and is kept unrounded.
+    // shown as the bound it was brought back to, and a text that is no number
+    // (empty, letters, "nan", "inf") changes nothing and gives way to the
+    // stored value. A number inside the range keeps the text as typed and is
+    // kept unrounded.
     bool rewriteText = false;
     QString text;
 };

@@ -111,11 +111,14 @@ QString withShortcut(const QString& text, int keys)
     return text + QStringLiteral(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText));
 }
 
+// A field of sizes, angles or text sizes: it takes only a text it reads as a
+// number; the range it brings a number back to is its own.
 JxPushButton* newNumberField(QWidget* parent, BUTTON_TYPE type)
 {
     auto* field = new JxPushButton(parent, type);
     field->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
     field->setFontSize(toolbaritem::kControlFontPixels);
+    field->acceptNumbers();
     return field;
 }
 

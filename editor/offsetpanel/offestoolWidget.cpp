@@ -4,6 +4,7 @@
 #include "Common.h"
 #include "JxPushButton.h"
 #include "NumberText.h"
+#include "NumberValidator.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -15,8 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
@@ -141,8 +140,11 @@ void offestoolWidget::initWin()
     m_distanceEdit->setFocusPolicy(Qt::StrongFocus);
     m_distanceEdit->setFixedSize(56, 28);
     m_distanceEdit->setAlignment(Qt::AlignCenter);
-    m_distanceEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(NumberText::typedPattern()), m_distanceEdit));
+    // Takes the distances the panel reads ("-1.25", and "-1,25" in German);
+    // a text that is none gives way to the distance again.
+    auto* validator = new NumberValidator(m_distanceEdit);
+    connect(validator, &NumberValidator::refused, this,
+            [this] { showDistanceText(double(m_info.distance) / unitFactor()); });
     showDistanceText(0);
     distanceRow->addWidget(m_distanceEdit);
     distanceRow->addSpacing(8);
@@ -334,11 +336,12 @@ void offestoolWidget::onApply()
     if (ok) {
         typed = qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance);
         m_slider->setValue(static_cast<int>(typed * kSliderPerUnit));
+        // The applied distance keeps the typed precision, not the slider's.
+        m_info.distance = static_cast<float>(typed * unitFactor());
     } else {
-        typed = 0;
+        // A text that is no number applies the distance the panel holds.
+        showDistanceText(double(m_info.distance) / unitFactor());
     }
-    // The applied distance keeps the typed precision, not the slider's.
-    m_info.distance = static_cast<float>(typed * unitFactor());
     m_applied = m_info;
     emit sig_applyedClick();
     QPointer<offestoolWidget> self = this;

@@ -5,6 +5,7 @@
 
 #include "Common.h"
 #include "FileUtil.h"
+#include "NumberText.h"
 #include "DorvikLog.h"
 
 #include <QDataStream>
@@ -16,9 +17,11 @@ namespace {
 // One centimetre in inches, for every size text of the settings page.
 constexpr double kInchPerCm = 0.39375;
 
+// A size's number as the program's language writes it ("21,60" in German,
+// "٢١٫٦٠" in Arabic), as in the mat chooser.
 QString number(double value)
 {
-    return Common::formatDouble(value, 2);
+    return NumberText::number(value, 2);
 }
 
 QString kindKey(const STRUCT_BASE_PLATE_DATA& mat)
@@ -172,9 +175,11 @@ MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
         h *= kInchPerCm;
     }
     MatTexts texts;
-    texts.description =
-        (mat.spec.isEmpty() ? QStringLiteral("onMat") : mat.spec)
-        + QStringLiteral(" %1x%2 %3").arg(number(w), number(h), inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
+    // The description tells equal mats apart and is never shown: C numbers.
+    texts.description = (mat.spec.isEmpty() ? QStringLiteral("onMat") : mat.spec)
+                        + QStringLiteral(" %1x%2 %3")
+                              .arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2),
+                                   inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
     QString prefix;
     if (mat.spec == QLatin1String("long"))
         prefix = JxUserInfoViewMgr::tr("cut_long");

@@ -2,6 +2,7 @@
 
 #include "matersetwidget.h"
 #include "NumberText.h"
+#include "NumberValidator.h"
 
 #include "JxPushButton.h"
 #include "Common.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDoubleValidator>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,7 +212,9 @@ void MaterSetWidget::initWin()
     m_pLengthEdit->setFixedHeight(30);
     m_pLengthEdit->setStyleSheet(QStringLiteral("border: 1px solid #EAEAEA;border-radius: 4px;background: #FFFFFF;"));
     m_pLengthEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_pLengthEdit->setValidator(new QDoubleValidator(kNoMatMinLength, m_plateData.height, 3, m_pLengthEdit));
+    m_pLengthValidator = new NumberValidator(m_pLengthEdit);
+    m_pLengthValidator->setRange(kNoMatMinLength, m_plateData.height);
+    m_pLengthValidator->setDecimals(3);
     connect(m_pLengthEdit, &QLineEdit::editingFinished, this, &MaterSetWidget::onLengthEditingFinished);
     m_pLengthUnitLabel = new QLabel(unitWord(), lengthRow);
     m_pLengthUnitLabel->setFont(font);

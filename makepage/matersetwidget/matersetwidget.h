@@ -52,6 +52,7 @@
 class JxPushButton;
 class MakeMirrorTipFrame;
 class MultiLineLabel;
+class NumberValidator;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -268,6 +269,7 @@ private:
     QStackedWidget* m_pSizeStack = nullptr;
     QLabel* m_pLengthWidthLabel = nullptr;
     QLineEdit* m_pLengthEdit = nullptr;
+    NumberValidator* m_pLengthValidator = nullptr;
     QLabel* m_pLengthUnitLabel = nullptr;
     JxPushButton* m_pMirrorTipButton = nullptr;
     QPushButton* m_pMirrorSwitch = nullptr;

@@ -9,6 +9,7 @@
 
 #include "matersetwidget.h"
 #include "NumberText.h"
+#include "NumberValidator.h"
 
 #include "MatLengthLimit.h"
 
@@ -18,7 +19,6 @@
 
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -30,6 +30,9 @@ const float MaterSetWidget::kNoMatMinLength = 6.315f;
 namespace {
 constexpr double U = kMatUnitsPerCm;
 constexpr double kInchPerCm = 0.39375;
+// A typed length is held to this many centimetres (or inches) before it
+// becomes a float; every limit of a length lies far below it.
+constexpr double kTypedLengthBound = 1e6;
 
 // What a card's length edit showed when it last got the keyboard focus; one
 // value for every card.
@@ -627,9 +630,15 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
         return;
     }
     bool ok = false;
-    float v = float(NumberText::parse(m_pLengthEdit->text(), &ok));
-    if (!ok)
-        v = 0;
+    const double typed = NumberText::parse(m_pLengthEdit->text(), &ok);
+    if (!ok) {
+        // A text that is no number (left behind when the field lost the
+        // focus) changes nothing: the field shows the length again.
+        m_pLengthEdit->setText(lengthText(m_adapterSizeData.height));
+        return;
+    }
+    // Bounded before it becomes a float: far above every longest length.
+    float v = float(qBound(-kTypedLengthBound, typed, kTypedLengthBound));
     if (inch)
         v = float(v / kInchPerCm);
     if (double(v) == m_adapterSizeData.height) {
@@ -708,8 +717,7 @@ void MaterSetWidget::metricChange(bool inch)
     }
     if (!m_pLengthEdit)
         return;
-    m_pLengthEdit->setValidator(
-        new QDoubleValidator(inch ? 2.49 : double(kNoMatMinLength), m_plateData.height * f, 3, m_pLengthEdit));
+    m_pLengthValidator->setRange(inch ? 2.49 : double(kNoMatMinLength), m_plateData.height * f);
     m_pLengthWidthLabel->setText(NumberText::number(m_adapterSizeData.width * f, 2));
     m_pLengthEdit->setText(NumberText::number(m_adapterSizeData.height * f, 2));
     m_pLengthUnitLabel->setText(unit);

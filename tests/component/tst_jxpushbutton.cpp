@@ -355,9 +355,11 @@ private slots:
         QTest::newRow("below the minimum") << 20 << false << 5.0 << "-3" << 0.0 << "0.0" << true << false;
         QTest::newRow("at the maximum") << 20 << false << 5.0 << "100" << 100.0 << "100" << true << false;
         QTest::newRow("same number") << 19 << false << 5.0 << "5.00" << 5.0 << "5.00" << false << false;
-        QTest::newRow("no number counts as 0") << 19 << false << 5.0 << "abc" << 0.0 << "0.0" << true << false;
+        // A text that is no number changes nothing and gives way to the value.
+        QTest::newRow("no number keeps the value") << 19 << false << 5.0 << "abc" << 5.0 << "5.0" << false << false;
         QTest::newRow("empty while 0") << 20 << false << 0.0 << "" << 0.0 << "0.0" << false << false;
-        QTest::newRow("nan is no number") << 20 << false << 5.0 << "nan" << 0.0 << "0.0" << true << false;
+        QTest::newRow("nan is no number") << 20 << false << 5.0 << "nan" << 5.0 << "5.0" << false << false;
+        QTest::newRow("a group sign is no number") << 19 << false << 5.0 << "1,234.5" << 5.0 << "5.0" << false << false;
         QTest::newRow("line-edit mode reports text") << 20 << true << 5.0 << "hello" << 5.0 << "hello" << false << true;
     }
 
@@ -435,10 +437,6 @@ private slots:
                                               << "6,04"
                                               << "150,5" << 100.0 << "100,00"
                                               << "100,00";
-        QTest::newRow("de no number counts as 0") << "de_DE"
-                                                  << "6,04"
-                                                  << "x" << 0.0 << "0,00"
-                                                  << "1,00";
         QTest::newRow("ar digits") << "ar_EG"
                                    << "٦٫٠٤"
                                    << "٦٫٥" << 6.5 << "٦٫٥"

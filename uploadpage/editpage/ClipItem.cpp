@@ -3,8 +3,10 @@
 #include "UploadSlider.h"
 #include "UploadStyleButton.h"
 
+#include "NumberText.h"
+#include "NumberValidator.h"
+
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,8 +81,12 @@ void ClipItem::initWin()
     m_valueEdit->setFixedSize(57, 26);
     m_valueEdit->setFont(sizeFont);
     m_valueEdit->setAlignment(Qt::AlignCenter);
-    m_valueEdit->setText(QStringLiteral("50"));
-    m_valueEdit->setValidator(new QIntValidator(1, 100, m_valueEdit));
+    m_valueEdit->setText(NumberText::number(50, 0));
+    // Whole numbers from 1 to 100 as the language writes them or in Latin
+    // digits; a text it refuses gives way to the slider's size again.
+    m_valueValidator = new NumberValidator(m_valueEdit);
+    m_valueValidator->setRange(1, 100);
+    m_valueValidator->setDecimals(0);
 
     m_slider = new UploadSlider(this, EDIT_OPT_UPLOAD);
     m_slider->setRange(1, 100);
@@ -100,6 +106,8 @@ void ClipItem::initWin()
     connect(m_accept, &QPushButton::clicked, this, &ClipItem::sig_acceptCrop);
     connect(m_reject, &QPushButton::clicked, this, &ClipItem::sig_rejectCrop);
     connect(m_valueEdit, &QLineEdit::editingFinished, this, &ClipItem::onValueEdited);
+    connect(m_valueValidator, &NumberValidator::refused, this,
+            [this] { m_valueEdit->setText(NumberText::number(int(m_slider->value()), 0)); });
 
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -220,7 +228,7 @@ void ClipItem::initManualMatting()
 {
     unCheckedAll();
     setMaualEnable(false);
-    m_valueEdit->setText(QStringLiteral("50"));
+    m_valueEdit->setText(NumberText::number(50, 0));
     m_slider->setCurValue(50);
     emit sig_valueChange(50);
     adjustSize();
@@ -241,30 +249,38 @@ void ClipItem::setMaualEnable(bool enable)
 
 int ClipItem::getValue() const
 {
-    return m_valueEdit->text().toInt();
+    bool ok = false;
+    const double typed = m_valueValidator->read(m_valueEdit->text(), &ok);
+    if (!ok)
+        return int(m_slider->value());
+    return int(qBound(double(m_slider->minValue()), typed, double(m_slider->maxValue())));
 }
 
 void ClipItem::setValue(int value)
 {
     m_slider->setCurValue(value);
-    m_valueEdit->setText(QString::number(value));
+    m_valueEdit->setText(NumberText::number(value, 0));
 }
 
 void ClipItem::onSliderValue(float value)
 {
-    m_valueEdit->setText(QString::number(int(value)));
+    m_valueEdit->setText(NumberText::number(int(value), 0));
     emit sig_valueChange(value);
 }
 
 void ClipItem::onValueEdited()
 {
+    // The validator lets only a whole number from 1 to 100 finish an edit;
+    // the slider's range still bounds it (before it becomes a float).
+    bool ok = false;
+    const double typed = m_valueValidator->read(m_valueEdit->text(), &ok);
+    if (!ok) {
+        m_valueEdit->setText(NumberText::number(int(m_slider->value()), 0));
+        return;
+    }
     disconnect(m_slider, &UploadSlider::sig_valueChanged, this, &ClipItem::onSliderValue);
-    float value = m_valueEdit->text().toFloat();
-    if (value > m_slider->maxValue())
-        value = m_slider->maxValue();
-    if (value < m_slider->minValue())
-        value = m_slider->minValue();
-    m_valueEdit->setText(QString::number(value, 'g', 6));
+    const float value = float(qBound(double(m_slider->minValue()), typed, double(m_slider->maxValue())));
+    m_valueEdit->setText(NumberText::number(value, 0));
     m_slider->setCurValue(value);
     emit sig_valueChange(value);
     connect(m_slider, &UploadSlider::sig_valueChanged, this, &ClipItem::onSliderValue);

@@ -11,6 +11,7 @@
 #include <QList>
 
 class QLabel;
+class NumberValidator;
 class QLineEdit;
 class QPushButton;
 class UploadSlider;
@@ -65,6 +66,7 @@ private:
     QLabel* m_sizeLabel = nullptr;
     UploadSlider* m_slider = nullptr;
     QLineEdit* m_valueEdit = nullptr;
+    NumberValidator* m_valueValidator = nullptr;
     QPushButton* m_accept = nullptr;
     QPushButton* m_reject = nullptr;
 };

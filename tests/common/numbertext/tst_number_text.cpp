@@ -74,6 +74,52 @@ private slots:
                                << "" << false << 0.0;
         QTest::newRow("words") << "de"
                                << "abc" << false << 0.0;
+        // What the C locale's reader would take beyond the two ways of
+        // writing: no number here.
+        QTest::newRow("nan") << "en_US"
+                             << "nan" << false << 0.0;
+        QTest::newRow("inf") << "de"
+                             << "inf" << false << 0.0;
+        QTest::newRow("minus inf") << "en_US"
+                                   << "-inf" << false << 0.0;
+        QTest::newRow("exponent") << "en_US"
+                                  << "1e3" << false << 0.0;
+        QTest::newRow("beyond a double") << "en_US"
+                                         << "1e400" << false << 0.0;
+        QTest::newRow("digits beyond a double")
+            << "de" << QString(QStringLiteral("1") + QString(309, QLatin1Char('0'))) << false << 0.0;
+        QTest::newRow("minus zero") << "de"
+                                    << "-0" << true << 0.0;
+        // Group signs are taken in no language, in neither way of writing.
+        QTest::newRow("en group") << "en_US"
+                                  << "1,234" << false << 0.0;
+        QTest::newRow("en group and point") << "en_US"
+                                            << "1,234.5" << false << 0.0;
+        QTest::newRow("de group") << "de"
+                                  << "1.234,5" << false << 0.0;
+        QTest::newRow("de C group") << "de"
+                                    << "1,234.5" << false << 0.0;
+        QTest::newRow("es group") << "es"
+                                  << "1.234,5" << false << 0.0;
+        QTest::newRow("ru group") << "ru" << QString(QStringLiteral("1") + QChar(0xa0) + QStringLiteral("234,5"))
+                                  << false << 0.0;
+        QTest::newRow("fr group") << "fr" << QString(QStringLiteral("1") + QChar(0x202f) + QStringLiteral("234,5"))
+                                  << false << 0.0;
+        QTest::newRow("ar latin group") << "ar"
+                                        << "1,234" << false << 0.0;
+        QTest::newRow("ar group") << "ar"
+                                  << "١٬٢٣٤" << false << 0.0;
+        // Arabic: its digits with its decimal sign, or the C locale's way.
+        QTest::newRow("ar decimal sign") << "ar"
+                                         << "٧٫٢٥" << true << 7.25;
+        QTest::newRow("ar latin comma") << "ar"
+                                        << "7,25" << false << 0.0;
+        QTest::newRow("ar digits with a point") << "ar"
+                                                << "٧.٢٥" << false << 0.0;
+        QTest::newRow("ar latin digits with its sign") << "ar"
+                                                       << "7٫25" << false << 0.0;
+        QTest::newRow("ar minus") << "ar"
+                                  << "-٧" << true << -7.0;
     }
 
     void typedNumbersAreRead()

@@ -6,6 +6,7 @@
 #include "JxPushButton.h"
 #include "LineEdit.h"
 #include "ProgramLanguage.h"
+#include "TypedNumbers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -202,10 +203,11 @@ private slots:
                                   << "80%"
                                   << "150%"
                                   << "100%" << 1.0f;
-        QTest::newRow("empty") << "en_US"
-                               << "80%"
-                               << ""
-                               << "" << 0.0f;
+        // Bounded before it becomes a whole number.
+        QTest::newRow("far too much") << "en_US"
+                                      << "80%"
+                                      << "99999999999"
+                                      << "100%" << 1.0f;
         // The language's digits and the Latin ones.
         QTest::newRow("ar digits") << "ar_EG"
                                    << "٨٠%"
@@ -241,6 +243,44 @@ private slots:
         QCOMPARE(colours.first().at(1).toFloat(), reported);
         QCOMPARE(colours.first().at(0).value<QColor>().rgb(), QColor(Qt::red).rgb());
         QCOMPARE(panel.widget.alpha(), 0.8f);  // the stored alpha stays
+    }
+
+    // What the opacity field cannot read it refuses: typed keys it cannot
+    // take stay out, a text that is no whole percentage reports no other
+    // opacity and gives way to the one the field held.
+    void opacityRefusesWhatItCannotRead_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "en_US"
+                               << "";
+        QTest::newRow("letters") << "en_US"
+                                 << "abc";
+        QTest::newRow("a fraction") << "en_US"
+                                    << "50.5";
+        QTest::newRow("only a minus") << "de_DE"
+                                      << "-";
+        QTest::newRow("ar latin comma") << "ar_EG"
+                                        << "5,5";
+    }
+
+    void opacityRefusesWhatItCannotRead()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        testsupport::DefaultLocale language(locale);
+        Panel panel;
+        panel.widget.setColor(QColor(Qt::red), 0.8f);
+        const QString before = panel.widget.opacityField()->getText();
+        QSignalSpy colours(&panel.widget, &ColorSetWidget::sig_colorChanged);
+        QLineEdit* edit = panel.widget.opacityField()->lineEdit();
+        testsupport::typeAndReturn(edit, typed);
+        QTRY_COMPARE(panel.widget.opacityField()->getText(), before);
+        for (const QList<QVariant>& colour : qAsConst(colours))
+            QCOMPARE(colour.at(1).toFloat(), 0.8f);
+        // A swatch then takes the opacity the field shows.
+        QTest::mouseClick(panel.widget.swatches().first(), Qt::LeftButton);
+        QCOMPARE(panel.widget.alpha(), 0.8f);
     }
 
     // An opacity under a hex field that holds no colour reports nothing.

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ProgramLanguage.h"
 #include "ToolBarItem.h"
+#include "TypedNumbers.h"
 
 #include <QLineEdit>
 #include <QRectF>
@@ -284,6 +285,54 @@ private slots:
         QCOMPARE(sizes.count(), 1);
         QCOMPARE(sizes.first().at(0).toFloat(), float(6.5 / 6.04));
         QCOMPARE(size->lastWidth(), 6.5f);
+    }
+
+    // Every number field of the tool bar takes what it reads and nothing
+    // else: a text it cannot read as a number leaves the field at its value
+    // (never 0, then the field's minimum) and asks for no change.
+    void typedTextsReadOrRefused_data() { testsupport::typedNumberRows(); }
+
+    void typedTextsReadOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        testsupport::DefaultLocale language(locale);
+        CanvasToolBar bar;
+        bar.initWin();
+        showSize(bar, 6.04, 5.64, false);
+        bar.setToolBarChange({{"pos", true}, {"pos_x", 28.35}, {"pos_y", 28.35}, {"rotate", true}, {"angle", 12.5}});
+        ToolBarItem* size = bar.item(BarItem_Size);
+        ToolBarItem* text = bar.item(BarItem_Text);
+        const QList<JxPushButton*> fields{size->widthField(),
+                                          size->heightField(),
+                                          bar.item(BarItem_Position)->posXField(),
+                                          bar.item(BarItem_Position)->posYField(),
+                                          bar.item(BarItem_Layout)->rotateField(),
+                                          text->fontSizeField(),
+                                          text->letterSpacingField(),
+                                          text->lineSpacingField()};
+        for (JxPushButton* field : fields) {
+            const double before = field->value();
+            const QString shown = field->lineEdit()->text();
+            QSignalSpy changes(field, &JxPushButton::sig_valueChange);
+            testsupport::typeAndReturn(field->lineEdit(), typed);
+            if (read) {
+                QCOMPARE(changes.count(), 1);
+                QCOMPARE(changes.first().at(0).toDouble(), value);
+            } else {
+                QTRY_COMPARE(field->lineEdit()->text(), shown);
+                QCOMPARE(changes.count(), 0);
+                QCOMPARE(field->value(), before);
+            }
+        }
+        // A refused text also gives way when the field loses the focus.
+        JxPushButton* width = size->widthField();
+        width->lineEdit()->setText(QStringLiteral("-"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(width->lineEdit(), &out);
+        QTRY_COMPARE(width->lineEdit()->text(), NumberText::number(width->value(), 2));
     }
 
     // The size fields change unit with the value as shown: 10 cm becomes

@@ -2,7 +2,9 @@
 
 #include "Common.h"
 #include "JxPushButton.h"
+#include "NumberText.h"
 #include "ProgramLanguage.h"
+#include "TypedNumbers.h"
 #include "offestoolWidget.h"
 
 #include <QButtonGroup>
@@ -153,6 +155,44 @@ private slots:
         QTEST(panel->slider()->value(), "slider");
         QTEST(panel->distanceField()->text(), "shown");
         QCOMPARE(signalsSeen, QStringList({"preview"}));
+    }
+
+    // Typed with keys, the field takes what it reads (every distance of the
+    // rows lies beyond 2.5, so the slider stops at its end) and refuses the
+    // rest: the slider stays and the field shows its distance again.
+    void typedDistanceIsReadOrRefused_data() { testsupport::typedNumberRows(); }
+
+    void typedDistanceIsReadOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        testsupport::DefaultLocale language(locale);
+        panel->show();
+        panel->slider()->setValue(500);
+        testsupport::typeAndReturn(panel->distanceField(), typed);
+        if (read) {
+            QCOMPARE(panel->slider()->value(), 2500);
+            QCOMPARE(panel->distanceField()->text(), NumberText::number(2.5, 3));
+        } else {
+            QTRY_COMPARE(panel->distanceField()->text(), NumberText::number(0.5, 3));
+            QCOMPARE(panel->slider()->value(), 500);
+        }
+    }
+
+    // "Apply" on a text that is no number applies the distance the panel
+    // holds, not 0.
+    void applyOnNoNumberKeepsTheDistance()
+    {
+        panel->show();
+        panel->slider()->setValue(-750);
+        panel->distanceField()->setText(QStringLiteral("-"));
+        applyAndWaitForClose();
+        QCOMPARE(panel->appliedInfo().distance, float(-0.75 * 28.35));
+        QCOMPARE(panel->distanceField()->text(), QStringLiteral("-0.750"));
+        panel->show();
+        panel->slider()->setValue(0);
+        applyAndWaitForClose();
     }
 
     // The ⊖ and ⊕ buttons beside the slider move the distance by 0.1 cm (or

@@ -11,6 +11,7 @@
 #include "JxConfigManager.h"
 #include "JxQuickWidget.h"
 #include "JxToastEx.h"
+#include "ProgramLanguage.h"
 #include "JxSwitchLangView.h"
 #include "jxcalibrationlauncher.h"
 #include "JxLoopbackLink.h"
@@ -279,6 +280,41 @@ private slots:
         centre->slot_updateDeviceList();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(centre->setting()->machines(), (QStringList{"M760", "M761", "M740"}));
+    }
+
+    // The mat and paper lists write their sizes as the language writes
+    // numbers, as the mat chooser does; the descriptions that tell mats apart
+    // keep the C locale's numbers.
+    void listsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("mat");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("en") << "en_US"
+                            << "cut_short 11.43x16.51cut_cm"
+                            << "21.00x29.70cm(A4)";
+        QTest::newRow("de") << "de_DE"
+                            << "cut_short 11,43x16,51cut_cm"
+                            << "21,00x29,70cm(A4)";
+        QTest::newRow("es") << "es_ES"
+                            << "cut_short 11,43x16,51cut_cm"
+                            << "21,00x29,70cm(A4)";
+        QTest::newRow("ar") << "ar_EG"
+                            << "cut_short ١١٫٤٣x١٦٫٥١cut_cm"
+                            << "٢١٫٠٠x٢٩٫٧٠cm(A4)";
+    }
+
+    void listsInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        testsupport::DefaultLocale language(locale);
+        centre->initMaterialLoad();
+        QTEST(centre->matTexts().at(2).second, "mat");
+        QCOMPARE(centre->matDescriptions().at(2).second, QStringLiteral("short 11.43x16.51 cm"));
+        this->country = QLocale::Germany;
+        Common::Instance()->setCurrentDeviceData(device(QStringLiteral("M760"), lumo));
+        int paperIndex = -1;
+        QTEST(centre->initPaper(paperIndex).value(0), "paper");
     }
 
     void paperList_data()

@@ -374,9 +374,7 @@ private slots:
                                                      << "370.00" << 370.0;
         QTest::newRow("K8 enter, longer than needed") << "M74" << false << true << 40.0 << "50"
                                                       << "50" << 50.0;
-        // Texts the validator refuses reach only the focus path.
-        QTest::newRow("K9 focus, no number") << "M760" << false << false << 1.0 << "abc"
-                                             << "6.32" << 6.315;
+        // A text that is no number changes no length (tst_mat_card_numbers).
         QTest::newRow("inch K9, below the shortest") << "M760" << true << false << 1.0 << "1"
                                                      << "2.49" << 6.315;
         QTest::newRow("inch K9 enter, shorter than needed") << "M760" << true << true << 40.0 << "10"

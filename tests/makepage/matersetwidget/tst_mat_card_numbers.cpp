@@ -6,6 +6,7 @@
 #include "card_fixtures.h"
 
 #include "ProgramLanguage.h"
+#include "TypedNumbers.h"
 
 using namespace cards;
 
@@ -123,6 +124,38 @@ private slots:
         QCOMPARE(sizes.count(), 1);
         const auto size = sizes.first().at(1).value<STRUCT_ADAPTER_SIZES_DATA>();
         QVERIFY2(qAbs(size.height - applied) < 1e-4, qPrintable(QString::number(size.height)));
+    }
+
+    // The no-mat length field takes what it reads in each language (a
+    // point in Arabic too) and nothing else: a text that is no number
+    // changes no length, on Return nor when the field loses the focus.
+    void typedLengthIsReadOrRefused_data() { testsupport::typedNumberRows(); }
+
+    void typedLengthIsReadOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        testsupport::DefaultLocale language(locale);
+        Card card(makeCard(lMat(0), size(14, 125)));
+        card->setElementInfos(mapOf({cm(0.5, 1)}), false, false);
+        card->metricChange(false);
+        QLineEdit* edit = card->findChild<QLineEdit*>();
+        const QString before = edit->text();
+        QSignalSpy sizes(card.get(), &MaterSetWidget::sig_plateSizeChange);
+        emit qApp->focusChanged(nullptr, edit);
+        testsupport::typeAndReturn(edit, typed);
+        emit qApp->focusChanged(edit, nullptr);
+        if (read) {
+            QCOMPARE(sizes.count(), 1);
+            const auto size = sizes.first().at(1).value<STRUCT_ADAPTER_SIZES_DATA>();
+            QVERIFY2(qAbs(size.height - value) < 1e-4, qPrintable(QString::number(size.height)));
+        } else {
+            QCOMPARE(sizes.count(), 0);
+            QCOMPARE(edit->text(), before);
+            QCOMPARE(card->getAdapterSizeData().height, 125.0);
+        }
     }
 
     // A caption and its value as the language reads them: in Arabic the

@@ -11,8 +11,11 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
+#include "NumberText.h"
+#include "ProgramLanguage.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
+#include "TypedNumbers.h"
 #include "UploadCanvasView.h"
 #include "UploadSlider.h"
 #include "UploadStyleButton.h"
@@ -126,6 +129,8 @@ private slots:
     void toolPanelClicks();
     void toolPanelAutoButtonAndReset();
     void brushSizeFieldAndSlider();
+    void brushSizeTypedInTheLanguage_data();
+    void brushSizeTypedInTheLanguage();
     void sliderGeometry();
 };
 
@@ -604,6 +609,59 @@ void TestImageEditPage::toolPanelAutoButtonAndReset()
     QCOMPARE(panel->slider()->getCurValue(), 50);
     QCOMPARE(size.last().first().toFloat(), 50.0f);
     QVERIFY(!panel->slider()->isVisible() && !panel->hintLabel()->isVisible());
+}
+
+// The brush size field takes the whole sizes 1 to 100 in the language's
+// digits or the Latin ones, shows them in the language's, and refuses the
+// rest: the slider keeps its size and the field shows it again.
+void TestImageEditPage::brushSizeTypedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("size");
+    QTest::newRow("ar digits") << "ar_EG"
+                               << "٧٠" << 70;
+    QTest::newRow("ar latin digits") << "ar_EG"
+                                     << "70" << 70;
+    QTest::newRow("de") << "de_DE"
+                        << "70" << 70;
+    QTest::newRow("es") << "es_ES"
+                        << "100" << 100;
+    QTest::newRow("en letters") << "en_US"
+                                << "abc" << 50;
+    QTest::newRow("de a fraction") << "de_DE"
+                                   << "7,5" << 50;
+    QTest::newRow("en above the range") << "en_US"
+                                        << "150" << 50;
+    QTest::newRow("en zero") << "en_US"
+                             << "0" << 50;
+    QTest::newRow("ar empty") << "ar_EG"
+                              << "" << 50;
+}
+
+void TestImageEditPage::brushSizeTypedInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, size);
+    testsupport::DefaultLocale language(locale);
+    QWidget host;
+    auto* panel = new ClipItem(&host, IMAGE_OPT_CUTOUT);
+    panel->button(MANUAL_ERASE)->click();
+    QCOMPARE(panel->valueEdit()->text(), NumberText::number(50, 0));
+    QSignalSpy sizes(panel, &ClipItem::sig_valueChange);
+    QLineEdit* edit = panel->valueEdit();
+    testsupport::typeAndReturn(edit, typed);
+    QTRY_COMPARE(edit->text(), NumberText::number(size, 0));
+    QCOMPARE(panel->slider()->getCurValue(), size);
+    QCOMPARE(panel->getValue(), size);
+    if (size != 50) {
+        QCOMPARE(sizes.count(), 1);
+        QCOMPARE(sizes.first().first().toFloat(), float(size));
+    } else {
+        for (const QList<QVariant>& reported : qAsConst(sizes))
+            QCOMPARE(reported.first().toFloat(), 50.0f);
+    }
 }
 
 void TestImageEditPage::brushSizeFieldAndSlider()
