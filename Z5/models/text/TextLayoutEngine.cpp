@@ -54,34 +54,65 @@ void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
 // same font ask for the same glyphs again and again (every text of a label,
 // every relayout of an edited text), and each answer runs the font's hinting.
 // Raw fonts of one font engine are equal and hash alike; the outlines are
-// those pathForGlyph answers. At most kKeptOutlines are kept (then the
-// table starts again), and any thread may ask.
-QPainterPath glyphOutline(const QRawFont& font, quint32 index)
+// those pathForGlyph answers, emboldened when asked (below). At most
+// kKeptOutlines are kept (then the table starts again), and any thread may
+// ask.
+QPainterPath glyphOutline(const QRawFont& font, quint32 index, double embolden)
 {
     struct Key {
         QRawFont font;
         quint32 index;
-        bool operator==(const Key& other) const { return index == other.index && font == other.font; }
+        qint64 embolden;
+        bool operator==(const Key& other) const
+        {
+            return index == other.index && embolden == other.embolden && font == other.font;
+        }
     };
     struct KeyHash {
-        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index)); }
+        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index) ^ qHash(key.embolden)); }
     };
     constexpr int kKeptOutlines = 16384;
     static QMutex mutex;
     static std::unordered_map<Key, QPainterPath, KeyHash> outlines;
-    Key key{font, index};
+    Key key{font, index, embolden > 0 ? qint64(std::llround(embolden * 64)) : 0};
     {
         QMutexLocker lock(&mutex);
         const auto found = outlines.find(key);
         if (found != outlines.end())
             return found->second;
     }
-    QPainterPath outline = font.pathForGlyph(index);
+    QPainterPath outline = emboldenedOutline(font.pathForGlyph(index), key.embolden / 64.0);
     QMutexLocker lock(&mutex);
     if (outlines.size() >= size_t(kKeptOutlines))
         outlines.clear();
     outlines.emplace(std::move(key), outline);
     return outline;
+}
+
+// Synthetic bold of a face without a bold one, as FreeType makes it: the
+// outline grows by half the strength on every side (the union with a stroke
+// of that width, round joins) and moves by half of it to the right and up, so
+// that it keeps its left edge and its baseline and takes the strength more
+// of width and height; the advance takes the strength more as well (the
+// font's letter spacing, which the caller sets).
+QPainterPath emboldenedOutline(const QPainterPath& outline, double strength)
+{
+    if (!(strength > 0) || outline.isEmpty())
+        return outline;
+    QPainterPathStroker stroker;
+    stroker.setWidth(strength);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath grown = outline.united(stroker.createStroke(outline));
+    grown.setFillRule(Qt::WindingFill);
+    return grown.translated(strength / 2, -strength / 2);
+}
+
+QRectF emboldenedBounds(const QRectF& bounds, double strength)
+{
+    if (!(strength > 0) || bounds.isEmpty())
+        return bounds;
+    return bounds.adjusted(0, -strength, strength, 0);
 }
 
 bool isColorClusterMark(uint cp)
@@ -245,7 +276,7 @@ void layoutParagraph(QTextLayout& layout, const TextLayoutEngine::LayoutRequest&
 // line path.
 void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                      QVector<TextLayoutEngine::GlyphInstance>* glyphs, bool unite, bool buildPath, int sourceStart,
-                     int sourceLength)
+                     int sourceLength, double embolden)
 {
     if (!linePath)
         return;
@@ -273,14 +304,14 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
             if (!buildPath) {
                 if (blanks.contains(index))
                     continue;
-                bounds = font.boundingRect(index).translated(position);
+                bounds = emboldenedBounds(font.boundingRect(index), embolden).translated(position);
                 if (!positive(bounds))
                     continue;
             } else {
                 QPainterPath outline;
                 {
                     StatTimer timer(&Stats::pathForGlyphNs);
-                    outline = glyphOutline(font, index);
+                    outline = glyphOutline(font, index, embolden);
                     if (Stats* stats = currentStats())
                         ++stats->pathCalls;
                 }
@@ -298,6 +329,7 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                 glyph.bounds = bounds;
                 glyph.textStart = sourceStart;
                 glyph.textLength = sourceLength;
+                glyph.embolden = embolden;
                 glyphs->append(glyph);
             }
         }
@@ -379,7 +411,7 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
         QVector<TextLayoutEngine::ColorGlyphInstance> lineColors;
         if (!TextLayoutEngine::containsEmojiLikeGlyph(lineText)) {
             appendGlyphRuns(timedGlyphRuns(line, -1, -1), &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
-                            paragraphOffset + line.textStart(), line.textLength());
+                            paragraphOffset + line.textStart(), line.textLength(), request.embolden);
             if (request.buildPath && linePath.isEmpty()) {
                 if (Stats* stats = currentStats())
                     ++stats->fallbackAddText;
@@ -400,7 +432,7 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
                         lineColors.append(cluster);
                 } else {
                     appendGlyphRuns(runs, &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
-                                    paragraphOffset + line.textStart() + p, n - p);
+                                    paragraphOffset + line.textStart() + p, n - p, request.embolden);
                 }
                 p = n;
             }
@@ -714,6 +746,7 @@ TextOutlinePainter::LayoutInput TextLayoutEngine::toOutlineLayoutInput(const Lay
     input.alignment = request.alignment;
     input.wrapMode = request.wrapMode;
     input.resolveOverlaps = request.resolveOverlaps;
+    input.embolden = request.embolden;
     return input;
 }
 

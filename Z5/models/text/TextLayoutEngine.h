@@ -47,6 +47,10 @@ public:
         bool alignByInkBounds = true;
         bool resolveOverlaps = true;
         bool buildPath = true;
+        // Synthetic bold for a face without a bold one: the glyphs grow by
+        // this many pixels in width and height (0: none); the font's letter
+        // spacing is to carry the same extra advance.
+        double embolden = 0.0;
     };
 
     struct GlyphInstance {
@@ -56,6 +60,7 @@ public:
         QRectF bounds;       // ink rectangle, layout coordinates
         int textStart = -1;  // source range: the line, or the grapheme cluster on emoji lines
         int textLength = 0;
+        double embolden = 0.0;  // the request's synthetic bold: its outline is glyphOutline(..., embolden)
     };
 
     struct ColorGlyphRun {

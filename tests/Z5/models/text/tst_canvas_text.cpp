@@ -1,7 +1,7 @@
 // The canvas text item without its editor: defaults, every setter's limits
 // and signals, the default font, fit modes and the wrap width, property-panel
 // geometry, handle drags, group scales, display modes, visual bounds, the cut
-// path and painting.
+// path, painting, and bold where the family has no bold face.
 
 #include "TestSupport.h"
 #include "TextTestSupport.h"
@@ -35,6 +35,25 @@ struct Fixture {
     std::unique_ptr<CanvasPaper> paper;
     CanvasText* item = nullptr;
 };
+
+// The area a path fills, in pixels of a raster at its own size.
+int inkArea(const QPainterPath& path)
+{
+    const QRect box = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage image(box.size(), QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(-box.topLeft());
+    painter.fillPath(path, Qt::white);
+    painter.end();
+    int area = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            area += row[x] >= 128 ? 1 : 0;
+    }
+    return area;
+}
 
 }  // namespace
 
@@ -197,13 +216,14 @@ private slots:
         QCOMPARE(f.item->width(), std::max(60.0, std::ceil(natural.width() + 15)));
         QVERIFY(f.item->height() >= 24);
 
-        f.item->setText(QString(60, QLatin1Char('W')));
+        const QString words = QStringLiteral("WWW ").repeated(15).trimmed();
+        f.item->setText(words);
         QCOMPARE(f.item->width(), 50 * 11.811023622047244);
         QVERIFY(f.item->isAutoWrapWidth());
         QCOMPARE(f.item->itemFitType(), CanvasText::ItemAutoFitWidth);
         // Without a paper the wrap width uses 11.81 px/mm.
         Fixture bare(false);
-        bare.item->setText(QString(60, QLatin1Char('W')));
+        bare.item->setText(words);
         QCOMPARE(bare.item->width(), 50 * 11.81);
         // A tiny text still gets the minimum box.
         bare.item->setText(QStringLiteral("."));
@@ -237,7 +257,7 @@ private slots:
     void autoWidthSwitch()
     {
         Fixture f;
-        f.item->setText(QString(60, QLatin1Char('W')));
+        f.item->setText(QStringLiteral("WWW ").repeated(15).trimmed());
         f.item->setItemFitType(CanvasText::ItemFixed);
         QSignalSpy fit(f.item, &CanvasText::itemFitTypeChanged);
         f.item->setFontSize(30);
@@ -285,6 +305,62 @@ private slots:
         QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::PlainText));
         // Nothing built yet: the tracking and outline modes are not owned.
         QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::Outline));
+    }
+
+    // Bold draws bold with the shipped default font, which has no bold
+    // face: its glyphs are emboldened by a 24th of the size (the cut too),
+    // each takes that much more advance, so the box follows, and the text is
+    // drawn from those outlines (not by the text area, which would show them
+    // regular). Bold off gives the regular glyphs and width back.
+    void boldWithoutABoldFace()
+    {
+        Fixture f;
+        f.item->setFontFamily(CanvasText::defaultFontFamily());
+        QVERIFY(!CanvasText::familyHasBoldFace(f.item->fontFamily()));
+        f.item->setText(QStringLiteral("Hi Z5"));
+        const double width = f.item->width();
+        const QPainterPath regular = f.item->cutGlyphPath();
+        QCOMPARE(f.item->syntheticBoldStrength(), 0.0);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+
+        f.item->setBold(true);
+        const double strength = CanvasText::renderPixelSize(34) / 24.0;
+        QCOMPARE(f.item->syntheticBoldStrength(), strength);
+        QCOMPARE(f.item->buildRenderFont().weight(), int(QFont::Normal));
+        const QPainterPath bold = f.item->cutGlyphPath();
+        // Five characters, each a strength wider in advance.
+        QVERIFY2(f.item->width() >= width + 4 * strength,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(width).arg(f.item->width())));
+        QVERIFY(bold.boundingRect().width() >= regular.boundingRect().width() + 4 * strength);
+        QVERIFY(bold.boundingRect().height() >= regular.boundingRect().height() + strength * 0.9);
+        const int before = inkArea(regular);
+        const int after = inkArea(bold);
+        QVERIFY2(after > before * 1.25, qPrintable(QStringLiteral("ink %1 -> %2").arg(before).arg(after)));
+        // The glyphs' left edge and baseline stay: the growth goes right and up.
+        QVERIFY(qAbs(bold.boundingRect().left() - regular.boundingRect().left()) < 1);
+        QVERIFY(qAbs(bold.boundingRect().bottom() - regular.boundingRect().bottom()) < 1);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::TrackingFill);
+        for (const TextLayoutEngine::GlyphInstance& glyph : f.item->layoutResult(-1).glyphs)
+            QCOMPARE(glyph.embolden, strength);
+
+        f.item->setBold(false);
+        QCOMPARE(f.item->width(), width);
+        QCOMPARE(f.item->cutGlyphPath().boundingRect(), regular.boundingRect());
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+    }
+
+    // A family with a bold face uses it, without emboldening.
+    void boldWithABoldFace()
+    {
+        const QString family = texttest::font().family();
+        if (!CanvasText::familyHasBoldFace(family))
+            QSKIP("the test font's family has no bold face on this machine");
+        Fixture f;
+        f.item->setText(QStringLiteral("Hi Z5"));
+        f.item->setBold(true);
+        QCOMPARE(f.item->syntheticBoldStrength(), 0.0);
+        QCOMPARE(f.item->buildRenderFont().weight(), int(QFont::Bold));
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
     }
 
     void visualBoundsAndCutPath()
