@@ -6003,7 +6003,7 @@
         </message>
         <message>
             <source>我的项目</source>
-            <translation>マイプロジェクト</translation>
+            <translation>マイ・プロジェクト</translation>
         </message>
         <message>
             <source>推荐模版</source>

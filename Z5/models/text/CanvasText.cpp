@@ -983,6 +983,16 @@ void CanvasText::fitAutoWidthOrWrap()
             boxWidth = W;
     }
     request.layoutWidth = std::max(1.0, boxWidth - 14);
+    // A wrapped line never ends inside a word: the box takes the width its
+    // widest word needs (the placeholder "Zum Eingeben doppelklicken" at
+    // 34 points is wider than 50 mm), up to the paper's width; only a word
+    // wider than the paper is broken.
+    if (boxWidth < c) {
+        const double paperWidth = paperItem() ? paperItem()->property("paperW").toDouble() : 0;
+        const double widest = std::max(boxWidth, paperWidth > 0 ? paperWidth : 100.0 * pxPerMm);
+        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, widest - 14);
+        boxWidth = request.layoutWidth + 14;
+    }
     request.layoutHeight = 0;
     const TextLayoutEngine::LayoutResult r = TextLayoutEngine::layout(request);
     const double fallback = natural.height() > 0 ? natural.height() : QFontMetricsF(request.font).height();

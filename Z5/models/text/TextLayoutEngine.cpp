@@ -115,6 +115,17 @@ QRectF emboldenedBounds(const QRectF& bounds, double strength)
     return bounds.adjusted(0, -strength, strength, 0);
 }
 
+bool wordBreakAllowed(const QString& text, int p)
+{
+    if (p <= 0 || p >= text.size())
+        return true;
+    if (isKatakanaWordPart(text.at(p - 1)) && isKatakanaWordPart(text.at(p)))
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(p);
+    return finder.isAtBoundary();
+}
+
 bool isColorClusterMark(uint cp)
 {
     return TextLayoutEngine::isEmojiCodePoint(cp) || cp == 0x200D || cp == 0x20E3 || cp == 0xFE0E || cp == 0xFE0F
@@ -709,6 +720,113 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
 
     finish(result.glyphs.size() + result.colorGlyphs.size());
     return result;
+}
+
+namespace {
+
+// Where a paragraph laid out at the width first ends a line inside a word:
+// the end of that word's text from the line's start, or -1 when every line
+// ends where it may.
+struct WordBreak {
+    int lineStart = -1;
+    int wordEnd = -1;
+};
+
+WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMode, double width)
+{
+    QTextLayout layout(paragraph, font, nullptr);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrapMode & 0xF));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    WordBreak found;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (found.lineStart < 0 && end < paragraph.size() && !wordBreakAllowed(paragraph, end)) {
+            int wordEnd = end + 1;
+            while (wordEnd < paragraph.size() && !wordBreakAllowed(paragraph, wordEnd))
+                ++wordEnd;
+            found = WordBreak{line.textStart(), wordEnd};
+        }
+    }
+    layout.endLayout();
+    return found;
+}
+
+// The width a piece of text takes on one line, its trailing blanks left out.
+double oneLineWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font, nullptr);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    return line.isValid() ? line.naturalTextWidth() : 0.0;
+}
+
+}  // namespace
+
+// Whether no line of any paragraph ends inside a word at the width.
+bool breaksNoWord(const QStringList& paragraphs, const QFont& font, int wrapMode, double width)
+{
+    return std::all_of(paragraphs.cbegin(), paragraphs.cend(), [&](const QString& paragraph) {
+        return firstWordBreak(paragraph, font, wrapMode, width).lineStart < 0;
+    });
+}
+
+double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+{
+    const QStringList paragraphs = paragraphsOf(request.text);
+    const double start = std::max(1.0, request.layoutWidth);
+    const double limit = std::max(start, maxWidth);
+    // First the widest word: a line at least that wide holds any word
+    // that starts it.
+    double widest = start;
+    for (const QString& paragraph : paragraphs) {
+        int from = 0;
+        for (int p = 1; p <= paragraph.size(); ++p) {
+            if (p < paragraph.size() && !wordBreakAllowed(paragraph, p))
+                continue;
+            widest = std::max(widest, std::ceil(oneLineWidth(paragraph.mid(from, p - from), request.font) + 0.5));
+            from = p;
+        }
+    }
+    widest = std::min(widest, limit);
+    // Then each line that still ends inside a word (a word after others on
+    // its line, which Qt's wrapping breaks where the rules allow, as inside
+    // katakana) is made to hold it.
+    double width = widest;
+    for (int round = 0; round < 64; ++round) {
+        WordBreak broken;
+        for (const QString& paragraph : paragraphs) {
+            broken = firstWordBreak(paragraph, request.font, request.wrapMode, width);
+            if (broken.lineStart >= 0) {
+                const double needed = std::ceil(
+                    oneLineWidth(paragraph.mid(broken.lineStart, broken.wordEnd - broken.lineStart), request.font)
+                    + 0.5);
+                width = needed > width ? needed : width + 1;
+                break;
+            }
+        }
+        if (broken.lineStart < 0)
+            return width;
+        if (width > limit)
+            break;
+    }
+    // Too wide that way: the least width up to the limit, in steps of a
+    // quarter of the font's size, at which no word is broken; none, and the
+    // widest word's width it is (a word after others may then be broken).
+    const double step = std::max(1.0, QFontMetricsF(request.font).height() / 4);
+    for (double w = widest; w <= limit; w += step) {
+        if (breaksNoWord(paragraphs, request.font, request.wrapMode, w))
+            return w;
+    }
+    return widest;
 }
 
 QSizeF TextLayoutEngine::naturalSize(const LayoutRequest& request)

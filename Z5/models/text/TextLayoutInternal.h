@@ -73,6 +73,20 @@ inline bool hasLineBreak(const QString& text)
     return std::any_of(text.begin(), text.end(), isLineBreak);
 }
 
+// Katakana (with the prolonged sound mark and the small and half-width
+// forms): a run of them is one word (テンプレート), which a line never breaks
+// although the line-breaking rules allow it between any two of them. The
+// middle dot that separates such words is no part of one.
+inline bool isKatakanaWordPart(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || u == 0x30FD || u == 0x30FE || (u >= 0x31F0 && u <= 0x31FF)
+           || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Whether a line of the text may end at position p (0 < p < size): a line
+// break opportunity that lies inside no katakana word.
+bool wordBreakAllowed(const QString& text, int p);
 
 // Marks that make a grapheme cluster a colour cluster: the emoji code
 // points, zero-width joiner, keycap, variation selectors 15 and 16, tags.

@@ -8,8 +8,10 @@
 
 #include "CanvasText.h"
 #include "TestCanvasPaper.h"
+#include "TextLayoutInternal.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -229,6 +231,58 @@ private slots:
         bare.item->setText(QStringLiteral("."));
         QCOMPARE(bare.item->width(), 60.0);
         QVERIFY(bare.item->height() >= 24);
+    }
+
+    // A wrapped line ends between words only: a word wider than 50 mm widens
+    // the box to hold it, katakana words stay whole (テンプレート, ダブルクリック),
+    // and only a word wider than the paper is broken, at the paper's width.
+    // The placeholder of every language wraps so at the size a new text has.
+    void wrappingKeepsWordsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fitsThePaper");
+        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << true;
+        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << true;
+        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << true;
+        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << true;
+        QTest::newRow("Russian placeholder") << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << true;
+        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << true;
+        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true;
+        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << true;
+        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << false;
+    }
+    void wrappingKeepsWordsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fitsThePaper);
+        Fixture f;
+        f.item->setFontFamily(CanvasText::defaultFontFamily());
+        f.item->setText(text);
+        // The test paper has no paper width: 100 mm stand in for it.
+        const double paperWidth = 100 * 11.811023622047244;
+        QVERIFY(f.item->width() <= paperWidth + 1e-6);
+        TextLayoutEngine::LayoutRequest r = f.item->makeLayoutRequest(-1);
+        const TextLayoutEngine::LayoutResult laid = TextLayoutEngine::layout(r);
+        QSet<int> lineStarts;
+        for (const TextLayoutEngine::GlyphInstance& glyph : laid.glyphs)
+            lineStarts.insert(glyph.textStart);
+        QVERIFY(!lineStarts.isEmpty());
+        for (int start : lineStarts) {
+            if (start <= 0)
+                continue;
+            if (!fitsThePaper) {
+                QCOMPARE(f.item->width(), paperWidth);
+                continue;
+            }
+            const QChar before = text.at(start - 1), after = text.at(start);
+            QVERIFY2(before.isSpace() || !(before.isLetter() && after.isLetter() && (before.unicode() < 0x3000)),
+                     qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
+            QVERIFY2(!(TextLayoutInternal::isKatakanaWordPart(before) && TextLayoutInternal::isKatakanaWordPart(after)),
+                     qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
+        }
+        // The box's own text area breaks the same lines (Qt's wrapping at
+        // the box's width).
+        QCOMPARE(TextLayoutEngine::wholeWordsWidth(r, paperWidth - 14), r.layoutWidth);
     }
 
     void propertyPanelGeometry()
