@@ -5916,6 +5916,33 @@
             <source>打开标签文件</source>
             <translation>فتح ملف ملصق</translation>
         </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>هل تريد إغلاق Dorvik؟</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>هل تريد إغلاق لوحة التصميم؟</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>في لوحة التصميم «%1» تغييرات غير محفوظة. هل تريد حفظها قبل الإغلاق؟</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>عدم الحفظ</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>إلغاء</translation>
+        </message>
     </context>
     <context>
         <name>Z5TitleBar</name>

@@ -5916,6 +5916,33 @@
             <source>打开标签文件</source>
             <translation>Ouvrir un fichier d'étiquette</translation>
         </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Fermer Dorvik ?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Fermer le canevas ?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Ne pas enregistrer</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>Z5TitleBar</name>

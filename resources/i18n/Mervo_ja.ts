@@ -5916,6 +5916,33 @@
             <source>打开标签文件</source>
             <translation>ラベルファイルを開く</translation>
         </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Dorvik を閉じますか？</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>キャンバスを閉じますか？</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>キャンバス「%1」に保存していない変更があります。閉じる前に保存しますか？</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>保存しない</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>Z5TitleBar</name>

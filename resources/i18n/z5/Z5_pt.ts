@@ -5948,6 +5948,33 @@
             <source>打开标签文件</source>
             <translation>Abrir um ficheiro de etiqueta</translation>
         </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Fechar o Dorvik?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Fechar a tela?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>A tela «%1» tem alterações não guardadas. Guardá-las antes de fechar?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Não guardar</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>Z5TitleBar</name>
