@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>في لوحة التصميم «%1» تغييرات غير محفوظة. هل تريد حفظها قبل الإغلاق؟</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>لوحات التصميم المفتوحة</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>Die Arbeitsfläche „%1“ hat ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Geöffnete Arbeitsflächen</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

@@ -5932,6 +5932,10 @@
         <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
         <translation>The canvas “%1” has unsaved changes. Save them before closing?</translation>
     </message>
+    <message>
+        <source>打开的画布</source>
+        <translation>Open canvases</translation>
+    </message>
 </context>
 <context>
     <name>Z5UnsavedQuestion</name>

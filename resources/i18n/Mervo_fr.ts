@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Canevas ouverts</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

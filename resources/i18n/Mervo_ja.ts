@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>キャンバス「%1」に保存していない変更があります。閉じる前に保存しますか？</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>開いているキャンバス</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>На холсте «%1» есть несохранённые изменения. Сохранить их перед закрытием?</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Открытые холсты</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

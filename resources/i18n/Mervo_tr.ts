@@ -5928,6 +5928,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>“%1” tuvalinde kaydedilmemiş değişiklikler var. Kapatmadan önce kaydedilsin mi?</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Açık tuvaller</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

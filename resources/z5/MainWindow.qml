@@ -4,6 +4,7 @@ import QtQuick.Window 2.15
 import Canvas 1.0
 import "components"
 import "tabs"
+import "canvas/common/Words.js" as Words
 
 // The QML editor's main window: a frameless window with its own rounded
 // frame and shadow, the title bar with the canvas tabs, the page host (home
@@ -296,15 +297,17 @@ Window {
                 anchors.top: titleBar.bottom
                 anchors.bottom: parent.bottom
 
-                // Without a selected tab (say the last one was closed) the
-                // page keeps the file menu and offers a new canvas or a label
-                // file to open.
+                // The home page. While canvases are open it lists them, a
+                // click returning to one; without any (say the last one was
+                // closed) it says so. Both keep the file menu and offer a new
+                // canvas or a label file to open.
                 Rectangle {
                     id: homePage
                     objectName: "homePage"
                     anchors.fill: parent
                     color: mainWindow.theme.bgApp
                     visible: titleBar.currentTabIndex === -1
+                    readonly property bool anyCanvas: titleBar.tabModel.count > 0
 
                     EditorTopBar {
                         id: homeBar
@@ -319,22 +322,60 @@ Window {
 
                     Column {
                         anchors.centerIn: parent
+                        width: Math.min(parent.width - 48, 640)
                         spacing: 16
                         Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("没有打开的画布")
+                            objectName: "homeHeading"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: Words.keepWhole(homePage.anyCanvas ? qsTr("打开的画布") : qsTr("没有打开的画布"))
                             font.pixelSize: 16
                             color: mainWindow.theme.textSecondary
                         }
-                        Row {
+                        Flow {
+                            objectName: "homeCanvasList"
+                            visible: homePage.anyCanvas
                             anchors.horizontalCenter: parent.horizontalCenter
+                            // Centred: as wide as its cards, up to the column.
+                            width: Math.min(parent.width, titleBar.tabModel.count * (200 + spacing) - spacing)
+                            spacing: 12
+                            Repeater {
+                                model: titleBar.tabModel
+                                delegate: Button {
+                                    objectName: "homeCanvas" + index
+                                    width: Math.min(200, parent.width)
+                                    height: 56
+                                    text: model.title
+                                    contentItem: Text {
+                                        text: model.title
+                                        elide: Text.ElideRight
+                                        font.pixelSize: 14
+                                        color: mainWindow.theme.textPrimary
+                                        verticalAlignment: Text.AlignVCenter
+                                        horizontalAlignment: Text.AlignHCenter
+                                    }
+                                    ToolTip.visible: hovered
+                                    ToolTip.delay: 400
+                                    ToolTip.text: model.title
+                                    onClicked: titleBar.selectTab(index)
+                                }
+                            }
+                        }
+                        Flow {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(parent.width, implicitRowWidth)
+                            readonly property real implicitRowWidth: newButton.implicitWidth + openButton.implicitWidth
+                                                                     + spacing
                             spacing: 12
                             Button {
+                                id: newButton
                                 objectName: "homeNewCanvas"
                                 text: qsTr("新建画布")
                                 onClicked: homeBar.newCanvas()
                             }
                             Button {
+                                id: openButton
                                 objectName: "homeOpenFile"
                                 text: qsTr("打开标签文件")
                                 onClicked: homeBar.openLabel()

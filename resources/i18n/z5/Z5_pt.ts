@@ -5960,6 +5960,10 @@
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
             <translation>A tela «%1» tem alterações não guardadas. Guardá-las antes de fechar?</translation>
         </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Telas abertas</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>
