@@ -30,6 +30,8 @@
 
 #include <QDir>
 #include <QUrl>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1318,6 +1320,16 @@ private slots:
         };
 
         QSignalSpy asked(canvas, &CanvasPaper::contextMenuRequested);
+        // On blank paper with nothing to paste no menu opens (it would only
+        // offer greyed entries); the selection goes.
+        QGuiApplication::clipboard()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->hasClipboardData(), 30000);
+        rightClick(QPointF(canvas->paperW() / 4, canvas->paperH() / 4));
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 30000);
+        QCOMPARE(asked.first().at(2).toBool(), false);
+        QVERIFY(!menu->property("opened").toBool());
+        QVERIFY(!canvas->selectedItem());
+        canvas->selectItem(shape);
         rightClick(QPointF(shape->ix() + shape->width() / 2, shape->iy() + shape->height() / 2));
         QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 30000);
         // With a selection every entry but Paste and Ungroup is offered.
