@@ -208,6 +208,9 @@ public:
     int maxZoomPercent() const { return 400; }
     bool autoFit() const { return m_autoFit; }
     int unitMode() const { return m_unitMode; }
+    // The unit the configuration holds ("editor/unit"): 1 for "inch" in any
+    // case, else 0.
+    static int configuredUnitMode();
     bool canUndo() const;
     bool canRedo() const;
     bool spacePanning() const { return m_spacePanning; }

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>لم يُحفظ</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>مم</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>

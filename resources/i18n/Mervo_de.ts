@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Nicht gespeichert</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>

@@ -5263,6 +5263,10 @@
         <source>cut_SaveFailed</source>
         <translation>Not saved</translation>
     </message>
+    <message>
+        <source>cut_Mm</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDescriptionView</name>

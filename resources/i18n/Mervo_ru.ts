@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Не сохранено</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>мм</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>

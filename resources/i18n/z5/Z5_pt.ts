@@ -5295,6 +5295,10 @@
             <source>cut_SaveFailed</source>
             <translation>Não guardado</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>

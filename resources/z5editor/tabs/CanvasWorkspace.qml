@@ -183,6 +183,14 @@ Rectangle {
         }
     }
 
+    // The unit chosen in the settings reaches every open canvas at once; a
+    // canvas made later reads it from the configuration.
+    Connections {
+        target: typeof Z5Settings !== "undefined" ? Z5Settings : null
+        ignoreUnknownSignals: true
+        function onUnitModeChanged() { paper.unitMode = Z5Settings.unitMode }
+    }
+
     DropArea {
         id: dropArea
         objectName: "canvasDropArea"

@@ -10,7 +10,7 @@
 // panel's layout and text controls on the selection, the rulers following
 // the paper, pictures dropped on the canvas, the right-click menu and the
 // basic shapes of the shape panel; the questions before a window or a tab
-// with unsaved work closes.
+// with unsaved work closes, and the unit of the settings on every canvas.
 
 #include "EditorStart.h"
 #include "FakeHttpServer.h"
@@ -27,6 +27,8 @@
 #include "JxConfigManager.h"
 #include "UploadImageManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5SettingController.h"
+#include "JxSetting.h"
 
 #include <QDir>
 #include <QUrl>
@@ -1481,6 +1483,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 0, 30000);
         QVERIFY(!question()->property("opened").toBool());
         QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+    }
+
+    // Inches chosen in the settings reach the rulers and the layout fields
+    // of every open canvas at once and of one opened later; a value typed
+    // in inches is taken in inches.
+    void theSettingsUnitReachesEveryCanvas()
+    {
+        CanvasPaper* first = paper();
+        CanvasItem* shape = sizedShape(0, 0);
+        first->selectItem(shape);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("other")));
+        CanvasPaper* second = paper();
+        JxSetting* model = m_engine->settingController()->settingModel();
+        emit model->setUnit(1);
+        QCOMPARE(first->unitMode(), 1);
+        QCOMPARE(second->unitMode(), 1);
+        QCOMPARE(find<CanvasRuler>("horizontalRuler")->unitMode(), 1);
+        QCOMPARE(find<CanvasRuler>("verticalRuler")->unitMode(), 1);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("later")));
+        QCOMPARE(paper()->unitMode(), 1);
+
+        QMetaObject::invokeMethod(m_titleBar, "selectTab", Q_ARG(QVariant, 0));
+        QCOMPARE(paper(), first);
+        first->selectItem(shape);
+        QVERIFY(shown("layoutPropertyPanel"));
+        QCOMPARE(shown("layoutUnit")->property("text").toString(), QStringLiteral("(英寸)"));
+        // 120 paper pixels at 300 per inch: 0.40 in.
+        QCOMPARE(shown("layoutWidth")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("0.40"));
+        QVERIFY(enter("layoutWidth", "1"));
+        QVERIFY(near(shape->iw(), 300));
+        QVERIFY(enter("layoutX", "0.5"));
+        QVERIFY(near(shape->ix(), 150));
+
+        emit model->setUnit(0);
+        QCOMPARE(first->unitMode(), 0);
+        QCOMPARE(shown("layoutWidth")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("25.4"));
     }
 
     // The shape panel offers the five basic shapes; a click adds one to the
