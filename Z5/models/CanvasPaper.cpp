@@ -32,13 +32,13 @@ constexpr double kNewShapeSideMm = 20;
 
 const char kClipboardMime[] = "application/x-canvas-demo-items";
 
-int unitModeFromConfig()
+}  // namespace
+
+int CanvasPaper::configuredUnitMode()
 {
     return Jxen::JxConfigManager::instance()->getUnit().compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0 ? 1
                                                                                                                  : 0;
 }
-
-}  // namespace
 
 TemporarySelectionGroupItem::TemporarySelectionGroupItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -74,7 +74,7 @@ CanvasPaper::CanvasPaper(QQuickItem* parent) : QQuickItem(parent)
             emit actionAvailabilityChanged();
         });
     }
-    m_unitMode = unitModeFromConfig();
+    m_unitMode = configuredUnitMode();
     m_showBleedLines = Jxen::JxConfigManager::instance()->getShowBleedLines();
     m_multiRootFrame = new TemporarySelectionGroupItem(this);
     m_chrome = new CanvasSelectionChrome(this);
@@ -298,7 +298,7 @@ void CanvasPaper::setUnitMode(int mode)
 
 void CanvasPaper::applyCachedSettings()
 {
-    const int mode = unitModeFromConfig();
+    const int mode = configuredUnitMode();
     if (mode != m_unitMode) {
         m_unitMode = mode;
         emit unitModeChanged();

@@ -58,6 +58,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CanvasCommand;
 class CanvasCommandStack;
@@ -207,6 +208,9 @@ public:
     int maxZoomPercent() const { return 400; }
     bool autoFit() const { return m_autoFit; }
     int unitMode() const { return m_unitMode; }
+    // The unit the configuration holds ("editor/unit"): 1 for "inch" in any
+    // case, else 0.
+    static int configuredUnitMode();
     bool canUndo() const;
     bool canRedo() const;
     bool spacePanning() const { return m_spacePanning; }
@@ -354,7 +358,14 @@ public:
     Q_INVOKABLE void updateSelectionRotateAt(double viewX, double viewY, double windowX, double windowY);
     Q_INVOKABLE void endSelectionRotate();
     Q_INVOKABLE bool saveToFile(const QString& filePath);
+    // Loads a label document; the opened label starts with an empty undo
+    // history.
     Q_INVOKABLE bool loadFromFile(const QString& filePath);
+    // Whether the paper holds work its file (or, never saved or opened, the
+    // blank paper) does not: the label document it would write differs from
+    // the one last saved or opened. A paper never saved or opened has unsaved
+    // changes while it holds items.
+    Q_INVOKABLE bool hasUnsavedChanges();
     Q_INVOKABLE void startRubberBandAt(double viewX, double viewY);
     Q_INVOKABLE void updateRubberBandAt(double viewX, double viewY);
     Q_INVOKABLE void finishRubberBandAt(double viewX, double viewY);
@@ -619,6 +630,9 @@ private:
     };
 
     double hitZoom() const;
+    // The label document of the paper as saveToFile writes it; empty when
+    // it cannot be made.
+    std::string labelDocumentText();
     int cornerHandleAt(const QRectF& frameRect, const QPointF& unrotatedPoint) const;
     // Puts one pasted or duplicated copy on the paper (moved, registered,
     // connected, recorded); with a group, attaches it and answers whether it joined.
@@ -762,6 +776,8 @@ private:
     // Input and the rest of the document.
     bool m_spacePanning = false;
     QString m_currentFile;
+    // The label document as last saved or opened; empty for the blank paper.
+    std::string m_savedDocument;
     // The paper's own copy of the last copied items (clipboard document).
     QByteArray m_clipboardBuffer;
     QByteArray m_lastPasteData;

@@ -5,6 +5,7 @@
 // false.
 #include "CanvasPaper.h"
 
+#include "CanvasCommandStack.h"
 #include "CanvasGroupBounds.h"
 #include "DorvikLog.h"
 #include "FileUtil.h"
@@ -28,9 +29,8 @@ QString localPath(const QString& filePath)
 
 }  // namespace
 
-bool CanvasPaper::saveToFile(const QString& filePath)
+std::string CanvasPaper::labelDocumentText()
 {
-    const QString path = localPath(filePath);
     CanvasJson::LabelInfo info;
     info.dpi = 203;
     info.labelName = QStringLiteral("label");
@@ -49,7 +49,20 @@ bool CanvasPaper::saveToFile(const QString& filePath)
         info.backgroundImageData = QString::fromLatin1(png.toBase64());
     }
     info.fromCanvasItems(m_items, this);
-    const std::string text = CanvasJson::LabelInfo::ToJson(info);
+    return CanvasJson::LabelInfo::ToJson(info);
+}
+
+bool CanvasPaper::hasUnsavedChanges()
+{
+    if (m_savedDocument.empty())
+        return !m_items.isEmpty();
+    return labelDocumentText() != m_savedDocument;
+}
+
+bool CanvasPaper::saveToFile(const QString& filePath)
+{
+    const QString path = localPath(filePath);
+    const std::string text = labelDocumentText();
     if (text.empty()) {
         qCWarning(lcDorvik) << "CanvasPaper: LabelInfo::ToJson failed";
         return false;
@@ -63,6 +76,7 @@ bool CanvasPaper::saveToFile(const QString& filePath)
         qCWarning(lcDorvik) << "CanvasPaper: cannot save to" << path;
         return false;
     }
+    m_savedDocument = text;
     m_currentFile = path;
     emit currentFileChanged();
     return true;
@@ -122,6 +136,9 @@ bool CanvasPaper::loadFromFile(const QString& filePath)
     }
     if (!created.isEmpty() && m_items.contains(created.first()))
         setSelectedInternal(created.first(), QVariant());
+    // What was opened is where the history starts: nothing to take back.
+    m_stack->clear();
+    m_savedDocument = labelDocumentText();
     emit paperSizeChanged();
     emit bleedLayoutChanged();
     emit backgroundColorChanged();

@@ -271,7 +271,13 @@ bool Z5EditorEngine::loadMainWindow(QCoreApplication* application)
 void Z5EditorEngine::setupMainWindow(QQuickWindow* window, QCoreApplication* application)
 {
     m_mainWindow = window;
-    connect(window, SIGNAL(closing(QQuickCloseEvent*)), application, SLOT(quit()));
+    // The main window document asks about unsaved canvases before it lets
+    // the window close, and then says closeApproved(); a document without
+    // that signal ends the program on any close.
+    if (window->metaObject()->indexOfSignal("closeApproved()") >= 0)
+        connect(window, SIGNAL(closeApproved()), application, SLOT(quit()));
+    else
+        connect(window, SIGNAL(closing(QQuickCloseEvent*)), application, SLOT(quit()));
     window->setColor(Qt::transparent);
     window->setPersistentSceneGraph(true);
     window->setPersistentOpenGLContext(true);

@@ -5,7 +5,10 @@
 // properties "Z5Settings", "SettingModel", "appVersion", "Z5I18n" and
 // "Z5Chrome", loads the main window document "qrc:/qml/MainWindow.qml"
 // (after the splash "qrc:/z5/LaunchLoadingDialog.qml" when useSplash is
-// set), gives the window its launch size and shows it when asked.
+// set), gives the window its launch size and shows it when asked. The program
+// ends when the window's close is approved (its closeApproved() signal, after
+// the questions about unsaved canvases), or on any close of a document
+// without that signal.
 //
 // A document that fails to load makes the application exit with -1 once the
 // event loop runs (exitApplication(), replaceable by tests). The launcher

@@ -1,8 +1,10 @@
 #include "Z5SettingController.h"
 
+#include "CanvasPaper.h"
 #include "Common.h"
 #include "DorvikLog.h"
 #include "JxAccountManager.h"
+#include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxLanguageManager.h"
 #include "JxPath.h"
@@ -30,6 +32,13 @@ Z5SettingController::Z5SettingController(QObject* parent) : QObject(parent), m_s
     connect(m_setting.data(), &JxSetting::closeSettingDialog, this, &Z5SettingController::close);
     connect(m_setting.data(), &JxSetting::getMachineInfo, this, &Z5SettingController::onGetMachineInfo);
     connect(m_setting.data(), &JxSetting::setCurrentMachine, this, &Z5SettingController::onSetCurrentMachine);
+    connect(m_setting.data(), &JxSetting::setUnit, this, [this](int index) {
+        setUnitMode(index);
+        if (m_setting)
+            emit m_setting->setUnitResult(index == m_unitMode);
+    });
+    m_unitMode = CanvasPaper::configuredUnitMode();
+    applyUnitToSetting();
     // The language box shows the language the program runs in, as the
     // program's own Settings do.
     m_setting->setLanguageIndex(JxSetting::languageIndexOf(JxLanguageManager::savedLanguage()));
@@ -48,6 +57,30 @@ void Z5SettingController::setVisible(bool visible)
         return;
     m_visible = visible;
     emit visibleChanged();
+}
+
+void Z5SettingController::setUnitMode(int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    if (mode != CanvasPaper::configuredUnitMode())
+        Jxen::JxConfigManager::instance()->setUnit(mode == 1 ? QStringLiteral("inch") : QStringLiteral("mm"));
+    const bool changed = mode != m_unitMode;
+    m_unitMode = mode;
+    applyUnitToSetting();
+    if (changed)
+        emit unitModeChanged();
+}
+
+void Z5SettingController::applyUnitToSetting()
+{
+    if (!m_setting)
+        return;
+    // This editor measures in millimetres, not in the centimetres of the
+    // design window.
+    m_setting->setUnitList({QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Mm")),
+                            QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Inch"))});
+    m_setting->setUnitIndex(m_unitMode);
 }
 
 void Z5SettingController::init()
@@ -149,6 +182,8 @@ void Z5SettingController::applyMachineListToSetting()
     section.insert(QStringLiteral("curMachine"), series);
     qCInfo(lcDorvik) << "Z5 setting machine list:" << section;
     m_setting->init(section);
+    // The model's own lists come with its init; the unit is this editor's.
+    applyUnitToSetting();
 }
 
 void Z5SettingController::onGetMachineInfo()

@@ -6,6 +6,13 @@
 // (published as "Z5Settings"). Choosing a machine of another family than
 // "Z5" restarts the program into the other editor through the restart hook,
 // which the application sets (this library sits below the launcher).
+//
+// The unit of the editor's rulers and layout fields (`unitMode`: 0
+// millimetres, 1 inches) is kept in the configuration as the canvas paper
+// keeps it ("editor/unit": "mm" or "inch"). The dialog's unit box offers
+// millimetres and inches; a choice there is written at once and announced by
+// `unitModeChanged`, which every open canvas follows; a canvas made later and
+// the next start read it from the configuration.
 // GUI thread only.
 
 #include <QJsonObject>
@@ -23,6 +30,7 @@ class Z5SettingController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(JxSetting* settingModel READ settingModel CONSTANT)
+    Q_PROPERTY(int unitMode READ unitMode NOTIFY unitModeChanged)
 public:
     // Request id of the machine list.
     static const QString kMachineListRequest;
@@ -32,6 +40,10 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
     JxSetting* settingModel() const { return m_setting.data(); }
+
+    int unitMode() const { return m_unitMode; }
+    // 0 millimetres, 1 inches; other values are ignored.
+    Q_INVOKABLE void setUnitMode(int mode);
 
     Q_INVOKABLE void open() { setVisible(true); }
     Q_INVOKABLE void close() { setVisible(false); }
@@ -57,10 +69,14 @@ public slots:
 
 signals:
     void visibleChanged();
+    void unitModeChanged();
 
 private:
     void onMachineList(const QByteArray& reply);
+    // The unit box of the settings model: its two units and the current one.
+    void applyUnitToSetting();
 
     QPointer<JxSetting> m_setting;
     bool m_visible = false;
+    int m_unitMode = 0;
 };

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>لم يُحفظ</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>مم</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>فتح ملف ملصق</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>هل تريد إغلاق Dorvik؟</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>هل تريد إغلاق لوحة التصميم؟</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>في لوحة التصميم «%1» تغييرات غير محفوظة. هل تريد حفظها قبل الإغلاق؟</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>لوحات التصميم المفتوحة</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>حفظ</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>عدم الحفظ</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>إلغاء</translation>
         </message>
     </context>
     <context>

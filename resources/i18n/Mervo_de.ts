@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Nicht gespeichert</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Etikettendatei öffnen</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Dorvik schließen?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Arbeitsfläche schließen?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>Die Arbeitsfläche „%1“ hat ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Geöffnete Arbeitsflächen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Nicht speichern</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

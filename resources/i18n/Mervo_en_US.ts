@@ -5263,6 +5263,10 @@
         <source>cut_SaveFailed</source>
         <translation>Not saved</translation>
     </message>
+    <message>
+        <source>cut_Mm</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDescriptionView</name>
@@ -5919,6 +5923,37 @@
     <message>
         <source>打开标签文件</source>
         <translation>Open a label file</translation>
+    </message>
+    <message>
+        <source>关闭 Dorvik？</source>
+        <translation>Close Dorvik?</translation>
+    </message>
+    <message>
+        <source>关闭画布？</source>
+        <translation>Close the canvas?</translation>
+    </message>
+    <message>
+        <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+        <translation>The canvas “%1” has unsaved changes. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>打开的画布</source>
+        <translation>Open canvases</translation>
+    </message>
+</context>
+<context>
+    <name>Z5UnsavedQuestion</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

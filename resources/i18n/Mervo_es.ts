@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>No guardado</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Abrir un archivo de etiqueta</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>¿Cerrar Dorvik?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>¿Cerrar el lienzo?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>El lienzo «%1» tiene cambios sin guardar. ¿Guardarlos antes de cerrar?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Lienzos abiertos</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>No guardar</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

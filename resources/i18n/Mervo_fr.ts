@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Non enregistré</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Ouvrir un fichier d'étiquette</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Fermer Dorvik ?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Fermer le canevas ?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Canevas ouverts</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Ne pas enregistrer</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Non salvato</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Apri un file di etichetta</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Chiudere Dorvik?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Chiudere l'area di lavoro?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>L'area di lavoro «%1» ha modifiche non salvate. Salvarle prima di chiudere?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Aree di lavoro aperte</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Non salvare</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>保存されていません</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5916,6 +5920,37 @@
             <source>打开标签文件</source>
             <translation>ラベルファイルを開く</translation>
         </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Dorvik を閉じますか？</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>キャンバスを閉じますか？</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>キャンバス「%1」に保存していない変更があります。閉じる前に保存しますか？</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>開いているキャンバス</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>保存しない</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
     </context>
     <context>
         <name>Z5TitleBar</name>
@@ -6003,7 +6038,7 @@
         </message>
         <message>
             <source>我的项目</source>
-            <translation>マイプロジェクト</translation>
+            <translation>マイ・プロジェクト</translation>
         </message>
         <message>
             <source>推荐模版</source>

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Не сохранено</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>мм</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Открыть файл этикетки</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Закрыть Dorvik?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Закрыть холст?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>На холсте «%1» есть несохранённые изменения. Сохранить их перед закрытием?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Открытые холсты</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>

@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>Kaydedilmedi</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Etiket dosyası aç</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Dorvik kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Tuval kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>“%1” tuvalinde kaydedilmemiş değişiklikler var. Kapatmadan önce kaydedilsin mi?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Açık tuvaller</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Kaydet</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Kaydetme</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>İptal</translation>
         </message>
     </context>
     <context>

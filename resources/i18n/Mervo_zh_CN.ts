@@ -5259,6 +5259,10 @@
             <source>cut_SaveFailed</source>
             <translation>未保存</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5915,6 +5919,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>打开标签文件</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>关闭 Dorvik？</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>关闭画布？</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>画布“%1”有未保存的更改。关闭前要保存吗？</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>打开的画布</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>不保存</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>

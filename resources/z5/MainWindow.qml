@@ -4,11 +4,20 @@ import QtQuick.Window 2.15
 import Canvas 1.0
 import "components"
 import "tabs"
+import "canvas/common/Words.js" as Words
 
 // The QML editor's main window: a frameless window with its own rounded
 // frame and shadow, the title bar with the canvas tabs, the page host (home
 // page or the selected tab's page) and the window-wide toast, loading mask
 // and settings overlay. Created hidden; the editor engine shows it.
+//
+// Nothing unsaved is lost on the way out: closing the window, or a tab with
+// its close button or the file menu, first asks about every canvas it closes
+// that has unsaved changes (Save, Don't save, Cancel), showing that canvas.
+// Save goes through the canvas's own save (asking for a file the first
+// time); a save that fails or is given up, and Cancel, keep everything open.
+// Once every question is answered the window closes and says so with
+// closeApproved(), on which the editor engine ends the program.
 Window {
     id: mainWindow
     objectName: "z5MainWindow"
@@ -38,6 +47,12 @@ Window {
     readonly property alias loadingMask: loadingMask
     readonly property var currentPage: titleBar.currentTabIndex >= 0 && titleBar.currentTabIndex < pages.count
                                        ? pages.itemAt(titleBar.currentTabIndex) : null
+    readonly property alias unsavedQuestion: unsavedQuestion
+
+    // The window's close was agreed to; the program ends on it.
+    signal closeApproved()
+    property bool _closeApproved: false
+    property bool _askingBeforeClose: false
 
     color: effectivelyMaximized ? theme.bgApp : "transparent"
 
@@ -55,6 +70,76 @@ Window {
 
     function chrome() {
         return typeof Z5Chrome !== "undefined" ? Z5Chrome : null
+    }
+
+    // Asks in turn about each canvas of the tab ids that has unsaved
+    // changes; done(true) when all may close, done(false) on Cancel or a
+    // save that did not happen.
+    function settleUnsaved(tabIds, questionTitle, done) {
+        var ids = tabIds.slice()
+        var next = function() {
+            while (ids.length > 0) {
+                var id = ids.shift()
+                var index = titleBar.indexOfTabId(id)
+                var page = index >= 0 && index < pages.count ? pages.itemAt(index) : null
+                if (!page || !page.hasUnsavedChanges())
+                    continue
+                // The canvas the question is about is the one shown.
+                if (titleBar.currentTabIndex !== index)
+                    titleBar.selectTab(index)
+                var title = titleBar.tabModel.get(index).title
+                unsavedQuestion.ask(questionTitle, qsTr("画布“%1”有未保存的更改。关闭前要保存吗？").arg(title),
+                                    function(answer) {
+                    if (answer === "discard") {
+                        next()
+                    } else if (answer === "save") {
+                        page.saveWork(function(saved) {
+                            if (saved)
+                                next()
+                            else
+                                done(false)
+                        })
+                    } else {
+                        done(false)
+                    }
+                })
+                return
+            }
+            done(true)
+        }
+        next()
+    }
+
+    // The close button of a tab and the file menu's Close.
+    function closeTabAsking(index, proceed) {
+        if (index < 0 || index >= titleBar.tabModel.count)
+            return
+        settleUnsaved([titleBar.tabModel.get(index).tabId], qsTr("关闭画布？"), function(ok) {
+            if (ok)
+                proceed()
+        })
+    }
+
+    onClosing: function(close) {
+        if (_closeApproved) {
+            closeApproved()
+            return
+        }
+        close.accepted = false
+        if (_askingBeforeClose)
+            return
+        var ids = []
+        for (var i = 0; i < titleBar.tabModel.count; ++i)
+            ids.push(titleBar.tabModel.get(i).tabId)
+        _askingBeforeClose = true
+        settleUnsaved(ids, qsTr("关闭 Dorvik？"), function(ok) {
+            _askingBeforeClose = false
+            if (!ok)
+                return
+            _closeApproved = true
+            // On the next turn, outside the answer's click.
+            Qt.callLater(function() { mainWindow.close() })
+        })
     }
 
     function showToast(message, type) {
@@ -192,6 +277,7 @@ Window {
                 window: mainWindow
                 theme: mainWindow.theme
                 radius: frame.radius
+                confirmClose: mainWindow.closeTabAsking
                 onAddTabClicked: addTab(qsTr("画布") + " " + (tabModel.count + 1))
                 onSettingsClicked: {
                     if (typeof Z5Settings !== "undefined" && Z5Settings)
@@ -211,15 +297,17 @@ Window {
                 anchors.top: titleBar.bottom
                 anchors.bottom: parent.bottom
 
-                // Without a selected tab (say the last one was closed) the
-                // page keeps the file menu and offers a new canvas or a label
-                // file to open.
+                // The home page. While canvases are open it lists them, a
+                // click returning to one; without any (say the last one was
+                // closed) it says so. Both keep the file menu and offer a new
+                // canvas or a label file to open.
                 Rectangle {
                     id: homePage
                     objectName: "homePage"
                     anchors.fill: parent
                     color: mainWindow.theme.bgApp
                     visible: titleBar.currentTabIndex === -1
+                    readonly property bool anyCanvas: titleBar.tabModel.count > 0
 
                     EditorTopBar {
                         id: homeBar
@@ -234,22 +322,60 @@ Window {
 
                     Column {
                         anchors.centerIn: parent
+                        width: Math.min(parent.width - 48, 640)
                         spacing: 16
                         Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("没有打开的画布")
+                            objectName: "homeHeading"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: Words.keepWhole(homePage.anyCanvas ? qsTr("打开的画布") : qsTr("没有打开的画布"))
                             font.pixelSize: 16
                             color: mainWindow.theme.textSecondary
                         }
-                        Row {
+                        Flow {
+                            objectName: "homeCanvasList"
+                            visible: homePage.anyCanvas
                             anchors.horizontalCenter: parent.horizontalCenter
+                            // Centred: as wide as its cards, up to the column.
+                            width: Math.min(parent.width, titleBar.tabModel.count * (200 + spacing) - spacing)
+                            spacing: 12
+                            Repeater {
+                                model: titleBar.tabModel
+                                delegate: Button {
+                                    objectName: "homeCanvas" + index
+                                    width: Math.min(200, parent.width)
+                                    height: 56
+                                    text: model.title
+                                    contentItem: Text {
+                                        text: model.title
+                                        elide: Text.ElideRight
+                                        font.pixelSize: 14
+                                        color: mainWindow.theme.textPrimary
+                                        verticalAlignment: Text.AlignVCenter
+                                        horizontalAlignment: Text.AlignHCenter
+                                    }
+                                    ToolTip.visible: hovered
+                                    ToolTip.delay: 400
+                                    ToolTip.text: model.title
+                                    onClicked: titleBar.selectTab(index)
+                                }
+                            }
+                        }
+                        Flow {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(parent.width, implicitRowWidth)
+                            readonly property real implicitRowWidth: newButton.implicitWidth + openButton.implicitWidth
+                                                                     + spacing
                             spacing: 12
                             Button {
+                                id: newButton
                                 objectName: "homeNewCanvas"
                                 text: qsTr("新建画布")
                                 onClicked: homeBar.newCanvas()
                             }
                             Button {
+                                id: openButton
                                 objectName: "homeOpenFile"
                                 text: qsTr("打开标签文件")
                                 onClicked: homeBar.openLabel()
@@ -312,6 +438,12 @@ Window {
             var item = mainWindow.activeFocusItem
             return item !== null && item.cursorPosition !== undefined && item.selectByMouse !== undefined
         }
+    }
+
+    Z5UnsavedQuestion {
+        id: unsavedQuestion
+        frameInset: mainWindow.shadowMargin
+        frameRadius: mainWindow.effectivelyMaximized ? 0 : mainWindow.theme.windowRadius
     }
 
     Z5Toast {

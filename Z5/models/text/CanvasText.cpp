@@ -49,7 +49,7 @@ bool sameRequest(const TextLayoutEngine::LayoutRequest& a, const TextLayoutEngin
            && same(a.layoutHeight, b.layoutHeight) && same(a.lineSpacing, b.lineSpacing)
            && same(a.letterSpacing, b.letterSpacing) && same(a.curveValue, b.curveValue) && a.underline == b.underline
            && a.alignment == b.alignment && a.wrapMode == b.wrapMode && a.alignByInkBounds == b.alignByInkBounds
-           && a.resolveOverlaps == b.resolveOverlaps && a.buildPath == b.buildPath;
+           && a.resolveOverlaps == b.resolveOverlaps && a.buildPath == b.buildPath && same(a.embolden, b.embolden);
 }
 
 bool positive(const QRectF& r)
@@ -737,16 +737,49 @@ QFont CanvasText::buildRenderFontForSize(int points) const
     QFont font = QFontDatabase().font(m_fontFamily, style, -1);
     if (QFontInfo(font).family() != m_fontFamily)
         font = QFont(m_fontFamily);
-    font.setWeight(m_bold ? 75 : 50);
+    // A family without a bold face is drawn regular and emboldened by the
+    // layout (syntheticBoldStrength), the same way at every size.
+    const double embolden = syntheticBoldStrength(points);
+    font.setWeight(m_bold && embolden <= 0 ? 75 : 50);
     font.setItalic(m_italic);
     font.setUnderline(m_underline);
-    const int p = clampFontSize(points);
-    font.setPixelSize(std::max(1, int(std::lround(p * kPointsToPixels))));
+    font.setPixelSize(renderPixelSize(points));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferQuality | QFont::PreferAntialias));
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (m_letterSpacing != 0)
-        font.setLetterSpacing(QFont::PercentageSpacing, std::max((m_letterSpacing + 1) * 100, 0.02));
+    // The emboldened glyphs take their extra width as extra advance.
+    if (m_letterSpacing != 0) {
+        double percent = (m_letterSpacing + 1) * 100;
+        if (embolden > 0) {
+            const double average = QFontMetricsF(font).averageCharWidth();
+            if (average > 0)
+                percent += 100 * embolden / average;
+        }
+        font.setLetterSpacing(QFont::PercentageSpacing, std::max(percent, 0.02));
+    } else if (embolden > 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, embolden);
+    }
     return font;
+}
+
+int CanvasText::renderPixelSize(int points)
+{
+    return std::max(1, int(std::lround(clampFontSize(points) * kPointsToPixels)));
+}
+
+bool CanvasText::familyHasBoldFace(const QString& family)
+{
+    QFontDatabase database;
+    const QStringList styles = database.styles(family);
+    return std::any_of(styles.cbegin(), styles.cend(),
+                       [&](const QString& style) { return database.weight(family, style) >= QFont::DemiBold; });
+}
+
+double CanvasText::syntheticBoldStrength(int points) const
+{
+    if (!m_bold || familyHasBoldFace(m_fontFamily))
+        return 0;
+    // FreeType's synthetic bold: a 24th of the size.
+    return renderPixelSize(points > 0 ? points : m_fontSize) / 24.0;
 }
 
 QString CanvasText::layoutDisplayText() const
@@ -792,6 +825,7 @@ TextLayoutEngine::LayoutRequest CanvasText::makeLayoutRequest(int points) const
     r.alignByInkBounds = m_letterSpacing < 0;
     r.resolveOverlaps = false;
     r.buildPath = true;
+    r.embolden = syntheticBoldStrength(points);
     return r;
 }
 
@@ -949,6 +983,16 @@ void CanvasText::fitAutoWidthOrWrap()
             boxWidth = W;
     }
     request.layoutWidth = std::max(1.0, boxWidth - 14);
+    // A wrapped line never ends inside a word: the box takes the width its
+    // widest word needs (the placeholder "Zum Eingeben doppelklicken" at
+    // 34 points is wider than 50 mm), up to the paper's width; only a word
+    // wider than the paper is broken.
+    if (boxWidth < c) {
+        const double paperWidth = paperItem() ? paperItem()->property("paperW").toDouble() : 0;
+        const double widest = std::max(boxWidth, paperWidth > 0 ? paperWidth : 100.0 * pxPerMm);
+        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, widest - 14);
+        boxWidth = request.layoutWidth + 14;
+    }
     request.layoutHeight = 0;
     const TextLayoutEngine::LayoutResult r = TextLayoutEngine::layout(request);
     const double fallback = natural.height() > 0 ? natural.height() : QFontMetricsF(request.font).height();

@@ -166,6 +166,14 @@ public:
 
     // --- Layout and fitting. ---
     QFont buildRenderFont() const { return buildRenderFontForSize(m_fontSize); }
+    // The glyphs' synthetic bold at the size (points; 0 or less: the item's
+    // size) in pixels: a 24th of the pixel size while bold is set and the
+    // family has no bold face, else 0.
+    double syntheticBoldStrength(int points = -1) const;
+    // Whether the font database holds a face of the family at least demibold.
+    static bool familyHasBoldFace(const QString& family);
+    // The pixel size text of that many points is drawn at.
+    static int renderPixelSize(int points);
     QFont buildRenderFontForSize(int points) const;
     QString layoutDisplayText() const;
     QString layoutSampleText() const;

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGNode>
+#include <QSGRendererInterface>
 #include <QTextDocument>
 #include <QThread>
 
@@ -31,6 +32,14 @@ bool positive(const QRectF& r)
 QString flag(bool v)
 {
     return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+bool drawsWithOpenGl(QQuickWindow* window)
+{
+    if (!window || !window->rendererInterface())
+        return false;
+    const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
+    return api == QSGRendererInterface::OpenGL || api == QSGRendererInterface::OpenGLRhi;
 }
 
 }  // namespace
@@ -61,6 +70,7 @@ CanvasText::TextDisplayMode CanvasText::resolveDisplayMode() const
     if (m_engine.inScalingDrag() && ((w > 0 && isEngineBacked()) || isAtlasBacked()))
         return DragScaledOutline;
     const bool emojiLike = TextLayoutEngine::containsEmojiLikeGlyph(m_text);
+    const bool drawsOwnGlyphs = m_letterSpacing < 0 || syntheticBoldStrength() > 0;
     if (!m_editing) {
         const bool curved = layoutResult(-1).curved;
         if (curved || w > 0) {
@@ -68,7 +78,9 @@ CanvasText::TextDisplayMode CanvasText::resolveDisplayMode() const
                 return Outline;
             return w > 0 ? CurveOutline : CurveFill;
         }
-        if (m_letterSpacing < 0 && !emojiLike)
+        // Negative spacing and synthetic bold are drawn from the glyph
+        // outlines, which the text area's own drawing does not know.
+        if (drawsOwnGlyphs && !emojiLike)
             return TrackingFill;
         return PlainText;
     }
@@ -76,7 +88,7 @@ CanvasText::TextDisplayMode CanvasText::resolveDisplayMode() const
         return EditCurvePreview;
     if (w > 0)
         return EditOutline;
-    if (m_letterSpacing < 0 && !emojiLike)
+    if (drawsOwnGlyphs && !emojiLike)
         return EditTracking;
     return EditPlain;
 }
@@ -279,8 +291,12 @@ void CanvasText::invalidateContentNode()
         return;
     }
     const TextLayoutEngine::LayoutResult r = layoutResult(-1);
+    // The atlases draw with OpenGL materials; Qt Quick's software renderer
+    // (no OpenGL, or only a software rasteriser) shows what the node engine
+    // paints instead.
     const bool atlasRoute = !r.curved && (!r.glyphs.isEmpty() || !r.colorGlyphs.isEmpty())
-                            && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline);
+                            && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline)
+                            && drawsWithOpenGl(window());
     if (atlasRoute) {
         if (showOnAtlas(r, mode))
             return;
@@ -723,9 +739,9 @@ void CanvasText::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
     for (const Draw& d : qAsConst(draws)) {
         if (d.glyph)
-            painter->fillPath(
-                TextLayoutInternal::glyphOutline(d.glyph->rawFont, d.glyph->glyphIndex).translated(d.glyph->position),
-                QBrush(m_color));
+            painter->fillPath(TextLayoutInternal::glyphOutline(d.glyph->rawFont, d.glyph->glyphIndex, d.glyph->embolden)
+                                  .translated(d.glyph->position),
+                              QBrush(m_color));
         else
             painter->drawImage(d.colour->target, d.colour->entry->colorImage);
     }

@@ -2,6 +2,7 @@
 
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 #include "TextRasterInternal.h"
 #include "ThreadCopy.h"
 
@@ -223,7 +224,8 @@ int clampSpread(int spread)
 
 bool hasOutline(const TextLayoutEngine::GlyphInstance& glyph)
 {
-    return glyph.rawFont.isValid() && !glyph.rawFont.pathForGlyph(glyph.glyphIndex).isEmpty();
+    return glyph.rawFont.isValid()
+           && !TextLayoutInternal::glyphOutline(glyph.rawFont, glyph.glyphIndex, glyph.embolden).isEmpty();
 }
 
 QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
@@ -232,7 +234,7 @@ QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph
     total.start();
     if (!glyph.rawFont.isValid())
         return {};
-    const QPainterPath outline = glyph.rawFont.pathForGlyph(glyph.glyphIndex);
+    const QPainterPath outline = TextLayoutInternal::glyphOutline(glyph.rawFont, glyph.glyphIndex, glyph.embolden);
     if (outline.isEmpty())
         return {};
     const QRectF b = outline.boundingRect();
@@ -407,6 +409,11 @@ QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, i
     k += QString::number(scaleBucket(scale));
     k += separator;
     k += QString::number(clampSpread(spread));
+    // A synthetic bold glyph is a shape of its own.
+    if (glyph.embolden > 0) {
+        k += separator;
+        k += QStringLiteral("b") + QString::number(qint64(std::llround(glyph.embolden * 64)));
+    }
     return k;
 }
 

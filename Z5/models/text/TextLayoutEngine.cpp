@@ -54,34 +54,76 @@ void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
 // same font ask for the same glyphs again and again (every text of a label,
 // every relayout of an edited text), and each answer runs the font's hinting.
 // Raw fonts of one font engine are equal and hash alike; the outlines are
-// those pathForGlyph answers. At most kKeptOutlines are kept (then the
-// table starts again), and any thread may ask.
-QPainterPath glyphOutline(const QRawFont& font, quint32 index)
+// those pathForGlyph answers, emboldened when asked (below). At most
+// kKeptOutlines are kept (then the table starts again), and any thread may
+// ask.
+QPainterPath glyphOutline(const QRawFont& font, quint32 index, double embolden)
 {
     struct Key {
         QRawFont font;
         quint32 index;
-        bool operator==(const Key& other) const { return index == other.index && font == other.font; }
+        qint64 embolden;
+        bool operator==(const Key& other) const
+        {
+            return index == other.index && embolden == other.embolden && font == other.font;
+        }
     };
     struct KeyHash {
-        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index)); }
+        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index) ^ qHash(key.embolden)); }
     };
     constexpr int kKeptOutlines = 16384;
     static QMutex mutex;
     static std::unordered_map<Key, QPainterPath, KeyHash> outlines;
-    Key key{font, index};
+    Key key{font, index, embolden > 0 ? qint64(std::llround(embolden * 64)) : 0};
     {
         QMutexLocker lock(&mutex);
         const auto found = outlines.find(key);
         if (found != outlines.end())
             return found->second;
     }
-    QPainterPath outline = font.pathForGlyph(index);
+    QPainterPath outline = emboldenedOutline(font.pathForGlyph(index), key.embolden / 64.0);
     QMutexLocker lock(&mutex);
     if (outlines.size() >= size_t(kKeptOutlines))
         outlines.clear();
     outlines.emplace(std::move(key), outline);
     return outline;
+}
+
+// Synthetic bold of a face without a bold one, as FreeType makes it: the
+// outline grows by half the strength on every side (the union with a stroke
+// of that width, round joins) and moves by half of it to the right and up, so
+// that it keeps its left edge and its baseline and takes the strength more
+// of width and height; the advance takes the strength more as well (the
+// font's letter spacing, which the caller sets).
+QPainterPath emboldenedOutline(const QPainterPath& outline, double strength)
+{
+    if (!(strength > 0) || outline.isEmpty())
+        return outline;
+    QPainterPathStroker stroker;
+    stroker.setWidth(strength);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath grown = outline.united(stroker.createStroke(outline));
+    grown.setFillRule(Qt::WindingFill);
+    return grown.translated(strength / 2, -strength / 2);
+}
+
+QRectF emboldenedBounds(const QRectF& bounds, double strength)
+{
+    if (!(strength > 0) || bounds.isEmpty())
+        return bounds;
+    return bounds.adjusted(0, -strength, strength, 0);
+}
+
+bool wordBreakAllowed(const QString& text, int p)
+{
+    if (p <= 0 || p >= text.size())
+        return true;
+    if (isKatakanaWordPart(text.at(p - 1)) && isKatakanaWordPart(text.at(p)))
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    finder.setPosition(p);
+    return finder.isAtBoundary();
 }
 
 bool isColorClusterMark(uint cp)
@@ -245,7 +287,7 @@ void layoutParagraph(QTextLayout& layout, const TextLayoutEngine::LayoutRequest&
 // line path.
 void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                      QVector<TextLayoutEngine::GlyphInstance>* glyphs, bool unite, bool buildPath, int sourceStart,
-                     int sourceLength)
+                     int sourceLength, double embolden)
 {
     if (!linePath)
         return;
@@ -273,14 +315,14 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
             if (!buildPath) {
                 if (blanks.contains(index))
                     continue;
-                bounds = font.boundingRect(index).translated(position);
+                bounds = emboldenedBounds(font.boundingRect(index), embolden).translated(position);
                 if (!positive(bounds))
                     continue;
             } else {
                 QPainterPath outline;
                 {
                     StatTimer timer(&Stats::pathForGlyphNs);
-                    outline = glyphOutline(font, index);
+                    outline = glyphOutline(font, index, embolden);
                     if (Stats* stats = currentStats())
                         ++stats->pathCalls;
                 }
@@ -298,6 +340,7 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                 glyph.bounds = bounds;
                 glyph.textStart = sourceStart;
                 glyph.textLength = sourceLength;
+                glyph.embolden = embolden;
                 glyphs->append(glyph);
             }
         }
@@ -379,7 +422,7 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
         QVector<TextLayoutEngine::ColorGlyphInstance> lineColors;
         if (!TextLayoutEngine::containsEmojiLikeGlyph(lineText)) {
             appendGlyphRuns(timedGlyphRuns(line, -1, -1), &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
-                            paragraphOffset + line.textStart(), line.textLength());
+                            paragraphOffset + line.textStart(), line.textLength(), request.embolden);
             if (request.buildPath && linePath.isEmpty()) {
                 if (Stats* stats = currentStats())
                     ++stats->fallbackAddText;
@@ -400,7 +443,7 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
                         lineColors.append(cluster);
                 } else {
                     appendGlyphRuns(runs, &linePath, &lineGlyphs, uniteGlyphs, request.buildPath,
-                                    paragraphOffset + line.textStart() + p, n - p);
+                                    paragraphOffset + line.textStart() + p, n - p, request.embolden);
                 }
                 p = n;
             }
@@ -679,6 +722,113 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
     return result;
 }
 
+namespace {
+
+// Where a paragraph laid out at the width first ends a line inside a word:
+// the end of that word's text from the line's start, or -1 when every line
+// ends where it may.
+struct WordBreak {
+    int lineStart = -1;
+    int wordEnd = -1;
+};
+
+WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMode, double width)
+{
+    QTextLayout layout(paragraph, font, nullptr);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrapMode & 0xF));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    WordBreak found;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (found.lineStart < 0 && end < paragraph.size() && !wordBreakAllowed(paragraph, end)) {
+            int wordEnd = end + 1;
+            while (wordEnd < paragraph.size() && !wordBreakAllowed(paragraph, wordEnd))
+                ++wordEnd;
+            found = WordBreak{line.textStart(), wordEnd};
+        }
+    }
+    layout.endLayout();
+    return found;
+}
+
+// The width a piece of text takes on one line, its trailing blanks left out.
+double oneLineWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font, nullptr);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    return line.isValid() ? line.naturalTextWidth() : 0.0;
+}
+
+}  // namespace
+
+// Whether no line of any paragraph ends inside a word at the width.
+bool breaksNoWord(const QStringList& paragraphs, const QFont& font, int wrapMode, double width)
+{
+    return std::all_of(paragraphs.cbegin(), paragraphs.cend(), [&](const QString& paragraph) {
+        return firstWordBreak(paragraph, font, wrapMode, width).lineStart < 0;
+    });
+}
+
+double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+{
+    const QStringList paragraphs = paragraphsOf(request.text);
+    const double start = std::max(1.0, request.layoutWidth);
+    const double limit = std::max(start, maxWidth);
+    // First the widest word: a line at least that wide holds any word
+    // that starts it.
+    double widest = start;
+    for (const QString& paragraph : paragraphs) {
+        int from = 0;
+        for (int p = 1; p <= paragraph.size(); ++p) {
+            if (p < paragraph.size() && !wordBreakAllowed(paragraph, p))
+                continue;
+            widest = std::max(widest, std::ceil(oneLineWidth(paragraph.mid(from, p - from), request.font) + 0.5));
+            from = p;
+        }
+    }
+    widest = std::min(widest, limit);
+    // Then each line that still ends inside a word (a word after others on
+    // its line, which Qt's wrapping breaks where the rules allow, as inside
+    // katakana) is made to hold it.
+    double width = widest;
+    for (int round = 0; round < 64; ++round) {
+        WordBreak broken;
+        for (const QString& paragraph : paragraphs) {
+            broken = firstWordBreak(paragraph, request.font, request.wrapMode, width);
+            if (broken.lineStart >= 0) {
+                const double needed = std::ceil(
+                    oneLineWidth(paragraph.mid(broken.lineStart, broken.wordEnd - broken.lineStart), request.font)
+                    + 0.5);
+                width = needed > width ? needed : width + 1;
+                break;
+            }
+        }
+        if (broken.lineStart < 0)
+            return width;
+        if (width > limit)
+            break;
+    }
+    // Too wide that way: the least width up to the limit, in steps of a
+    // quarter of the font's size, at which no word is broken; none, and the
+    // widest word's width it is (a word after others may then be broken).
+    const double step = std::max(1.0, QFontMetricsF(request.font).height() / 4);
+    for (double w = widest; w <= limit; w += step) {
+        if (breaksNoWord(paragraphs, request.font, request.wrapMode, w))
+            return w;
+    }
+    return widest;
+}
+
 QSizeF TextLayoutEngine::naturalSize(const LayoutRequest& request)
 {
     LayoutRequest copy = request;
@@ -714,6 +864,7 @@ TextOutlinePainter::LayoutInput TextLayoutEngine::toOutlineLayoutInput(const Lay
     input.alignment = request.alignment;
     input.wrapMode = request.wrapMode;
     input.resolveOverlaps = request.resolveOverlaps;
+    input.embolden = request.embolden;
     return input;
 }
 

@@ -47,6 +47,10 @@ public:
         bool alignByInkBounds = true;
         bool resolveOverlaps = true;
         bool buildPath = true;
+        // Synthetic bold for a face without a bold one: the glyphs grow by
+        // this many pixels in width and height (0: none); the font's letter
+        // spacing is to carry the same extra advance.
+        double embolden = 0.0;
     };
 
     struct GlyphInstance {
@@ -56,6 +60,7 @@ public:
         QRectF bounds;       // ink rectangle, layout coordinates
         int textStart = -1;  // source range: the line, or the grapheme cluster on emoji lines
         int textLength = 0;
+        double embolden = 0.0;  // the request's synthetic bold: its outline is glyphOutline(..., embolden)
     };
 
     struct ColorGlyphRun {
@@ -109,6 +114,14 @@ public:
     static LayoutResult layout(const LayoutRequest& request);
     // The size the text takes on one unbounded line.
     static QSizeF naturalSize(const LayoutRequest& request);
+    // A layout width, from the request's on and up to maxWidth, at which the
+    // request's wrapping ends no line inside a word (where the line-breaking
+    // rules allow no break, or inside a run of katakana: one word, which they
+    // would break anywhere): at least the widest word's width, more where a
+    // line holding other text before a word would break it. A word wider
+    // than maxWidth is broken at maxWidth; where no width up to maxWidth
+    // keeps every word whole, the widest word's width.
+    static double wholeWordsWidth(const LayoutRequest& request, double maxWidth);
     static TextOutlinePainter::LayoutInput toOutlineLayoutInput(const LayoutRequest& request);
     static bool isEmojiCodePoint(uint codePoint);
     static bool containsEmojiLikeGlyph(const QString& text);

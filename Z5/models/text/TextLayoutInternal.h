@@ -38,8 +38,13 @@ private:
 // into an empty target; otherwise a union (unite) or an appended contour.
 // Both end with winding fill.
 void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite);
-// font.pathForGlyph(index), kept for the process (any thread).
-QPainterPath glyphOutline(const QRawFont& font, quint32 index);
+// font.pathForGlyph(index), emboldened by the strength (pixels, 0: none),
+// kept for the process (any thread).
+QPainterPath glyphOutline(const QRawFont& font, quint32 index, double embolden = 0);
+// The synthetic bold of an outline and of its ink rectangle: half the
+// strength more on every side, moved by half of it right and up.
+QPainterPath emboldenedOutline(const QPainterPath& outline, double strength);
+QRectF emboldenedBounds(const QRectF& bounds, double strength);
 
 // The code point starting at position i of the text and the number of
 // UTF-16 units it takes (a surrogate pair is one code point; any other unit,
@@ -67,6 +72,21 @@ inline bool hasLineBreak(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), isLineBreak);
 }
+
+// Katakana (with the prolonged sound mark and the small and half-width
+// forms): a run of them is one word (テンプレート), which a line never breaks
+// although the line-breaking rules allow it between any two of them. The
+// middle dot that separates such words is no part of one.
+inline bool isKatakanaWordPart(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || u == 0x30FD || u == 0x30FE || (u >= 0x31F0 && u <= 0x31FF)
+           || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Whether a line of the text may end at position p (0 < p < size): a line
+// break opportunity that lies inside no katakana word.
+bool wordBreakAllowed(const QString& text, int p);
 
 // Marks that make a grapheme cluster a colour cluster: the emoji code
 // points, zero-width joiner, keycap, variation selectors 15 and 16, tags.

@@ -156,6 +156,7 @@ QPainterPath TextOutlinePainter::buildGlyphPath(const LayoutInput& input)
     request.alignment = input.alignment;
     request.wrapMode = input.wrapMode;
     request.resolveOverlaps = input.resolveOverlaps;
+    request.embolden = input.embolden;
     return TextLayoutEngine::layout(request).path;
 }
 

@@ -43,6 +43,7 @@ public:
         int alignment = 1;             // Qt::Alignment flags, as in the layout request
         int wrapMode = 4;              // QTextOption::WrapMode, low 4 bits used
         bool resolveOverlaps = false;  // unite overlapping outlines under negative line spacing
+        double embolden = 0.0;         // synthetic bold, as in the layout request
     };
 
     struct PaintOptions {

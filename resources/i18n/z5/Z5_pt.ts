@@ -5295,6 +5295,10 @@
             <source>cut_SaveFailed</source>
             <translation>Não guardado</translation>
         </message>
+        <message>
+            <source>cut_Mm</source>
+            <translation>mm</translation>
+        </message>
     </context>
     <context>
         <name>UpdateDescriptionView</name>
@@ -5947,6 +5951,37 @@
         <message>
             <source>打开标签文件</source>
             <translation>Abrir um ficheiro de etiqueta</translation>
+        </message>
+        <message>
+            <source>关闭 Dorvik？</source>
+            <translation>Fechar o Dorvik?</translation>
+        </message>
+        <message>
+            <source>关闭画布？</source>
+            <translation>Fechar a tela?</translation>
+        </message>
+        <message>
+            <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
+            <translation>A tela «%1» tem alterações não guardadas. Guardá-las antes de fechar?</translation>
+        </message>
+        <message>
+            <source>打开的画布</source>
+            <translation>Telas abertas</translation>
+        </message>
+    </context>
+    <context>
+        <name>Z5UnsavedQuestion</name>
+        <message>
+            <source>保存</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>不保存</source>
+            <translation>Não guardar</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

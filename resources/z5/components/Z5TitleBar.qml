@@ -6,6 +6,9 @@ import QtQuick.Window 2.15
 // most recently used one selected when a tab closes), version label, device
 // status, language box, settings button and the window buttons; a drag on
 // its free area moves the window, a double click maximises or restores it.
+// A tab's close button goes through requestCloseTab: with `confirmClose`
+// set (function(index, proceed)), the tab closes only when that calls
+// proceed; closeTab itself closes at once.
 Rectangle {
     id: bar
     property var window
@@ -19,6 +22,7 @@ Rectangle {
     property int maxCanvasTabs: 9
     readonly property bool canAddTab: tabs.count < maxCanvasTabs
     property bool connected: false
+    property var confirmClose: null
 
     signal homeClicked()
     signal addTabClicked()
@@ -82,6 +86,21 @@ Rectangle {
         }
         var recent = recentTabOrder.length > 0 ? indexOfTabId(recentTabOrder[recentTabOrder.length - 1]) : -1
         selectTab(recent >= 0 ? recent : Math.min(index, tabs.count - 1))
+    }
+
+    function requestCloseTab(index) {
+        if (index < 0 || index >= tabs.count)
+            return
+        if (typeof confirmClose !== "function") {
+            closeTab(index)
+            return
+        }
+        var id = tabs.get(index).tabId
+        confirmClose(index, function() {
+            var at = indexOfTabId(id)
+            if (at >= 0)
+                closeTab(at)
+        })
     }
 
     function goHome() {
@@ -269,7 +288,7 @@ Rectangle {
                         iconSize: 10
                         visible: tab.showClose
                         iconSource: "qrc:/qml/icons/close.svg"
-                        onClicked: bar.closeTab(index)
+                        onClicked: bar.requestCloseTab(index)
                     }
                     ToolTip.visible: tabHover.containsMouse
                     ToolTip.delay: 400

@@ -13,7 +13,8 @@ import Canvas 1.0
 // unit and its place in the view, band the safe area and highlight the
 // selection's extent. Picture files dropped on the view go into the user's
 // picture library and onto the paper at the drop point. A right click on the
-// paper opens the editing menu, whose entries run the page's editing actions.
+// selection opens the editing menu, whose entries run the page's editing
+// actions; one on the blank paper opens it only when something can be pasted.
 Rectangle {
     id: workspace
     property QtObject theme
@@ -157,7 +158,12 @@ Rectangle {
             onAutoFitChanged: workspace.fit()
             onPaperSizeChanged: workspace.fit()
             Component.onCompleted: workspace.fit()
-            onContextMenuRequested: contextMenu.openAt(screenX, screenY)
+            // The blank paper's menu (nothing selected) only offers pasting:
+            // without something to paste it does not open.
+            onContextMenuRequested: {
+                if (hasSelectedItem || contextMenu.can(CanvasActionController.Paste))
+                    contextMenu.openAt(screenX, screenY)
+            }
             // A double click on a text (or on the chosen text of a group)
             // opens it for typing again.
             onTextEditRequested: {
@@ -175,6 +181,14 @@ Rectangle {
             // refused (not pictures, too large, damaged) are told once.
             onPicturesRefused: workspace.callWindow("showToast", text, "error")
         }
+    }
+
+    // The unit chosen in the settings reaches every open canvas at once; a
+    // canvas made later reads it from the configuration.
+    Connections {
+        target: typeof Z5Settings !== "undefined" ? Z5Settings : null
+        ignoreUnknownSignals: true
+        function onUnitModeChanged() { paper.unitMode = Z5Settings.unitMode }
     }
 
     DropArea {

@@ -77,6 +77,16 @@ Rectangle {
             openPanel(index)
     }
 
+    // Whether the canvas holds work its file does not (the window asks
+    // before closing it).
+    function hasUnsavedChanges() {
+        return canvasPaper ? canvasPaper.hasUnsavedChanges() : false
+    }
+    // Saves the canvas as the tool bar's save does; done(saved).
+    function saveWork(done) {
+        topBar.save(done)
+    }
+
     // Toasts of the page's panels: the main window's toast, which is
     // centred on the current page's canvas area at 8 % of its height.
     function showToast(message, type) {

@@ -13,8 +13,9 @@ import Canvas 1.0
 //   file, else into a new tab, so no work is replaced (a file that cannot
 //   be read leaves no tab behind);
 // - save writes the paper to its file, asking for one the first time (the
-//   paper keeps the path for the next save);
-// - close closes this tab;
+//   paper keeps the path for the next save); save(done) tells done(true)
+//   once written, done(false) when it failed or no file was chosen;
+// - close closes this tab, asking first when it holds unsaved changes;
 // Without actions (the window's page shown when no tab is selected) only new
 // and open are offered.
 // - undo and redo run through the action controller and are enabled while
@@ -26,7 +27,7 @@ import Canvas 1.0
 //
 // The file dialogs are reached through chooseOpenFile(done) and
 // chooseSaveFile(done), which a test may replace; done(url) takes the chosen
-// file.
+// file, and an empty url when the dialog was cancelled.
 Rectangle {
     id: bar
     objectName: "editorTopBar"
@@ -143,31 +144,39 @@ Rectangle {
         toast(qsTr("打开失败"), "error")
     }
 
-    function save() {
+    function save(done) {
         act("save")
-        if (!paper)
+        var finish = typeof done === "function" ? done : function(saved) {}
+        if (!paper) {
+            finish(false)
             return
-        if (paper.currentFile !== "")
-            savePath(paper.currentFile)
-        else
-            chooseSaveFile(function(url) { bar.savePath(bar.labelFilePath(bar.localPath(url))) })
+        }
+        if (paper.currentFile !== "") {
+            finish(savePath(paper.currentFile))
+            return
+        }
+        chooseSaveFile(function(url) {
+            var path = url ? bar.localPath(url) : ""
+            finish(path !== "" && bar.savePath(bar.labelFilePath(path)))
+        })
     }
     function savePath(path) {
         if (path === "" || !paper)
-            return
+            return false
         if (paper.saveToFile(path)) {
             nameCurrentTab(path)
             toast(qsTr("保存成功"), "success")
-        } else {
-            toast(qsTr("保存失败"), "error")
+            return true
         }
+        toast(qsTr("保存失败"), "error")
+        return false
     }
 
     function closeTab() {
         act("close")
         var t = titleBar()
         if (t)
-            t.closeTab(t.currentTabIndex)
+            t.requestCloseTab(t.currentTabIndex)
     }
 
     function make() {
@@ -184,6 +193,10 @@ Rectangle {
         onAccepted: {
             if (done)
                 done(labelDialog.fileUrl)
+        }
+        onRejected: {
+            if (done)
+                done("")
         }
     }
 

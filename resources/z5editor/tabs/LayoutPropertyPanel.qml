@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// The layout of the current selection, in millimetres and degrees: X and Y
-// of its top-left corner, width and height (a single item keeps its
+// The layout of the current selection, in the paper's unit (millimetres, or
+// inches when its unitMode is 1) and degrees: X and Y of its top-left corner, width and height (a single item keeps its
 // proportions while the lock is on; a group or several items always scale
 // uniformly), the angle, six alignments and two flips.
 //
@@ -22,16 +22,24 @@ Rectangle {
     readonly property var item: paper && kind !== 0 ? paper.selectedItem : null
     readonly property bool editable: outer || (item !== null && !item.locked)
     readonly property real pxPerMm: paper && paper.pxPerMm > 0 ? paper.pxPerMm : 1
+    // The unit the lengths are shown and typed in: paper pixels per unit,
+    // its symbol, the decimals and scrub step that suit it.
+    readonly property bool inches: paper !== null && paper.unitMode === 1
+    readonly property real pxPerUnit: pxPerMm * (inches ? 25.4 : 1)
+    // The unit's name as the settings' unit box gives it.
+    readonly property string unitSymbol: inches ? qsTranslate("JxSetting", "cut_Inch") : qsTranslate("JxSetting", "cut_Mm")
+    readonly property int lengthDecimals: inches ? 2 : 1
+    readonly property real lengthStep: inches ? 0.01 : 0.1
 
     // The frame of a group or several items, read again whenever it moves.
     property rect visualRect: Qt.rect(0, 0, 0, 0)
     property rect frameRect: Qt.rect(0, 0, 0, 0)
     property real frameRotation: 0
 
-    readonly property real xMm: (outer ? visualRect.x : (item ? item.ix : 0)) / pxPerMm
-    readonly property real yMm: (outer ? visualRect.y : (item ? item.iy : 0)) / pxPerMm
-    readonly property real wMm: (outer ? frameRect.width : (item ? item.iw : 0)) / pxPerMm
-    readonly property real hMm: (outer ? frameRect.height : (item ? item.ih : 0)) / pxPerMm
+    readonly property real xUnits: (outer ? visualRect.x : (item ? item.ix : 0)) / pxPerUnit
+    readonly property real yUnits: (outer ? visualRect.y : (item ? item.iy : 0)) / pxPerUnit
+    readonly property real wUnits: (outer ? frameRect.width : (item ? item.iw : 0)) / pxPerUnit
+    readonly property real hUnits: (outer ? frameRect.height : (item ? item.ih : 0)) / pxPerUnit
     readonly property real angle: outer ? frameRotation : (item ? item.irot : 0)
 
     function refresh() {
@@ -42,13 +50,13 @@ Rectangle {
         frameRotation = paper.outerSelectionRotation()
     }
 
-    // One edited value: "x", "y", "w", "h" in millimetres, "r" in degrees.
+    // One edited value: "x", "y", "w", "h" in the shown unit, "r" in degrees.
     function apply(key, v) {
         if (!paper)
             return
         if (outer) {
             refresh()
-            var px = v * pxPerMm
+            var px = v * pxPerUnit
             if (key === "x")
                 paper.setOuterSelectionPos(px, visualRect.y)
             else if (key === "y")
@@ -67,16 +75,16 @@ Rectangle {
             return
         var x = it.ix, y = it.iy, w = it.iw, h = it.ih, r = it.irot
         if (key === "x")
-            x = v * pxPerMm
+            x = v * pxPerUnit
         else if (key === "y")
-            y = v * pxPerMm
+            y = v * pxPerUnit
         else if (key === "w") {
-            var nw = v * pxPerMm
+            var nw = v * pxPerUnit
             if (it.aspectRatioLocked && w > 0)
                 h = h * nw / w
             w = nw
         } else if (key === "h") {
-            var nh = v * pxPerMm
+            var nh = v * pxPerUnit
             if (it.aspectRatioLocked && h > 0)
                 w = w * nh / h
             h = nh
@@ -143,11 +151,20 @@ Rectangle {
         width: parent.width - 24
         spacing: 8
 
-        Text {
-            text: qsTr("布局")
-            font.pixelSize: 14
-            font.bold: true
-            color: panel.theme.textPrimary
+        RowLayout {
+            spacing: 6
+            Text {
+                text: qsTr("布局")
+                font.pixelSize: 14
+                font.bold: true
+                color: panel.theme.textPrimary
+            }
+            Text {
+                objectName: "layoutUnit"
+                text: "(" + panel.unitSymbol + ")"
+                font.pixelSize: 12
+                color: panel.theme.textSecondary
+            }
         }
 
         GridLayout {
@@ -162,8 +179,9 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "X"
-                value: panel.xMm
-                step: 0.1
+                value: panel.xUnits
+                decimals: panel.lengthDecimals
+                step: panel.lengthStep
                 scrubEnabled: panel.outer
                 onEdited: panel.apply("x", value)
                 onScrubStarted: panel.beginScrub()
@@ -175,8 +193,9 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "Y"
-                value: panel.yMm
-                step: 0.1
+                value: panel.yUnits
+                decimals: panel.lengthDecimals
+                step: panel.lengthStep
                 scrubEnabled: panel.outer
                 onEdited: panel.apply("y", value)
                 onScrubStarted: panel.beginScrub()
@@ -188,9 +207,10 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "W"
-                value: panel.wMm
-                minimum: 0.1
-                step: 0.1
+                value: panel.wUnits
+                minimum: panel.lengthStep
+                decimals: panel.lengthDecimals
+                step: panel.lengthStep
                 scrubEnabled: panel.outer
                 onEdited: panel.apply("w", value)
                 onScrubStarted: panel.beginScrub()
@@ -202,9 +222,10 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "H"
-                value: panel.hMm
-                minimum: 0.1
-                step: 0.1
+                value: panel.hUnits
+                minimum: panel.lengthStep
+                decimals: panel.lengthDecimals
+                step: panel.lengthStep
                 scrubEnabled: panel.outer
                 onEdited: panel.apply("h", value)
                 onScrubStarted: panel.beginScrub()

@@ -60,7 +60,7 @@ Rectangle {
                     // for the bar shrinks (down to 9 px) before it would
                     // be broken.
                     minimumPixelSize: 9
-                    text: modelData.label
+                    plainText: modelData.label
                     pixelSize: 12
                     color: entry.selected ? bar.theme.textPrimary : bar.theme.textSecondary
                 }

@@ -67,7 +67,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         maxWidth: field.width - field.gap - field.fieldMinimumWidth
-        text: field.label
+        plainText: field.label
         pixelSize: 12
         color: field.enabled ? field.theme.textSecondary : field.theme.textMuted
         MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../canvas/common/Words.js" as Words
 import "../canvas/shape"
 import "../canvas/element"
 import "../canvas/upload"
@@ -129,7 +130,7 @@ Item {
                         x: 16
                         width: parent.width - 2 * 16
                         wrapMode: Text.WordWrap
-                        text: qsTr("推荐模版需要连接服务器，当前无法显示。")
+                        text: Words.keepWhole(qsTr("推荐模版需要连接服务器，当前无法显示。"))
                         font.pixelSize: 14
                         color: panel.theme.textMuted
                     }
@@ -147,14 +148,14 @@ Item {
                         Text {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: qsTr("「%1」内容区").arg(panel.panelTitle)
+                            text: Words.keepWhole(qsTr("「%1」内容区").arg(panel.panelTitle))
                             font.pixelSize: 14
                             color: panel.theme.textPrimary
                         }
                         Text {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: qsTr("占位内容")
+                            text: Words.keepWhole(qsTr("占位内容"))
                             font.pixelSize: 12
                             color: panel.theme.textMuted
                         }

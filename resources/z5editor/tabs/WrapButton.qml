@@ -23,7 +23,7 @@ Button {
             objectName: "buttonLabel"
             anchors.centerIn: parent
             maxWidth: parent.width
-            text: button.text
+            plainText: button.text
             pixelSize: button.pixelSize
             font.bold: button.font.bold
             font.italic: button.font.italic

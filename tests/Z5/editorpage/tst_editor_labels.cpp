@@ -5,7 +5,8 @@
 // whole value (the size 34, a long font name), no label is elided or wider
 // than the room it is given, a label keeps its distance from its field (on
 // the field's right in Arabic), and a wrapped Chinese or Japanese label
-// leaves no character alone on a line.
+// leaves no character alone on a line and breaks no katakana word
+// (テンプ / レート).
 
 #include "EditorStart.h"
 #include "FakeHttpServer.h"
@@ -91,6 +92,12 @@ bool isCjk(const QString& text)
             return true;
     }
     return false;
+}
+
+// A letter of a katakana word (the prolonged sound mark included).
+bool isKatakanaLetter(QChar c)
+{
+    return (c.unicode() >= 0x30A1 && c.unicode() <= 0x30FA) || c.unicode() == 0x30FC;
 }
 
 // The lines the label's text breaks into at its width, laid out as the
@@ -189,7 +196,14 @@ private:
                            .arg(item->property("contentWidth").toReal())
                            .arg(item->width());
             if (isCjk(text) && text.size() > 1) {
-                for (const QString& line : wrappedLines(item)) {
+                const QStringList lines = wrappedLines(item);
+                for (int i = 0; i + 1 < lines.size(); ++i) {
+                    if (!lines.at(i).isEmpty() && !lines.at(i + 1).isEmpty() && isKatakanaLetter(lines.at(i).back())
+                        && isKatakanaLetter(lines.at(i + 1).front()))
+                        out << QStringLiteral("label \"%1\" in %2 breaks a katakana word (\"%3\" / \"%4\")")
+                                   .arg(text, where, lines.at(i), lines.at(i + 1));
+                }
+                for (const QString& line : lines) {
                     if (line.size() == 1)
                         out << QStringLiteral("label \"%1\" in %2 leaves \"%3\" alone (%4 lines at %5 px)")
                                    .arg(text, where, line)

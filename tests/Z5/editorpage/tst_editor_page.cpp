@@ -9,7 +9,8 @@
 // bar's file menu (new, open, save, close) and make button, the property
 // panel's layout and text controls on the selection, the rulers following
 // the paper, pictures dropped on the canvas, the right-click menu and the
-// basic shapes of the shape panel.
+// basic shapes of the shape panel; the questions before a window or a tab
+// with unsaved work closes, and the unit of the settings on every canvas.
 
 #include "EditorStart.h"
 #include "FakeHttpServer.h"
@@ -26,8 +27,13 @@
 #include "JxConfigManager.h"
 #include "UploadImageManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5SettingController.h"
+#include "JxSetting.h"
 
 #include <QDir>
+#include <QUrl>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -287,12 +293,57 @@ private:
     }
     int currentTab() const { return m_titleBar->property("currentTabIndex").toInt(); }
 
+    // The question about unsaved work, open with the title (waits for it).
+    QObject* question() const { return m_window->property("unsavedQuestion").value<QObject*>(); }
+    bool asks(const QString& title)
+    {
+        QObject* q = question();
+        return testsupport::waitUntil([&] { return q->property("opened").toBool(); })
+               && q->property("title").toString() == title;
+    }
+    // Clicks one of its buttons; true once it has closed, or asks about the
+    // next canvas.
+    bool answer(const char* button)
+    {
+        QObject* q = question();
+        const QString asked = q->property("text").toString();
+        return click(shown(QString::fromLatin1(button))) && testsupport::waitUntil([&] {
+                   return !q->property("opened").toBool() || q->property("text").toString() != asked;
+               });
+    }
+    bool clickWindowClose() { return click(shown("closeButton")); }
+    // The close button of a tab, shown while the pointer is over it.
+    bool clickTabClose(int index)
+    {
+        QQuickItem* tab = find(QStringLiteral("tab%1").arg(index));
+        if (!tab)
+            return false;
+        settle();
+        const QPoint over = tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint();
+        QTest::mouseMove(m_window, over);
+        QTest::mouseMove(m_window, over + QPoint(1, 0));
+        QQuickItem* close = nullptr;
+        for (QQuickItem* item : tab->childItems())
+            if (item->objectName() == QLatin1String("tabClose"))
+                close = item;
+        return close && testsupport::waitUntil([&] { return close->isVisible(); }) && click(close);
+    }
+    // The window again after an approved close (the test keeps the program).
+    void reopenWindow()
+    {
+        m_window->setProperty("_closeApproved", false);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_server.listen());
         CCosManager::instance()->setPreUrl(m_server.baseUrl() + QStringLiteral("/cos"));
         QVERIFY(editortest::startEditor(m_server, m_engine, m_window, m_titleBar));
+        // An approved close ends the program; here the test goes on.
+        QVERIFY(QObject::disconnect(m_window, SIGNAL(closeApproved()), qApp, SLOT(quit())));
     }
 
     void cleanupTestCase() { m_engine.reset(); }
@@ -1002,6 +1053,13 @@ private slots:
         }
         QCOMPARE(texts, QStringList{QStringLiteral("Cool summer")});
         QCOMPARE(shapes, 2);
+        // An opened label has nothing to undo: the button is off, and Undo
+        // (its shortcut) leaves the label whole.
+        QVERIFY(!shown("undoButton")->isEnabled());
+        QVERIFY(!paper()->canUndo());
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(paper()->itemCount(), 3);
+        QVERIFY(!paper()->hasUnsavedChanges());
 
         // Opened on an empty paper without a file: into that paper.
         QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("empty")));
@@ -1264,6 +1322,16 @@ private slots:
         };
 
         QSignalSpy asked(canvas, &CanvasPaper::contextMenuRequested);
+        // On blank paper with nothing to paste no menu opens (it would only
+        // offer greyed entries); the selection goes.
+        QGuiApplication::clipboard()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->hasClipboardData(), 30000);
+        rightClick(QPointF(canvas->paperW() / 4, canvas->paperH() / 4));
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 30000);
+        QCOMPARE(asked.first().at(2).toBool(), false);
+        QVERIFY(!menu->property("opened").toBool());
+        QVERIFY(!canvas->selectedItem());
+        canvas->selectItem(shape);
         rightClick(QPointF(shape->ix() + shape->width() / 2, shape->iy() + shape->height() / 2));
         QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 30000);
         // With a selection every entry but Paste and Ungroup is offered.
@@ -1290,6 +1358,169 @@ private slots:
         QVERIFY(choose("canvasMenuDelete"));
         QCOMPARE(canvas->itemCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!menu->property("opened").toBool(), 30000);
+    }
+
+    // Closing the window with unsaved work asks first (Save, Don't save,
+    // Cancel), over everything and taking clicks. Cancel keeps it all open;
+    // Save goes through the canvas's save and its file picker, and a picker
+    // given up keeps the window open; Don't save lets it close. With several
+    // canvases each one with unsaved work is asked about, shown.
+    void closingTheWindowAsksAboutUnsavedWork()
+    {
+        QSignalSpy approved(m_window, SIGNAL(closeApproved()));
+        QVERIFY(qobject_cast<CanvasShape*>(paper()->createShape(CanvasShape::Rect, 100, 100)));
+        QVERIFY(clickWindowClose());
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QCOMPARE(question()->property("text").toString(), QStringLiteral("画布“test”有未保存的更改。关闭前要保存吗？"));
+        QVERIFY(answer("unsavedCancel"));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(approved.count(), 0);
+        QCOMPARE(paper()->itemCount(), 1);
+
+        // Save with the picker given up: still open, nothing written.
+        QVERIFY(injectPicker("chooseSaveFile", QString()));
+        QVERIFY(clickWindowClose());
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QVERIFY(answer("unsavedSave"));
+        QCOMPARE(pickerCalls(), 1);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(approved.count(), 0);
+        QVERIFY(paper()->currentFile().isEmpty());
+
+        // Save to a file: written, then the window closes.
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("closing.json"));
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(path).toString()));
+        QVERIFY(clickWindowClose());
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QVERIFY(answer("unsavedSave"));
+        QTRY_COMPARE_WITH_TIMEOUT(approved.count(), 1, 30000);
+        QVERIFY(!m_window->isVisible());
+        CanvasPaper reread;
+        QVERIFY(reread.loadFromFile(path));
+        QCOMPARE(reread.itemCount(), 1);
+        reopenWindow();
+
+        // Saved: a close asks nothing.
+        QVERIFY(clickWindowClose());
+        QTRY_COMPARE_WITH_TIMEOUT(approved.count(), 2, 30000);
+        QVERIFY(!question()->property("opened").toBool());
+        reopenWindow();
+
+        // Two canvases with work: the first asked about is shown; Don't save
+        // goes on to the second, shown in turn; Cancel there keeps both.
+        CanvasPaper* first = paper();
+        first->createShape(CanvasShape::Ellipse, 200, 200);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("second")));
+        CanvasPaper* second = paper();
+        QVERIFY(second != first);
+        second->createShape(CanvasShape::Rect, 100, 100);
+        QCOMPARE(currentTab(), 1);
+        QVERIFY(clickWindowClose());
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QCOMPARE(currentTab(), 0);
+        // The first canvas took the name of the file it was saved to.
+        QVERIFY(question()->property("text").toString().contains(QStringLiteral("closing")));
+        QVERIFY(answer("unsavedDiscard"));
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QCOMPARE(currentTab(), 1);
+        QVERIFY(question()->property("text").toString().contains(QStringLiteral("second")));
+        QVERIFY(answer("unsavedCancel"));
+        QCOMPARE(approved.count(), 2);
+        QCOMPARE(tabCount(), 2);
+        QCOMPARE(first->itemCount(), 2);
+        QCOMPARE(second->itemCount(), 1);
+        // Don't save to both: the window closes.
+        QVERIFY(clickWindowClose());
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QVERIFY(answer("unsavedDiscard"));
+        QVERIFY(asks(QStringLiteral("关闭 Dorvik？")));
+        QVERIFY(answer("unsavedDiscard"));
+        QTRY_COMPARE_WITH_TIMEOUT(approved.count(), 3, 30000);
+        reopenWindow();
+    }
+
+    // A tab's close button and the file menu's Close ask the same question
+    // about that canvas; Cancel keeps the tab, Don't save closes it, Save
+    // writes the file first; a canvas without unsaved work closes at once.
+    void closingATabAsksAboutUnsavedWork()
+    {
+        CanvasPaper* work = paper();
+        work->createShape(CanvasShape::Rect, 100, 100);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("empty")));
+        QCOMPARE(currentTab(), 1);
+        QVERIFY(clickTabClose(0));
+        QVERIFY(asks(QStringLiteral("关闭画布？")));
+        // The canvas asked about is the one shown.
+        QCOMPARE(currentTab(), 0);
+        QVERIFY(answer("unsavedCancel"));
+        QCOMPARE(tabCount(), 2);
+        QCOMPARE(work->itemCount(), 1);
+
+        QVERIFY(fileMenu("fileMenuClose"));
+        QVERIFY(asks(QStringLiteral("关闭画布？")));
+        QVERIFY(answer("unsavedDiscard"));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 1, 30000);
+        QCOMPARE(tabTitle(0), QStringLiteral("empty"));
+
+        // Save from the question writes the canvas, then the tab goes.
+        CanvasPaper* saved = paper();
+        saved->createShape(CanvasShape::Ellipse, 150, 150);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("tab.json"));
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(path).toString()));
+        QVERIFY(clickTabClose(0));
+        QVERIFY(asks(QStringLiteral("关闭画布？")));
+        QVERIFY(answer("unsavedSave"));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 0, 30000);
+        CanvasPaper reread;
+        QVERIFY(reread.loadFromFile(path));
+        QCOMPARE(reread.itemCount(), 1);
+
+        // Nothing unsaved: closes without a question.
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("blank")));
+        QVERIFY(clickTabClose(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 0, 30000);
+        QVERIFY(!question()->property("opened").toBool());
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+    }
+
+    // Inches chosen in the settings reach the rulers and the layout fields
+    // of every open canvas at once and of one opened later; a value typed
+    // in inches is taken in inches.
+    void theSettingsUnitReachesEveryCanvas()
+    {
+        CanvasPaper* first = paper();
+        CanvasItem* shape = sizedShape(0, 0);
+        first->selectItem(shape);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("other")));
+        CanvasPaper* second = paper();
+        JxSetting* model = m_engine->settingController()->settingModel();
+        emit model->setUnit(1);
+        QCOMPARE(first->unitMode(), 1);
+        QCOMPARE(second->unitMode(), 1);
+        QCOMPARE(find<CanvasRuler>("horizontalRuler")->unitMode(), 1);
+        QCOMPARE(find<CanvasRuler>("verticalRuler")->unitMode(), 1);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("later")));
+        QCOMPARE(paper()->unitMode(), 1);
+
+        QMetaObject::invokeMethod(m_titleBar, "selectTab", Q_ARG(QVariant, 0));
+        QCOMPARE(paper(), first);
+        first->selectItem(shape);
+        QVERIFY(shown("layoutPropertyPanel"));
+        QCOMPARE(shown("layoutUnit")->property("text").toString(), QStringLiteral("(英寸)"));
+        // 120 paper pixels at 300 per inch: 0.40 in.
+        QCOMPARE(shown("layoutWidth")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("0.40"));
+        QVERIFY(enter("layoutWidth", "1"));
+        QVERIFY(near(shape->iw(), 300));
+        QVERIFY(enter("layoutX", "0.5"));
+        QVERIFY(near(shape->ix(), 150));
+
+        emit model->setUnit(0);
+        QCOMPARE(first->unitMode(), 0);
+        QCOMPARE(shown("layoutWidth")->findChild<QQuickItem*>("input")->property("text").toString(),
+                 QStringLiteral("25.4"));
     }
 
     // The shape panel offers the five basic shapes; a click adds one to the

@@ -226,6 +226,35 @@ private slots:
         QCOMPARE(home.count(), 2);
     }
 
+    // Home while canvases are open lists them (no "No canvas is open"); a
+    // click on one returns to it.
+    void homeListsTheOpenCanvases()
+    {
+        resetTabs();
+        call(m_bar, "addTab", QStringLiteral("two"));
+        QCOMPARE(currentTab(), 1);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "homeButton")));
+        QTRY_COMPARE(currentTab(), -1);
+        QVERIFY(shown(child(m_window, "homePage")));
+        QVERIFY(shownText(m_window, QStringLiteral("打开的画布")));
+        QVERIFY(!shownText(m_window, QStringLiteral("没有打开的画布")));
+        QQuickItem* one = child(m_window, "homeCanvas0");
+        QQuickItem* two = child(m_window, "homeCanvas1");
+        QVERIFY(one && shown(one) && two && shown(two));
+        QCOMPARE(one->property("text").toString(), QStringLiteral("one"));
+        QCOMPARE(two->property("text").toString(), QStringLiteral("two"));
+        QVERIFY(shownText(m_window, QStringLiteral("新建画布")));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(one));
+        QTRY_COMPARE(currentTab(), 0);
+        QVERIFY(!child(m_window, "homePage")->isVisible());
+        QCOMPARE(tabCount(), 2);
+        // Without canvases it says so.
+        while (tabCount() > 0)
+            call(m_bar, "closeTab", 0);
+        QVERIFY(shownText(m_window, QStringLiteral("没有打开的画布")));
+        QVERIFY(!shown(child(m_window, "homeCanvasList")));
+    }
+
     // Without tabs the window keeps its file menu: a new canvas and an open
     // label file are a click away.
     void withoutTabsTheFileMenuStays()

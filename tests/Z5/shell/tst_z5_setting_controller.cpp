@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <QDataStream>
+#include <QSignalSpy>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,7 +44,8 @@ const QString kListPath = QStringLiteral("/device/snprefix/list");
 
 // The QML editor's settings controller: the machine list from the server,
 // what it writes into the settings model, the machine switch (staying in
-// the editor for "Z5", restarting for any other family) and the overlay.
+// the editor for "Z5", restarting for any other family), the unit and the
+// overlay.
 class TestZ5SettingController : public QObject {
     Q_OBJECT
 private:
@@ -272,6 +274,45 @@ private slots:
         QCOMPARE(m_restarts, 1);
         Common::Instance()->deseralizeRecentUsedMachine(remembered);
         QCOMPARE(remembered, QStringLiteral("M760"));
+    }
+
+    // The unit box offers millimetres and inches and shows the configured
+    // unit ("INCH" too), also after the machine list filled the model; a
+    // choice is written at once, told once, answered, and shown by the next
+    // controller (the next start). Other values change nothing.
+    void theUnitIsKeptAndTold()
+    {
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->setUnit(QStringLiteral("INCH"));
+        auto controller = answered(FakeResponse::json("{\"data\":[]}"));
+        QVERIFY(controller);
+        JxSetting* model = controller->settingModel();
+        QCOMPARE(model->unitList(), (QStringList{QStringLiteral("cut_Mm"), QStringLiteral("cut_Inch")}));
+        QCOMPARE(model->unitIndex(), 1);
+        QCOMPARE(controller->unitMode(), 1);
+
+        QSignalSpy told(controller.get(), &Z5SettingController::unitModeChanged);
+        QSignalSpy result(model, &JxSetting::setUnitResult);
+        emit model->setUnit(0);
+        QCOMPARE(config->getUnit(), QStringLiteral("mm"));
+        QCOMPARE(controller->unitMode(), 0);
+        QCOMPARE(model->unitIndex(), 0);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.first().first().toBool(), true);
+        emit model->setUnit(0);
+        QCOMPARE(told.count(), 1);
+        emit model->setUnit(7);
+        QCOMPARE(controller->unitMode(), 0);
+        QCOMPARE(result.last().first().toBool(), false);
+        emit model->setUnit(1);
+        QCOMPARE(config->getUnit(), QStringLiteral("inch"));
+        QCOMPARE(told.count(), 2);
+
+        Z5SettingController next;
+        QCOMPARE(next.unitMode(), 1);
+        QCOMPARE(next.settingModel()->unitIndex(), 1);
+        config->setUnit(QStringLiteral("mm"));
     }
 
     void overlayVisibility()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "Words.js" as Words
 
 // What a list shows while it has no cards to show: "loading" (spinner and
 // "加载中..."), "empty" ("暂无数据"), "error" (the reason, "加载失败，请稍后重试"
@@ -26,12 +27,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, view.width - 32)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             font.pixelSize: 13
             color: view.theme.textMuted
-            text: view.listState === "loading" ? qsTr("加载中...")
+            text: Words.keepWhole(view.listState === "loading" ? qsTr("加载中...")
                 : view.listState === "empty" ? qsTr("暂无数据")
-                : (view.errorMessage !== "" ? view.errorMessage : qsTr("加载失败，请稍后重试"))
+                : (view.errorMessage !== "" ? view.errorMessage : qsTr("加载失败，请稍后重试")))
         }
         Button {
             objectName: "reloadButton"

@@ -1,13 +1,17 @@
 import QtQuick 2.15
+import "Words.js" as Words
 
 // A label that never elides: it takes its one-line width while that fits in
 // `maxWidth`, else wraps at word boundaries into lines of even length, so
 // Chinese or Japanese text (which may break between any two characters)
-// never leaves one character alone on the last line. A word wider than
+// never leaves one character alone on the last line; a katakana word is
+// never broken. It shows `plainText` (its `text` is that text with its
+// katakana words joined). A word wider than
 // `maxWidth` shrinks the font, down to `minimumPixelSize`; `wordWidth` is
 // the widest word at the size shown, the least room the label needs.
 Text {
     id: label
+    property string plainText
     property real maxWidth: 100
     property int pixelSize: 12
     property int minimumPixelSize: pixelSize
@@ -16,6 +20,7 @@ Text {
     property real _wordWidth: 0
     property bool _fitting: false
 
+    text: Words.keepWhole(plainText)
     wrapMode: Text.WordWrap
     font.pixelSize: pixelSize
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../common/Words.js" as Words
 
 // A confirmation box of 400 x 172: title, message, a confirming and a
 // cancelling button.
@@ -37,8 +38,8 @@ Popup {
         }
         Text {
             width: parent.width
-            wrapMode: Text.Wrap
-            text: dialog.message
+            wrapMode: Text.WordWrap
+            text: Words.keepWhole(dialog.message)
             font.pixelSize: 14
             color: "#646A73"
         }

@@ -1,6 +1,7 @@
 // Saving the paper as a label document and loading it back: the numbers
 // written, pictures, colours, groups, "file:" paths, failures that leave the
-// paper and the old file alone, and the undo history a load leaves.
+// paper and the old file alone, the empty undo history an opened label
+// starts with, and what counts as unsaved work.
 #include "TestSupport.h"
 
 #include "FileSizeLimit.h"
@@ -12,6 +13,7 @@
 #include "LabelConversion.h"
 #include "PaperFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,8 +85,9 @@ private slots:
         QVERIFY(near(item->ix() + item->iw() / 2, rect->ix() + 50, 1e-9));
         // The border width round-trips.
         QVERIFY(near(qobject_cast<CanvasShape*>(item)->borderWidth(), 3, 1e-5));
-        // One add record per loaded item.
-        QCOMPARE(back.commandStack()->undoList().size(), 1);
+        // An opened label has nothing to take back.
+        QCOMPARE(back.commandStack()->undoList().size(), 0);
+        QVERIFY(!back.canUndo());
         QCOMPARE(back.selectedItem(), item);
     }
 
@@ -169,7 +172,96 @@ private slots:
         QVERIFY(group);
         QCOMPARE(group->childIds().size(), 2);
         QVERIFY(back.groupGraphIsValid());
-        QCOMPARE(back.commandStack()->undoList().size(), 4);
+        QCOMPARE(back.commandStack()->undoList().size(), 0);
+    }
+
+    // Undo right after opening a label leaves it whole, and the redo list
+    // of the paper's earlier work is gone with it.
+    void anOpenedLabelStartsWithoutHistory()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hi.json"));
+        CanvasPaper saved;
+        addShape(saved, QStringLiteral("circle"), 100, 100);
+        auto* text = qobject_cast<CanvasText*>(saved.createText(300, 300));
+        QVERIFY(text);
+        text->setText(QStringLiteral("Hi Z5"));
+        QVERIFY(saved.saveToFile(path));
+
+        ThreeShapes s;
+        s.paper.undo();
+        QVERIFY(s.paper.canRedo());
+        QSignalSpy canUndo(&s.paper, &CanvasPaper::canUndoChanged);
+        QVERIFY(s.paper.loadFromFile(path));
+        QVERIFY(!s.paper.canUndo());
+        QVERIFY(!s.paper.canRedo());
+        QVERIFY(canUndo.count() > 0);
+        QCOMPARE(s.paper.items().size(), 2);
+        s.paper.undo();
+        s.paper.undo();
+        QCOMPARE(s.paper.items().size(), 2);
+        QStringList texts;
+        for (CanvasItem* item : s.paper.items())
+            if (auto* t = qobject_cast<CanvasText*>(item))
+                texts << t->text();
+        QCOMPARE(texts, QStringList{QStringLiteral("Hi Z5")});
+        // What is done after opening is taken back as usual.
+        s.paper.createShape(0, 50, 50);
+        QCOMPARE(s.paper.items().size(), 3);
+        s.paper.undo();
+        QCOMPARE(s.paper.items().size(), 2);
+        QVERIFY(!s.paper.canUndo());
+    }
+
+    // Unsaved work is what the label document the paper would write holds
+    // and the one last saved or opened does not: edits that are undo steps
+    // and those that are not (a colour, a text style), taken back or not.
+    void unsavedChangesFollowTheSavedDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("work.json"));
+        CanvasPaper paper;
+        QVERIFY(!paper.hasUnsavedChanges());
+        CanvasShape* shape = addShape(paper, QStringLiteral("R"), 100, 100);
+        QVERIFY(paper.hasUnsavedChanges());
+        QVERIFY(paper.saveToFile(path));
+        QVERIFY(!paper.hasUnsavedChanges());
+
+        // A move, then its undo: back at the saved document.
+        shape->setGeometrySilent(200, 100, shape->iw(), shape->ih(), 0);
+        QVERIFY(paper.hasUnsavedChanges());
+        shape->setGeometrySilent(100, 100, shape->iw(), shape->ih(), 0);
+        QVERIFY(!paper.hasUnsavedChanges());
+        paper.createShape(0, 300, 300);
+        QVERIFY(paper.hasUnsavedChanges());
+        paper.undo();
+        QVERIFY(!paper.hasUnsavedChanges());
+        // A change that is no undo step.
+        shape->setFillColor(Qt::red);
+        QVERIFY(paper.hasUnsavedChanges());
+        // A save that fails keeps the work unsaved.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.json")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save to")));
+        QVERIFY(!paper.saveToFile(dir.filePath(QStringLiteral("folder.json"))));
+        QVERIFY(paper.hasUnsavedChanges());
+        QVERIFY(paper.saveToFile(path));
+        QVERIFY(!paper.hasUnsavedChanges());
+
+        // Opened: nothing unsaved until a text turns bold.
+        CanvasPaper opened;
+        auto* text = qobject_cast<CanvasText*>(opened.createText(10, 10));
+        QVERIFY(text && opened.hasUnsavedChanges());
+        QVERIFY(opened.loadFromFile(path));
+        QVERIFY(!opened.hasUnsavedChanges());
+        auto* typed = qobject_cast<CanvasText*>(opened.createText(10, 10));
+        QVERIFY(typed);
+        QVERIFY(opened.saveToFile(path));
+        QVERIFY(!opened.hasUnsavedChanges());
+        typed->setBold(true);
+        QVERIFY(opened.hasUnsavedChanges());
+        // Every item gone again: unsaved too, the file holds them.
+        opened.clearAll();
+        QVERIFY(opened.hasUnsavedChanges());
     }
 
     void nestedGroupsLoadOneLevelDeep()

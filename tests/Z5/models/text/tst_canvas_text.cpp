@@ -1,15 +1,17 @@
 // The canvas text item without its editor: defaults, every setter's limits
 // and signals, the default font, fit modes and the wrap width, property-panel
 // geometry, handle drags, group scales, display modes, visual bounds, the cut
-// path and painting.
+// path, painting, and bold where the family has no bold face.
 
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
 #include "CanvasText.h"
 #include "TestCanvasPaper.h"
+#include "TextLayoutInternal.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,6 +37,25 @@ struct Fixture {
     std::unique_ptr<CanvasPaper> paper;
     CanvasText* item = nullptr;
 };
+
+// The area a path fills, in pixels of a raster at its own size.
+int inkArea(const QPainterPath& path)
+{
+    const QRect box = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage image(box.size(), QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(-box.topLeft());
+    painter.fillPath(path, Qt::white);
+    painter.end();
+    int area = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            area += row[x] >= 128 ? 1 : 0;
+    }
+    return area;
+}
 
 }  // namespace
 
@@ -197,18 +218,71 @@ private slots:
         QCOMPARE(f.item->width(), std::max(60.0, std::ceil(natural.width() + 15)));
         QVERIFY(f.item->height() >= 24);
 
-        f.item->setText(QString(60, QLatin1Char('W')));
+        const QString words = QStringLiteral("WWW ").repeated(15).trimmed();
+        f.item->setText(words);
         QCOMPARE(f.item->width(), 50 * 11.811023622047244);
         QVERIFY(f.item->isAutoWrapWidth());
         QCOMPARE(f.item->itemFitType(), CanvasText::ItemAutoFitWidth);
         // Without a paper the wrap width uses 11.81 px/mm.
         Fixture bare(false);
-        bare.item->setText(QString(60, QLatin1Char('W')));
+        bare.item->setText(words);
         QCOMPARE(bare.item->width(), 50 * 11.81);
         // A tiny text still gets the minimum box.
         bare.item->setText(QStringLiteral("."));
         QCOMPARE(bare.item->width(), 60.0);
         QVERIFY(bare.item->height() >= 24);
+    }
+
+    // A wrapped line ends between words only: a word wider than 50 mm widens
+    // the box to hold it, katakana words stay whole (テンプレート, ダブルクリック),
+    // and only a word wider than the paper is broken, at the paper's width.
+    // The placeholder of every language wraps so at the size a new text has.
+    void wrappingKeepsWordsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fitsThePaper");
+        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << true;
+        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << true;
+        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << true;
+        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << true;
+        QTest::newRow("Russian placeholder") << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << true;
+        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << true;
+        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true;
+        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << true;
+        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << false;
+    }
+    void wrappingKeepsWordsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fitsThePaper);
+        Fixture f;
+        f.item->setFontFamily(CanvasText::defaultFontFamily());
+        f.item->setText(text);
+        // The test paper has no paper width: 100 mm stand in for it.
+        const double paperWidth = 100 * 11.811023622047244;
+        QVERIFY(f.item->width() <= paperWidth + 1e-6);
+        TextLayoutEngine::LayoutRequest r = f.item->makeLayoutRequest(-1);
+        const TextLayoutEngine::LayoutResult laid = TextLayoutEngine::layout(r);
+        QSet<int> lineStarts;
+        for (const TextLayoutEngine::GlyphInstance& glyph : laid.glyphs)
+            lineStarts.insert(glyph.textStart);
+        QVERIFY(!lineStarts.isEmpty());
+        for (int start : lineStarts) {
+            if (start <= 0)
+                continue;
+            if (!fitsThePaper) {
+                QCOMPARE(f.item->width(), paperWidth);
+                continue;
+            }
+            const QChar before = text.at(start - 1), after = text.at(start);
+            QVERIFY2(before.isSpace() || !(before.isLetter() && after.isLetter() && (before.unicode() < 0x3000)),
+                     qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
+            QVERIFY2(!(TextLayoutInternal::isKatakanaWordPart(before) && TextLayoutInternal::isKatakanaWordPart(after)),
+                     qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
+        }
+        // The box's own text area breaks the same lines (Qt's wrapping at
+        // the box's width).
+        QCOMPARE(TextLayoutEngine::wholeWordsWidth(r, paperWidth - 14), r.layoutWidth);
     }
 
     void propertyPanelGeometry()
@@ -237,7 +311,7 @@ private slots:
     void autoWidthSwitch()
     {
         Fixture f;
-        f.item->setText(QString(60, QLatin1Char('W')));
+        f.item->setText(QStringLiteral("WWW ").repeated(15).trimmed());
         f.item->setItemFitType(CanvasText::ItemFixed);
         QSignalSpy fit(f.item, &CanvasText::itemFitTypeChanged);
         f.item->setFontSize(30);
@@ -285,6 +359,62 @@ private slots:
         QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::PlainText));
         // Nothing built yet: the tracking and outline modes are not owned.
         QVERIFY(!f.item->qsgOwnsGlyphsForMode(CanvasText::Outline));
+    }
+
+    // Bold draws bold with the shipped default font, which has no bold
+    // face: its glyphs are emboldened by a 24th of the size (the cut too),
+    // each takes that much more advance, so the box follows, and the text is
+    // drawn from those outlines (not by the text area, which would show them
+    // regular). Bold off gives the regular glyphs and width back.
+    void boldWithoutABoldFace()
+    {
+        Fixture f;
+        f.item->setFontFamily(CanvasText::defaultFontFamily());
+        QVERIFY(!CanvasText::familyHasBoldFace(f.item->fontFamily()));
+        f.item->setText(QStringLiteral("Hi Z5"));
+        const double width = f.item->width();
+        const QPainterPath regular = f.item->cutGlyphPath();
+        QCOMPARE(f.item->syntheticBoldStrength(), 0.0);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+
+        f.item->setBold(true);
+        const double strength = CanvasText::renderPixelSize(34) / 24.0;
+        QCOMPARE(f.item->syntheticBoldStrength(), strength);
+        QCOMPARE(f.item->buildRenderFont().weight(), int(QFont::Normal));
+        const QPainterPath bold = f.item->cutGlyphPath();
+        // Five characters, each a strength wider in advance.
+        QVERIFY2(f.item->width() >= width + 4 * strength,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(width).arg(f.item->width())));
+        QVERIFY(bold.boundingRect().width() >= regular.boundingRect().width() + 4 * strength);
+        QVERIFY(bold.boundingRect().height() >= regular.boundingRect().height() + strength * 0.9);
+        const int before = inkArea(regular);
+        const int after = inkArea(bold);
+        QVERIFY2(after > before * 1.25, qPrintable(QStringLiteral("ink %1 -> %2").arg(before).arg(after)));
+        // The glyphs' left edge and baseline stay: the growth goes right and up.
+        QVERIFY(qAbs(bold.boundingRect().left() - regular.boundingRect().left()) < 1);
+        QVERIFY(qAbs(bold.boundingRect().bottom() - regular.boundingRect().bottom()) < 1);
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::TrackingFill);
+        for (const TextLayoutEngine::GlyphInstance& glyph : f.item->layoutResult(-1).glyphs)
+            QCOMPARE(glyph.embolden, strength);
+
+        f.item->setBold(false);
+        QCOMPARE(f.item->width(), width);
+        QCOMPARE(f.item->cutGlyphPath().boundingRect(), regular.boundingRect());
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
+    }
+
+    // A family with a bold face uses it, without emboldening.
+    void boldWithABoldFace()
+    {
+        const QString family = texttest::font().family();
+        if (!CanvasText::familyHasBoldFace(family))
+            QSKIP("the test font's family has no bold face on this machine");
+        Fixture f;
+        f.item->setText(QStringLiteral("Hi Z5"));
+        f.item->setBold(true);
+        QCOMPARE(f.item->syntheticBoldStrength(), 0.0);
+        QCOMPARE(f.item->buildRenderFont().weight(), int(QFont::Bold));
+        QCOMPARE(f.item->resolveDisplayMode(), CanvasText::PlainText);
     }
 
     void visualBoundsAndCutPath()
