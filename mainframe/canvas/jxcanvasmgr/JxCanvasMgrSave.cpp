@@ -386,7 +386,7 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
     // row names.
     const QString written = std::exchange(m_writtenFile, QString());
     if (!ok && !written.isEmpty())
-        CProjectSqliteOperator::removeUnnamedProjectFiles({written});
+        CProjectSqliteOperator::removeUnnamedProjectFiles({written}, true);
     if (m_saveDialog) {
         m_saveDialog->enabledUI(true);
         m_saveDialog->setFocus(Qt::OtherFocusReason);
