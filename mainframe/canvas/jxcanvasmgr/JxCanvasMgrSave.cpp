@@ -6,9 +6,9 @@
 // One save runs at a time: a save asked for while one runs (the Save button,
 // the save key, the page) is kept and runs once the running one has ended
 // well, on the canvas as it is then. The design counts as saved as far as
-// the snapshot a save wrote: an edit made while it ran stays unsaved. Each
-// cloud run has a number; replies of an
-// earlier run are dropped, and both file keys are emptied when a run starts
+// the snapshot a save wrote: an edit made while it ran stays unsaved. A row
+// is written in a change of its own, or the save fails. Each cloud run has
+// a number; replies of an earlier run are dropped, and both file keys are emptied when a run starts
 // and on every failure, so keys of two runs never meet.
 
 #include "JxCanvasMgr.h"
@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
 #include <QUrl>
@@ -226,6 +227,17 @@ void openWithTable(CProjectSqliteOperator& database, const QString& table)
                                  : CProjectSqliteOperator::localTableStatement());
 }
 
+// A row is written in a change of its own: when none can begin, nothing
+// is written and the save fails (written outside one, a failure could not
+// be taken back, or another's change would be committed with it).
+bool beginChange(QSqlDatabase& db)
+{
+    if (db.transaction())
+        return true;
+    qCWarning(lcDorvik) << "the project list cannot begin a change:" << db.lastError().text();
+    return false;
+}
+
 QString preparedFolder(const QString& account)
 {
     const QString folder = CProjectSqliteOperator::accountFolder(account);
@@ -254,7 +266,8 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
         QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 
     QSqlDatabase& db = database.database();
-    db.transaction();
+    if (!beginChange(db))
+        return false;
     bool ok = false;
     bool inserted = false;
     QString name, image, path, time;
@@ -316,7 +329,8 @@ bool JxCanvasMgr::writeCloudRow(QString& replaced)
                                         time))
         return false;
     QSqlDatabase& db = database.database();
-    db.transaction();
+    if (!beginChange(db))
+        return false;
     bool ok = false;
     if (name.isEmpty()) {
         QSqlQuery insert(db);
