@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent)
     : CSqliteOperator(path, parent), m_accountFolder(QFileInfo(path).dir().dirName())
@@ -167,8 +170,10 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     return true;
 }
 
-bool CProjectSqliteOperator::namedJsonFiles(QSet<QString>& named)
+bool CProjectSqliteOperator::namedJsonFiles(QSet<QString>& named, bool* hasProjectTable)
 {
+    if (hasProjectTable)
+        *hasProjectTable = false;
     // A file that is no database (or a damaged one) answers no query: then
     // nothing is known of what its rows name.
     QSqlQuery tables(m_db);
@@ -188,12 +193,22 @@ bool CProjectSqliteOperator::namedJsonFiles(QSet<QString>& named)
             return false;
         }
         while (query.next()) {
-            const QString name = QFileInfo(query.value(0).toString()).fileName();
+            const QString name = storedFileName(query.value(0).toString());
             if (!name.isEmpty())
                 named.insert(name);
         }
     }
+    if (hasProjectTable)
+        *hasProjectTable = present.contains(localTable()) || present.contains(cloudTable());
     return true;
+}
+
+QString CProjectSqliteOperator::storedFileName(const QString& stored)
+{
+    // A row written on a system whose separator is a backslash names its
+    // file with either separator.
+    const int cut = std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\')));
+    return stored.mid(cut + 1);
 }
 
 namespace {
@@ -206,10 +221,18 @@ QString projectRoot(const char* kind)
            + QLatin1String(kind);
 }
 
-// What the rows of every account's database name; false when one that
-// exists cannot be opened or read.
-bool namedByAnyRow(QSet<QString>& named)
+// What the project lists of all accounts say: the file names their rows
+// name, and the account folders whose list can tell which of its files are
+// a project's (it exists, opens and holds a project table).
+struct ProjectLists {
+    QSet<QString> named;
+    QSet<QString> vouching;
+    bool allRead = true;  // false when a list that exists cannot be read
+};
+
+ProjectLists readProjectLists()
 {
+    ProjectLists lists;
     const QDir databases(projectRoot("db"));
     for (const QString& folder : databases.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString path =
@@ -217,10 +240,15 @@ bool namedByAnyRow(QSet<QString>& named)
         if (!QFileInfo(path).isFile())
             continue;
         CProjectSqliteOperator database(path, nullptr);
-        if (!database.openDb() || !database.namedJsonFiles(named))
-            return false;
+        bool hasProjectTable = false;
+        if (!database.openDb() || !database.namedJsonFiles(lists.named, &hasProjectTable)) {
+            lists.allRead = false;
+            continue;
+        }
+        if (hasProjectTable)
+            lists.vouching.insert(folder);
     }
-    return true;
+    return lists;
 }
 
 // A project file: "project_save_*.json" directly in an account folder of
@@ -235,7 +263,7 @@ bool isProjectFile(const QString& path)
 
 }  // namespace
 
-int CProjectSqliteOperator::removeUnnamedProjectFiles(const QStringList& files)
+int CProjectSqliteOperator::removeUnnamedProjectFiles(const QStringList& files, bool writtenForAFailedSave)
 {
     QStringList candidates;
     for (const QString& file : files) {
@@ -244,20 +272,33 @@ int CProjectSqliteOperator::removeUnnamedProjectFiles(const QStringList& files)
     }
     if (candidates.isEmpty())
         return 0;
-    QSet<QString> named;
-    if (!namedByAnyRow(named)) {
+    const ProjectLists lists = readProjectLists();
+    if (!lists.allRead) {
         qCWarning(lcDorvik) << "project files: a project database cannot be read; no project file is removed";
         return 0;
     }
     int removed = 0;
+    int unvouched = 0;
     for (const QString& file : qAsConst(candidates)) {
-        if (named.contains(QFileInfo(file).fileName()))
+        const QFileInfo info(file);
+        if (lists.named.contains(info.fileName()))
             continue;
+        // Without its account's list nothing tells whether a project holds
+        // the file (the list was deleted, emptied or never made): it stays,
+        // unless a save that failed has just written it.
+        if (!writtenForAFailedSave && !lists.vouching.contains(info.dir().dirName())) {
+            ++unvouched;
+            continue;
+        }
         if (QFile::remove(file))
             ++removed;
         else
             qCWarning(lcDorvik) << "project files: a project file no row names cannot be removed";
     }
+    if (unvouched > 0)
+        qCWarning(lcDorvik) << "project files: the project database of their account is missing, empty or holds no "
+                               "project table; none of its project files is removed, kept:"
+                            << unvouched;
     if (removed > 0)
         qCInfo(lcDorvik) << "project files no row names any more removed:" << removed;
     return removed;
@@ -305,10 +346,15 @@ QString CProjectSqliteOperator::resolvedJsonPath(const QString& stored, const QS
     if (stored.isEmpty())
         return stored;
     const QString data = dataFolder();
-    if (QDir::isRelativePath(stored))
-        return QDir::cleanPath(data + QLatin1Char('/') + stored);
-    const QString file = QDir::cleanPath(stored);
-    if (file.startsWith(data + QLatin1Char('/')))
+    // A row written where the separator is a backslash (and paths start
+    // with a drive) names a file of another data folder, or one inside it.
+    const QString path = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    const bool otherSystem = drive.match(path).hasMatch();
+    if (!otherSystem && QDir::isRelativePath(path))
+        return QDir::cleanPath(data + QLatin1Char('/') + path);
+    const QString file = QDir::cleanPath(path);
+    if (!otherSystem && file.startsWith(data + QLatin1Char('/')))
         return file;
     // A row of an older version naming the file under another data folder
     // (a home renamed, restored or copied): the file of that name in this

@@ -16,9 +16,10 @@
 // the home folder (with the data folder in it) is renamed, restored from a
 // backup or copied to another computer. Rows written by older versions hold
 // an absolute path; they are still read: a file of the data folder as it
-// is, one of another folder (a home that is no more) as the file of that
-// name in this data folder. Every reader below answers paths resolved that
-// way (absolute, in this data folder).
+// is, one of another folder (a home that is no more, or another system's,
+// written with "\\" and a drive) as the file of that name in this data
+// folder. Every reader below answers paths resolved that way (absolute, in
+// this data folder).
 
 #include "CSqliteOperator.h"
 
@@ -73,7 +74,11 @@ public:
     bool deleteProjectById(const QString& table, const QString& id);
     // The file names (without folder) of the project files the rows of both
     // tables name; false when a table that exists cannot be read.
-    bool namedJsonFiles(QSet<QString>& named);
+    // `hasProjectTable`, when given, tells whether either table exists.
+    bool namedJsonFiles(QSet<QString>& named, bool* hasProjectTable = nullptr);
+    // The file name a row's stored path ends in, whichever separator ("/" or
+    // "\\") it was written with.
+    static QString storedFileName(const QString& stored);
 
     // What a row stores for the project file at that path: its name inside
     // the data folder, with "/" between the parts; a path outside the data
@@ -87,12 +92,19 @@ public:
     // of "project/json") are kept as long as a row names them. These remove
     // the project files among `files` (or, below, every project file) whose
     // file name no row of either table of any account's database names (by
-    // whatever folder: a row of an older version may name the file under a
-    // home that has moved); a file a row names is never removed, and nothing
-    // is removed when a database that exists cannot be read. They answer how
-    // many went.
+    // whatever folder and separator: a row of an older version may name the
+    // file under a home that has moved), and only when the database of the
+    // file's own account exists, opens and holds its project table (of this
+    // computer's projects, or of the cloud's for an account that saved only
+    // there): without it nothing tells whether a project holds the file,
+    // which then stays (said once in the log). A file a row names is never
+    // removed, and nothing is removed when a database that exists cannot be
+    // read. They answer how many went.
     // GUI thread: they point the default connection at each database.
-    static int removeUnnamedProjectFiles(const QStringList& files);
+    // `writtenForAFailedSave`: the files were written by a save of this run
+    // that failed, so no project holds them; they go (when no row names
+    // them) also where their account has no project list yet.
+    static int removeUnnamedProjectFiles(const QStringList& files, bool writtenForAFailedSave = false);
     // Every project file of every account folder: what saves interrupted
     // before their row was written, or rows changed by older runs, left.
     static int removeAllUnnamedProjectFiles();

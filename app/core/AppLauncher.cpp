@@ -251,8 +251,10 @@ void AppLauncher::runRestart()
     releaseEditorWindow();
     if (!editorEngineState) {
         JxMainFrame* frame = JxMainFrame::install();
-        if (frame->m_canvasMgr)
+        if (frame->m_canvasMgr) {
+            frame->m_canvasMgr->finishSavesAtEnd(deadline);
             frame->m_canvasMgr->flushSaveCurrCanvasProject();
+        }
         // The auto-save is written by the loading front's worker.
         if (JxMainWindow* window = frame->getMainWindow())
             window->canvasCommon()->waitForWorker(Jxen::remainingMs(deadline));

@@ -3,6 +3,7 @@
 #include "AppLauncher.h"
 #include "BackgroundPool.h"
 #include "JxLogManager.h"
+#include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
 #include "JxPath.h"
 #include "JxTrack.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QtWebEngine/qtwebengineglobal.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,10 +47,11 @@ namespace AppProcess {
 
 namespace {
 
-// The open lock file while this process holds the guard, else -1.
-int& instanceLock()
+// The open lock file while this process holds the guard, else -1 (read on
+// any thread: whether the guard is still held while the end waits).
+std::atomic<int>& instanceLock()
 {
-    static int fd = -1;
+    static std::atomic<int> fd{-1};
     return fd;
 }
 
@@ -246,11 +249,10 @@ bool holdsSingleInstance()
 
 void releaseSingleInstance()
 {
-    if (instanceLock() < 0)
-        return;
     // Closing the file lets its lock go.
-    ::close(instanceLock());
-    instanceLock() = -1;
+    const int fd = instanceLock().exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void stopAllTimers(QObject* root)
@@ -271,11 +273,18 @@ void handleAboutToQuit(const QString& machine)
         return;
     }
     stopAllTimers(QCoreApplication::instance());
-    if (JxMainWindow* window = JxMainFrame::install()->getMainWindow()) {
+    JxMainFrame* frame = JxMainFrame::install();
+    // A project save still writing is finished first, within the end's
+    // bound: the window's close then hands the auto-save the canvas as
+    // saved.
+    if (frame->m_canvasMgr)
+        frame->m_canvasMgr->finishSavesAtEnd(Jxen::programEndDeadline());
+    if (JxMainWindow* window = frame->getMainWindow()) {
         window->closeWindow();
         window->releaseWebViews();
     }
-    releaseSingleInstance();
+    // The single-instance guard stays until the end has finished the
+    // workers' files (finishTheEnd lets it go last).
 }
 
 bool endWorkers(const QDeadlineTimer& deadline)

@@ -92,7 +92,7 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
 // with a warning.
 bool anotherInstanceRuns(const QString& lockPath = instanceLockPath());
 
-// Whether this process holds the guard.
+// Whether this process holds the guard (any thread may ask).
 bool holdsSingleInstance();
 
 // Lets the guard go (another copy may start from now on).
@@ -103,8 +103,11 @@ void stopAllTimers(QObject* root);
 
 // The quit handler (connected directly to aboutToQuit). Machine "Z5": only
 // AppLauncher::prepareQuit. Otherwise: stop the timers below the application
-// object, JxMainWindow::closeWindow when the frame has a main window, let the
-// single-instance guard go.
+// object, finish a project save still writing (JxCanvasMgr::
+// finishSavesAtEnd, within the end's bound), JxMainWindow::closeWindow when
+// the frame has a main window. The single-instance guard is kept: the end
+// lets it go last, once its workers have ended (runToTheEnd), so that no
+// second copy starts while this one still writes its files.
 void handleAboutToQuit(const QString& machine);
 
 // The waits of the program's end (after the main loop, and before a

@@ -214,6 +214,11 @@ private slots:
             << "project/json/public/project_save_1.json";
         QTest::newRow("a folder of no project layout") << "/media/backup/project_save_1.json"
                                                        << "project/json/public/project_save_1.json";
+        QTest::newRow("another system's path, backslashes and a drive")
+            << "C:\\Users\\ann\\AppData\\Roaming\\Dorvik\\project\\json\\public\\project_save_1.json"
+            << "project/json/public/project_save_1.json";
+        QTest::newRow("name inside the data folder, backslashes") << "project\\json\\ann\\project_save_2.json"
+                                                                  << "project/json/ann/project_save_2.json";
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -253,14 +258,101 @@ private slots:
             QCOMPARE(db.queryLocalProjectId(file), id);
 
         // The start's sweep: the files rows name by any folder stay; a file
-        // of a name no row has goes.
+        // of a name no row has goes where its account has a list ("ann" has
+        // none: its file stays).
         const QString unnamed = mine + "/project_save_3.json";
         QVERIFY(FileUtil::writeToFile(unnamed, "whole"));
-        const int expectedGone = expected.isEmpty() ? 3 : 2;
+        const int expectedGone = expected.startsWith(QLatin1String("project/json/public/")) ? 1 : 2;
         QCOMPARE(CProjectSqliteOperator::removeAllUnnamedProjectFiles(), expectedGone);
         QVERIFY(!QFileInfo::exists(unnamed));
+        QVERIFY(QFileInfo::exists(others + "/project_save_2.json"));
         if (!file.isEmpty())
             QVERIFY(QFileInfo::exists(file));
+    }
+
+    // The start's sweep removes a project file only where the file's own
+    // account has a project list that can tell: the list exists, opens and
+    // holds its project table (this computer's, or only the cloud's for an
+    // account that saved only there), and no row of any list names the file
+    // (with either separator). Otherwise every file of that account stays,
+    // which the log says once.
+    void theSweepKeepsWhatNoListCanAccountFor_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("logged");  // the one line said, or ""
+        const QString kept = QStringLiteral("the project database of their account is missing");
+        QTest::newRow("a list with its table") << "table" << 2 << "";
+        QTest::newRow("no list") << "missing" << 0 << kept;
+        QTest::newRow("an empty file for a list") << "empty" << 0 << kept;
+        QTest::newRow("a list that is no database") << "garbage" << 0 << "a project database cannot be read";
+        QTest::newRow("a list of another table only") << "other table" << 0 << kept;
+        QTest::newRow("a list of cloud projects only") << "cloud only" << 2 << "";
+        QTest::newRow("a row naming the file with backslashes") << "backslashes" << 1 << "";
+    }
+
+    void theSweepKeepsWhatNoListCanAccountFor()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, removed);
+        QFETCH(QString, logged);
+        // The connection left open on the row before's list is let go.
+        {
+            CSqliteOperator elsewhere(file("elsewhere.db"), nullptr);
+        }
+        FileUtil::deleteDir(FileUtil::getAppdataDir() + "/project");
+        const QString folder = CProjectSqliteOperator::jsonFolder(QString());
+        const QStringList files{folder + "/project_save_2026-05-01 10-00-00-000.json",
+                                folder + "/project_save_2026-05-01 10-00-00-001.json"};
+        for (const QString& path : files)
+            QVERIFY(FileUtil::writeToFile(path, "whole"));
+        const QString database =
+            CProjectSqliteOperator::accountFolder(QString()) + "/" + CProjectSqliteOperator::databaseFileName();
+        QDir().mkpath(QFileInfo(database).absolutePath());
+        if (list == QLatin1String("empty")) {
+            QVERIFY(FileUtil::writeToFile(database, QByteArray()));
+        } else if (list == QLatin1String("garbage")) {
+            QVERIFY(FileUtil::writeToFile(database, QByteArray(4096, 'x')));
+        } else if (list != QLatin1String("missing")) {
+            CProjectSqliteOperator db(database, nullptr);
+            QVERIFY(db.openDb());
+            if (list == QLatin1String("other table")) {
+                db.createTable();
+            } else if (list == QLatin1String("cloud only")) {
+                QVERIFY(db.createTable(CProjectSqliteOperator::cloudTableStatement()));
+            } else {
+                QVERIFY(db.createTable(CProjectSqliteOperator::localTableStatement()));
+                if (list == QLatin1String("backslashes"))
+                    QVERIFY(!insertLocal(db, "Win",
+                                         "C:\\Users\\ann\\AppData\\Roaming\\Dorvik\\project\\json\\public\\"
+                                         "project_save_2026-05-01 10-00-00-000.json",
+                                         "2026-05-01 10:00:00.000")
+                                 .isEmpty());
+            }
+        }
+
+        static QStringList* sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
+        const int gone = CProjectSqliteOperator::removeAllUnnamedProjectFiles();
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(gone, removed);
+        int left = 0;
+        for (const QString& path : files)
+            left += QFileInfo::exists(path) ? 1 : 0;
+        QCOMPARE(left, files.size() - removed);
+        if (list == QLatin1String("backslashes"))
+            QVERIFY(QFileInfo::exists(files.first()));
+        const QStringList said = lines.filter(QStringLiteral(" is removed"));
+        if (logged.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains(logged), qPrintable(said.first()));
+        }
     }
 
     void demonstrationTable()

@@ -36,10 +36,12 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSemaphore>
 #include <QSet>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -65,6 +67,7 @@ class JxSaveTipDialog;
 class JxHttp;
 #include <QImage>
 #include <QJsonObject>
+class QDeadlineTimer;
 class QTimer;
 class QWidget;
 namespace Jxen {
@@ -338,6 +341,16 @@ public:
     void saveProject();
     // Whether a save runs now (from the snapshot to its report).
     bool isSaving() const { return m_saving; }
+    // The program's end (and a restart): a save still writing its file is
+    // waited for within the deadline and then finished as the running
+    // program finishes it (its row names the new file, the file the row
+    // named before goes, the design counts as saved), without telling the
+    // user, who is gone. A save asked for while it ran then runs the same
+    // way when it needs nobody (a project with its name and id, saved on this
+    // computer). A save that needs the user (a name, the cloud) or that does
+    // not end in time is not made: the design stays unsaved in the auto-save,
+    // which the next start restores.
+    void finishSavesAtEnd(const QDeadlineTimer& deadline);
     // Runs inside the save worker after the file's bytes were written and
     // before they are committed; a throw abandons the write (how tests stop
     // a save half way).
@@ -518,7 +531,25 @@ private:
     QString projectIdentityText() const;
     // False when the sign-in opened instead of the save.
     bool saveOrSignIn();
+    // One save from its snapshot to its completion: the worker's result,
+    // set on the pool thread before `written` is released, and whether the
+    // GUI thread has completed it (a run completes once, by its watcher or
+    // by the end).
+    struct SaveRun {
+        QSemaphore written;
+        ProjectSaveResult result;
+        bool completed = false;
+        bool toCloud = false;
+        QString saveName;
+        QByteArray png;
+    };
+    void completeSave(const std::shared_ptr<SaveRun>& run);
     void finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName, const QByteArray& png);
+    // The save asked for while the last one ran, once that one has ended well.
+    void runSaveAskedMeanwhile();
+    // Whether the save entry saves at once, without the dialog: the project
+    // has its name and an id.
+    bool savesAtOnce() const;
     // The rows of saveLocalProject / saveCloudProject (the database released
     // on return); `replaced` gets the file the row named before.
     bool writeLocalRow(QString& replaced);
@@ -577,6 +608,10 @@ private:
     QPointer<QWidget> m_loadingMask;
     QWidget* m_langUpdatePanel = nullptr;
     bool m_saving = false;
+    // The save run last started.
+    std::shared_ptr<SaveRun> m_saveRun;
+    // The end finishes the saves: nobody is told.
+    bool m_endingSaves = false;
     // A save asked for while one ran (by the page, when it asked too).
     bool m_saveAskedMeanwhile = false;
     bool m_saveAskedByPage = false;

@@ -6,8 +6,11 @@
 // One save runs at a time: a save asked for while one runs (the Save button,
 // the save key, the page) is kept and runs once the running one has ended
 // well, on the canvas as it is then. The design counts as saved as far as
-// the snapshot a save wrote: an edit made while it ran stays unsaved. Each
-// cloud run has a number; replies of an
+// the snapshot a save wrote: an edit made while it ran stays unsaved. A row
+// is written in a change of its own, or the save fails. At the program's
+// end the save still writing is waited for and finished, row included, and
+// the one kept after it runs as well when it needs nobody
+// (finishSavesAtEnd). Each cloud run has a number; replies of an
 // earlier run are dropped, and both file keys are emptied when a run starts
 // and on every failure, so keys of two runs never meet.
 
@@ -30,6 +33,7 @@
 #include "JxTrack.h"
 #include "JxWindowHost.h"
 #include "ThreadCopy.h"
+#include "WorkerThreadEnd.h"
 #include "cutsavewarnwidget.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
@@ -38,6 +42,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -52,6 +57,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
 #include <QUrl>
@@ -226,6 +233,17 @@ void openWithTable(CProjectSqliteOperator& database, const QString& table)
                                  : CProjectSqliteOperator::localTableStatement());
 }
 
+// A row is written in a change of its own: when none can begin, nothing
+// is written and the save fails (written outside one, a failure could not
+// be taken back, or another's change would be committed with it).
+bool beginChange(QSqlDatabase& db)
+{
+    if (db.transaction())
+        return true;
+    qCWarning(lcDorvik) << "the project list cannot begin a change:" << db.lastError().text();
+    return false;
+}
+
 QString preparedFolder(const QString& account)
 {
     const QString folder = CProjectSqliteOperator::accountFolder(account);
@@ -254,7 +272,8 @@ bool JxCanvasMgr::writeLocalRow(QString& replaced)
         QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 
     QSqlDatabase& db = database.database();
-    db.transaction();
+    if (!beginChange(db))
+        return false;
     bool ok = false;
     bool inserted = false;
     QString name, image, path, time;
@@ -316,7 +335,8 @@ bool JxCanvasMgr::writeCloudRow(QString& replaced)
                                         time))
         return false;
     QSqlDatabase& db = database.database();
-    db.transaction();
+    if (!beginChange(db))
+        return false;
     bool ok = false;
     if (name.isEmpty()) {
         QSqlQuery insert(db);
@@ -386,17 +406,31 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
     // row names.
     const QString written = std::exchange(m_writtenFile, QString());
     if (!ok && !written.isEmpty())
-        CProjectSqliteOperator::removeUnnamedProjectFiles({written});
+        CProjectSqliteOperator::removeUnnamedProjectFiles({written}, true);
+    JxMainWindow* window = mainWindow();
+    const QByteArray saved = std::exchange(m_savedContent, QByteArray());
+    // A save asked for meanwhile runs after a success; after a failure the
+    // user, told so, decides again.
+    if (!ok) {
+        m_saveAskedMeanwhile = false;
+        m_saveAskedByPage = false;
+    }
+    if (m_endingSaves) {
+        // The program ends: nobody is told, what was saved counts.
+        if (ok && window)
+            window->markSaved(saved);
+        if (ok)
+            saveCurrCanvasProject();
+        return;
+    }
     if (m_saveDialog) {
         m_saveDialog->enabledUI(true);
         m_saveDialog->setFocus(Qt::OtherFocusReason);
         if (ok)
             emit m_saveDialog->closeMainWindow();
     }
-    JxMainWindow* window = mainWindow();
     auto* toast = new Jxen::JxToastEx(window);
     toast->setContent(text, ok ? Jxen::JxToastEx::Success : Jxen::JxToastEx::Error, false);
-    const QByteArray saved = std::exchange(m_savedContent, QByteArray());
     if (ok && window)
         window->markSaved(saved);
     toast->showWithTimeout(3000);
@@ -408,15 +442,15 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
         // The auto-save names the project the canvas is saved as from now on.
         saveCurrCanvasProject();
     }
-    // A save asked for meanwhile runs now; after a failure the user, told
-    // so, decides again.
-    const bool again = std::exchange(m_saveAskedMeanwhile, false);
-    if (ok && again) {
-        const bool pageRequest = std::exchange(m_saveAskedByPage, false);
-        QMetaObject::invokeMethod(
-            this, [this, pageRequest] { showSaveProjectWindow(pageRequest); }, Qt::QueuedConnection);
-    }
-    m_saveAskedByPage = false;
+    if (m_saveAskedMeanwhile)
+        QMetaObject::invokeMethod(this, &JxCanvasMgr::runSaveAskedMeanwhile, Qt::QueuedConnection);
+}
+
+void JxCanvasMgr::runSaveAskedMeanwhile()
+{
+    if (!std::exchange(m_saveAskedMeanwhile, false))
+        return;
+    showSaveProjectWindow(std::exchange(m_saveAskedByPage, false));
 }
 
 // ---- save flow -------------------------------------------------------------------------
@@ -455,7 +489,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
         if (pageRequest)
             emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"));
     };
-    if (!info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty())) {
+    if (savesAtOnce()) {
         info.saveName = info.projectName;
         if (!saveOrSignIn())
             signInInstead();
@@ -670,16 +704,69 @@ void JxCanvasMgr::saveProject()
     worker.snapshot.saveName = projectUploadInfo.saveName;
     worker.snapshot.account = loginAccount();
     worker.interrupt = m_saveWriteInterrupt;
-    const bool toCloud = m_saveToCloud;
-    const QString saveName = projectUploadInfo.saveName;
-    const QByteArray png = worker.snapshot.thumbnailPng;
-    auto* watcher = new QFutureWatcher<ProjectSaveResult>(this);
-    connect(watcher, &QFutureWatcher<ProjectSaveResult>::finished, this, [this, watcher, toCloud, saveName, png] {
-        const ProjectSaveResult result = watcher->result();
+    auto run = std::make_shared<SaveRun>();
+    run->toCloud = m_saveToCloud;
+    run->saveName = projectUploadInfo.saveName;
+    run->png = worker.snapshot.thumbnailPng;
+    m_saveRun = run;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, run] {
         watcher->deleteLater();
-        finishSave(result, toCloud, saveName, png);
+        completeSave(run);
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), worker));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [worker, run] {
+        run->result = worker();
+        run->written.release();
+    }));
+}
+
+void JxCanvasMgr::completeSave(const std::shared_ptr<SaveRun>& run)
+{
+    if (run->completed)
+        return;
+    run->completed = true;
+    finishSave(run->result, run->toCloud, run->saveName, run->png);
+}
+
+bool JxCanvasMgr::savesAtOnce() const
+{
+    const ProjectUploadInfo& info = projectUploadInfo;
+    return !info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty());
+}
+
+void JxCanvasMgr::finishSavesAtEnd(const QDeadlineTimer& deadline)
+{
+    const QScopedValueRollback<bool> ending(m_endingSaves, true);
+    for (;;) {
+        if (m_saveRun && !m_saveRun->completed) {
+            const std::shared_ptr<SaveRun> run = m_saveRun;
+            const int givenMs = Jxen::remainingMs(deadline);
+            if (!run->written.tryAcquire(1, givenMs)) {
+                qCWarning(lcDorvik).nospace()
+                    << "a project save did not end within the bound of the program's end (" << givenMs
+                    << " ms of it left); the design is kept unsaved in the auto-save";
+                return;
+            }
+            completeSave(run);
+            qCInfo(lcDorvik) << "the program's end finished a project save that was still writing";
+            continue;
+        }
+        if (!std::exchange(m_saveAskedMeanwhile, false))
+            break;
+        m_saveAskedByPage = false;
+        if (m_saving || m_saveToCloud || !savesAtOnce()) {
+            qCInfo(lcDorvik) << "a save asked for during the last one needs the user or the server; the design is "
+                                "kept unsaved in the auto-save";
+            break;
+        }
+        projectUploadInfo.saveName = projectUploadInfo.projectName;
+        saveProject();
+        if (!m_saving)
+            break;
+    }
+    if (m_saving)
+        qCInfo(lcDorvik) << "a cloud save was not answered before the program's end; the design is kept unsaved in "
+                            "the auto-save";
 }
 
 void JxCanvasMgr::finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName,
@@ -694,7 +781,12 @@ void JxCanvasMgr::finishSave(const ProjectSaveResult& result, bool toCloud, cons
         return;
     }
     if (toCloud) {
-        uploadProjectFiles(result.filePath, png);
+        // At the program's end the server can no longer answer: nothing is
+        // sent, and the design stays unsaved.
+        if (m_endingSaves)
+            showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        else
+            uploadProjectFiles(result.filePath, png);
         return;
     }
     onSaveProjectInfoReady();

@@ -2,7 +2,9 @@
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
+#include "CProjectSqliteOperator.h"
 #include "Common.h"
+#include "FileUtil.h"
 #include "QuickWholeRepaint.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSettings>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -271,7 +274,9 @@ private slots:
     }
 
     // A pending auto-save that finishes on the thread pool is on disk before
-    // the process ends; the settings dialog goes; the single-instance guard is let go.
+    // the process ends, and so is a project save still writing, its row
+    // naming its file; the settings dialog goes; the single-instance guard
+    // is let go.
     void restartSavesThenStartsTheNewCopyAndEnds()
     {
         QString machine;
@@ -290,11 +295,32 @@ private slots:
         QPointer<QWidget> dialog = frame->m_userInfoViewMgr->settingDialog();
         QVERIFY(dialog);
         QVERIFY(!AppProcess::anotherInstanceRuns());
+        // A save of the project on this computer, its write held until the
+        // restart is asked for.
+        FileUtil::deleteDir(FileUtil::getAppdataDir() + QStringLiteral("/project"));
+        auto writing = std::make_shared<QSemaphore>();
+        auto goOn = std::make_shared<QSemaphore>();
+        frame->m_canvasMgr->setSaveWriteInterrupt([writing, goOn] {
+            writing->release();
+            goOn->acquire();
+        });
+        frame->m_canvasMgr->onSaveBtnClicked(false, QStringLiteral("Restarted"));
+        QVERIFY(writing->tryAcquire(1, 60000));
+        const auto savedRowNamesItsFile = [] {
+            CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
+            QList<LocalProjectInfo> rows;
+            if (!database.openDb() || !database.isTableExist(CProjectSqliteOperator::localTable())
+                || !database.queryTableAllProject(CProjectSqliteOperator::localTable(), rows))
+                return false;
+            return rows.size() == 1 && rows.first().projectName == QLatin1String("Restarted")
+                   && QFileInfo(rows.first().jsonFilePath).isFile();
+        };
 
         QString program;
         QStringList arguments;
         int exitStatus = -100;
         bool savedAtExit = false;
+        bool projectSavedAtExit = false;
         bool attachedAtExit = true;
         bool attachedAtStart = true;
         AppLauncher::setRestartHooks({[&](const QString& p, const QStringList& a) {
@@ -306,15 +332,19 @@ private slots:
                                       [&](int status) {
                                           exitStatus = status;
                                           savedAtExit = QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0;
+                                          projectSavedAtExit = savedRowNamesItsFile();
                                           attachedAtExit = AppProcess::holdsSingleInstance();
                                       }});
 
         AppLauncher::restartToApplyMachineSwitch();
+        goOn->release();
         QCOMPARE(exitStatus, -100);  // the caller's slot returns first
         QVERIFY(testsupport::waitUntil([&] { return exitStatus != -100; }, 10000));
 
         QCOMPARE(exitStatus, 0);
         QVERIFY(savedAtExit);
+        QVERIFY(projectSavedAtExit);
+        frame->m_canvasMgr->setSaveWriteInterrupt(nullptr);
         QVERIFY(!attachedAtExit);
         // The new copy starts without this one's single-instance guard.
         QVERIFY(!attachedAtStart);

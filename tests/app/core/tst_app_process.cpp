@@ -264,7 +264,8 @@ private slots:
         QFile size(JxMainWindow::windowSizeFilePath());
         QVERIFY(size.open(QIODevice::ReadOnly));
         QCOMPARE(size.readAll(), QByteArray::fromHex("000003F2000002C3"));
-        QVERIFY(!AppProcess::holdsSingleInstance());
+        // The guard stays until the end has ended the workers.
+        QVERIFY(AppProcess::holdsSingleInstance());
         delete holder;
     }
 

@@ -9,12 +9,10 @@
 // (DORVIK_CANVAS_WORKER "busy"): then the save is still queued behind that
 // job when the thread's loop ends.
 #include "TestSupport.h"
+#include "widget_editor_end.h"
 
-#include "AppLauncher.h"
 #include "AppProcess.h"
 #include "CSVGParse/ProjectCipher.h"
-#include "Common.h"
-#include "FakeWindowPages.h"
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
@@ -32,8 +30,6 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
 
 #include <memory>
 
@@ -64,10 +60,8 @@ private slots:
     void theCloseSaveIsOnDiskAfterTheEnd()
     {
         const bool busy = qEnvironmentVariable("DORVIK_CANVAS_WORKER") == QLatin1String("busy");
-        JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
-        Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("M760"));
         QString machine;
-        QVERIFY(AppLauncher::start(*qApp, m_translator, QStringLiteral("Mervo_en_US"), machine));
+        QVERIFY(startWidgetEditor(m_translator, machine));
         JxMainFrame* frame = JxMainFrame::install();
         JxMainWindow* window = frame->getMainWindow();
         QVERIFY(window && frame->m_canvasMgr);
@@ -111,7 +105,7 @@ private slots:
         // once the end has asked the thread to quit, with the save still
         // queued behind the job.
         bool autoSaveStopped = false;
-        AppProcess::EndSteps steps;
+        AppProcess::EndSteps steps = endStepsFailingAHardEnd();
         steps.atQuit = [&] {
             AppProcess::handleAboutToQuit(machine);
             autoSaveStopped = !frame->m_canvasMgr->autoSaveTimer()->isActive();
@@ -119,12 +113,6 @@ private slots:
                 Jxen::releaseWorkerThreadsAtProgramEnd();
                 release->release();
             }
-        };
-        // The end's hard way out ends this process too: as a failure.
-        steps.beforeHardEnd = [] {
-            std::fputs("FAIL: a worker did not end within the bound of the program's end\n", stderr);
-            std::fflush(stderr);
-            std::_Exit(1);
         };
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCOMPARE(AppProcess::runToTheEnd(*qApp, steps), 0);

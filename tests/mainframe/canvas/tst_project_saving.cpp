@@ -727,6 +727,74 @@ private slots:
         QCOMPARE(saved.readAll(), before);
     }
 
+    void aRowThatCannotBeginItsChangeFailsTheSave_data()
+    {
+        QTest::addColumn<bool>("cloud");
+        QTest::newRow("this computer") << false;
+        QTest::newRow("cloud") << true;
+    }
+
+    // The project list's row is written in a change of its own: when none
+    // can begin (here another change is open on the same list), the save is
+    // reported failed, the row keeps the file and the time of the last save,
+    // and the file the failed save wrote goes.
+    void aRowThatCannotBeginItsChangeFailsTheSave()
+    {
+        QFETCH(bool, cloud);
+        putTextOnCanvas();
+        signIn(cloud);
+        const QString table = cloud ? CProjectSqliteOperator::cloudTable() : CProjectSqliteOperator::localTable();
+        const QString id = cloud ? QStringLiteral("C77") : QString();
+        if (cloud) {
+            server.route("POST", "/canvas/detectDuplicateName",
+                         FakeResponse::json(R"({"ok":true,"data":{"duplicateFlag":false,"nextAvailableName":"x"}})"));
+            server.route("POST", "/canvas/file/upload", [](const RecordedRequest& r) {
+                return FakeResponse::json(uploadReply(r.query.queryItemValue("userUploadType") == "2" ? "IMG" : "PRJ"));
+            });
+            server.route("POST", "/canvas/save",
+                         FakeResponse::json(R"({"ok":true,"data":{"id":"C77","updateTime":"2026-05-01 10:00:00"}})"));
+        }
+        QVERIFY(openDialog(cloud, "Tx"));
+        mgr->saveDialog()->okButton()->click();
+        QVERIFY(waitForStatus(1));
+        QVERIFY(requestsSettled(mgr.get()));
+        const auto row = [&](QString& path, QString& time) {
+            CProjectSqliteOperator db(JxCanvasMgr::databasePath(JxCanvasMgr::loginAccount()), nullptr);
+            QString name, image;
+            return db.openDb()
+                   && db.queryTableByProjectId(table, cloud ? id : mgr->projectUploadInfo.localProjectId, name, image,
+                                               path, time)
+                   && name == QLatin1String("Tx");
+        };
+        QString savedPath, savedTime;
+        QVERIFY(row(savedPath, savedTime));
+        const QStringList filesBefore = projectFiles(JxCanvasMgr::loginAccount());
+        QCOMPARE(filesBefore.size(), 1);
+
+        if (cloud)
+            server.route("POST", "/canvas/save",
+                         FakeResponse::json(R"({"ok":true,"data":{"id":"C77","updateTime":"2026-05-02 11:00:00"}})"));
+        QSqlDatabase other;
+        {
+            CProjectSqliteOperator db(JxCanvasMgr::databasePath(JxCanvasMgr::loginAccount()), nullptr);
+            QVERIFY(db.openDb());
+            other = db.database();
+        }
+        QVERIFY(other.transaction());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the project list cannot begin a change"));
+        mgr->on_pb_save_clicked();
+        QVERIFY(waitForStatus(2));
+        QVERIFY(requestsSettled(mgr.get()));
+        QVERIFY(other.rollback());
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=0"}));
+        QString path, time;
+        QVERIFY(row(path, time));
+        QCOMPARE(path, savedPath);
+        QCOMPARE(time, savedTime);
+        QCOMPARE(projectFiles(JxCanvasMgr::loginAccount()), filesBefore);
+        signIn(false);
+    }
+
     // ---- status report ------------------------------------------------------------------
 
     void statusToastAndDialog()
