@@ -84,6 +84,17 @@ class TestTranslationTerms : public QObject {
         return found;
     }
 
+    // Rows of a table's groups of keys, each group once per language.
+    void groupRows(const QString& table) const
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("language");
+        for (const QJsonValue& group : m_terms.value(table).toArray())
+            for (const QString& language : m_catalogues.keys())
+                QTest::newRow(qPrintable(stringsOf(group).join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
+                    << stringsOf(group) << language;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -142,15 +153,7 @@ private slots:
     }
 
     // The keys of a group read alike in each language, English included.
-    void oneTextForOneThing_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QString>("language");
-        for (const QJsonValue& group : m_terms.value(QStringLiteral("sameText")).toArray())
-            for (const QString& language : m_catalogues.keys())
-                QTest::newRow(qPrintable(stringsOf(group).join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
-                    << stringsOf(group) << language;
-    }
+    void oneTextForOneThing_data() { groupRows(QStringLiteral("sameText")); }
 
     void oneTextForOneThing()
     {
@@ -170,15 +173,7 @@ private slots:
     }
 
     // Different things read differently in each language, English included.
-    void differentThingsReadDifferently_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QString>("language");
-        for (const QJsonValue& group : m_terms.value(QStringLiteral("distinct")).toArray())
-            for (const QString& language : m_catalogues.keys())
-                QTest::newRow(qPrintable(stringsOf(group).join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
-                    << stringsOf(group) << language;
-    }
+    void differentThingsReadDifferently_data() { groupRows(QStringLiteral("distinct")); }
 
     void differentThingsReadDifferently()
     {
