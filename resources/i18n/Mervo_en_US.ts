@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>cut_noDeviceConnect</source>
-        <translation>No connectable machine found?</translation>
+        <translation>No connectable device found?</translation>
     </message>
     <message>
         <source>cut_Research</source>
@@ -1449,7 +1449,7 @@
     </message>
     <message>
         <source>cut_Return</source>
-        <translation>Back</translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>cut_Warm_Hint</source>
@@ -2566,7 +2566,7 @@
     </message>
     <message>
         <source>cut_not_supported</source>
-        <translation>The calibration function is not compatible with this machine.</translation>
+        <translation>The calibration function is not compatible with this device.</translation>
     </message>
     <message>
         <source>cut_place_A4</source>
@@ -3507,7 +3507,7 @@
     </message>
     <message>
         <source>cut_SignIn2</source>
-        <translation>Log in</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>cut_Speed</source>

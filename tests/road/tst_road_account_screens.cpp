@@ -4,7 +4,7 @@
 // Settings, which covers the window at its size and closes by its close
 // button, Escape and a press beside it; the login window takes the user
 // menu's place; About opens centred on the window and says that the check
-// failed; Help, and the connection dialog's "No connectable machine found?",
+// failed; Help, and the connection dialog's "No connectable device found?",
 // say where their page is; and the font panel, without
 // its catalogue, offers the fonts of the computer. Through all of it the
 // QML pages write no errors, and each unreachable service is logged once.
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), JxUserInfoViewMgr::helpCenterUrl());
     }
 
-    // "No connectable machine found?" in the connection dialog, with no web
+    // "No connectable device found?" in the connection dialog, with no web
     // browser to open its page: the user is told, and the page's address is
     // at hand.
     void connectionHelpWithoutABrowser()
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(road::clickText(QStringLiteral("Connect machine")));
         QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
         QGuiApplication::clipboard()->clear();
-        QVERIFY(road::clickText(QStringLiteral("No connectable machine found?"), 60000));
+        QVERIFY(road::clickText(QStringLiteral("No connectable device found?"), 60000));
         QPointer<Jxen::JxToastEx> toast = shownToast(
             QStringLiteral("No web browser opened the help page. Its address is copied: paste it into a browser."));
         QVERIFY(toast);

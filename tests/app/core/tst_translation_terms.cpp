@@ -89,10 +89,18 @@ class TestTranslationTerms : public QObject {
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("language");
-        for (const QJsonValue& group : m_terms.value(table).toArray())
+        // A group is a list of keys, or an object whose "keys" are checked in
+        // every language but those of its "except".
+        for (const QJsonValue& group : m_terms.value(table).toArray()) {
+            const QJsonObject object = group.toObject();
+            const QStringList keys =
+                group.isObject() ? stringsOf(object.value(QStringLiteral("keys"))) : stringsOf(group);
+            const QStringList except = stringsOf(object.value(QStringLiteral("except")));
             for (const QString& language : m_catalogues.keys())
-                QTest::newRow(qPrintable(stringsOf(group).join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
-                    << stringsOf(group) << language;
+                if (!except.contains(language))
+                    QTest::newRow(qPrintable(keys.join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
+                        << keys << language;
+        }
     }
 
 private slots:
