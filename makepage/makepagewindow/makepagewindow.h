@@ -302,6 +302,11 @@ public:
     QWidget* initPlateListView();
     void updatePlateListSize();
     void updateGridPlate();
+    // The main page's "Mat: … · Tool: …" line follows the mats: the current
+    // mat's kind and cut types, or those of every mat while none is chosen
+    // (the kind only when they share it). Sent whenever the mats, their
+    // elements or the current mat change.
+    void publishJobTools();
     void createScaleFrame();
     void updateDropGridPlate(int number, int position);
     // The page is in its execution (cutting) step.

@@ -24,6 +24,9 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -561,6 +564,28 @@ void MakePageWindow::updateGridPlate()
         m_gridPage->setCurIndex(m_currentIndex);
     if (PlatePushButton* current = m_plateButtons.value(m_currentIndex, nullptr))
         current->setChecked(true);
+    publishJobTools();
+}
+
+void MakePageWindow::publishJobTools()
+{
+    const MaterSetWidget* current = m_cards.value(m_currentIndex, nullptr);
+    QStringList cutTypes;
+    QString plateKind;
+    bool first = true;
+    for (const MaterSetWidget* card : qAsConst(m_cards)) {
+        if (!card || (current && card != current))
+            continue;
+        for (const QString& code : card->getCutTypeData())
+            if (!cutTypes.contains(code))
+                cutTypes << code;
+        const QString kind = card->getPlateTyle();
+        plateKind = first || kind == plateKind ? kind : QString();
+        first = false;
+    }
+    const QJsonObject object{{QStringLiteral("typeList"), QJsonArray::fromStringList(cutTypes)},
+                             {QStringLiteral("plateType"), plateKind}};
+    postWebMessage(QStringLiteral("onMakeTypeList"), QString::fromUtf8(QJsonDocument(object).toJson()));
 }
 
 void MakePageWindow::slot_gridPlateClicked(int index)
@@ -668,6 +693,7 @@ void MakePageWindow::slot_selectChange(int index, STRUCT_BASE_PLATE_DATA plate, 
         updatePlateListSize();
     }
     m_currentIndex = index;
+    publishJobTools();
     if (m_gridPage)
         m_gridPage->setCurIndex(index);
     if (PlatePushButton* thumb = m_plateButtons.value(index, nullptr)) {
@@ -892,6 +918,7 @@ void MakePageWindow::slot_hideElementInfo(ELEMENT_INFO element)
     if (m_nextButton)
         m_nextButton->setEnabled(visible > 0);
     updatePlateListSize();
+    publishJobTools();
 }
 
 void MakePageWindow::slot_showElement(QList<int> indexes)
@@ -922,4 +949,5 @@ void MakePageWindow::slot_showElement(QList<int> indexes)
     if (m_nextButton)
         m_nextButton->setEnabled(card && processed);
     updatePlateListSize();
+    publishJobTools();
 }

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>جارٍ التحقق من التحديثات...</translation>
+            <translation>جارٍ التحقق من التحديثات…</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>جارٍ التحميل...</translation>
+            <translation>جارٍ التحميل…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>جارٍ فحص اللوح...</translation>
+            <translation>جارٍ فحص اللوح…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>توصيل جهاز</translation>
+            <translation>توصيل الآلة</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -892,7 +892,7 @@
         </message>
         <message>
             <source>cut_AllCompleted</source>
-            <translation>اكتمل الكل</translation>
+            <translation>اكتمل كل شيء</translation>
         </message>
     </context>
     <context>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>لم يتم العثور على جهاز قابل للاتصال؟</translation>
+            <translation>لم يتم العثور على آلة قابلة للاتصال؟</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1294,7 +1294,7 @@
         <name>ClipItem</name>
         <message>
             <source>cut_Auto</source>
-            <translation>قص تلقائي للخلفية</translation>
+            <translation>إزالة الخلفية تلقائيًا</translation>
         </message>
         <message>
             <source>cut_EditPick</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>جارٍ إنشاء التأثير...</translation>
+            <translation>جارٍ إنشاء التأثير…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>جارٍ التحميل...</translation>
+            <translation>جارٍ التحميل…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>جارٍ التحميل...</translation>
+            <translation>جارٍ التحميل…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>جارٍ تحديث اللغة...</translation>
+            <translation>جارٍ تحديث اللغة…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>فتح ملف...</translation>
+            <translation>فتح ملف…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>تمت إضافة علامات التسجيل حول تصميمك. اطبع الصفحة دون تغيير الحجم، ثم حمّل الورقة المطبوعة في الآلة.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>تمت إضافة إطار المحاذاة</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>توصيل طابعة</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>جارٍ البحث...</translation>
+            <translation>جارٍ البحث…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>فتح ملف...</translation>
+            <translation>فتح ملف…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>جارٍ المعايرة...</translation>
+            <translation>جارٍ المعايرة…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>جارٍ فحص اللوح...</translation>
+            <translation>جارٍ فحص اللوح…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>وظيفة المعايرة غير متوافقة مع هذا الجهاز.</translation>
+            <translation>وظيفة المعايرة غير متوافقة مع هذه الآلة.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>جارٍ المعايرة...</translation>
+            <translation>جارٍ المعايرة…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>جارٍ القص...</translation>
+            <translation>جارٍ القص…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3171,7 +3175,7 @@
         </message>
         <message>
             <source>cut_Login_Register</source>
-            <translation>نعم</translation>
+            <translation>التسجيل</translation>
         </message>
         <message>
             <source>cut_Login_gologin</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>معايرة أداة القص</translation>
+            <translation>معايرة الشفرة</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>جارٍ التحميل...</translation>
+            <translation>جارٍ التحميل…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>جارٍ الرفع...</translation>
+            <translation>جارٍ الرفع…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>جارٍ التحميل...</translation>
+            <translation>جارٍ التحميل…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Gerät verbinden</translation>
+            <translation>Maschine verbinden</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Kein verbindbares Gerät gefunden?</translation>
+            <translation>Keine verbindbare Maschine gefunden?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -2137,6 +2137,10 @@
             <translation>Um Ihr Design wurden Passermarken hinzugefügt. Drucken Sie die Seite ohne Skalierung und legen Sie dann den bedruckten Bogen in die Maschine ein.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Ausrichtungsrahmen hinzugefügt</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Drucker verbinden</translation>
         </message>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>Die Kalibrierfunktion ist mit diesem Gerät nicht kompatibel.</translation>
+            <translation>Die Kalibrierfunktion ist mit dieser Maschine nicht kompatibel.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2570,7 +2574,7 @@
         </message>
         <message>
             <source>cut_press_load2</source>
-            <translation>Legen Sie die Matte an und drücken Sie die Taste [Laden/Entladen].</translation>
+            <translation>Schieben Sie die Matte ein und drücken Sie die Taste [Laden/Entladen].</translation>
         </message>
         <message>
             <source>cut_pressbtn_pause</source>
@@ -3023,7 +3027,7 @@
         </message>
         <message>
             <source>cut_NoCushionPlate</source>
-            <translation>Keine Matte</translation>
+            <translation>Ohne Matte</translation>
         </message>
         <message>
             <source>cut_OnlySmartConsumables</source>
@@ -3031,7 +3035,7 @@
         </message>
         <message>
             <source>cut_OnCardMat</source>
-            <translation>Auf der Kartenmatte</translation>
+            <translation>Auf Kartenmatte</translation>
         </message>
         <message>
             <source>cut_cardPadSelect</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Kalibrierung des Schneidewerkzeugs</translation>
+            <translation>Klingenkalibrierung</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -4152,7 +4156,7 @@
         </message>
         <message>
             <source>make_all_done</source>
-            <translation>Alles fertig!</translation>
+            <translation>Alles erledigt!</translation>
         </message>
         <message>
             <source>make_again</source>

@@ -27,11 +27,11 @@
     </message>
     <message>
         <source>cut_SignInUnavailable_title</source>
-        <translation>Sign in</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>cut_SignInUnavailable</source>
-        <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
+        <translation>Logging in is not available in this version yet. Your projects and materials stay on this computer.</translation>
     </message>
     <message>
         <source>cut_FirmwareCheckFailed</source>
@@ -46,11 +46,11 @@
     <name>JxLoginMgr</name>
     <message>
         <source>cut_RememberedSignInUnreadable_title</source>
-        <translation>Sign in</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>cut_RememberedSignInUnreadable</source>
-        <translation>Your sign-in could not be read from the system keyring, which is locked or not answering. Please sign in again.</translation>
+        <translation>Your login could not be read from the system keyring, which is locked or not answering. Please log in again.</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>cut_ConnectedDevice</source>
-        <translation>Connect device</translation>
+        <translation>Connect machine</translation>
     </message>
     <message>
         <source>cut_LoginNow</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>cut_AllCompleted</source>
-        <translation>All completed</translation>
+        <translation>All done</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2141,10 @@
         <translation>Registration marks have been added around your design. Print the page without scaling, then load the printed sheet into the machine.</translation>
     </message>
     <message>
+        <source>cut_AlignFrameAdded</source>
+        <translation>Alignment frame added</translation>
+    </message>
+    <message>
         <source>cut_ConnectPrinter</source>
         <translation>Connect a printer</translation>
     </message>
@@ -3027,7 +3031,7 @@
     </message>
     <message>
         <source>cut_NoCushionPlate</source>
-        <translation>No mat</translation>
+        <translation>Without mat</translation>
     </message>
     <message>
         <source>cut_OnlySmartConsumables</source>
@@ -3035,7 +3039,7 @@
     </message>
     <message>
         <source>cut_OnCardMat</source>
-        <translation>On the card mat</translation>
+        <translation>On card mat</translation>
     </message>
     <message>
         <source>cut_cardPadSelect</source>
@@ -3175,7 +3179,7 @@
     </message>
     <message>
         <source>cut_Login_Register</source>
-        <translation>Yes</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>cut_Login_gologin</source>
@@ -3475,7 +3479,7 @@
     </message>
     <message>
         <source>cut_PrintCalibration</source>
-        <translation>Print then cut calibration</translation>
+        <translation>Post-print cutting calibration</translation>
     </message>
     <message>
         <source>cut_PrivacyPolicy2</source>
@@ -3519,7 +3523,7 @@
     </message>
     <message>
         <source>cut_ToolCalibration</source>
-        <translation>Cutting tool calibration</translation>
+        <translation>Blade calibration</translation>
     </message>
     <message>
         <source>cut_Unit</source>
@@ -3796,7 +3800,7 @@
     </message>
     <message>
         <source>user_login</source>
-        <translation>Sign in</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>tip_connect</source>
@@ -3804,7 +3808,7 @@
     </message>
     <message>
         <source>tip_login</source>
-        <translation>Sign in to keep your projects and materials in the cloud</translation>
+        <translation>Log in to keep your projects and materials in the cloud</translation>
     </message>
     <message>
         <source>user_account</source>
@@ -3816,7 +3820,7 @@
     </message>
     <message>
         <source>user_signed_out</source>
-        <translation>You were signed out. Please sign in again.</translation>
+        <translation>You were logged out. Please log in again.</translation>
     </message>
     <message>
         <source>home_new_canvas</source>
@@ -4292,7 +4296,7 @@
     </message>
     <message>
         <source>userinfo_signin</source>
-        <translation>Sign in</translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>userinfo_change_avatar</source>
@@ -5705,7 +5709,7 @@
     </message>
     <message>
         <source>cut_ExternalSignInRefused</source>
-        <translation>The sign-in could not be verified. Please try again.</translation>
+        <translation>The login could not be verified. Please try again.</translation>
     </message>
 </context>
 <context>

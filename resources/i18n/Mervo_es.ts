@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Buscando actualizaciones...</translation>
+            <translation>Buscando actualizaciones…</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Cargando...</translation>
+            <translation>Cargando…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Comprobando el tapete...</translation>
+            <translation>Comprobando el tapete…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Conectar dispositivo</translation>
+            <translation>Conectar máquina</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -892,7 +892,7 @@
         </message>
         <message>
             <source>cut_AllCompleted</source>
-            <translation>Todo completado</translation>
+            <translation>Todo listo</translation>
         </message>
     </context>
     <context>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>¿No se encuentra ningún dispositivo conectable?</translation>
+            <translation>¿No se encuentra ninguna máquina conectable?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Generando el efecto...</translation>
+            <translation>Generando el efecto…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Cargando...</translation>
+            <translation>Cargando…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1445,7 +1445,7 @@
         </message>
         <message>
             <source>cut_Return</source>
-            <translation>Volver</translation>
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>cut_Warm_Hint</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Cargando...</translation>
+            <translation>Cargando…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Actualizando el idioma...</translation>
+            <translation>Actualizando el idioma…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Abrir archivo...</translation>
+            <translation>Abrir archivo…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>Se han añadido marcas de registro alrededor de su diseño. Imprima la página sin escalar y luego cargue la hoja impresa en la máquina.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Marco de alineación añadido</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Conectar una impresora</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Buscando...</translation>
+            <translation>Buscando…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Abrir archivo...</translation>
+            <translation>Abrir archivo…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Calibrando...</translation>
+            <translation>Calibrando…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Comprobando el tapete...</translation>
+            <translation>Comprobando el tapete…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>La función de calibración no es compatible con este dispositivo.</translation>
+            <translation>La función de calibración no es compatible con esta máquina.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Calibrando...</translation>
+            <translation>Calibrando…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Cortando...</translation>
+            <translation>Cortando…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3031,7 +3035,7 @@
         </message>
         <message>
             <source>cut_OnCardMat</source>
-            <translation>En el tapete para tarjetas</translation>
+            <translation>En tapete para tarjetas</translation>
         </message>
         <message>
             <source>cut_cardPadSelect</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Calibración de la herramienta de corte</translation>
+            <translation>Calibración de la cuchilla</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Cargando...</translation>
+            <translation>Cargando…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Subiendo...</translation>
+            <translation>Subiendo…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Cargando...</translation>
+            <translation>Cargando…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Recherche de mises à jour...</translation>
+            <translation>Recherche de mises à jour…</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Chargement...</translation>
+            <translation>Chargement…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Vérification du tapis...</translation>
+            <translation>Vérification du tapis…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -510,7 +510,7 @@
         </message>
         <message>
             <source>cut_blade_seterror_guide</source>
-            <translation>L'outil dans le porte-outil n'est pas celui que requiert cette découpe. Veuillez mettre l'outil « %1 », puis appuyez sur Continuer.</translation>
+            <translation>L'outil dans le porte-outil n'est pas celui que requiert cette découpe. Veuillez mettre l'outil « %1 », puis appuyez sur Continuer.</translation>
         </message>
         <message>
             <source>cut_bladeobstacles</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Connecter l'appareil</translation>
+            <translation>Connecter la machine</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Aucun appareil connectable trouvé ?</translation>
+            <translation>Aucune machine connectable trouvée ?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Génération de l'effet...</translation>
+            <translation>Génération de l'effet…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Chargement...</translation>
+            <translation>Chargement…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Chargement...</translation>
+            <translation>Chargement…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Mise à jour de la langue...</translation>
+            <translation>Mise à jour de la langue…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -1876,11 +1876,11 @@
         <name>View_MainWindow</name>
         <message>
             <source>replace_title</source>
-            <translation>Remplacer le canevas ?</translation>
+            <translation>Remplacer le canevas ?</translation>
         </message>
         <message>
             <source>replace_text</source>
-            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de le remplacer ?</translation>
+            <translation>Le canevas contient des modifications non enregistrées. Les enregistrer avant de le remplacer ?</translation>
         </message>
         <message>
             <source>MainWindow</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Ouvrir un fichier...</translation>
+            <translation>Ouvrir un fichier…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>Des marques de repérage ont été ajoutées autour de votre design. Imprimez la page sans mise à l'échelle, puis chargez la feuille imprimée dans la machine.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Cadre d'alignement ajouté</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Connecter une imprimante</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Recherche...</translation>
+            <translation>Recherche…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Ouvrir un fichier...</translation>
+            <translation>Ouvrir un fichier…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Étalonnage...</translation>
+            <translation>Étalonnage…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Vérification du tapis...</translation>
+            <translation>Vérification du tapis…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2414,7 +2418,7 @@
         </message>
         <message>
             <source>cut_ReturnToProject</source>
-            <translation>Réaliser à nouveau</translation>
+            <translation>Refaire</translation>
         </message>
         <message>
             <source>cut_StartCal</source>
@@ -2446,7 +2450,7 @@
         </message>
         <message>
             <source>cut_blade_seterror_guide</source>
-            <translation>L'étalonnage nécessite l'outil « %1 ». Insérez-le dans la pince droite et réessayez.</translation>
+            <translation>L'étalonnage nécessite l'outil « %1 ». Insérez-le dans la pince droite et réessayez.</translation>
         </message>
         <message>
             <source>cut_bladeobstacles</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>La fonction d'étalonnage n'est pas compatible avec cet appareil.</translation>
+            <translation>La fonction d'étalonnage n'est pas compatible avec cette machine.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Étalonnage...</translation>
+            <translation>Étalonnage…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Découpe...</translation>
+            <translation>Découpe…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3031,7 +3035,7 @@
         </message>
         <message>
             <source>cut_OnCardMat</source>
-            <translation>Sur le tapis pour cartes</translation>
+            <translation>Sur tapis pour cartes</translation>
         </message>
         <message>
             <source>cut_cardPadSelect</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Étalonnage de l'outil de coupe</translation>
+            <translation>Étalonnage de la lame</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -3864,7 +3868,7 @@
         </message>
         <message>
             <source>project_delete_text</source>
-            <translation>Supprimer « {name} » ? Cette action est irréversible.</translation>
+            <translation>Supprimer « {name} » ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>project_load_failed</source>
@@ -4060,7 +4064,7 @@
         </message>
         <message>
             <source>make_tool</source>
-            <translation>Outil : {tools}</translation>
+            <translation>Outil : {tools}</translation>
         </message>
         <message>
             <source>make_choose_material</source>
@@ -4104,7 +4108,7 @@
         </message>
         <message>
             <source>make_mat_checked_print</source>
-            <translation>Tapis vérifié. Imprimez la feuille et appuyez sur « Imprimé, continuer », puis sur Démarrer pour la découper.</translation>
+            <translation>Tapis vérifié. Imprimez la feuille et appuyez sur « Imprimé, continuer », puis sur Démarrer pour la découper.</translation>
         </message>
         <message>
             <source>make_start</source>
@@ -4192,7 +4196,7 @@
         </message>
         <message>
             <source>make_print_first</source>
-            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
+            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Chargement...</translation>
+            <translation>Chargement…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Envoi...</translation>
+            <translation>Envoi en cours…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Chargement...</translation>
+            <translation>Chargement…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>
@@ -6408,7 +6412,7 @@
         </message>
         <message>
             <source>cut_PicturesInFileRefused</source>
-            <translation>Certaines images de ce fichier n'ont pas pu être affichées : elles dépassent %1 pixels de côté ou %2 mégapixels, sont endommagées ou ne sont pas des images.</translation>
+            <translation>Certaines images de ce fichier n'ont pas pu être affichées : elles dépassent %1 pixels de côté ou %2 mégapixels, sont endommagées ou ne sont pas des images.</translation>
         </message>
     </context>
     <context>
@@ -6419,7 +6423,7 @@
         </message>
         <message>
             <source>cut_webTestText</source>
-            <translation>Message de la page web !</translation>
+            <translation>Message de la page web !</translation>
         </message>
         <message>
             <source>cut_webInputTitle</source>

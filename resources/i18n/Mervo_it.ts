@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Ricerca aggiornamenti...</translation>
+            <translation>Ricerca aggiornamenti…</translation>
         </message>
     </context>
     <context>
@@ -152,7 +152,7 @@
         </message>
         <message>
             <source>cut_​Scoring</source>
-            <translation>Cordona</translation>
+            <translation>Cordonatura</translation>
         </message>
         <message>
             <source>cut_attach</source>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Caricamento...</translation>
+            <translation>Caricamento…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Controllo del tappetino...</translation>
+            <translation>Controllo del tappetino…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -758,7 +758,7 @@
         </message>
         <message>
             <source>cut_​Scoring</source>
-            <translation>Cordona</translation>
+            <translation>Cordonatura</translation>
         </message>
         <message>
             <source>cut_symbolComma</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Collega dispositivo</translation>
+            <translation>Collega macchina</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -892,7 +892,7 @@
         </message>
         <message>
             <source>cut_AllCompleted</source>
-            <translation>Tutto completato</translation>
+            <translation>Tutto fatto</translation>
         </message>
     </context>
     <context>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Nessun dispositivo collegabile trovato?</translation>
+            <translation>Nessuna macchina collegabile trovata?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Generazione dell'effetto...</translation>
+            <translation>Generazione dell'effetto…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Caricamento...</translation>
+            <translation>Caricamento…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1445,7 +1445,7 @@
         </message>
         <message>
             <source>cut_Return</source>
-            <translation>Torna indietro</translation>
+            <translation>Indietro</translation>
         </message>
         <message>
             <source>cut_Warm_Hint</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Caricamento...</translation>
+            <translation>Caricamento…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Aggiornamento della lingua...</translation>
+            <translation>Aggiornamento della lingua…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -1828,7 +1828,7 @@
         </message>
         <message>
             <source>cut_​Scoring</source>
-            <translation>Cordona</translation>
+            <translation>Cordonatura</translation>
         </message>
         <message>
             <source>短语上传失败，请重试</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Apri file...</translation>
+            <translation>Apri file…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>Sono stati aggiunti segni di registro intorno al tuo disegno. Stampa la pagina senza ridimensionamento, poi carica il foglio stampato nella macchina.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Cornice di allineamento aggiunta</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Collega una stampante</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Ricerca...</translation>
+            <translation>Ricerca…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Apri file...</translation>
+            <translation>Apri file…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Calibrazione...</translation>
+            <translation>Calibrazione…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Controllo del tappetino...</translation>
+            <translation>Controllo del tappetino…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>La funzione di calibrazione non è compatibile con questo dispositivo.</translation>
+            <translation>La funzione di calibrazione non è compatibile con questa macchina.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Calibrazione...</translation>
+            <translation>Calibrazione…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Taglio in corso...</translation>
+            <translation>Taglio in corso…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3023,7 +3027,7 @@
         </message>
         <message>
             <source>cut_NoCushionPlate</source>
-            <translation>Nessun tappetino</translation>
+            <translation>Senza tappetino</translation>
         </message>
         <message>
             <source>cut_OnlySmartConsumables</source>
@@ -3031,7 +3035,7 @@
         </message>
         <message>
             <source>cut_OnCardMat</source>
-            <translation>Sul tappetino per biglietti</translation>
+            <translation>Su tappetino per biglietti</translation>
         </message>
         <message>
             <source>cut_cardPadSelect</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Calibrazione dello strumento di taglio</translation>
+            <translation>Calibrazione della lama</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Caricamento...</translation>
+            <translation>Caricamento…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Caricamento in corso...</translation>
+            <translation>Caricamento in corso…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Caricamento...</translation>
+            <translation>Caricamento…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

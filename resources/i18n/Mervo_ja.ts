@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>アップデートを確認しています...</translation>
+            <translation>アップデートを確認しています…</translation>
         </message>
     </context>
     <context>
@@ -23,11 +23,11 @@
         </message>
         <message>
             <source>cut_SignInUnavailable_title</source>
-            <translation>サインイン</translation>
+            <translation>ログイン</translation>
         </message>
         <message>
             <source>cut_SignInUnavailable</source>
-            <translation>このバージョンではまだサインインできません。プロジェクトと素材はこのコンピューターに保存されます。</translation>
+            <translation>このバージョンではまだログインできません。プロジェクトと素材はこのコンピューターに保存されます。</translation>
         </message>
         <message>
             <source>cut_FirmwareCheckFailed</source>
@@ -42,11 +42,11 @@
         <name>JxLoginMgr</name>
         <message>
             <source>cut_RememberedSignInUnreadable_title</source>
-            <translation>サインイン</translation>
+            <translation>ログイン</translation>
         </message>
         <message>
             <source>cut_RememberedSignInUnreadable</source>
-            <translation>システムのキーリングがロックされているか応答しないため、サインイン情報を読み取れませんでした。もう一度サインインしてください。</translation>
+            <translation>システムのキーリングがロックされているか応答しないため、ログイン情報を読み取れませんでした。もう一度ログインしてください。</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>読み込み中...</translation>
+            <translation>読み込み中…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>マットを確認しています...</translation>
+            <translation>マットを確認しています…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>デバイスを接続</translation>
+            <translation>マシンを接続</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>接続できるデバイスが見つかりませんか？</translation>
+            <translation>接続できるマシンが見つかりませんか？</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>効果を生成しています...</translation>
+            <translation>効果を生成しています…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>読み込み中...</translation>
+            <translation>読み込み中…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>読み込み中...</translation>
+            <translation>読み込み中…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>言語を更新しています...</translation>
+            <translation>言語を更新しています…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>ファイルを開く...</translation>
+            <translation>ファイルを開く…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>デザインの周りにトンボを追加しました。拡大・縮小せずにページを印刷し、印刷した用紙をマシンにセットしてください。</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>位置合わせフレームを追加しました</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>プリンターを接続</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>検索しています...</translation>
+            <translation>検索しています…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>ファイルを開く...</translation>
+            <translation>ファイルを開く…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>キャリブレーション中...</translation>
+            <translation>キャリブレーション中…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>マットを確認しています...</translation>
+            <translation>マットを確認しています…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>このデバイスはキャリブレーション機能に対応していません。</translation>
+            <translation>このマシンはキャリブレーション機能に対応していません。</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>キャリブレーション中...</translation>
+            <translation>キャリブレーション中…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>カット中...</translation>
+            <translation>カット中…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3171,7 +3175,7 @@
         </message>
         <message>
             <source>cut_Login_Register</source>
-            <translation>はい</translation>
+            <translation>登録</translation>
         </message>
         <message>
             <source>cut_Login_gologin</source>
@@ -3499,7 +3503,7 @@
         </message>
         <message>
             <source>cut_SignIn2</source>
-            <translation>サインイン</translation>
+            <translation>ログイン</translation>
         </message>
         <message>
             <source>cut_Speed</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>カットツールのキャリブレーション</translation>
+            <translation>ブレードのキャリブレーション</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -3792,7 +3796,7 @@
         </message>
         <message>
             <source>user_login</source>
-            <translation>サインイン</translation>
+            <translation>ログイン</translation>
         </message>
         <message>
             <source>tip_connect</source>
@@ -3800,7 +3804,7 @@
         </message>
         <message>
             <source>tip_login</source>
-            <translation>サインインすると、プロジェクトと素材をクラウドに保存できます</translation>
+            <translation>ログインすると、プロジェクトと素材をクラウドに保存できます</translation>
         </message>
         <message>
             <source>user_account</source>
@@ -3812,7 +3816,7 @@
         </message>
         <message>
             <source>user_signed_out</source>
-            <translation>サインアウトされました。もう一度サインインしてください。</translation>
+            <translation>ログアウトされました。もう一度ログインしてください。</translation>
         </message>
         <message>
             <source>home_new_canvas</source>
@@ -4288,7 +4292,7 @@
         </message>
         <message>
             <source>userinfo_signin</source>
-            <translation>サインイン</translation>
+            <translation>ログイン</translation>
         </message>
         <message>
             <source>userinfo_change_avatar</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>読み込み中...</translation>
+            <translation>読み込み中…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5701,7 +5705,7 @@
         </message>
         <message>
             <source>cut_ExternalSignInRefused</source>
-            <translation>サインインを確認できませんでした。もう一度お試しください。</translation>
+            <translation>ログインを確認できませんでした。もう一度お試しください。</translation>
         </message>
     </context>
     <context>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>アップロード中...</translation>
+            <translation>アップロード中…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>読み込み中...</translation>
+            <translation>読み込み中…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Проверка обновлений...</translation>
+            <translation>Проверка обновлений…</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Проверка коврика...</translation>
+            <translation>Проверка коврика…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Подключить</translation>
+            <translation>Подключить плоттер</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Не найдено доступных устройств?</translation>
+            <translation>Не найдено доступных плоттеров?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1294,7 +1294,7 @@
         <name>ClipItem</name>
         <message>
             <source>cut_Auto</source>
-            <translation>Автовырезка</translation>
+            <translation>Авто­удаление фона</translation>
         </message>
         <message>
             <source>cut_EditPick</source>
@@ -1314,7 +1314,7 @@
         </message>
         <message>
             <source>cut_out</source>
-            <translation>Вырезать</translation>
+            <translation>Удаление фона</translation>
         </message>
         <message>
             <source>cut_tailor</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Создание эффекта...</translation>
+            <translation>Создание эффекта…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Обновление языка...</translation>
+            <translation>Обновление языка…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Открыть файл...</translation>
+            <translation>Открыть файл…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>Вокруг дизайна добавлены метки совмещения. Напечатайте страницу без масштабирования, затем загрузите напечатанный лист в плоттер.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Рамка выравнивания добавлена</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Подключите принтер</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Поиск...</translation>
+            <translation>Поиск…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Открыть файл...</translation>
+            <translation>Открыть файл…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Калибровка...</translation>
+            <translation>Калибровка…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Проверка коврика...</translation>
+            <translation>Проверка коврика…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>Функция калибровки несовместима с этим устройством.</translation>
+            <translation>Функция калибровки несовместима с этим плоттером.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Калибровка...</translation>
+            <translation>Калибровка…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Резка...</translation>
+            <translation>Резка…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3471,7 +3475,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Калибровка печати и резки</translation>
+            <translation>Калибровка резки после печати</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Калибровка режущего инструмента</translation>
+            <translation>Калибровка ножа</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -4829,7 +4833,7 @@
         </message>
         <message>
             <source>cut_MoveDownSelectObject</source>
-            <translation>Переместить выбранный объект вниз</translation>
+            <translation>Переместить выбранный объект на слой назад</translation>
         </message>
         <message>
             <source>cut_MoveToFront</source>
@@ -4845,7 +4849,7 @@
         </message>
         <message>
             <source>cut_MoveUpSelectObject</source>
-            <translation>Переместить выбранный объект вверх</translation>
+            <translation>Переместить выбранный объект на слой вперёд</translation>
         </message>
         <message>
             <source>cut_MultiOperation</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Загрузка...</translation>
+            <translation>Загрузка…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -12,7 +12,7 @@
         <name>JxStartupPage</name>
         <message>
             <source>cut_Checkingupdate</source>
-            <translation>Güncellemeler denetleniyor...</translation>
+            <translation>Güncellemeler denetleniyor…</translation>
         </message>
     </context>
     <context>
@@ -185,7 +185,7 @@
         <name>JxLoadingWidget</name>
         <message>
             <source>cut_Loading</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
     </context>
     <context>
@@ -462,7 +462,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Mat kontrol ediliyor...</translation>
+            <translation>Mat kontrol ediliyor…</translation>
         </message>
         <message>
             <source>cut_Confirm</source>
@@ -769,7 +769,7 @@
         <name>MovePlateWidget</name>
         <message>
             <source>cut_MoveObjects</source>
-            <translation>Mata taşı</translation>
+            <translation>Kesim matına taşı</translation>
         </message>
         <message>
             <source>cut_MoveObjects_guide</source>
@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Cihaz bağla</translation>
+            <translation>Makine bağla</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>Bağlanabilir cihaz bulunamadı mı?</translation>
+            <translation>Bağlanabilir makine bulunamadı mı?</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -1369,7 +1369,7 @@
         </message>
         <message>
             <source>cut_EffectGenerating</source>
-            <translation>Efekt oluşturuluyor...</translation>
+            <translation>Efekt oluşturuluyor…</translation>
         </message>
     </context>
     <context>
@@ -1418,7 +1418,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
         <message>
             <source>cut_UploadFileNotWritten</source>
@@ -1445,7 +1445,7 @@
         </message>
         <message>
             <source>cut_Return</source>
-            <translation>Geri dön</translation>
+            <translation>Geri</translation>
         </message>
         <message>
             <source>cut_Warm_Hint</source>
@@ -1732,11 +1732,11 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
         <message>
             <source>语言更新中...</source>
-            <translation>Dil güncelleniyor...</translation>
+            <translation>Dil güncelleniyor…</translation>
         </message>
         <message>
             <source>cut_Untitled</source>
@@ -2040,7 +2040,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Dosya aç...</translation>
+            <translation>Dosya aç…</translation>
         </message>
         <message>
             <source>保存</source>
@@ -2137,6 +2137,10 @@
             <translation>Tasarımınızın çevresine hizalama işaretleri eklendi. Sayfayı ölçeklendirmeden yazdırın, ardından yazdırılan sayfayı makineye yükleyin.</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>Hizalama çerçevesi eklendi</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>Yazıcı bağla</translation>
         </message>
@@ -2221,7 +2225,7 @@
         </message>
         <message>
             <source>cut_connectprinter_searching</source>
-            <translation>Aranıyor...</translation>
+            <translation>Aranıyor…</translation>
         </message>
     </context>
     <context>
@@ -2259,7 +2263,7 @@
         </message>
         <message>
             <source>打开文件...</source>
-            <translation>Dosya aç...</translation>
+            <translation>Dosya aç…</translation>
         </message>
         <message>
             <source>另存为</source>
@@ -2342,7 +2346,7 @@
         <name>JxMachineCalibration</name>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Kalibre ediliyor...</translation>
+            <translation>Kalibre ediliyor…</translation>
         </message>
         <message>
             <source>cut_Calibration_failed</source>
@@ -2354,7 +2358,7 @@
         </message>
         <message>
             <source>cut_CheckMat</source>
-            <translation>Mat kontrol ediliyor...</translation>
+            <translation>Mat kontrol ediliyor…</translation>
         </message>
         <message>
             <source>cut_Completed</source>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>Kalibrasyon işlevi bu cihazla uyumlu değil.</translation>
+            <translation>Kalibrasyon işlevi bu makineyle uyumlu değil.</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -2747,7 +2751,7 @@
         </message>
         <message>
             <source>cut_Calibrating</source>
-            <translation>Kalibre ediliyor...</translation>
+            <translation>Kalibre ediliyor…</translation>
         </message>
         <message>
             <source>cut_ConsumableNotPads</source>
@@ -2943,7 +2947,7 @@
         </message>
         <message>
             <source>cut_material_cutting</source>
-            <translation>Kesiliyor...</translation>
+            <translation>Kesiliyor…</translation>
         </message>
         <message>
             <source>cut_not_exit</source>
@@ -3023,7 +3027,7 @@
         </message>
         <message>
             <source>cut_NoCushionPlate</source>
-            <translation>Mat yok</translation>
+            <translation>Matsız</translation>
         </message>
         <message>
             <source>cut_OnlySmartConsumables</source>
@@ -3471,7 +3475,7 @@
         </message>
         <message>
             <source>cut_PrintCalibration</source>
-            <translation>Yazdır ve kes kalibrasyonu</translation>
+            <translation>Yazdırma sonrası kesim kalibrasyonu</translation>
         </message>
         <message>
             <source>cut_PrivacyPolicy2</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>Kesim aleti kalibrasyonu</translation>
+            <translation>Bıçak kalibrasyonu</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -4152,7 +4156,7 @@
         </message>
         <message>
             <source>make_all_done</source>
-            <translation>Tümü bitti!</translation>
+            <translation>Tümü tamamlandı!</translation>
         </message>
         <message>
             <source>make_again</source>
@@ -5339,7 +5343,7 @@
         </message>
         <message>
             <source>cut_Loading</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
         <message>
             <source>cut_FontNetworkAbnormality</source>
@@ -5987,7 +5991,7 @@
         <name>Z5LoadingMask</name>
         <message>
             <source>上传中...</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
     </context>
     <context>
@@ -6176,7 +6180,7 @@
         <name>StateView</name>
         <message>
             <source>加载中...</source>
-            <translation>Yükleniyor...</translation>
+            <translation>Yükleniyor…</translation>
         </message>
         <message>
             <source>加载失败，请稍后重试</source>

@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>连接设备</translation>
+            <translation>连接机器</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1069,7 +1069,7 @@
         </message>
         <message>
             <source>cut_noDeviceConnect</source>
-            <translation>找不到可连接的设备？</translation>
+            <translation>找不到可连接的机器？</translation>
         </message>
         <message>
             <source>cut_Research</source>
@@ -2137,6 +2137,10 @@
             <translation>已在您的设计周围添加定位标记。请以不缩放的方式打印此页，然后将打印好的纸张装入机器。</translation>
         </message>
         <message>
+            <source>cut_AlignFrameAdded</source>
+            <translation>已添加对位框</translation>
+        </message>
+        <message>
             <source>cut_ConnectPrinter</source>
             <translation>连接打印机</translation>
         </message>
@@ -2558,7 +2562,7 @@
         </message>
         <message>
             <source>cut_not_supported</source>
-            <translation>此设备不支持校准功能。</translation>
+            <translation>此机器不支持校准功能。</translation>
         </message>
         <message>
             <source>cut_place_A4</source>
@@ -3171,7 +3175,7 @@
         </message>
         <message>
             <source>cut_Login_Register</source>
-            <translation>是</translation>
+            <translation>注册</translation>
         </message>
         <message>
             <source>cut_Login_gologin</source>
@@ -3515,7 +3519,7 @@
         </message>
         <message>
             <source>cut_ToolCalibration</source>
-            <translation>刀具校准</translation>
+            <translation>刀头校准</translation>
         </message>
         <message>
             <source>cut_Unit</source>
@@ -4829,7 +4833,7 @@
         </message>
         <message>
             <source>cut_MoveDownSelectObject</source>
-            <translation>将所选对象下移</translation>
+            <translation>将所选对象下移一层</translation>
         </message>
         <message>
             <source>cut_MoveToFront</source>
@@ -4845,7 +4849,7 @@
         </message>
         <message>
             <source>cut_MoveUpSelectObject</source>
-            <translation>将所选对象上移</translation>
+            <translation>将所选对象上移一层</translation>
         </message>
         <message>
             <source>cut_MultiOperation</source>

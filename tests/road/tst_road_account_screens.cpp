@@ -169,7 +169,7 @@ private slots:
             QVERIFY(page);
             const QRectF shown = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
             for (const QString& text :
-                 {QStringLiteral("Cutting tool calibration"), QStringLiteral("Print then cut calibration"),
+                 {QStringLiteral("Blade calibration"), QStringLiteral("Post-print cutting calibration"),
                   QStringLiteral("Blade pressure calibration")}) {
                 QQuickItem* button = road::visibleQuickItem(text);
                 QVERIFY2(button, qPrintable(text));
@@ -294,7 +294,7 @@ private slots:
     void connectionHelpWithoutABrowser()
     {
         road::RoadApp& app = road::RoadApp::instance();
-        QVERIFY(road::clickText(QStringLiteral("Connect device")));
+        QVERIFY(road::clickText(QStringLiteral("Connect machine")));
         QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
         QGuiApplication::clipboard()->clear();
         QVERIFY(road::clickText(QStringLiteral("No connectable device found?"), 60000));

@@ -91,7 +91,7 @@ private slots:
         // or names the machine, and a box says why.
         QTRY_VERIFY_WITH_TIMEOUT(!manager.isDeviceConnected(), 20000);
         QVERIFY(app.waitMainPage(road::textScript("deviceState"), "Not connected"));
-        QTRY_COMPARE_WITH_TIMEOUT(app.window()->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("Connect device"),
+        QTRY_COMPARE_WITH_TIMEOUT(app.window()->tabButton(BAR_DEVICE_BTN)->tabText(), QStringLiteral("Connect machine"),
                                   20000);
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible(),
                                  20000);

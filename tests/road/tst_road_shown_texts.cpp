@@ -226,7 +226,7 @@ private slots:
     // machine, then with the machine connected.
     void connectionDialog()
     {
-        QVERIFY(road::clickText(road::shown(QStringLiteral("Connect device"))));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Connect machine"))));
         QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
         checkNoKeys(QStringLiteral("the connection dialog"), QStringLiteral("Search for machine"));
         checkNoKeys(QStringLiteral("the connection dialog's list"), QStringLiteral("Simulated K9"));
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(road::clickText(road::shown(QStringLiteral("Exit"))));
         QVERIFY(testsupport::waitUntil([] { return calibrationWindow() == nullptr; }, 60000));
 
-        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Cutting tool calibration"))));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Blade calibration"))));
         checkNoKeys(QStringLiteral("the tool calibration on a K9"), QStringLiteral("Reconnect"));
         QVERIFY(road::clickText(road::shown(QStringLiteral("Exit"))));
         QVERIFY(testsupport::waitUntil([] { return !road::visibleWidget(road::shown(QStringLiteral("Reconnect"))); },

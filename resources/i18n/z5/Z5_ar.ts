@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>جارٍ الرفع...</translation>
+        <translation>جارٍ الرفع…</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>Envoi…</translation>
+        <translation>Envoi en cours…</translation>
     </message>
 </context>
 <context>

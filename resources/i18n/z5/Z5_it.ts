@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>Caricamento...</translation>
+        <translation>Caricamento…</translation>
     </message>
 </context>
 <context>

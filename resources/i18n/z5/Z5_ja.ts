@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>アップロード中...</translation>
+        <translation>アップロード中…</translation>
     </message>
 </context>
 <context>

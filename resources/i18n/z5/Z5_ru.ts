@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>Загрузка...</translation>
+        <translation>Загрузка…</translation>
     </message>
 </context>
 <context>

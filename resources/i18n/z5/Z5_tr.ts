@@ -44,7 +44,7 @@
     <name>Z5LoadingMask</name>
     <message>
         <source>上传中...</source>
-        <translation>Yükleniyor...</translation>
+        <translation>Yükleniyor…</translation>
     </message>
 </context>
 <context>

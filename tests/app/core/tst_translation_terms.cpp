@@ -14,7 +14,8 @@
 // (resources/i18n/Mervo_<language>.ts, and the QML editor's own
 // resources/i18n/z5/Z5_<language>.ts where a rule is about every text), and
 // Japanese sentences in the polite form. A failure names the language, the
-// key and the text that breaks the rule.
+// key and the text that breaks the rule. French puts a no-break space
+// before its two-part marks.
 
 namespace {
 
@@ -83,6 +84,25 @@ class TestTranslationTerms : public QObject {
         return found;
     }
 
+    // Rows of a table's groups of keys, each group once per language.
+    void groupRows(const QString& table) const
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("language");
+        // A group is a list of keys, or an object whose "keys" are checked in
+        // every language but those of its "except".
+        for (const QJsonValue& group : m_terms.value(table).toArray()) {
+            const QJsonObject object = group.toObject();
+            const QStringList keys =
+                group.isObject() ? stringsOf(object.value(QStringLiteral("keys"))) : stringsOf(group);
+            const QStringList except = stringsOf(object.value(QStringLiteral("except")));
+            for (const QString& language : m_catalogues.keys())
+                if (!except.contains(language))
+                    QTest::newRow(qPrintable(keys.join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
+                        << keys << language;
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -141,15 +161,7 @@ private slots:
     }
 
     // The keys of a group read alike in each language, English included.
-    void oneTextForOneThing_data()
-    {
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QString>("language");
-        for (const QJsonValue& group : m_terms.value(QStringLiteral("sameText")).toArray())
-            for (const QString& language : m_catalogues.keys())
-                QTest::newRow(qPrintable(stringsOf(group).join(QLatin1Char(' ')) + QLatin1Char(' ') + language))
-                    << stringsOf(group) << language;
-    }
+    void oneTextForOneThing_data() { groupRows(QStringLiteral("sameText")); }
 
     void oneTextForOneThing()
     {
@@ -166,6 +178,27 @@ private slots:
                 message.translation == messages.first().translation,
                 qPrintable(
                     QStringLiteral("%1 reads differently:\n  %2").arg(language, texts.join(QStringLiteral("\n  ")))));
+    }
+
+    // Different things read differently in each language, English included.
+    void differentThingsReadDifferently_data() { groupRows(QStringLiteral("distinct")); }
+
+    void differentThingsReadDifferently()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, language);
+        QMap<QString, QStringList> keysByText;
+        for (const QString& key : keys) {
+            QStringList missing;
+            for (const TranslationMessage& message : messagesOf(language, {key}, &missing))
+                if (!keysByText[message.translation].contains(key))
+                    keysByText[message.translation] << key;
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no such key: ") + key));
+        }
+        for (auto it = keysByText.cbegin(); it != keysByText.cend(); ++it)
+            QVERIFY2(it.value().size() == 1,
+                     qPrintable(QStringLiteral("%1 reads \"%2\" for %3")
+                                    .arg(language, it.key(), it.value().join(QStringLiteral(", ")))));
     }
 
     // Where English reads a given text, the language reads its one word.
@@ -230,6 +263,32 @@ private slots:
                     if (message.translation.contains(word))
                         found << QStringLiteral("\"%1\" in %2").arg(word, named(message));
         QVERIFY2(found.isEmpty(), qPrintable(language + QStringLiteral(":\n  ") + found.join(QStringLiteral("\n  "))));
+    }
+
+    // French sets a no-break space before "?", "!", ":" and ";" and inside
+    // guillemets, so a line never starts with the mark; a breakable space
+    // there (or none before "?" and "!") is a fault.
+    void frenchKeepsItsMarksOnTheirLine()
+    {
+        QVERIFY(m_catalogues.contains(QStringLiteral("fr")));
+        static const QRegularExpression breakable(QStringLiteral("(\\S)?( ?)([?!:;»])|«( ?)(\\S)"));
+        const Catalogue& catalogue = m_catalogues[QStringLiteral("fr")];
+        QStringList faults;
+        for (const QList<TranslationMessage>* messages : {&catalogue.messages, &catalogue.editorMessages})
+            for (const TranslationMessage& message : *messages)
+                for (auto it = breakable.globalMatch(message.translation); it.hasNext();) {
+                    const QRegularExpressionMatch match = it.next();
+                    const QString mark = match.captured(3);
+                    const QChar before = match.captured(1).isEmpty() ? QChar() : match.captured(1).at(0);
+                    const bool spaced = !match.captured(2).isEmpty() || !match.captured(4).isEmpty();
+                    // "?" and "!" right after a letter lack their space; ":"
+                    // and ";" may stand in a name ("*.png;;", "https:").
+                    const bool glued = before.isLetter() && (mark == QLatin1String("?") || mark == QLatin1String("!"));
+                    if (spaced || glued)
+                        faults << QStringLiteral("\"%1\" in %2").arg(match.captured(0), named(message));
+                }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("breakable before a mark:\n  ") + faults.join(QStringLiteral("\n  "))));
     }
 
     // A Japanese sentence (one that ends in "。") is in the polite form; a

@@ -731,8 +731,10 @@ private slots:
         QCOMPARE(page.popupFrame(), frame->getMainWindow()->centralWidget());
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
         page.slot_selectChange(1, STRUCT_BASE_PLATE_DATA(), {});
-        QCOMPARE(toShared.count(), 1);
+        QCOMPARE(toShared.count(), 2);
         QCOMPARE(toShared.at(0).at(0).toString(), QStringLiteral("clearFoilTransferStep"));
+        // The mat's tools for the main page's tool line (no card: none).
+        QCOMPARE(toShared.at(1).at(0).toString(), QStringLiteral("onMakeTypeList"));
 
         QSignalSpy loading(frame->m_canvasMgr, &JxCanvasMgr::sig_loadingVisible);
         emit page.sig_showLoading();

@@ -533,18 +533,25 @@ private slots:
         QTest::addColumn<bool>("centreLine");
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("checkText");
+        QTest::addColumn<QString>("startHeading");
         QTest::addColumn<QString>("startText");
         QTest::newRow("K7") << "M72" << true << "cut_PrintCheck"
                             << "cut_PrintCheckDescK7"
+                            << "cut_TagAdded"
                             << "cut_TagAddedDesc";
         QTest::newRow("K8") << "M74" << false << "cut_PrintCheck"
                             << "cut_PrintCheckDescK8"
+                            << "cut_TagAdded"
                             << "cut_TagAddedDesc";
+        // The K9 prints an alignment frame, not registration marks: the
+        // heading over its text says so too.
         QTest::newRow("K9, centre line") << "M760" << true << "cut_printedDesc3"
                                          << "cut_printedDesc1"
+                                         << "cut_AlignFrameAdded"
                                          << "cut_printedTips";
         QTest::newRow("K9, no centre line") << "M760" << false << "cut_printedDesc3"
                                             << "cut_printedDesc2"
+                                            << "cut_AlignFrameAdded"
                                             << "cut_printedTips1";
     }
 
@@ -554,6 +561,7 @@ private slots:
         QFETCH(bool, centreLine);
         QFETCH(QString, check);
         QFETCH(QString, checkText);
+        QFETCH(QString, startHeading);
         QFETCH(QString, startText);
         Jxen::_Jx_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
         device.type = model;
@@ -563,6 +571,7 @@ private slots:
         view.show();
         QCOMPARE(view.label("labelPrintCheck")->text(), check);
         QCOMPARE(view.label("label_7")->text(), checkText);
+        QCOMPARE(view.label("label_2")->text(), startHeading);
         QCOMPARE(view.label("labelDesc")->text(), startText);
         device.type.clear();
         Common::Instance()->setCurrentDeviceData(device);

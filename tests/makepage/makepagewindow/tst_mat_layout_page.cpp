@@ -18,6 +18,9 @@
 #include "mat_test_fixtures.h"
 #include "matersetwidget.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +73,25 @@ QList<int> elementCounts(const PageProbe& page)
 {
     return mattest::childCounts(page.m_cards);
 }
+
+// The last "onMakeTypeList" the page sent the main page: its cut types and
+// mat kind, or nothing.
+QJsonObject lastTypeList(const QSignalSpy& messages)
+{
+    for (int i = messages.count() - 1; i >= 0; --i)
+        if (messages.at(i).at(0) == QStringLiteral("MainPage")
+            && messages.at(i).at(1) == QStringLiteral("onMakeTypeList"))
+            return QJsonDocument::fromJson(messages.at(i).at(2).toString().toUtf8()).object();
+    return QJsonObject();
+}
+
+QStringList typesOf(const QJsonObject& list)
+{
+    QStringList types;
+    for (const QJsonValue& code : list.value(QStringLiteral("typeList")).toArray())
+        types << code.toString();
+    return types;
+}
 }  // namespace
 
 class TestMatLayoutPage : public QObject {
@@ -87,6 +109,7 @@ private slots:
     void dropRenumbersCardsAndThumbnails();
     void dropWithoutPlaceholderMovesCardToFront();
     void hidingAndShowingElements();
+    void toolLineFollowsTheDesignAndTheMats();
     void hiddenListUnhidesInOrderOfHiding();
     void hiddenListClosesAndPlacesItself();
     void hiddenThumbnailIsScaledAndCentred();
@@ -339,8 +362,9 @@ void TestMatLayoutPage::selectingCardChecksItAndShowsItOnCanvas()
 
     page.m_cards.value(3)->click();
     QCOMPARE(page.m_currentIndex, 3);
-    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.first(), (QList<QVariant>{"MainPage", "clearFoilTransferStep", ""}));
+    QCOMPARE(typesOf(lastTypeList(messages)), QStringList{CutType::Base});
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(page.m_cards.value(n)->isChecked(), n == 3);
     QVERIFY(page.m_plateButtons.value(3)->isChecked());
@@ -795,6 +819,51 @@ void TestMatLayoutPage::paperChangePoolsPrintCutCardsOntoNewSheets()
     // Unknown card: nothing changes.
     page.slot_materChanged(42, big);
     QCOMPARE(elementCounts(page).size(), 11);
+}
+
+// The main page's "Mat: … · Tool: …" line is told the job's cut types and
+// mat whenever the design or the mats change, not only when a mat is
+// chosen: a design that replaces a print-then-cut one is named at once.
+void TestMatLayoutPage::toolLineFollowsTheDesignAndTheMats()
+{
+    PageProbe page;
+    page.resize(1200, 800);
+    page.m_plateData = mat("None", 30, 30);
+    QSignalSpy messages(&page, &MakePageWindow::sig_sendPageMessage);
+    page.setElementDatas({{2, {element(5, 5, CutType::PrintCut, "p")}}}, QString(), ProjectJsonInfo());
+    QCOMPARE(typesOf(lastTypeList(messages)), QStringList{CutType::PrintCut});
+    const QString kind = page.m_cards.value(1)->getPlateTyle();
+    QVERIFY(!kind.isEmpty());
+    QCOMPARE(lastTypeList(messages).value(QStringLiteral("plateType")).toString(), kind);
+
+    // Another design replaces it, no mat chosen: every mat's tools, once.
+    messages.clear();
+    page.m_plateData = mat("None", 10, 10);
+    page.setElementDatas(
+        {{2, {element(9, 9, CutType::Base, "b"), element(9, 9, CutType::Pen, "d"), element(9, 9, CutType::Base, "c")}}},
+        QString(), ProjectJsonInfo());
+    QCOMPARE(page.m_cards.size(), 3);
+    QCOMPARE(page.m_currentIndex, -1);
+    QCOMPARE(typesOf(lastTypeList(messages)), (QStringList{CutType::Base, CutType::Pen}));
+
+    // A chosen mat names its own tools; hiding its only pen line drops the
+    // pen, showing it again brings it back.
+    int penCard = 0;
+    for (auto it = page.m_cards.cbegin(); it != page.m_cards.cend(); ++it)
+        if (it.value()->getCutTypeData() == QStringList{CutType::Pen})
+            penCard = it.key();
+    QVERIFY(penCard > 0);
+    page.m_cards.value(penCard)->click();
+    QCOMPARE(typesOf(lastTypeList(messages)), QStringList{CutType::Pen});
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    ELEMENT_INFO pen = page.m_cards.value(penCard)->getElementInfos().first();
+    pen.isVisible = false;
+    MatGeometry::forEachLeafPart(pen, [](PATH_INFO& p) { p.visible = false; });
+    page.slot_hideElementInfo(pen);
+    QCOMPARE(typesOf(lastTypeList(messages)), QStringList());
+    page.slot_showElement({pen.index});
+    QCOMPARE(typesOf(lastTypeList(messages)), QStringList{CutType::Pen});
 }
 
 DORVIK_TEST_MAIN(TestMatLayoutPage)

@@ -819,6 +819,16 @@ private slots:
             << "onMakeTypeList"
             << R"({"typeList":["_ct_jc"],"plateType":"GeneralBasePlate","curMachine":"K9"})" << text("makeInfo")
             << "Mat: standard mat · Tool: Fine-Point Blade";
+        // Print-then-cut outlines are cut with the fine-point blade: that is
+        // the tool, named once beside a base cut; guide lines need none.
+        QTest::newRow("print then cut names its blade")
+            << "onMakeTypeList"
+            << R"({"typeList":["_ct_pc"],"plateType":"GeneralBasePlate","curMachine":"K9"})" << text("makeInfo")
+            << "Mat: standard mat · Tool: Fine-Point Blade";
+        QTest::newRow("print then cut beside a base cut and a guide")
+            << "onMakeTypeList"
+            << R"({"typeList":["_ct_pc","_ct_yd","_ct_jc","_ct_hb"],"plateType":"CardBasePlate"})" << text("makeInfo")
+            << "Mat: card mat · Tools: Fine-Point Blade, Pen";
         QTest::newRow("print size") << "initPrintSize"
                                     << R"({"content":"21.00*29.70cm","name":"A4","type":-1})" << text("printInfo")
                                     << "Print on A4, 21.00*29.70cm, then cut.";
@@ -1314,7 +1324,7 @@ private slots:
         QVERIFY(testsupport::waitUntil(
             [&] { return shown.sent.contains("getUserInfo|{}") && shown.sent.contains("onFirmwareUpdateInfo|{}"); },
             15000));
-        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Sign in"));
+        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Log in"));
         QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiLogoutBtn').hidden)", "true"));
         shown.bridge->sendToJs("getUserInfo", R"({"ok":true,"data":{"name":"Ada","avatarFileUrl":""}})");
         QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Ada"));

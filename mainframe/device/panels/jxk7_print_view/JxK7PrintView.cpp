@@ -538,6 +538,9 @@ void JxK7PrintView::showEvent(QShowEvent* event)
     const Common* common = Common::Instance();
     QString check = tr("cut_PrintCheck");
     QString checkText;
+    // The K7 and K8 print registration marks, the K9 an alignment frame:
+    // the heading names what its text describes.
+    QString startHeading = tr("cut_TagAdded");
     QString startText = tr("cut_TagAddedDesc");
     if (common->currentMachineIsK7()) {
         checkText = tr("cut_PrintCheckDescK7");
@@ -546,10 +549,12 @@ void JxK7PrintView::showEvent(QShowEvent* event)
     } else {
         check = tr("cut_printedDesc3");
         checkText = m_hasCenterCutLine ? tr("cut_printedDesc1") : tr("cut_printedDesc2");
+        startHeading = tr("cut_AlignFrameAdded");
         startText = m_hasCenterCutLine ? tr("cut_printedTips") : tr("cut_printedTips1");
     }
     label("labelPrintCheck")->setText(check);
     label("label_7")->setText(checkText);
+    label("label_2")->setText(startHeading);
     label("labelDesc")->setText(startText);
     QWidget::showEvent(event);
 }

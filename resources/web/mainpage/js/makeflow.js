@@ -64,8 +64,20 @@ window.dorvikMakeFlow = {
       render();
     }
 
-    function toolsText() {
-      return job.typeList.map(function (code) { return t('cut_type_' + code); }).join(', ');
+    // The tools the job uses, each once: print-then-cut outlines are cut
+    // with the fine-point blade, guide lines are never cut.
+    var TOOL_OF_CUT_TYPE = { _ct_pc: '_ct_jc', _ct_yd: '' };
+    function jobTools() {
+      var tools = [];
+      job.typeList.forEach(function (code) {
+        var tool = TOOL_OF_CUT_TYPE.hasOwnProperty(code) ? TOOL_OF_CUT_TYPE[code] : code;
+        if (tool && tools.indexOf(tool) < 0) tools.push(tool);
+      });
+      return tools;
+    }
+
+    function toolsText(tools) {
+      return tools.map(function (code) { return t('cut_type_' + code); }).join(', ');
     }
 
     function renderMaterials() {
@@ -96,8 +108,9 @@ window.dorvikMakeFlow = {
       var info = [];
       if (job.plateType) info.push(t('make_plate', { plate: t('plate_' + job.plateType) }));
       // One tool is named as one ("Tool: Fine-point blade"), several as several.
-      if (job.typeList.length === 1) info.push(t('make_tool', { tools: toolsText() }));
-      else if (job.typeList.length) info.push(t('make_tools', { tools: toolsText() }));
+      var tools = jobTools();
+      if (tools.length === 1) info.push(t('make_tool', { tools: toolsText(tools) }));
+      else if (tools.length) info.push(t('make_tools', { tools: toolsText(tools) }));
       $('makeInfo').textContent = info.join(' · ');
       $('selectedMaterial').textContent = job.selected ? t('make_selected', { name: job.selected.localizedName }) : '';
       $('makeStatus').textContent = job.status;
