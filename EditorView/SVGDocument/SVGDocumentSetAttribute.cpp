@@ -119,11 +119,11 @@ void CSVGDocument::SetAttribute(QList<std::wstring> ids, std::wstring name, std:
         delete composite;
     if (!changed)
         return;
-    QVector<STRUCT_ELEMENT_DATA> records;
+    QVector<CSVGElement*> reported;
     for (CSVGElement* e : touched)
         if (e)
-            records.append(e->getElementInfo());
-    emit sig_updateElement(records);
+            reported.append(e);
+    emit sig_updateElement(recordsOf(reported));
 }
 
 void CSVGDocument::setChildAttribute(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& name,
