@@ -4,6 +4,8 @@
 
 #include "SVGDocumentEditCommon.h"
 
+#include "SVGElement/SVGRecordPaint.h"
+
 #include <unordered_map>
 
 namespace {
@@ -30,6 +32,13 @@ namespace svgedit {
 QVector<STRUCT_ELEMENT_DATA> recordsOf(const QVector<CSVGElement*>& elements)
 {
     QVector<STRUCT_ELEMENT_DATA> records(elements.size());
+    // A design without gradients and patterns: the records leave their
+    // paint markup out without reading each shape's paint.
+    CSVGElement* design = nullptr;
+    for (CSVGElement* e : elements)
+        if (!design && e)
+            design = e;
+    const RecordPaintScope paint(design);
     std::unordered_map<const CSVGElement*, int> listed;
     listed.reserve(static_cast<size_t>(elements.size()));
     for (int i = 0; i < elements.size(); ++i)

@@ -27,7 +27,8 @@ bool isOwnRecord(const STRUCT_ELEMENT_DATA& told, const STRUCT_ELEMENT_DATA& own
 {
     if (told.attrs != own.attrs || told.brush != own.brush || told.pen != own.pen || told.path != own.path
         || told.rect != own.rect || told.sizeCompliance != own.sizeCompliance
-        || told.cutTypeCompliant != own.cutTypeCompliant || told.children.size() != own.children.size())
+        || told.cutTypeCompliant != own.cutTypeCompliant || told.paint != own.paint
+        || told.children.size() != own.children.size())
         return false;
     for (int i = 0; i < told.children.size(); ++i)
         if (!isOwnRecord(told.children.at(i), own.children.at(i)))
