@@ -370,47 +370,42 @@ int main(int argc, char** argv)
             while (!idle())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const int selected = int(doc->GetSelectElements().size());
-            const QColor fill(0x33, 0x66, 0xcc);
-            const QColor stroke(0xcc, 0x33, 0x66);
-            const QByteArray fillName = QByteArray("fill colour of ") + label + " (tool bar)";
-            double handlerMs = 0;
-            const auto timed = [&handlerMs](const std::function<void()>& handler) {
-                QElapsedTimer clock;
-                clock.start();
-                handler();
-                handlerMs = clock.nsecsElapsed() / 1e6;
-            };
-            // The tool bar's handler alone: what holds the window as the
+            // The tool bar's handler alone is what holds the window as the
             // colour is set (its goal: 100 ms for 1,800 paths, 30 ms for 400).
             const double handlerGoalMs = selected > 1000 ? 100 : 30;
-            const auto reportHandler = [&](const char* which) {
+            // One colour by the tool bar: the step until the window has
+            // caught up, the handler alone, how many of the selected paths
+            // took the colour; then its undo.
+            const auto colourStep = [&](const char* what, const wchar_t* attribute, const QColor& colour,
+                                        void (View_MainWindow::*handler)(QColor), const char* handlerName) {
+                const QByteArray name = QByteArray(what) + " colour of " + label + " (tool bar)";
+                double handlerMs = 0;
+                report(name.constData(), n,
+                       step(
+                           name.constData(),
+                           [&] {
+                               QElapsedTimer clock;
+                               clock.start();
+                               (window.*handler)(colour);
+                               handlerMs = clock.nsecsElapsed() / 1e6;
+                           },
+                           idle),
+                       0);
                 g_failed = g_failed || handlerMs > handlerGoalMs;
-                std::printf("%-40s %6d %12.1f %16s %8.2f load %.2f %s\n", which, n, handlerMs, "",
+                std::printf("%-40s %6d %12.1f %16s %8.2f load %.2f %s\n",
+                            (QByteArray("  its handler (") + handlerName + ")").constData(), n, handlerMs, "",
                             handlerMs / handlerGoalMs, bench::loadAverage(),
                             handlerMs > handlerGoalMs ? "ABOVE GOAL" : "");
+                const int took = coloured(attribute, colour);
+                g_failed = g_failed || took != selected;
+                std::printf("%-40s %6d %d of %d selected paths\n", (QByteArray("  ") + what + " taken by").constData(),
+                            n, took, selected);
+                key((QByteArray("undo the ") + what + " colour of " + label + " (Ctrl+Z)").constData(), Qt::Key_Z,
+                    Qt::ControlModifier);
             };
-            report(fillName.constData(), n,
-                   step(
-                       fillName.constData(), [&] { timed([&] { window.OnFillColor(fill); }); }, idle),
-                   0);
-            reportHandler("  its handler (OnFillColor)");
-            const int filled = coloured(L"fill", fill);
-            g_failed = g_failed || filled != selected;
-            std::printf("%-40s %6d %d of %d selected paths\n", "filled with the colour", n, filled, selected);
-            key((QByteArray("undo the fill colour of ") + label + " (Ctrl+Z)").constData(), Qt::Key_Z,
-                Qt::ControlModifier);
+            colourStep("fill", L"fill", QColor(0x33, 0x66, 0xcc), &View_MainWindow::OnFillColor, "OnFillColor");
             redoKey((QByteArray("redo the fill colour of ") + label).constData());
-            const QByteArray strokeName = QByteArray("stroke colour of ") + label + " (tool bar)";
-            report(strokeName.constData(), n,
-                   step(
-                       strokeName.constData(), [&] { timed([&] { window.OnStrokeColor(stroke); }); }, idle),
-                   0);
-            reportHandler("  its handler (OnStrokeColor)");
-            const int stroked = coloured(L"stroke", stroke);
-            g_failed = g_failed || stroked != selected;
-            std::printf("%-40s %6d %d of %d selected paths\n", "stroked with the colour", n, stroked, selected);
-            key((QByteArray("undo the stroke colour of ") + label + " (Ctrl+Z)").constData(), Qt::Key_Z,
-                Qt::ControlModifier);
+            colourStep("stroke", L"stroke", QColor(0xcc, 0x33, 0x66), &View_MainWindow::OnStrokeColor, "OnStrokeColor");
         };
         colourSteps(QStringList(), "the picked paths");
         colourSteps(pick(400), "400 picked paths");
