@@ -3,6 +3,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGDensePaint.h"
 #include "SVGElementDrawStyle.h"
 #include "SVGElementGradient/SVGElementGradient.h"
 #include "SVGElementImage/SVGElementImage.h"
@@ -185,10 +186,10 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
         if (!look.drawn)
             return;
         if (look.fill.style() != Qt::NoBrush)
-            painter->fillPath(look.path, look.fill);
+            svgdraw::fillPath(painter, look.path, look.fill);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(look.pen);
-        painter->drawPath(look.path);
+        svgdraw::strokePath(painter, look.path);
         return;
     }
     setAttrChange(false);
@@ -290,7 +291,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
         return;
     }
     m_pathChange = false;
-    painter->drawPath(GetPainterPath());
+    svgdraw::strokePath(painter, GetPainterPath());
 }
 
 void CSVGElementShape::DoClipPath(QPainter* painter, const CSVGMatrix& matrix)
@@ -346,7 +347,11 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
                 for (const auto& line : lines)
                     painter->fillPath(line.first, svgdraw::plainFill(line.second, ctype, preCtype));
         } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
-            painter->fillPath(path, brush);
+            // Glyph outlines keep Qt's exact coverage.
+            if (text)
+                painter->fillPath(path, brush);
+            else
+                svgdraw::fillPath(painter, path, brush);
         }
         return;
     }
@@ -355,8 +360,13 @@ void CSVGElementShape::fillLook(QPainter* painter, CSVGTextServices* text, bool 
         return;
     painter->setBrush(Qt::NoBrush);
     const QPainterPath& path = GetPainterPath();
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    // Glyph outlines keep Qt's exact coverage.
+    if (text)
         painter->fillPath(path, brush);
+    else
+        svgdraw::fillPath(painter, path, brush);
 }
 
 QBrush CSVGElementShape::paintServerFill()

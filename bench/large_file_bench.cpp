@@ -13,6 +13,8 @@
 // and Right and Ctrl+Z once more; then 2,000 paths picked at random across
 // the groups (repeats allowed) are selected as the layer panel hands a
 // selection of rows to the canvas, and moved by Right and the move undone;
+// the tool bar's fill and stroke colours are set on them, undone and redone
+// by the keys, and the same on 400 other picked paths;
 // last the colour page is shown by its tab. A key's release is an event of
 // its own after its press, as a user's is.
 //
@@ -52,7 +54,9 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -328,9 +332,13 @@ int main(int argc, char** argv)
                     paths << QString::fromStdWString(element->idText());
         }
         QRandomGenerator random(20261231);
-        QStringList picked;
-        for (int i = 0; i < 2000 && !paths.isEmpty(); ++i)
-            picked << paths.at(random.bounded(paths.size()));
+        const auto pick = [&](int count) {
+            QStringList picked;
+            for (int i = 0; i < count && !paths.isEmpty(); ++i)
+                picked << paths.at(random.bounded(paths.size()));
+            return picked;
+        };
+        const QStringList picked = pick(2000);
         report("select 2,000 picked paths", n,
                step(
                    "select 2,000 picked paths", [&] { canvas->addSelectElement(picked); }, idle),
@@ -339,11 +347,74 @@ int main(int argc, char** argv)
                     int(doc->GetSelectElements().size()));
         key("move the picked paths (Right)", Qt::Key_Right, Qt::NoModifier);
         key("undo the move of the picked paths (Ctrl+Z)", Qt::Key_Z, Qt::ControlModifier);
+
+        // The tool bar's fill and stroke colours on the picked paths, each
+        // undone and redone by its keys; then the same on 400 other picked
+        // paths. After each colour, how many of the selected paths took it.
+        const auto redoKey = [&](const char* name) {
+            const int keys = QKeySequence(QKeySequence::Redo)[0];
+            key(name, keys & ~Qt::KeyboardModifierMask, Qt::KeyboardModifiers(keys & Qt::KeyboardModifierMask));
+        };
+        const auto coloured = [&](const wchar_t* attribute, const QColor& colour) {
+            const std::wstring text = QString(colour.name()).toStdWString();
+            int count = 0;
+            for (CSVGElement* element : doc->GetSelectElements())
+                count += QString::fromStdWString(element->getAttribute(attribute))
+                             .compare(QString::fromStdWString(text), Qt::CaseInsensitive)
+                         == 0;
+            return count;
+        };
+        const auto colourSteps = [&](const QStringList& chosen, const char* label) {
+            if (!chosen.isEmpty())
+                canvas->addSelectElement(chosen);
+            while (!idle())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const int selected = int(doc->GetSelectElements().size());
+            // The tool bar's handler alone is what holds the window as the
+            // colour is set (its goal: 100 ms for 1,800 paths, 30 ms for 400).
+            const double handlerGoalMs = selected > 1000 ? 100 : 30;
+            // One colour by the tool bar: the step until the window has
+            // caught up, the handler alone, how many of the selected paths
+            // took the colour; then its undo.
+            const auto colourStep = [&](const char* what, const wchar_t* attribute, const QColor& colour,
+                                        void (View_MainWindow::*handler)(QColor), const char* handlerName) {
+                const QByteArray name = QByteArray(what) + " colour of " + label + " (tool bar)";
+                double handlerMs = 0;
+                report(name.constData(), n,
+                       step(
+                           name.constData(),
+                           [&] {
+                               QElapsedTimer clock;
+                               clock.start();
+                               (window.*handler)(colour);
+                               handlerMs = clock.nsecsElapsed() / 1e6;
+                           },
+                           idle),
+                       0);
+                g_failed = g_failed || handlerMs > handlerGoalMs;
+                std::printf("%-40s %6d %12.1f %16s %8.2f load %.2f %s\n",
+                            (QByteArray("  its handler (") + handlerName + ")").constData(), n, handlerMs, "",
+                            handlerMs / handlerGoalMs, bench::loadAverage(),
+                            handlerMs > handlerGoalMs ? "ABOVE GOAL" : "");
+                const int took = coloured(attribute, colour);
+                g_failed = g_failed || took != selected;
+                std::printf("%-40s %6d %d of %d selected paths\n", (QByteArray("  ") + what + " taken by").constData(),
+                            n, took, selected);
+                key((QByteArray("undo the ") + what + " colour of " + label + " (Ctrl+Z)").constData(), Qt::Key_Z,
+                    Qt::ControlModifier);
+            };
+            colourStep("fill", L"fill", QColor(0x33, 0x66, 0xcc), &View_MainWindow::OnFillColor, "OnFillColor");
+            redoKey((QByteArray("redo the fill colour of ") + label).constData());
+            colourStep("stroke", L"stroke", QColor(0xcc, 0x33, 0x66), &View_MainWindow::OnStrokeColor, "OnStrokeColor");
+        };
+        colourSteps(QStringList(), "the picked paths");
+        colourSteps(pick(400), "400 picked paths");
         // The colour page, made once it is first shown.
         report("show the colour page (its tab)", n,
                step(
                    "show the colour page", [&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); }, idle),
                kGoalOpenMs);
+        colourSteps(pick(400), "400 paths, colour page shown");
         std::fflush(stdout);
     }
     return g_failed ? 1 : 0;

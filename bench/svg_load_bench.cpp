@@ -16,6 +16,8 @@
 //                                  (default: 300 steps on 10000 paths)
 //   svg_load_bench --select [paths]
 //                                  (default: 10000 paths)
+//   svg_load_bench --draw [--runs N] [segments ...]
+//                                  (default: 5 runs of 5000 20000)
 //
 // The edits mode loads the editor-like design and edits it as the design
 // window does, a random selection at each step with a fixed seed (moves,
@@ -31,6 +33,11 @@
 // fill, and then selecting a single path (which closes their groups); the
 // median of `--runs` rounds each. A user waits for all of these on the GUI
 // thread: the goal is 100 ms at most for each.
+//
+// The draw mode loads a design of one path of random segments crossing
+// itself everywhere, filled and stroked, and times the canvas's first frame
+// of it (every cell of a view of 1040 x 1040 pixels painted) against QtSvg
+// drawing the same file at the same view; the goal is 2 s.
 //
 // The stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument, freeDocument), so a profiler tells them apart: under
@@ -49,6 +56,9 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -345,6 +355,85 @@ void runSelections(int paths, int runs)
     settle();
 }
 
+// A design of one path of `segments` segments between random points of a
+// 1000 x 1000 sheet (a cubic curve every fourth, lines between), crossing
+// itself everywhere, filled and stroked.
+QByteArray crossingPath(int segments)
+{
+    QRandomGenerator random(segments);
+    const auto point = [&random] {
+        return QStringLiteral("%1 %2").arg(random.bounded(1000.0), 0, 'f', 1).arg(random.bounded(1000.0), 0, 'f', 1);
+    };
+    QByteArray d = "M" + point().toUtf8();
+    for (int i = 0; i < segments; ++i)
+        d += (i % 4 == 3 ? " C" + point() + " " + point() + " " + point() : " L" + point()).toUtf8();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n<path id=\"crossing\" "
+           "fill=\"#4a7fc0\" stroke=\"#000000\" stroke-width=\"1\" d=\""
+           + d + "\"/>\n</svg>\n";
+}
+
+// One frame of the canvas of `document` into `image`, all of its cells.
+__attribute__((noinline)) double drawDocument(CSVGDocument& document, QImage& image)
+{
+    QElapsedTimer timer;
+    timer.start();
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.PrepareDraw();
+    document.Draw(&painter);
+    return elapsedMs(timer);
+}
+
+// QtSvg's drawing of the same file into `image`, under the canvas's view.
+__attribute__((noinline)) double drawQtSvg(QSvgRenderer& renderer, QImage& image, const QTransform& view)
+{
+    QElapsedTimer timer;
+    timer.start();
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(view);
+    renderer.render(&painter, QRectF(0, 0, 1000, 1000));
+    return elapsedMs(timer);
+}
+
+// Times the canvas drawing a single self-crossing path of each of `sizes`
+// segments (its first frame after the load, every cell of the view painted)
+// against QtSvg's drawing of the file at the same view; the goal is 2 s.
+bool runDrawing(const QList<int>& sizes, int runs)
+{
+    constexpr double kGoalMs = 2000;
+    std::printf("one self-crossing path on the canvas (median of %d runs)\n", runs);
+    std::printf("%8s %12s %12s %8s %12s\n", "segments", "canvas ms", "QtSvg ms", "ratio", "load ms");
+    bool met = true;
+    for (int segments : sizes) {
+        const QByteArray bytes = crossingPath(segments);
+        const std::wstring text = QString::fromUtf8(bytes).toStdWString();
+        std::vector<double> ours, theirs, ratios, loads;
+        for (int run = 0; run < runs; ++run) {
+            CSVGDocument document;
+            document.Resize(1040, 1040);
+            loads.push_back(timedLoad(document, text));
+            settle();
+            const CSVGMatrix m = document.getScreenSVGMat();
+            QImage canvas(1040, 1040, QImage::Format_ARGB32_Premultiplied);
+            const double drawn = drawDocument(document, canvas);
+            QSvgRenderer renderer(bytes);
+            QImage other(1040, 1040, QImage::Format_ARGB32_Premultiplied);
+            const double qt = drawQtSvg(renderer, other, QTransform(m.a, m.b, m.c, m.d, m.e, m.f));
+            ours.push_back(drawn);
+            theirs.push_back(qt);
+            ratios.push_back(qt > 0 ? drawn / qt : 0.0);
+        }
+        const double drawn = median(ours);
+        met = met && drawn <= kGoalMs;
+        std::printf("%8d %12.1f %12.1f %8.2f %12.1f %s\n", segments, drawn, median(theirs), median(ratios),
+                    median(loads), drawn <= kGoalMs ? "" : "ABOVE GOAL");
+        std::fflush(stdout);
+    }
+    return met;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -359,6 +448,11 @@ int main(int argc, char** argv)
         bench::printLoad();
         runSelections(numbers.value(0, 10000), runs);
         return 0;
+    }
+    if (arguments.removeAll(QStringLiteral("--draw")) > 0) {
+        const QList<int> numbers = bench::sizesFromArguments(arguments, {5000, 20000});
+        bench::printLoad();
+        return runDrawing(numbers, runs) ? 0 : 1;
     }
     if (arguments.removeAll(QStringLiteral("--edits")) > 0) {
         const QList<int> numbers = bench::sizesFromArguments(arguments, {300, 10000});

@@ -34,13 +34,6 @@ bool isFlatten(const CSVGElement* e)
     return e->getNodeType() == SVGNode::Merge && e->getMergeType() == kFlattenMerge;
 }
 
-STRUCT_ELEMENT_DATA recordOf(CSVGElement* e)
-{
-    if (CSVGElementShape* s = shape(e))
-        return s->getElementInfo();
-    return e->getElementInfo();
-}
-
 // Names whose change re-lays an edited text out: its character selection
 // is dropped and it is selected anew.
 bool relaysEditedText(const std::wstring& name, const CSVGElement* e)
@@ -270,9 +263,6 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     }
     m_redrawForeground = true;
     m_redrawAreas = true;
-    QVector<STRUCT_ELEMENT_DATA> records;
-    for (CSVGElement* e : changed.list())
-        records.append(recordOf(e));
-    emit sig_updateElement(records);
+    emit sig_updateElement(recordsOf(changed.list()));
     UpdatePropertyInfo(false);
 }

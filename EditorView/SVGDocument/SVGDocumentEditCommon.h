@@ -80,6 +80,13 @@ void forEachLeaf(CSVGElement* e, Visit& visit)
     }
 }
 
+// The records of `elements` (each as getElementInfo gives it), in their
+// order. The record of an element listed below another listed element is
+// the one the record above holds among its children: a change of many
+// shapes in one layer reports the layer, whose record holds the records of
+// all its shapes, and the groups and shapes changed in it, each made once.
+QVector<STRUCT_ELEMENT_DATA> recordsOf(const QVector<CSVGElement*>& elements);
+
 // Whether the box of `e` is that of the leaves below it
 // (CSVGElement::GetAllChildElementByGroup walks these kinds).
 inline bool boxesItsLeaves(const CSVGElement* e)

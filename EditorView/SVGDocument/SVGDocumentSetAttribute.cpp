@@ -123,11 +123,11 @@ void CSVGDocument::SetAttribute(QList<std::wstring> ids, std::wstring name, std:
         emit sig_saveDoProject();
         return;
     }
-    QVector<STRUCT_ELEMENT_DATA> records;
+    QVector<CSVGElement*> reported;
     for (CSVGElement* e : touched)
         if (e)
-            records.append(e->getElementInfo());
-    emit sig_updateElement(records);
+            reported.append(e);
+    emit sig_updateElement(recordsOf(reported));
 }
 
 void CSVGDocument::setChildAttribute(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& name,

@@ -22,6 +22,20 @@ QString attr(CSVGElement* e, const wchar_t* name)
     return qs(e->getAttribute(name));
 }
 
+// Whether `told` is the record `e` gives of itself, its children's included.
+bool isOwnRecord(const STRUCT_ELEMENT_DATA& told, const STRUCT_ELEMENT_DATA& own)
+{
+    if (told.attrs != own.attrs || told.brush != own.brush || told.pen != own.pen || told.path != own.path
+        || told.rect != own.rect || told.sizeCompliance != own.sizeCompliance
+        || told.cutTypeCompliant != own.cutTypeCompliant || told.paint != own.paint
+        || told.children.size() != own.children.size())
+        return false;
+    for (int i = 0; i < told.children.size(); ++i)
+        if (!isOwnRecord(told.children.at(i), own.children.at(i)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 class TestSvgEditAttributes : public QObject {
@@ -69,6 +83,15 @@ private slots:
         for (const QString& id : ids)
             QCOMPARE(attr(d.doc.GetRootSVGElement()->getElementById(id.toStdWString()), L"fill"),
                      QStringLiteral("#123456"));
+        // Each record, also one taken from the layer's, is the element's
+        // own as it is now.
+        for (const STRUCT_ELEMENT_DATA& told : updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>()) {
+            CSVGElement* e = d.doc.GetRootSVGElement()->getElementById(told.attrs.value("id").toStdWString());
+            QVERIFY(e);
+            QVERIFY2(isOwnRecord(told, e->getElementInfo()), qPrintable(told.attrs.value("id")));
+            if (told.nodeType == SVGNode::Path)
+                QCOMPARE(told.brush.color(), QColor(0x12, 0x34, 0x56));
+        }
     }
 
     void canvasSizeWithNothingSelected()
