@@ -172,7 +172,7 @@ class TestWebPages : public QObject {
     static QString visibleViews()
     {
         return QStringLiteral(
-            "['homeView','canvasView','makeView'].filter(function (id) {"
+            "['homeView','uploadView','canvasView','makeView'].filter(function (id) {"
             " return !document.getElementById(id).hidden; }).join()");
     }
 
@@ -463,6 +463,36 @@ private slots:
         QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
         evalJs("MainPage", click("#canvasHomeBtn"));
         QString last;
+        QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
+    }
+
+    // Upload on the home page opens the upload page beside the page's
+    // panel: the panel, as narrow as beside the canvas, says where the user
+    // is and leads home; nothing of the home page (its projects, the
+    // account, the tagline) is squeezed into it, and nothing runs past it.
+    void uploadFromHomeHasAPanelOfItsOwn()
+    {
+        constexpr int kPanelWidth = 230;
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        const QSize before = main.view->size();
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
+        host.calls.clear();
+        evalJs("MainPage", click("#homeUploadBtn"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:6,{\"preIndex\":0}")), qPrintable(host.calls.join('\n')));
+        main.view->resize(kPanelWidth, 700);
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(kPanelWidth)));
+        QString last;
+        QVERIFY2(waitJs("MainPage", visibleViews(), "uploadView", &last), qPrintable(last));
+        const QString shownParts = QStringLiteral(
+            "['projectGrid', 'loginBtn', 'newCanvasBtn', 'uploadHomeBtn', 'connectBtn'].filter(function (id) {"
+            " return document.getElementById(id).getClientRects().length > 0; }).join()"
+            " + (document.documentElement.scrollWidth > window.innerWidth ? ' wider than the panel' : '')");
+        QVERIFY2(waitJs("MainPage", shownParts, "uploadHomeBtn,connectBtn", &last), qPrintable(last));
+        host.calls.clear();
+        evalJs("MainPage", click("#uploadHomeBtn"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:0,")), qPrintable(host.calls.join('\n')));
         QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
     }
 
@@ -809,6 +839,8 @@ private slots:
                                   << "[1, true, true]" << visibleViews() << "makeView";
         QTest::newRow("upload tab") << "titlerbarClick"
                                     << "[1, false]" << visibleViews() << "canvasView";
+        QTest::newRow("upload on the home tab") << "titlerbarClick"
+                                                << "[0, false, true]" << visibleViews() << "uploadView";
         QTest::newRow("make begins") << "onMakeViewType"
                                      << "0" << visibleViews() << "makeView";
         QTest::newRow("mat tools")
@@ -1344,6 +1376,108 @@ private slots:
         shown.bridge->sendToJs("deviceNotConnected", "");
         QVERIFY(
             waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "No machine connected"));
+    }
+
+    // Product mock-ups from the home page: the logo's address and a set of
+    // products go to the program; its answer shows as pictures named by
+    // their products in the set's order, or says what failed. An address
+    // that is no web address is not sent.
+    void mockUpsAreAskedForAndShown_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("set");       // the index in the product list
+        QTest::addColumn<QString>("call");  // empty: nothing is sent
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("captions");
+        const QString png = QStringLiteral("\"data:image/png;base64,iVBORw0KGgo=\"");
+        const QString logo = QStringLiteral("https://example.com/logo.png");
+        QTest::newRow("card and notebook") << logo << 2 << "getPhoto:" + logo + ",40,0"
+                                           << "[" + png + ", " + png + "]"
+                                           << ""
+                                           << "Card,Notebook";
+        QTest::newRow("five products") << " " + logo + " " << 0 << "getPhoto:" + logo + ",38,0"
+                                       << "[" + QVector<QString>(5, png).toList().join(',') + "]"
+                                       << ""
+                                       << "Bag,Tumbler,Pillow,T-shirt,Phone case";
+        // A picture left out of the answer: the pictures are not named wrongly.
+        QTest::newRow("one picture short") << logo << 3 << "getPhoto:" + logo + ",41,0"
+                                           << "[" + png + "]"
+                                           << ""
+                                           << "";
+        QTest::newRow("logo not fetched")
+            << logo << 1 << "getPhoto:" + logo + ",39,0"
+            << ""
+            << "The logo could not be fetched. Check the address and your network connection, then try again."
+            << "";
+        QTest::newRow("not a picture")
+            << logo << 1 << "getPhoto:" + logo + ",39,0"
+            << "[\n]\n"
+            << "No mock-ups could be made: the address does not lead to a picture Dorvik can read."
+            << "";
+        QTest::newRow("remote pictures") << logo << 2 << "getPhoto:" + logo + ",40,0"
+                                         << R"(["https://example.com/x.png"])"
+                                         << "No mock-ups could be made: the address does not lead to a picture "
+                                            "Dorvik can read."
+                                         << "";
+        const QString badAddress = QStringLiteral("Enter the logo's web address, starting with https:// or http://.");
+        QTest::newRow("a file") << "file:///etc/passwd" << 0 << ""
+                                << "" << badAddress << "";
+        QTest::newRow("no address") << "" << 0 << ""
+                                    << "" << badAddress << "";
+        QTest::newRow("a name") << "logo.png" << 0 << ""
+                                << "" << badAddress << "";
+    }
+
+    void mockUpsAreAskedForAndShown()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, set);
+        QFETCH(QString, call);
+        QFETCH(QString, answer);
+        QFETCH(QString, status);
+        QFETCH(QString, captions);
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        if (evalJs("MainPage", "String(document.getElementById('mockupPanel').hidden)").toString() == "true")
+            evalJs("MainPage", click("#mockupBtn"));
+        QVERIFY(waitJs("MainPage", "document.activeElement.id", "mockupAddress"));
+        host.calls.clear();
+        evalJs("MainPage", QStringLiteral("document.getElementById('mockupAddress').value = %1;"
+                                          " document.getElementById('mockupProducts').selectedIndex = %2;")
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{address}).toJson(QJsonDocument::Compact))
+                                        .mid(1)
+                                        .chopped(1))
+                               .arg(set));
+        evalJs("MainPage", click("#mockupShowBtn"));
+        const QString statusText = QStringLiteral(
+            "document.getElementById('mockupStatus').hidden ? ''"
+            " : document.getElementById('mockupStatus').textContent");
+        QString last;
+        if (call.isEmpty()) {
+            QVERIFY2(waitJs("MainPage", statusText, status, &last), qPrintable(last));
+            QVERIFY2(host.calls.filter(QStringLiteral("getPhoto:")).isEmpty(), qPrintable(host.calls.join('\n')));
+            return;
+        }
+        QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+        QCOMPARE(host.calls.filter(QStringLiteral("getPhoto:")), QStringList{call});
+        QVERIFY(waitJs("MainPage", statusText, "Making the mock-ups…"));
+        // One request at a time: a second click waits for the answer.
+        QCOMPARE(evalJs("MainPage", "String(document.getElementById('mockupShowBtn').disabled)").toString(), "true");
+        main.bridge->sendToJs(QStringLiteral("getPhotoList"), answer);
+        QVERIFY2(waitJs("MainPage", statusText, status, &last), qPrintable(last));
+        QCOMPARE(evalJs("MainPage", "String(document.getElementById('mockupShowBtn').disabled)").toString(), "false");
+        if (!status.isEmpty())
+            return;
+        const int pictures = QJsonDocument::fromJson(answer.toUtf8()).array().size();
+        QCOMPARE(evalJs("MainPage", "String(document.querySelectorAll('#mockupGallery img').length)").toString(),
+                 QString::number(pictures));
+        QCOMPARE(evalJs("MainPage",
+                        "Array.prototype.map.call(document.querySelectorAll('#mockupGallery figcaption'),"
+                        " function (c) { return c.textContent; }).join()")
+                     .toString(),
+                 captions);
     }
 
     // A page of ours shows only pictures the program made.
