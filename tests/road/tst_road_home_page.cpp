@@ -116,8 +116,8 @@ private slots:
 
     // Product mock-ups: the logo's address typed, Show mock-ups: the five
     // products of the first set show, each named and with the logo's red
-    // in the middle of its print; an address nothing answers at says that
-    // the logo could not be fetched.
+    // in the middle of its print; another set chosen shows its products;
+    // an address nothing answers at says that the logo could not be fetched.
     void mockUpsShowTheLogoOnTheProducts()
     {
         road::RoadApp& app = road::RoadApp::instance();
@@ -146,6 +146,19 @@ private slots:
             QImage::fromData(QByteArray::fromBase64(bag.mid(bag.indexOf(',') + 1).toLatin1()), "PNG");
         const QColor middle = picture.pixelColor(307 + 185, 469 + 150);
         QVERIFY2(middle.red() > middle.green() + 80 && middle.red() > middle.blue() + 80, qPrintable(middle.name()));
+
+        // Another set of products.
+        QVERIFY(road::clickPageText(mainPage(), road::shown(QStringLiteral("Card and notebook"))));
+        QVERIFY(road::clickPageText(mainPage(), road::shown(QStringLiteral("Show mock-ups"))));
+        expected = QStringList{road::shown(QStringLiteral("Card")) + QStringLiteral(": 1000"),
+                               road::shown(QStringLiteral("Notebook")) + QStringLiteral(": 1000")};
+        QVERIFY2(testsupport::waitUntil(
+                     [&] {
+                         last = shownProducts();
+                         return last == expected.join(QStringLiteral(", "));
+                     },
+                     60000),
+                 qPrintable(last));
 
         // A host that answers nothing.
         quint16 closedPort = 0;

@@ -1445,7 +1445,7 @@ private slots:
         QVERIFY(waitJs("MainPage", "document.activeElement.id", "mockupAddress"));
         host.calls.clear();
         evalJs("MainPage", QStringLiteral("document.getElementById('mockupAddress').value = %1;"
-                                          " document.getElementById('mockupProducts').selectedIndex = %2;")
+                                          " document.querySelectorAll('#mockupProducts input')[%2].click();")
                                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{address}).toJson(QJsonDocument::Compact))
                                         .mid(1)
                                         .chopped(1))
@@ -1478,6 +1478,59 @@ private slots:
                         " function (c) { return c.textContent; }).join()")
                      .toString(),
                  captions);
+    }
+
+    // The mock-up panel, opened with an answer and a message, shows every
+    // text whole in the long languages and in Arabic, in the window of the
+    // first start (937 px, the page a little narrower) and in a narrow one.
+    void mockUpPanelFitsInTheLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char* language : {"de", "ru", "it", "fr", "ar", "ja"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 920").arg(language))) << QString::fromLatin1(language) << 920;
+            QTest::newRow(qPrintable(QStringLiteral("%1 480").arg(language))) << QString::fromLatin1(language) << 480;
+        }
+    }
+
+    void mockUpPanelFitsInTheLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Page& main = page("MainPage");
+        const QSize before = main.view->size();
+        main.bridge->m_textLanguage = language;
+        main.bridge->setLanguage(language);
+        const auto restore = qScopeGuard([&] {
+            main.view->resize(before);
+            main.bridge->m_textLanguage.clear();
+            main.bridge->setLanguage(QStringLiteral("en_US"));
+        });
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
+        main.view->resize(width, 700);
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(width)));
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        if (evalJs("MainPage", "String(document.getElementById('mockupPanel').hidden)").toString() == "true")
+            evalJs("MainPage", click("#mockupBtn"));
+        // The longest set chosen and a message shown.
+        evalJs("MainPage",
+               "document.querySelectorAll('#mockupProducts input')[1].click();"
+               " document.getElementById('mockupAddress').value = 'https://example.com/logo.png';");
+        evalJs("MainPage", click("#mockupShowBtn"));
+        main.bridge->sendToJs(QStringLiteral("getPhotoList"), QString());
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('mockupStatus').hidden)", "true"));
+        const QString cut = QStringLiteral(
+            "(function () { var cut = [];"
+            " document.querySelectorAll('#mockupPanel, #mockupPanel *, .toolbar button').forEach(function (e) {"
+            "   if (!e.getClientRects().length) return;"
+            "   var r = e.getBoundingClientRect();"
+            "   if (e.scrollWidth > e.clientWidth + 1 && e.tagName !== 'INPUT' || r.right > window.innerWidth + 0.5"
+            "       || r.left < -0.5) cut.push(e.tagName + '#' + e.id + ' ' + e.textContent.trim().slice(0, 30)); });"
+            " if (document.documentElement.scrollWidth > window.innerWidth) cut.push('the page');"
+            " return cut.join('; ') || 'whole'; })()");
+        QString last;
+        QVERIFY2(waitJs("MainPage", cut, "whole", &last), qPrintable(last));
     }
 
     // A page of ours shows only pictures the program made.

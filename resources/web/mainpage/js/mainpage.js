@@ -263,14 +263,23 @@ dorvikPages.register('MainPage', function (root) {
   ];
   var mockups = { asked: null, pictures: [], products: [], status: '' };
 
+  // The sets as a choice of one, each named by its products (the names
+  // wrap where the page is narrow).
+  function chosenMockupSet() {
+    var chosen = $('mockupProducts').querySelector('input:checked');
+    return chosen ? Number(chosen.value) : 0;
+  }
+
   function renderMockupSets() {
     var list = $('mockupProducts');
-    var chosen = Math.max(list.selectedIndex, 0);
-    list.textContent = '';
+    var chosen = chosenMockupSet();
+    Array.prototype.forEach.call(list.querySelectorAll('label'), function (label) { list.removeChild(label); });
     MOCKUP_SETS.forEach(function (set, index) {
-      list.appendChild(el('option', { value: String(index), text: t(set.label) }));
+      list.appendChild(el('label', { className: 'mockup-set' }, [
+        el('input', { type: 'radio', name: 'mockupSet', value: String(index), checked: index === chosen }),
+        el('span', { text: t(set.label) })
+      ]));
     });
-    list.selectedIndex = chosen;
   }
 
   function mockupStatus(key) {
@@ -311,7 +320,7 @@ dorvikPages.register('MainPage', function (root) {
       $('mockupAddress').focus();
       return;
     }
-    var set = MOCKUP_SETS[$('mockupProducts').selectedIndex] || MOCKUP_SETS[0];
+    var set = MOCKUP_SETS[chosenMockupSet()] || MOCKUP_SETS[0];
     mockups.asked = set;
     $('mockupShowBtn').disabled = true;
     mockupStatus('mockup_making');
