@@ -470,10 +470,25 @@ private slots:
     // panel: the panel, as narrow as beside the canvas, says where the user
     // is and leads home; nothing of the home page (its projects, the
     // account, the tagline) is squeezed into it, and nothing runs past it.
+    void uploadFromHomeHasAPanelOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en-US", "de", "ru", "it", "ar"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
     void uploadFromHomeHasAPanelOfItsOwn()
     {
+        QFETCH(QString, language);
         constexpr int kPanelWidth = 230;
         Page& main = page("MainPage");
+        main.bridge->m_textLanguage = language;
+        main.bridge->setLanguage(language);
+        const auto english = qScopeGuard([&] {
+            main.bridge->m_textLanguage.clear();
+            main.bridge->setLanguage(QStringLiteral("en_US"));
+        });
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
         main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
         QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
         const QSize before = main.view->size();
@@ -488,7 +503,10 @@ private slots:
         const QString shownParts = QStringLiteral(
             "['projectGrid', 'loginBtn', 'newCanvasBtn', 'uploadHomeBtn', 'connectBtn'].filter(function (id) {"
             " return document.getElementById(id).getClientRects().length > 0; }).join()"
-            " + (document.documentElement.scrollWidth > window.innerWidth ? ' wider than the panel' : '')");
+            " + (document.documentElement.scrollWidth > window.innerWidth ? ' wider than the panel' : '')"
+            " + Array.prototype.filter.call(document.querySelectorAll('#uploadView *, .topbar *'), function (e) {"
+            "     return e.getClientRects().length && e.scrollWidth > e.clientWidth + 1; })"
+            "   .map(function (e) { return ' cut: ' + e.textContent.trim(); }).join('')");
         QVERIFY2(waitJs("MainPage", shownParts, "uploadHomeBtn,connectBtn", &last), qPrintable(last));
         host.calls.clear();
         evalJs("MainPage", click("#uploadHomeBtn"));
