@@ -72,6 +72,27 @@ QString shownProducts()
         .toString();
 }
 
+// The products, in English, each as the page names it beside a picture of
+// 1,000 pixels across, as shownProducts() gives them.
+QString productsOf(std::initializer_list<const char*> products)
+{
+    QStringList shown;
+    for (const char* product : products)
+        shown << road::shown(QLatin1String(product)) + QStringLiteral(": 1000");
+    return shown.join(QStringLiteral(", "));
+}
+
+// Whether the page comes to show those products (the last seen in `last`).
+bool productsShow(const QString& expected, QString* last)
+{
+    return testsupport::waitUntil(
+        [&] {
+            *last = shownProducts();
+            return *last == expected;
+        },
+        60000);
+}
+
 }  // namespace
 
 class TestRoadHomePage : public QObject {
@@ -126,16 +147,8 @@ private slots:
         QVERIFY(clickElement("mockupAddress"));
         road::typeText(logoHost.url(QStringLiteral("/brand/logo.png")).toString());
         QVERIFY(road::clickPageText(mainPage(), road::shown(QStringLiteral("Show mock-ups"))));
-        QStringList expected;
-        for (const char* product : {"Bag", "Tumbler", "Pillow", "T-shirt", "Phone case"})
-            expected << road::shown(QLatin1String(product)) + QStringLiteral(": 1000");
         QString last;
-        QVERIFY2(testsupport::waitUntil(
-                     [&] {
-                         last = shownProducts();
-                         return last == expected.join(QStringLiteral(", "));
-                     },
-                     60000),
+        QVERIFY2(productsShow(productsOf({"Bag", "Tumbler", "Pillow", "T-shirt", "Phone case"}), &last),
                  qPrintable(last));
         QCOMPARE(logoHost.requests("GET", "/brand/logo.png").size(), 1);
         // The bag's print: its box is 370 x 300 at (307, 469) of the photo.
@@ -150,15 +163,8 @@ private slots:
         // Another set of products.
         QVERIFY(road::clickPageText(mainPage(), road::shown(QStringLiteral("Card and notebook"))));
         QVERIFY(road::clickPageText(mainPage(), road::shown(QStringLiteral("Show mock-ups"))));
-        expected = QStringList{road::shown(QStringLiteral("Card")) + QStringLiteral(": 1000"),
-                               road::shown(QStringLiteral("Notebook")) + QStringLiteral(": 1000")};
-        QVERIFY2(testsupport::waitUntil(
-                     [&] {
-                         last = shownProducts();
-                         return last == expected.join(QStringLiteral(", "));
-                     },
-                     60000),
-                 qPrintable(last));
+        const QString cardAndNotebook = productsOf({"Card", "Notebook"});
+        QVERIFY2(productsShow(cardAndNotebook, &last), qPrintable(last));
 
         // A host that answers nothing.
         quint16 closedPort = 0;
@@ -175,7 +181,7 @@ private slots:
             mainPage(), road::shown(QStringLiteral("The logo could not be fetched. Check the address and your network "
                                                    "connection, then try again."))));
         // The pictures of the logo that was fetched stay.
-        QCOMPARE(shownProducts(), expected.join(QStringLiteral(", ")));
+        QCOMPARE(shownProducts(), cardAndNotebook);
     }
 };
 

@@ -98,6 +98,17 @@ class TestWebPages : public QObject {
         return page;
     }
 
+    // The page in the language until the guard goes, then in English again.
+    [[nodiscard]] auto inLanguage(Page& shown, const QString& language)
+    {
+        shown.bridge->m_textLanguage = language;
+        shown.bridge->setLanguage(language);
+        return qScopeGuard([&shown] {
+            shown.bridge->m_textLanguage.clear();
+            shown.bridge->setLanguage(QStringLiteral("en_US"));
+        });
+    }
+
     QVariant evalJs(const QString& name, const QString& script)
     {
         auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
@@ -482,12 +493,7 @@ private slots:
         QFETCH(QString, language);
         constexpr int kPanelWidth = 230;
         Page& main = page("MainPage");
-        main.bridge->m_textLanguage = language;
-        main.bridge->setLanguage(language);
-        const auto english = qScopeGuard([&] {
-            main.bridge->m_textLanguage.clear();
-            main.bridge->setLanguage(QStringLiteral("en_US"));
-        });
+        const auto english = inLanguage(main, language);
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
         main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
         QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
@@ -1517,13 +1523,8 @@ private slots:
         QFETCH(int, width);
         Page& main = page("MainPage");
         const QSize before = main.view->size();
-        main.bridge->m_textLanguage = language;
-        main.bridge->setLanguage(language);
-        const auto restore = qScopeGuard([&] {
-            main.view->resize(before);
-            main.bridge->m_textLanguage.clear();
-            main.bridge->setLanguage(QStringLiteral("en_US"));
-        });
+        const auto english = inLanguage(main, language);
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
         main.view->resize(width, 700);
         QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(width)));
