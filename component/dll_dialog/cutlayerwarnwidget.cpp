@@ -40,7 +40,7 @@ CutLayerWarnWidget::CutLayerWarnWidget(QWidget* parent) : QFrame(parent)
     contentFont.setPixelSize(14);
     contentFont.setWeight(QFont::Normal);
     m_content->setFont(contentFont);
-    m_content->setStyleSheet(QStringLiteral("color: #3D3D3D;border: 1px solid #FF0000;"));
+    m_content->setStyleSheet(QStringLiteral("color: #3D3D3D;"));
     m_content->setWordWrap(true);
     m_content->setFixedWidth(538);
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);

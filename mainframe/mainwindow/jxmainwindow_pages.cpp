@@ -110,8 +110,12 @@ void JxMainWindow::titlerbarClick(const int& page)
 {
     qCDebug(lcDorvik) << "====titlerbarClick====" << page;
     QString text;
+    // The upload page on the home tab is "[0, false, true]": the main page
+    // beside it shows its upload panel, not the home page squeezed.
+    const WindowTabButton* homeTab = m_tabButtons.value(BAR_HOME_TAB);
+    const bool homeShowsUpload = homeTab && homeTab->property("page").toString() == QLatin1String("upload");
     switch (page) {
-    case PAGE_HOME: text = QStringLiteral("[0, false]"); break;
+    case PAGE_HOME: text = homeShowsUpload ? QStringLiteral("[0, false, true]") : QStringLiteral("[0, false]"); break;
     case PAGE_CANVAS: text = QStringLiteral("[1, false, false]"); break;
     case PAGE_MAKE_VIEW: text = QStringLiteral("[1, true]"); break;
     case PAGE_MAKE_EXE:
@@ -122,7 +126,7 @@ void JxMainWindow::titlerbarClick(const int& page)
             showMakeView(PAGE_MAKE_FINISH);
         break;
     case PAGE_UPLOAD: {
-        text = m_homeTabActive ? QStringLiteral("[0, false]") : QStringLiteral("[1, false]");
+        text = m_homeTabActive ? QStringLiteral("[0, false, true]") : QStringLiteral("[1, false]");
         const WindowBarItem key = m_homeTabActive ? BAR_HOME_TAB : BAR_CANVAS_TAB;
         if (WindowTabButton* tab = m_tabButtons.value(key))
             tab->setChecked(true);

@@ -23,6 +23,39 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+namespace {
+// The logo as the compositing takes it: 8-bit blue, green, red and alpha.
+// A logo of another kind (16-bit or floating-point samples, grey, no alpha,
+// as JPEG, grey and 16-bit PNG files decode) would fail there and leave
+// every product without it.
+cv::Mat eightBitBgra(const cv::Mat& decoded)
+{
+    cv::Mat logo = decoded;
+    if (logo.empty())
+        return logo;
+    if (logo.depth() == CV_16U)
+        logo.convertTo(logo, CV_8U, 1.0 / 257.0);
+    else if (logo.depth() == CV_32F || logo.depth() == CV_64F)
+        logo.convertTo(logo, CV_8U, 255.0);
+    else if (logo.depth() != CV_8U)
+        logo.convertTo(logo, CV_8U);
+    if (logo.channels() == 1) {
+        cv::cvtColor(logo, logo, cv::COLOR_GRAY2BGRA);
+    } else if (logo.channels() == 2) {
+        // Grey and alpha.
+        cv::Mat planes[2];
+        cv::split(logo, planes);
+        const cv::Mat bgra[4] = {planes[0], planes[0], planes[0], planes[1]};
+        cv::merge(bgra, 4, logo);
+    } else if (logo.channels() == 3) {
+        cv::cvtColor(logo, logo, cv::COLOR_BGR2BGRA);
+    } else if (logo.channels() != 4) {
+        return cv::Mat();
+    }
+    return logo;
+}
+}  // namespace
+
 JxSceneGraph* JxSceneGraph::install()
 {
     static JxSceneGraph instance;
@@ -130,7 +163,7 @@ QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<
     }
     if (acceptable) {
         try {
-            logo = RIVadirer::Files::decode(logoBytes);
+            logo = eightBitBgra(RIVadirer::Files::decode(logoBytes));
         } catch (const cv::Exception& e) {
             qCDebug(lcDorvik) << "Failed to decode image!" << e.what();
             logo = cv::Mat();

@@ -101,7 +101,7 @@ void MakePageWindow::initMake()
     if (m_countEdit) {
         m_countEdit->show();
         disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
-        m_countEdit->setText(QStringLiteral("1"));
+        showCopies(1);
         connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
     }
     if (m_subCountButton) {

@@ -592,6 +592,12 @@ public slots:
 
 protected:
     void setCountButtons(int count);
+    // The rows above the cards in the language's digits: the number of mats
+    // and the copies. A number of copies is typed in the language's digits
+    // or in Latin ones; typedCopies() is 0 for a text that is no whole number.
+    void showPlateCount(int count);
+    void showCopies(int copies);
+    int typedCopies() const;
     // Stops and drops a copy layout whose cards are still being built.
     void stopCopyBuild();
     void buildCopyCards();

@@ -14,15 +14,19 @@
 
 #include "Common.h"
 #include "DorvikLog.h"
+#include "NumberText.h"
 
 #include <QButtonGroup>
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 constexpr int kMaxCopies = 462;
@@ -42,22 +46,37 @@ void MakePageWindow::setCountButtons(int count)
         m_addCountButton->setEnabled(count < kMaxCopies);
 }
 
+void MakePageWindow::showPlateCount(int count)
+{
+    if (m_plateCountLabel)
+        m_plateCountLabel->setText(QLocale().toString(count));
+}
+
+void MakePageWindow::showCopies(int copies)
+{
+    if (m_countEdit)
+        m_countEdit->setText(QLocale().toString(copies));
+}
+
+int MakePageWindow::typedCopies() const
+{
+    if (!m_countEdit)
+        return 0;
+    bool ok = false;
+    const double typed = NumberText::parse(m_countEdit->text().trimmed(), &ok);
+    if (!ok || !std::isfinite(typed) || typed != std::floor(typed))
+        return 0;
+    return int(qBound(-1e9, typed, 1e9));
+}
+
 void MakePageWindow::slot_makeCountChange()
 {
     if (!m_countEdit)
         return;
     disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
-    bool ok = false;
-    int n = m_countEdit->text().toInt(&ok, 10);
-    if (!ok)
-        n = 0;
-    if (n >= kMaxCopies) {
-        m_countEdit->setText(QString::number(kMaxCopies));
-        n = kMaxCopies;
-    } else if (n <= 1) {
-        m_countEdit->setText(QStringLiteral("1"));
-        n = 1;
-    }
+    // Written back as the language writes it, within the bounds.
+    const int n = qBound(1, typedCopies(), kMaxCopies);
+    showCopies(n);
     setCountButtons(n);
     slot_apply();
     connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
@@ -67,7 +86,7 @@ void MakePageWindow::slot_apply()
 {
     if (!m_countEdit)
         return;
-    const int count = m_countEdit->text().toInt();
+    const int count = typedCopies();
     if (count == m_copies)
         return;
     bool edited = false;
@@ -96,7 +115,7 @@ void MakePageWindow::slot_apply()
         if (!m_countEdit)
             return;
         disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
-        m_countEdit->setText(QString::number(m_copies));
+        showCopies(m_copies);
         setCountButtons(m_copies);
         connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
     });
@@ -183,8 +202,7 @@ void MakePageWindow::makeApply(int count)
         m_hideElementList->hide();
     }
     m_plateCount = plateCount;
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(plateCount));
+    showPlateCount(plateCount);
 }
 
 void MakePageWindow::buildCopyCards()

@@ -15,6 +15,7 @@
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxLogManager.h"
+#include "NumberText.h"
 #include "device_manager.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ void MakePageWindow::initWin()
     matCount->setWordWrap(true);
     matCount->setFont(panelFont);
     matCount->setAlignment(lineStart(reading));
-    m_plateCountLabel = new QLabel(QStringLiteral("1"), first);
+    m_plateCountLabel = new QLabel(QLocale().toString(1), first);
     m_plateCountLabel->setFont(panelFont);
     m_plateCountLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     countRow->addWidget(matCount, 1);
@@ -145,9 +146,10 @@ void MakePageWindow::initWin()
     m_countEdit->setFixedSize(36, 24);
     m_countEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_countEdit->setAlignment(Qt::AlignCenter);
-    m_countEdit->setText(QStringLiteral("1"));
-    m_countEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d+$")), m_countEdit));
+    showCopies(1);
+    // Whole numbers in the language's digits or Latin ones.
+    m_countEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?[%1]+$").arg(NumberText::digitClass())), m_countEdit));
     m_countLabel = new QLabel(first);
     m_countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countLabel->setFont(panelFont);
@@ -308,7 +310,7 @@ void MakePageWindow::createHideElementListWidget()
 void MakePageWindow::copiesStep(bool plus)
 {
     disconnect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
-    int n = m_countEdit->text().toInt();
+    int n = typedCopies();
     if (plus) {
         if (n >= kMaxCopies - 1) {
             n = kMaxCopies;
@@ -328,7 +330,7 @@ void MakePageWindow::copiesStep(bool plus)
         }
         m_addCountButton->setEnabled(true);
     }
-    m_countEdit->setText(QString::number(n));
+    showCopies(n);
     slot_apply();
     connect(m_countEdit, &QLineEdit::editingFinished, this, &MakePageWindow::slot_makeCountChange);
 }

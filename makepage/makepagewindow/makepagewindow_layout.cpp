@@ -289,7 +289,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
 
     if (m_countEdit) {
         const QSignalBlocker quiet(m_countEdit);
-        m_countEdit->setText(QStringLiteral("1"));
+        showCopies(1);
     }
     m_copies = 1;
     setCountButtons(1);
@@ -401,8 +401,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
         m_zoomInButton->setEnabled(true);
     }
     m_plateCount = count;
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(count));
+    showPlateCount(count);
 }
 
 // ---- mat strip and zoom ----

@@ -372,6 +372,5 @@ void MakePageWindow::refreshCardArea(const std::function<bool(MaterSetWidget*)>&
     if (m_hideElementList && !m_makeStarted)
         refreshHiddenElements();
     m_plateCount = m_cards.size();
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(m_plateCount));
+    showPlateCount(m_plateCount);
 }

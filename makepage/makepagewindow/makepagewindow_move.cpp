@@ -301,8 +301,7 @@ void MakePageWindow::addNewPlateForElement(MaterSetWidget* source, const QString
     }
     connectCardSignals(card);
     m_plateCount = m_cards.size();
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(m_plateCount));
+    showPlateCount(m_plateCount);
     updateGridPlate();
     QPointer<MaterSetWidget> made(card);
     QTimer::singleShot(m_newPlateSelectDelayMs, this, [this, made, number, plate] {

@@ -256,7 +256,7 @@ void MakePageWindow::trimKnifeSelectList()
 void MakePageWindow::runGeneratingStart()
 {
     if (m_countEdit)
-        emit sig_makeLog(m_countEdit->text().toInt());
+        emit sig_makeLog(typedCopies());
     if (previewBlinkTimer && previewBlinkTimer->isActive())
         previewBlinkTimer->stop();
     showOverlay();

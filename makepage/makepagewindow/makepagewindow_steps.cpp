@@ -107,7 +107,7 @@ void MakePageWindow::slot_next()
 
 bool MakePageWindow::copiesAwaitConfirmation()
 {
-    if (!m_countEdit || m_countEdit->text().toInt() == m_copies)
+    if (!m_countEdit || typedCopies() == m_copies)
         return false;
     m_nextPending = true;
     if (m_nextButton)
@@ -223,8 +223,7 @@ MaterSetWidget* MakePageWindow::startFirstJobCard(int hidden)
     }
     updateGridPlate();
     m_plateCount = m_cards.size();
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(m_plateCount - hidden));
+    showPlateCount(m_plateCount - hidden);
     return card;
 }
 
@@ -309,8 +308,7 @@ void MakePageWindow::slot_cancel()
             card->show();
     }
     m_plateCount = m_cards.size();
-    if (m_plateCountLabel)
-        m_plateCountLabel->setText(QString::number(m_plateCount));
+    showPlateCount(m_plateCount);
     if (previewBlinkTimer && previewBlinkTimer->isActive())
         previewBlinkTimer->stop();
     if (m_gridPage)

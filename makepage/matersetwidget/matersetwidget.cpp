@@ -22,6 +22,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 const QString MaterSetWidget::kMimeType = QStringLiteral("application/mater-set-item");
@@ -50,9 +52,40 @@ int join(int acc, int x)
     return acc + 8 + x;
 }
 
+// A combo box whose chosen text starts where its line is read from. The
+// program's style sheet draws a combo box's text at the left whatever the
+// direction; in a right-to-left card the text stands at the right instead,
+// as far in from it as the style sheet's padding puts it in from the left.
+class ReadingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!isRightToLeft()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QString text = option.currentText;
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        constexpr int kPadding = 8;
+        const QRect field = style()
+                                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+                                .adjusted(0, 0, -kPadding, 0);
+        style()->drawItemText(&painter, field, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, option.palette,
+                              isEnabled(), text, QPalette::Text);
+    }
+};
+
 QComboBox* makeCombo(QWidget* parent, QObject* filter)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ReadingComboBox(parent);
     combo->setMinimumHeight(36);
     combo->setView(new QListView(combo));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -138,7 +171,11 @@ void MaterSetWidget::initWin()
     font.setWeight(75);
 
     auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 16, 0);
+    // Room after the title's row, at the end its line reads towards.
+    if (isRightToLeft())
+        header->setContentsMargins(16, 0, 0, 0);
+    else
+        header->setContentsMargins(0, 0, 16, 0);
     m_pTitleLabel = new QLabel(tr("cut_mat_stepnumber"), this);
     m_pTitleLabel->setObjectName(kGreyLabel);
     m_pTitleLabel->setFont(font);
@@ -496,7 +533,7 @@ void MaterSetWidget::setSortIndex(int number)
 {
     m_sortIndex = number;
     if (m_pTitleLabel)
-        m_pTitleLabel->setText(tr("cut_mat_stepnumber").replace(QStringLiteral("%1"), QString::number(number)));
+        m_pTitleLabel->setText(tr("cut_mat_stepnumber").replace(QStringLiteral("%1"), QLocale().toString(number)));
 }
 
 void MaterSetWidget::clearElementData()

@@ -71,7 +71,10 @@ QString MultiLineLabel::calculateElidedText() const
 void MultiLineLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The alignment is the label's in its reading direction: in a
+    // right-to-left language a text aligned to the left starts at the right.
     QTextOption option(alignment);
+    option.setTextDirection(layoutDirection());
     option.setWrapMode(QTextOption::WordWrap);
     const QString shown = calculateElidedText();
     if (shown != text())

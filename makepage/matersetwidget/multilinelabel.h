@@ -3,7 +3,8 @@
 // with an ellipsis when the label has no room for a further line. The whole
 // text becomes the tool tip once the text has been shortened (the tip is not
 // cleared afterwards). The label draws its own text with the alignment given
-// to setAlignment; the base label's alignment is not used.
+// to setAlignment, mirrored in a right-to-left layout as a label's is; the
+// base label's alignment is not used.
 
 #include <QLabel>
 

@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>تعذّر حفظ الخامة على هذا الكمبيوتر.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>رفع</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>اختر صورة أو ملف SVG بجانب هذه اللوحة. عندما يصبح جاهزًا، يوضع على لوحة التصميم.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>نماذج المنتجات</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>شعارك على المنتجات</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>أدخل عنوان الويب لصورة الشعار واختر المنتجات: يعرض Dorvik الشعار مطبوعًا على كل منها.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>عنوان الشعار</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>المنتجات</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>حقيبة وكوب حراري ووسادة وقميص وغطاء هاتف</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>بطاقة ودفتر ووسادة وقميص وغطاء هاتف</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>بطاقة ودفتر</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>غطاء هاتف وكوب حراري</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>عرض النماذج</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>جارٍ إنشاء النماذج…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>تعذّر جلب الشعار. تحقّق من العنوان ومن اتصالك بالشبكة، ثم حاول مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>تعذّر إنشاء أي نموذج: العنوان لا يؤدي إلى صورة يستطيع Dorvik قراءتها.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>أدخل عنوان الويب للشعار، بدءًا بـ https://‎ أو http://‎.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>كوب حراري</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>وسادة</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>دفتر</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>حقيبة</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>قميص</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>بطاقة</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>غطاء هاتف</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>Das Material konnte nicht auf diesem Computer gespeichert werden.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Hochladen</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Wählen Sie neben diesem Bereich ein Bild oder eine SVG-Datei. Sobald es fertig ist, kommt es auf die Arbeitsfläche.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Produktvorschau</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Ihr Logo auf Produkten</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Geben Sie die Webadresse eines Logobildes ein und wählen Sie die Produkte: Dorvik zeigt das Logo auf jedem davon gedruckt.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Logo-Adresse</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Produkte</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Tasche, Becher, Kissen, T-Shirt und Handyhülle</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Karte, Notizbuch, Kissen, T-Shirt und Handyhülle</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Karte und Notizbuch</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Handyhülle und Becher</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Vorschau zeigen</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Die Vorschau wird erstellt…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>Das Logo konnte nicht abgerufen werden. Prüfen Sie die Adresse und Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>Es konnte keine Vorschau erstellt werden: Die Adresse führt zu keinem Bild, das Dorvik lesen kann.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Geben Sie die Webadresse des Logos ein, beginnend mit https:// oder http://.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Becher</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Kissen</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Notizbuch</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Tasche</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>T-Shirt</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Karte</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Handyhülle</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

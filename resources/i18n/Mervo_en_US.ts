@@ -4346,6 +4346,98 @@
         <source>make_material_save_failed</source>
         <translation>The material could not be saved on this computer.</translation>
     </message>
+    <message>
+        <source>upload_side_title</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>upload_side_hint</source>
+        <translation>Choose a picture or an SVG file beside this panel. Once it is ready, it goes onto the canvas.</translation>
+    </message>
+    <message>
+        <source>mockup_open</source>
+        <translation>Product mock-ups</translation>
+    </message>
+    <message>
+        <source>mockup_title</source>
+        <translation>Your logo on products</translation>
+    </message>
+    <message>
+        <source>mockup_text</source>
+        <translation>Enter the web address of a logo picture and choose the products: Dorvik shows the logo printed on each of them.</translation>
+    </message>
+    <message>
+        <source>mockup_address</source>
+        <translation>Logo address</translation>
+    </message>
+    <message>
+        <source>mockup_products</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>mockup_set_38</source>
+        <translation>Bag, tumbler, pillow, T-shirt and phone case</translation>
+    </message>
+    <message>
+        <source>mockup_set_39</source>
+        <translation>Card, notebook, pillow, T-shirt and phone case</translation>
+    </message>
+    <message>
+        <source>mockup_set_40</source>
+        <translation>Card and notebook</translation>
+    </message>
+    <message>
+        <source>mockup_set_41</source>
+        <translation>Phone case and tumbler</translation>
+    </message>
+    <message>
+        <source>mockup_show</source>
+        <translation>Show mock-ups</translation>
+    </message>
+    <message>
+        <source>mockup_making</source>
+        <translation>Making the mock-ups…</translation>
+    </message>
+    <message>
+        <source>mockup_fetch_failed</source>
+        <translation>The logo could not be fetched. Check the address and your network connection, then try again.</translation>
+    </message>
+    <message>
+        <source>mockup_none</source>
+        <translation>No mock-ups could be made: the address does not lead to a picture Dorvik can read.</translation>
+    </message>
+    <message>
+        <source>mockup_bad_address</source>
+        <translation>Enter the logo's web address, starting with https:// or http://.</translation>
+    </message>
+    <message>
+        <source>mockup_product_tumbler</source>
+        <translation>Tumbler</translation>
+    </message>
+    <message>
+        <source>mockup_product_pillow</source>
+        <translation>Pillow</translation>
+    </message>
+    <message>
+        <source>mockup_product_notebook</source>
+        <translation>Notebook</translation>
+    </message>
+    <message>
+        <source>mockup_product_bag</source>
+        <translation>Bag</translation>
+    </message>
+    <message>
+        <source>mockup_product_clothing</source>
+        <translation>T-shirt</translation>
+    </message>
+    <message>
+        <source>mockup_product_card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>mockup_product_phone</source>
+        <translation>Phone case</translation>
+    </message>
 </context>
 <context>
     <name>MakePieProgressBar</name>

@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>No se pudo guardar el material en este equipo.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Subir</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Elija una imagen o un archivo SVG junto a este panel. Cuando esté listo, pasará al lienzo.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Maquetas de productos</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Su logotipo en productos</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Introduzca la dirección web de una imagen de logotipo y elija los productos: Dorvik muestra el logotipo impreso en cada uno.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Dirección del logotipo</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Productos</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Bolsa, vaso, cojín, camiseta y funda de móvil</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Tarjeta, cuaderno, cojín, camiseta y funda de móvil</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Tarjeta y cuaderno</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Funda de móvil y vaso</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Mostrar maquetas</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Creando las maquetas…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>No se pudo obtener el logotipo. Compruebe la dirección y su conexión de red y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>No se pudo crear ninguna maqueta: la dirección no lleva a una imagen que Dorvik pueda leer.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Introduzca la dirección web del logotipo, que empiece por https:// o http://.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Vaso</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Cojín</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Cuaderno</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Bolsa</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>Camiseta</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Tarjeta</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Funda de móvil</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

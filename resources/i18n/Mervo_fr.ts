@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>Le matériau n'a pas pu être enregistré sur cet ordinateur.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Choisissez une image ou un fichier SVG à côté de ce panneau. Une fois prêt, il est placé sur le canevas.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Maquettes produits</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Votre logo sur des produits</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Saisissez l'adresse web d'une image de logo et choisissez les produits : Dorvik montre le logo imprimé sur chacun d'eux.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Adresse du logo</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Produits</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Sac, gobelet, coussin, tee-shirt et coque de téléphone</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Carte, carnet, coussin, tee-shirt et coque de téléphone</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Carte et carnet</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Coque de téléphone et gobelet</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Afficher les maquettes</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Création des maquettes…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>Le logo n'a pas pu être récupéré. Vérifiez l'adresse et votre connexion réseau, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>Aucune maquette n'a pu être créée : l'adresse ne mène pas à une image que Dorvik sait lire.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Saisissez l'adresse web du logo, commençant par https:// ou http://.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Gobelet</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Coussin</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Carnet</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Sac</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>Tee-shirt</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Carte</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Coque de téléphone</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

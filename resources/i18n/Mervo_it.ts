@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>Impossibile salvare il materiale su questo computer.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Carica</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Scegli un'immagine o un file SVG accanto a questo pannello. Quando è pronto, va sull'area di lavoro.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Anteprime prodotto</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Il tuo logo sui prodotti</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Inserisci l'indirizzo web di un'immagine del logo e scegli i prodotti: Dorvik mostra il logo stampato su ciascuno.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Indirizzo del logo</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Prodotti</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Borsa, bicchiere, cuscino, maglietta e cover del telefono</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Biglietto, quaderno, cuscino, maglietta e cover del telefono</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Biglietto e quaderno</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Cover del telefono e bicchiere</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Mostra anteprime</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Creazione delle anteprime…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>Impossibile scaricare il logo. Controlla l'indirizzo e la connessione di rete, poi riprova.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>Non è stato possibile creare anteprime: l'indirizzo non porta a un'immagine che Dorvik sa leggere.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Inserisci l'indirizzo web del logo, che inizi con https:// o http://.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Bicchiere</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Cuscino</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Quaderno</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Borsa</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>Maglietta</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Biglietto</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Cover del telefono</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

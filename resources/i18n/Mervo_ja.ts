@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>素材をこのコンピューターに保存できませんでした。</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>アップロード</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>このパネルの隣で画像または SVG ファイルを選んでください。準備ができるとキャンバスに置かれます。</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>製品モックアップ</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>製品にロゴを載せる</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>ロゴ画像の Web アドレスを入力して製品を選ぶと、Dorvik が各製品に印刷されたロゴを表示します。</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>ロゴのアドレス</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>製品</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>バッグ、タンブラー、クッション、T シャツ、スマホケース</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>カード、ノート、クッション、T シャツ、スマホケース</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>カードとノート</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>スマホケースとタンブラー</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>モックアップを表示</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>モックアップを作成しています…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>ロゴを取得できませんでした。アドレスとネットワーク接続を確認して、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>モックアップを作成できませんでした。このアドレスは Dorvik が読み込める画像ではありません。</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>https:// または http:// で始まるロゴの Web アドレスを入力してください。</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>タンブラー</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>クッション</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>ノート</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>バッグ</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>T シャツ</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>カード</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>スマホケース</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

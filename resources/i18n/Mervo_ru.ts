@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>Не удалось сохранить материал на этом компьютере.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Выберите изображение или файл SVG рядом с этой панелью. Когда он будет готов, он появится на холсте.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Макеты товаров</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Ваш логотип на товарах</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Введите веб-адрес изображения логотипа и выберите товары: Dorvik покажет логотип, напечатанный на каждом из них.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Адрес логотипа</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Товары</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Сумка, термокружка, подушка, футболка и чехол для телефона</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Открытка, блокнот, подушка, футболка и чехол для телефона</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Открытка и блокнот</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Чехол для телефона и термокружка</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Показать макеты</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Создание макетов…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>Не удалось получить логотип. Проверьте адрес и подключение к сети, затем повторите попытку.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>Не удалось создать макеты: по этому адресу нет изображения, которое Dorvik может прочитать.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Введите веб-адрес логотипа, начинающийся с https:// или http://.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Термокружка</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Подушка</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Блокнот</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Сумка</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>Футболка</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Открытка</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Чехол для телефона</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

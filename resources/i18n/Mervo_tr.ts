@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>Malzeme bu bilgisayara kaydedilemedi.</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>Yükle</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>Bu panelin yanında bir resim ya da SVG dosyası seçin. Hazır olduğunda tuvale yerleştirilir.</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>Ürün maketleri</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>Logonuz ürünlerde</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>Bir logo resminin web adresini girin ve ürünleri seçin: Dorvik logoyu her birinin üzerine basılmış olarak gösterir.</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>Logo adresi</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>Ürünler</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>Çanta, termos bardak, yastık, tişört ve telefon kılıfı</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>Kart, defter, yastık, tişört ve telefon kılıfı</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>Kart ve defter</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>Telefon kılıfı ve termos bardak</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>Maketleri göster</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>Maketler hazırlanıyor…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>Logo alınamadı. Adresi ve ağ bağlantınızı kontrol edip yeniden deneyin.</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>Maket hazırlanamadı: adres, Dorvik'in okuyabileceği bir resme götürmüyor.</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>Logonun https:// veya http:// ile başlayan web adresini girin.</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>Termos bardak</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>Yastık</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>Defter</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>Çanta</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>Tişört</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>Kart</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>Telefon kılıfı</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

@@ -4342,6 +4342,98 @@
             <source>make_material_save_failed</source>
             <translation>无法在这台电脑上保存材料。</translation>
         </message>
+        <message>
+            <source>upload_side_title</source>
+            <translation>上传</translation>
+        </message>
+        <message>
+            <source>upload_side_hint</source>
+            <translation>在此面板旁选择一张图片或一个 SVG 文件。准备好后，它会放到画布上。</translation>
+        </message>
+        <message>
+            <source>mockup_open</source>
+            <translation>产品效果图</translation>
+        </message>
+        <message>
+            <source>mockup_title</source>
+            <translation>将您的徽标印在产品上</translation>
+        </message>
+        <message>
+            <source>mockup_text</source>
+            <translation>输入徽标图片的网址并选择产品：Dorvik 会显示印在每件产品上的徽标。</translation>
+        </message>
+        <message>
+            <source>mockup_address</source>
+            <translation>徽标地址</translation>
+        </message>
+        <message>
+            <source>mockup_products</source>
+            <translation>产品</translation>
+        </message>
+        <message>
+            <source>mockup_set_38</source>
+            <translation>包、保温杯、抱枕、T 恤和手机壳</translation>
+        </message>
+        <message>
+            <source>mockup_set_39</source>
+            <translation>卡片、笔记本、抱枕、T 恤和手机壳</translation>
+        </message>
+        <message>
+            <source>mockup_set_40</source>
+            <translation>卡片和笔记本</translation>
+        </message>
+        <message>
+            <source>mockup_set_41</source>
+            <translation>手机壳和保温杯</translation>
+        </message>
+        <message>
+            <source>mockup_show</source>
+            <translation>显示效果图</translation>
+        </message>
+        <message>
+            <source>mockup_making</source>
+            <translation>正在生成效果图…</translation>
+        </message>
+        <message>
+            <source>mockup_fetch_failed</source>
+            <translation>无法获取徽标。请检查地址和网络连接，然后重试。</translation>
+        </message>
+        <message>
+            <source>mockup_none</source>
+            <translation>无法生成效果图：该地址指向的不是 Dorvik 能读取的图片。</translation>
+        </message>
+        <message>
+            <source>mockup_bad_address</source>
+            <translation>请输入徽标的网址，以 https:// 或 http:// 开头。</translation>
+        </message>
+        <message>
+            <source>mockup_product_tumbler</source>
+            <translation>保温杯</translation>
+        </message>
+        <message>
+            <source>mockup_product_pillow</source>
+            <translation>抱枕</translation>
+        </message>
+        <message>
+            <source>mockup_product_notebook</source>
+            <translation>笔记本</translation>
+        </message>
+        <message>
+            <source>mockup_product_bag</source>
+            <translation>包</translation>
+        </message>
+        <message>
+            <source>mockup_product_clothing</source>
+            <translation>T 恤</translation>
+        </message>
+        <message>
+            <source>mockup_product_card</source>
+            <translation>卡片</translation>
+        </message>
+        <message>
+            <source>mockup_product_phone</source>
+            <translation>手机壳</translation>
+        </message>
     </context>
     <context>
         <name>MakePieProgressBar</name>

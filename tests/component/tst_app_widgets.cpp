@@ -263,6 +263,26 @@ private slots:
         QCOMPARE(cancel.count(), 0);
     }
 
+    // The text under the frame's title is drawn without a frame of its own:
+    // no red line runs round or under it.
+    void warningFrameTextHasNoRedLine()
+    {
+        CutLayerWarnWidget frame;
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.setTitle(QStringLiteral("Split the layers?"));
+        frame.setContent(QStringLiteral("The layers of the design are cut one after the other."));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QImage shown = frame.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        QCOMPARE(red, 0);
+    }
+
     void saveOptionStartsAtZeroAndKeepsTheStoredValue()
     {
         QCOMPARE(static_cast<int>(CutSaveWarnWidget::getOptType()), 0);

@@ -233,6 +233,11 @@ void UploadCanvasView::setImageFilePath(const QString& path)
     update();
 }
 
+void UploadCanvasView::setElementDatas(const QList<STRUCT_ELEMENT_DATA>&)
+{
+    update();
+}
+
 void UploadCanvasView::clearCache()
 {
     originalImage = QImage();

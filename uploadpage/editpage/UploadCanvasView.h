@@ -32,6 +32,7 @@ class Mat;
 
 class AerialView;
 class QLineEdit;
+struct STRUCT_ELEMENT_DATA;
 class QPushButton;
 
 class UploadCanvasView : public QFrame {
@@ -63,6 +64,9 @@ public:
     void restorePixelByPath(QPainterPath path);
     void clearCache();
     void ResetCursor(MOUSESHAPE shape);
+    // Design elements handed to the canvas: it shows pictures only, so it
+    // keeps and draws none of them and only repaints what it shows.
+    void setElementDatas(const QList<STRUCT_ELEMENT_DATA>& elements);
     static QImage subtractImage(const QImage& a, const QImage& b);
     // The picture of the file, fitted within maxWidth × maxHeight when it is
     // larger (shrunk while it decodes, never enlarged), as OpenCV reads the

@@ -286,15 +286,19 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("opened");
-        QTest::newRow("main") << "main" << int(PAGE_HOME);
-        QTest::newRow("upload") << "upload" << int(PAGE_UPLOAD);
-        QTest::newRow("other") << "canvas" << int(PAGE_UPLOAD);
+        // What the main page is told: the home page, or the upload page on
+        // the home tab (its panel beside the upload page).
+        QTest::addColumn<QString>("told");
+        QTest::newRow("main") << "main" << int(PAGE_HOME) << "[0, false]";
+        QTest::newRow("upload") << "upload" << int(PAGE_UPLOAD) << "[0, false, true]";
+        QTest::newRow("other") << "canvas" << int(PAGE_UPLOAD) << "[0, false, true]";
     }
 
     void homeTabAsksForItsPage()
     {
         QFETCH(QString, page);
         QFETCH(int, opened);
+        QFETCH(QString, told);
         JxMainWindow::PageTiming timing;
         timing.pageOpenMs = 1;
         JxMainWindow::setPageTiming(timing);
@@ -303,7 +307,7 @@ private slots:
         QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
         window->tabButton(BAR_HOME_TAB)->click();
         QCOMPARE(toWeb.count(), 1);
-        QCOMPARE(toWeb.at(0), (QList<QVariant>{"MainPage", "titlerbarClick", "[0, false]"}));
+        QCOMPARE(toWeb.at(0), (QList<QVariant>{"MainPage", "titlerbarClick", told}));
         QTRY_COMPARE(int(window->currentPage()), opened);
         JxMainWindow::setPageTiming(JxMainWindow::PageTiming());
     }

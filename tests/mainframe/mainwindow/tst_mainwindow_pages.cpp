@@ -203,16 +203,21 @@ private slots:
         QTest::addColumn<bool>("homeActive");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("opened");
-        QTest::newRow("home") << 0 << true << "[0, false]" << int(PAGE_HOME);
-        QTest::newRow("canvas") << 1 << true << "[1, false, false]" << int(PAGE_CANVAS);
-        QTest::newRow("preview") << 3 << true << "[1, true]" << int(PAGE_MAKE_VIEW);
-        QTest::newRow("execution") << 4 << true << "[1, true, true]" << int(PAGE_MAKE_EXE);
-        QTest::newRow("finished") << 5 << true << "[1, true, true]" << int(PAGE_MAKE_FINISH);
-        QTest::newRow("upload from home") << 6 << true << "[0, false]" << int(PAGE_UPLOAD);
-        QTest::newRow("upload from canvas") << 6 << false << "[1, false]" << int(PAGE_UPLOAD);
-        QTest::newRow("manual") << 7 << true << "[3, false]" << int(PAGE_MANUAL);
-        QTest::newRow("no page 2") << 2 << true << "" << int(PAGE_HOME);
-        QTest::newRow("no page 9") << 9 << true << "" << int(PAGE_HOME);
+        // The page the home tab shows when it is not the home page.
+        QTest::addColumn<QString>("homeTabPage");
+        QTest::newRow("home") << 0 << true << "[0, false]" << int(PAGE_HOME) << QString();
+        QTest::newRow("canvas") << 1 << true << "[1, false, false]" << int(PAGE_CANVAS) << QString();
+        QTest::newRow("preview") << 3 << true << "[1, true]" << int(PAGE_MAKE_VIEW) << QString();
+        QTest::newRow("execution") << 4 << true << "[1, true, true]" << int(PAGE_MAKE_EXE) << QString();
+        QTest::newRow("finished") << 5 << true << "[1, true, true]" << int(PAGE_MAKE_FINISH) << QString();
+        // The main page beside the upload page shows its upload panel.
+        QTest::newRow("upload from home") << 6 << true << "[0, false, true]" << int(PAGE_UPLOAD) << QString();
+        QTest::newRow("home tab showing the upload page")
+            << 0 << true << "[0, false, true]" << int(PAGE_UPLOAD) << QStringLiteral("upload");
+        QTest::newRow("upload from canvas") << 6 << false << "[1, false]" << int(PAGE_UPLOAD) << QString();
+        QTest::newRow("manual") << 7 << true << "[3, false]" << int(PAGE_MANUAL) << QString();
+        QTest::newRow("no page 2") << 2 << true << "" << int(PAGE_HOME) << QString();
+        QTest::newRow("no page 9") << 9 << true << "" << int(PAGE_HOME) << QString();
     }
 
     void titleBarTextsAndDelayedOpening()
@@ -221,11 +226,14 @@ private slots:
         QFETCH(bool, homeActive);
         QFETCH(QString, text);
         QFETCH(int, opened);
-        if (page == PAGE_UPLOAD)
+        QFETCH(QString, homeTabPage);
+        if (page == PAGE_UPLOAD || opened == PAGE_UPLOAD)
             window->showUploadView(-1);  // the show type goes to an existing page
         if (!homeActive)
             window->showCanvasView();
         window->showMainPage();
+        if (!homeTabPage.isEmpty())
+            window->tabButton(BAR_HOME_TAB)->setProperty("page", homeTabPage);
         QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
         window->titlerbarClick(page);
         QCOMPARE(toWeb.count(), 1);
@@ -238,7 +246,7 @@ private slots:
             QCOMPARE(int(window->currentPage()), int(PAGE_HOME));
         }
         QTRY_COMPARE(int(window->currentPage()), opened);
-        if (page == PAGE_UPLOAD) {
+        if (opened == PAGE_UPLOAD) {
             QVERIFY(window->uploadPage());
             QCOMPARE(window->uploadPage()->showType(), homeActive ? 0 : 1);
             QVERIFY(window->tabButton(homeActive ? BAR_HOME_TAB : BAR_CANVAS_TAB)->isChecked());

@@ -21,6 +21,23 @@ QByteArray logoPng()
     return bytes;
 }
 
+// The logo as a file of that pixel format: a red mark (a dark grey one in
+// the grey formats) filling the middle of an opaque white picture.
+QByteArray logoFile(QImage::Format format, const char* fileFormat)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    for (int y = 3; y < 27; ++y)
+        for (int x = 3; x < 37; ++x)
+            image.setPixel(x, y, qRgb(200, 20, 20));
+    image = image.convertToFormat(format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, fileFormat, 95);
+    return bytes;
+}
+
 QString answerFor(const QString& logo, int operation, int type)
 {
     JxSceneGraph* graph = JxSceneGraph::install();
@@ -126,6 +143,44 @@ private slots:
         const QJsonArray pictures = QJsonDocument::fromJson(answerFor(other, 40, 0).toUtf8()).array();
         QCOMPARE(pictures.size(), 2);
         QVERIFY(server.http.requests("GET", "/logo.png").last().header("token").isEmpty());
+    }
+
+    // Each product shows the logo in its place, whatever kind of picture
+    // file the logo is (8 or 16 bits a sample, with or without alpha,
+    // colour or grey): the middle of the product's box takes the logo's
+    // red (a grey logo darkens it), the photo's corner stays as it was.
+    void theLogoShowsOnEachProduct_data()
+    {
+        QTest::addColumn<QByteArray>("logo");
+        QTest::addColumn<bool>("red");  // else a dark grey
+        QTest::newRow("PNG, 8 bits with alpha") << logoPng() << true;
+        QTest::newRow("PNG, 16 bits with alpha") << logoFile(QImage::Format_RGBA64, "PNG") << true;
+        QTest::newRow("JPEG") << logoFile(QImage::Format_RGB32, "JPG") << true;
+        QTest::newRow("PNG, grey") << logoFile(QImage::Format_Grayscale8, "PNG") << false;
+        QTest::newRow("PNG, grey, 16 bits") << logoFile(QImage::Format_Grayscale16, "PNG") << false;
+    }
+    void theLogoShowsOnEachProduct()
+    {
+        QFETCH(QByteArray, logo);
+        QFETCH(bool, red);
+        const QList<QString> pictures = JxSceneGraph::composite(logo, {0, 1, 2, 3, 4, 5, 6, 7});
+        QCOMPARE(pictures.size(), 8);
+        // Each kind's box in the photo's pixels.
+        const QRect boxes[8] = {{360, 300, 400, 450}, {300, 355, 365, 320}, {305, 230, 410, 550}, {307, 469, 370, 300},
+                                {340, 235, 275, 300}, {360, 500, 200, 300}, {420, 300, 320, 430}, {410, 380, 300, 400}};
+        for (int kind = 0; kind < 8; ++kind) {
+            const QImage made = QImage::fromData(QByteArray::fromBase64(pictures.at(kind).mid(22).toLatin1()), "PNG");
+            const QImage photo(QStringLiteral(":/mockups/%1.png").arg(kind));
+            const QPoint middle = boxes[kind].center();
+            const QColor shown = made.pixelColor(middle);
+            const QColor before = photo.pixelColor(middle);
+            const bool logoShows = red ? shown.red() > shown.green() + 60 && shown.red() > shown.blue() + 60
+                                       : before.lightness() - shown.lightness() > 40;
+            QVERIFY2(logoShows, qPrintable(QStringLiteral("kind %1: %2 at the middle of the box, the photo %3")
+                                               .arg(kind)
+                                               .arg(shown.name(), before.name())));
+            QCOMPARE(made.pixelColor(5, 5).rgb(), photo.pixelColor(5, 5).rgb());
+        }
     }
 
     void sendsToTheMainPage()

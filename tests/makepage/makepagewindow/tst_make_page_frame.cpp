@@ -182,6 +182,7 @@ private slots:
     void indicatorOrientationFixesSize();
     void initMakeResetsCopiesAndClosesBoxes();
     void nextWaitsForTypedCopies();
+    void nextReadsCopiesInTheLanguagesDigits();
     void nextWithoutMachineShowsDisconnectBox();
     void nextRefusesCutTypesPerFamily_data();
     void nextRefusesCutTypesPerFamily();
@@ -714,6 +715,29 @@ void TestMakePageFrame::nextWaitsForTypedCopies()
     QVERIFY(page.front->calls.isEmpty());
 }
 
+// In the language's digits the copies field holds Next only while it shows
+// other copies than the mats were laid out for.
+void TestMakePageFrame::nextReadsCopiesInTheLanguagesDigits()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    {
+        FramePage page;
+        page.show();
+        layOut(page, {{2, {element(2, 2)}}});
+        page.m_countEdit->setText(QStringLiteral("٣"));
+        page.slot_next();
+        QVERIFY(page.m_nextPending);
+        QVERIFY(!page.m_makeStarted);
+    }
+    FramePage page;
+    page.show();
+    layOut(page, {{2, {element(2, 2)}}});
+    QCOMPARE(page.m_countEdit->text(), QStringLiteral("١"));
+    page.slot_next();
+    QVERIFY(page.m_makeStarted);
+}
+
 void TestMakePageFrame::nextWithoutMachineShowsDisconnectBox()
 {
     useMachine(QStringLiteral("M760"), false);
@@ -1143,6 +1167,9 @@ void TestMakePageFrame::matPanelReadsInTheLanguagesDirection()
     QVERIFY2(qAbs(fromStart(copies) - 20) <= 3, qPrintable(QString::number(fromStart(copies))));
     const int edit = page->m_countEdit->mapTo(panel, page->m_countEdit->rect().center()).x();
     QCOMPARE(edit < panel->width() / 2, rightToLeft);
+    // The count and the copies in the language's digits.
+    QCOMPARE(count->text(), QLocale(locale).toString(1));
+    QCOMPARE(page->m_countEdit->text(), QLocale(locale).toString(1));
 }
 
 void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()

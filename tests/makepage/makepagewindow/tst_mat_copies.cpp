@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -91,6 +92,8 @@ class TestMatCopies : public QObject {
 private slots:
     void countFieldKeepsItsBounds_data();
     void countFieldKeepsItsBounds();
+    void countFieldReadsTheLanguagesDigits_data();
+    void countFieldReadsTheLanguagesDigits();
     void copiesAreGroupedAndFlagged();
     void distributionFillsRowsAndMats_data();
     void distributionFillsRowsAndMats();
@@ -153,6 +156,49 @@ void TestMatCopies::countFieldKeepsItsBounds()
     emit page.m_countEdit->editingFinished();
     QCOMPARE(loading.count(), laidOut ? 2 : 1);
     QCOMPARE(page.m_copies, 3);
+}
+
+void TestMatCopies::countFieldReadsTheLanguagesDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("ar, its digits") << "ar_EG" << QStringLiteral("٣") << QStringLiteral("٣") << 3;
+    QTest::newRow("ar, Latin digits") << "ar_EG"
+                                      << "12" << QStringLiteral("١٢") << 12;
+    QTest::newRow("ar, too many") << "ar_EG" << QStringLiteral("٥٠٠") << QStringLiteral("٤٦٢") << 462;
+    QTest::newRow("ar, none") << "ar_EG"
+                              << "" << QStringLiteral("١") << 1;
+    QTest::newRow("de") << "de_DE"
+                        << "4"
+                        << "4" << 4;
+    QTest::newRow("en, too many") << "en_US"
+                                  << "500"
+                                  << "462" << 462;
+}
+
+// The copies field in the language's digits: typed in them (or in Latin
+// ones) the copies are laid out, and the field shows the number as the
+// language writes it.
+void TestMatCopies::countFieldReadsTheLanguagesDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, copies);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    CopiesProbe page;
+    QCOMPARE(page.m_countEdit->text(), QLocale(locale).toString(1));
+    QCOMPARE(page.m_plateCountLabel->text(), QLocale(locale).toString(1));
+    int pos = 0;
+    QString text = typed;
+    QVERIFY(text.isEmpty() || page.m_countEdit->validator()->validate(text, pos) == QValidator::Acceptable);
+    page.m_countEdit->setText(typed);
+    page.slot_makeCountChange();
+    QCOMPARE(page.m_countEdit->text(), shown);
+    QCOMPARE(page.m_copies, copies);
 }
 
 void TestMatCopies::copiesAreGroupedAndFlagged()

@@ -8,6 +8,9 @@
 #include "ProgramLanguage.h"
 #include "TypedNumbers.h"
 
+#include <QFile>
+#include <QScopeGuard>
+
 using namespace cards;
 
 namespace {
@@ -158,36 +161,125 @@ private slots:
         }
     }
 
-    // A caption and its value as the language reads them: in Arabic the
-    // caption stands at the right, its value at the left; in English the
-    // other way round.
+    // The card as the language reads it, by where the letters are drawn: in
+    // Arabic the title and each row's caption start at the right edge, 16 px
+    // in, and the row's value ends at the left edge, 16 px in; in English the
+    // other way round. The title's number is in the language's digits.
     void rowsReadInTheLanguagesDirection_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("fromTheRight");
-        QTest::newRow("en") << "en" << false;
-        QTest::newRow("ar") << "ar" << true;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en") << "en" << false << "Mat 3";
+        QTest::newRow("ar") << "ar" << true << QStringLiteral("اللوح ٣");
     }
 
     void rowsReadInTheLanguagesDirection()
     {
         QFETCH(QString, language);
         QFETCH(bool, fromTheRight);
+        QFETCH(QString, title);
         Language chosen(language);
+        QVERIFY(chosen.texts.loaded());
+        // Under the program's style sheet.
+        QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         Card card(makeCard(lMat(1), size(11.43, 16.51)));
         card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
         card->show();
         QVERIFY(QTest::qWaitForWindowExposed(card.get()));
-        QLabel* caption = nullptr;
-        for (QLabel* label : card->findChildren<QLabel*>()) {
-            if (label->text() == MaterSetWidget::tr("cut_OperationType") && label->isVisible())
-                caption = label;
+        const QList<QLabel*> labels = card->findChildren<QLabel*>();
+        const auto shown = [&](const QString& text) -> QLabel* {
+            for (QLabel* label : labels)
+                if (label->text() == text && label->isVisible())
+                    return label;
+            return nullptr;
+        };
+        // The columns of the card where a label's letters are drawn.
+        const auto ink = [&](QLabel* label) {
+            QImage image(label->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int first = -1;
+            int last = -1;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 200) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                        break;
+                    }
+            const int at = label->mapTo(card.get(), QPoint()).x();
+            return first < 0 ? qMakePair(-1, -1) : qMakePair(at + first, at + last);
+        };
+        // How far in from the edge where its line starts (the card's right in
+        // Arabic), and from the edge where it ends, a label's letters are.
+        const auto fromStart = [&](QLabel* label) {
+            const auto span = ink(label);
+            return fromTheRight ? card->width() - 1 - span.second : span.first;
+        };
+        const auto fromEnd = [&](QLabel* label) {
+            const auto span = ink(label);
+            return fromTheRight ? span.first : card->width() - 1 - span.second;
+        };
+        // The label drawn on the caption's row besides the caption.
+        const auto valueOf = [&](QLabel* caption) -> QLabel* {
+            const QRect row(caption->mapTo(card.get(), QPoint()), caption->size());
+            for (QLabel* label : labels) {
+                const QRect at(label->mapTo(card.get(), QPoint()), label->size());
+                if (label != caption && label->isVisible() && !label->text().isEmpty() && at.center().y() > row.top()
+                    && at.center().y() < row.bottom())
+                    return label;
+            }
+            return nullptr;
+        };
+        QStringList faults;
+        QLabel* heading = shown(title);
+        if (!heading)
+            faults << QStringLiteral("no title \"%1\"").arg(title);
+        else if (qAbs(fromStart(heading) - 16) > 3)
+            faults << QStringLiteral("the title is %1 px in").arg(fromStart(heading));
+        for (const char* key : {"cut_OperationType", "cut_LoadType", "cut_MatSize2"}) {
+            QLabel* caption = shown(MaterSetWidget::tr(key));
+            QLabel* value = caption ? valueOf(caption) : nullptr;
+            if (!caption || !value) {
+                faults << QStringLiteral("%1: no caption and value").arg(QLatin1String(key));
+                continue;
+            }
+            if (qAbs(fromStart(caption) - 16) > 3)
+                faults << QStringLiteral("%1: the caption is %2 px from the start").arg(key).arg(fromStart(caption));
+            if (qAbs(fromEnd(value) - 16) > 3)
+                faults
+                    << QStringLiteral("%1: \"%2\" is %3 px from the end").arg(key, value->text()).arg(fromEnd(value));
         }
-        QVERIFY(caption);
-        // The caption's words stand at the side the line starts from.
-        const int middle = card->width() / 2;
-        const QRect words = caption->geometry();
-        QCOMPARE(words.center().x() > middle, fromTheRight);
+
+        // Chosen, the card offers its lists: their texts start at the
+        // reading start too, 8 px in from the box.
+        card->click();
+        QComboBox* lists[] = {typeCombo(card.get()), sizeCombo(card.get())};
+        for (QComboBox* list : lists) {
+            QTRY_VERIFY(list->isVisible());
+            QImage image(list->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            list->render(&image);
+            // The letters nearest the reading start (the arrow is at the other end).
+            int at = -1;
+            for (int i = 0; i < image.width() && at < 0; ++i) {
+                const int x = fromTheRight ? image.width() - 1 - i : i;
+                for (int y = 0; y < image.height(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        at = i;
+                        break;
+                    }
+            }
+            if (at < 6 || at > 14)
+                faults
+                    << QStringLiteral("\"%1\" starts %2 px in from its reading start").arg(list->currentText()).arg(at);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 

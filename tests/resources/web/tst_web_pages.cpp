@@ -98,6 +98,17 @@ class TestWebPages : public QObject {
         return page;
     }
 
+    // The page in the language until the guard goes, then in English again.
+    [[nodiscard]] auto inLanguage(Page& shown, const QString& language)
+    {
+        shown.bridge->m_textLanguage = language;
+        shown.bridge->setLanguage(language);
+        return qScopeGuard([&shown] {
+            shown.bridge->m_textLanguage.clear();
+            shown.bridge->setLanguage(QStringLiteral("en_US"));
+        });
+    }
+
     QVariant evalJs(const QString& name, const QString& script)
     {
         auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
@@ -172,7 +183,7 @@ class TestWebPages : public QObject {
     static QString visibleViews()
     {
         return QStringLiteral(
-            "['homeView','canvasView','makeView'].filter(function (id) {"
+            "['homeView','uploadView','canvasView','makeView'].filter(function (id) {"
             " return !document.getElementById(id).hidden; }).join()");
     }
 
@@ -463,6 +474,49 @@ private slots:
         QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
         evalJs("MainPage", click("#canvasHomeBtn"));
         QString last;
+        QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
+    }
+
+    // Upload on the home page opens the upload page beside the page's
+    // panel: the panel, as narrow as beside the canvas, says where the user
+    // is and leads home; nothing of the home page (its projects, the
+    // account, the tagline) is squeezed into it, and nothing runs past it.
+    void uploadFromHomeHasAPanelOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en-US", "de", "ru", "it", "ar"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void uploadFromHomeHasAPanelOfItsOwn()
+    {
+        QFETCH(QString, language);
+        constexpr int kPanelWidth = 230;
+        Page& main = page("MainPage");
+        const auto english = inLanguage(main, language);
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        const QSize before = main.view->size();
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
+        host.calls.clear();
+        evalJs("MainPage", click("#homeUploadBtn"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:6,{\"preIndex\":0}")), qPrintable(host.calls.join('\n')));
+        main.view->resize(kPanelWidth, 700);
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(kPanelWidth)));
+        QString last;
+        QVERIFY2(waitJs("MainPage", visibleViews(), "uploadView", &last), qPrintable(last));
+        const QString shownParts = QStringLiteral(
+            "['projectGrid', 'loginBtn', 'newCanvasBtn', 'uploadHomeBtn', 'connectBtn'].filter(function (id) {"
+            " return document.getElementById(id).getClientRects().length > 0; }).join()"
+            " + (document.documentElement.scrollWidth > window.innerWidth ? ' wider than the panel' : '')"
+            " + Array.prototype.filter.call(document.querySelectorAll('#uploadView *, .topbar *'), function (e) {"
+            "     return e.getClientRects().length && e.scrollWidth > e.clientWidth + 1; })"
+            "   .map(function (e) { return ' cut: ' + e.textContent.trim(); }).join('')");
+        QVERIFY2(waitJs("MainPage", shownParts, "uploadHomeBtn,connectBtn", &last), qPrintable(last));
+        host.calls.clear();
+        evalJs("MainPage", click("#uploadHomeBtn"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:0,")), qPrintable(host.calls.join('\n')));
         QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
     }
 
@@ -809,6 +863,8 @@ private slots:
                                   << "[1, true, true]" << visibleViews() << "makeView";
         QTest::newRow("upload tab") << "titlerbarClick"
                                     << "[1, false]" << visibleViews() << "canvasView";
+        QTest::newRow("upload on the home tab") << "titlerbarClick"
+                                                << "[0, false, true]" << visibleViews() << "uploadView";
         QTest::newRow("make begins") << "onMakeViewType"
                                      << "0" << visibleViews() << "makeView";
         QTest::newRow("mat tools")
@@ -1354,6 +1410,156 @@ private slots:
         shown.bridge->sendToJs("deviceNotConnected", "");
         QVERIFY(
             waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "No machine connected"));
+    }
+
+    // Product mock-ups from the home page: the logo's address and a set of
+    // products go to the program; its answer shows as pictures named by
+    // their products in the set's order, or says what failed. An address
+    // that is no web address is not sent.
+    void mockUpsAreAskedForAndShown_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("set");       // the index in the product list
+        QTest::addColumn<QString>("call");  // empty: nothing is sent
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("captions");
+        const QString png = QStringLiteral("\"data:image/png;base64,iVBORw0KGgo=\"");
+        const QString logo = QStringLiteral("https://example.com/logo.png");
+        QTest::newRow("card and notebook") << logo << 2 << "getPhoto:" + logo + ",40,0"
+                                           << "[" + png + ", " + png + "]"
+                                           << ""
+                                           << "Card,Notebook";
+        QTest::newRow("five products") << " " + logo + " " << 0 << "getPhoto:" + logo + ",38,0"
+                                       << "[" + QVector<QString>(5, png).toList().join(',') + "]"
+                                       << ""
+                                       << "Bag,Tumbler,Pillow,T-shirt,Phone case";
+        // A picture left out of the answer: the pictures are not named wrongly.
+        QTest::newRow("one picture short") << logo << 3 << "getPhoto:" + logo + ",41,0"
+                                           << "[" + png + "]"
+                                           << ""
+                                           << "";
+        QTest::newRow("logo not fetched")
+            << logo << 1 << "getPhoto:" + logo + ",39,0"
+            << ""
+            << "The logo could not be fetched. Check the address and your network connection, then try again."
+            << "";
+        QTest::newRow("not a picture")
+            << logo << 1 << "getPhoto:" + logo + ",39,0"
+            << "[\n]\n"
+            << "No mock-ups could be made: the address does not lead to a picture Dorvik can read."
+            << "";
+        QTest::newRow("remote pictures") << logo << 2 << "getPhoto:" + logo + ",40,0"
+                                         << R"(["https://example.com/x.png"])"
+                                         << "No mock-ups could be made: the address does not lead to a picture "
+                                            "Dorvik can read."
+                                         << "";
+        const QString badAddress = QStringLiteral("Enter the logo's web address, starting with https:// or http://.");
+        QTest::newRow("a file") << "file:///etc/passwd" << 0 << ""
+                                << "" << badAddress << "";
+        QTest::newRow("no address") << "" << 0 << ""
+                                    << "" << badAddress << "";
+        QTest::newRow("a name") << "logo.png" << 0 << ""
+                                << "" << badAddress << "";
+    }
+
+    void mockUpsAreAskedForAndShown()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, set);
+        QFETCH(QString, call);
+        QFETCH(QString, answer);
+        QFETCH(QString, status);
+        QFETCH(QString, captions);
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        if (evalJs("MainPage", "String(document.getElementById('mockupPanel').hidden)").toString() == "true")
+            evalJs("MainPage", click("#mockupBtn"));
+        QVERIFY(waitJs("MainPage", "document.activeElement.id", "mockupAddress"));
+        host.calls.clear();
+        evalJs("MainPage", QStringLiteral("document.getElementById('mockupAddress').value = %1;"
+                                          " document.querySelectorAll('#mockupProducts input')[%2].click();")
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{address}).toJson(QJsonDocument::Compact))
+                                        .mid(1)
+                                        .chopped(1))
+                               .arg(set));
+        evalJs("MainPage", click("#mockupShowBtn"));
+        const QString statusText = QStringLiteral(
+            "document.getElementById('mockupStatus').hidden ? ''"
+            " : document.getElementById('mockupStatus').textContent");
+        QString last;
+        if (call.isEmpty()) {
+            QVERIFY2(waitJs("MainPage", statusText, status, &last), qPrintable(last));
+            QVERIFY2(host.calls.filter(QStringLiteral("getPhoto:")).isEmpty(), qPrintable(host.calls.join('\n')));
+            return;
+        }
+        QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+        QCOMPARE(host.calls.filter(QStringLiteral("getPhoto:")), QStringList{call});
+        QVERIFY(waitJs("MainPage", statusText, "Making the mock-ups…"));
+        // One request at a time: a second click waits for the answer.
+        QCOMPARE(evalJs("MainPage", "String(document.getElementById('mockupShowBtn').disabled)").toString(), "true");
+        main.bridge->sendToJs(QStringLiteral("getPhotoList"), answer);
+        QVERIFY2(waitJs("MainPage", statusText, status, &last), qPrintable(last));
+        QCOMPARE(evalJs("MainPage", "String(document.getElementById('mockupShowBtn').disabled)").toString(), "false");
+        if (!status.isEmpty())
+            return;
+        const int pictures = QJsonDocument::fromJson(answer.toUtf8()).array().size();
+        QCOMPARE(evalJs("MainPage", "String(document.querySelectorAll('#mockupGallery img').length)").toString(),
+                 QString::number(pictures));
+        QCOMPARE(evalJs("MainPage",
+                        "Array.prototype.map.call(document.querySelectorAll('#mockupGallery figcaption'),"
+                        " function (c) { return c.textContent; }).join()")
+                     .toString(),
+                 captions);
+    }
+
+    // The mock-up panel, opened with an answer and a message, shows every
+    // text whole in the long languages and in Arabic, in the window of the
+    // first start (937 px, the page a little narrower) and in a narrow one.
+    void mockUpPanelFitsInTheLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char* language : {"de", "ru", "it", "fr", "ar", "ja"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 920").arg(language))) << QString::fromLatin1(language) << 920;
+            QTest::newRow(qPrintable(QStringLiteral("%1 480").arg(language))) << QString::fromLatin1(language) << 480;
+        }
+    }
+
+    void mockUpPanelFitsInTheLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Page& main = page("MainPage");
+        const QSize before = main.view->size();
+        const auto english = inLanguage(main, language);
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", language));
+        main.view->resize(width, 700);
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(width)));
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        if (evalJs("MainPage", "String(document.getElementById('mockupPanel').hidden)").toString() == "true")
+            evalJs("MainPage", click("#mockupBtn"));
+        // The longest set chosen and a message shown.
+        evalJs("MainPage",
+               "document.querySelectorAll('#mockupProducts input')[1].click();"
+               " document.getElementById('mockupAddress').value = 'https://example.com/logo.png';");
+        evalJs("MainPage", click("#mockupShowBtn"));
+        main.bridge->sendToJs(QStringLiteral("getPhotoList"), QString());
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('mockupStatus').hidden)", "true"));
+        const QString cut = QStringLiteral(
+            "(function () { var cut = [];"
+            " document.querySelectorAll('#mockupPanel, #mockupPanel *, .toolbar button').forEach(function (e) {"
+            "   if (!e.getClientRects().length) return;"
+            "   var r = e.getBoundingClientRect();"
+            "   if (e.scrollWidth > e.clientWidth + 1 && e.tagName !== 'INPUT' || r.right > window.innerWidth + 0.5"
+            "       || r.left < -0.5) cut.push(e.tagName + '#' + e.id + ' ' + e.textContent.trim().slice(0, 30)); });"
+            " if (document.documentElement.scrollWidth > window.innerWidth) cut.push('the page');"
+            " return cut.join('; ') || 'whole'; })()");
+        QString last;
+        QVERIFY2(waitJs("MainPage", cut, "whole", &last), qPrintable(last));
     }
 
     // A page of ours shows only pictures the program made.

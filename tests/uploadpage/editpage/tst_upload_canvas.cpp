@@ -3,6 +3,7 @@
 
 #include "AerialView.h"
 #include "ImageData.h"
+#include "SVGElement/SVGElementData.h"
 #include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "UploadCanvasView.h"
@@ -100,6 +101,7 @@ private slots:
     void plainWheelPinsLowPicture();
     void navigationOff();
     void recordKeepsItsView();
+    void designElementsOnlyRepaint();
     void miniMapGeometry_data();
     void miniMapGeometry();
     void miniMapDragAndWheel();
@@ -286,6 +288,36 @@ void TestUploadCanvas::recordKeepsItsView()
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(scale.last().first().toFloat(), 1.0f);
     QCOMPARE(float(c.view.getImageData().viewTransform.m22()), c.view.getBaseScale());
+}
+
+// Design elements handed to the canvas are not its business: the picture,
+// the record and the view stay as they were, and what it shows is painted
+// again.
+void TestUploadCanvas::designElementsOnlyRepaint()
+{
+    Canvas c;
+    c.view.setImageData(record(plain(400, 300, Qt::blue)));
+    c.view.setScale(1.5f);
+    const QTransform view = c.view.viewTransform();
+    const QImage before = c.view.grab().toImage();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    c.view.installEventFilter(&counter);
+    STRUCT_ELEMENT_DATA element;
+    element.path.addRect(0, 0, 50, 50);
+    element.rect = QRectF(0, 0, 50, 50);
+    c.view.setElementDatas({element, element});
+    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(c.view.viewTransform(), view);
+    QCOMPARE(c.view.getImageData().curImage, plain(400, 300, Qt::blue));
+    QCOMPARE(c.view.grab().toImage(), before);
+    c.view.setElementDatas({});
 }
 
 void TestUploadCanvas::miniMapGeometry_data()

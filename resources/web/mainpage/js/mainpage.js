@@ -40,6 +40,7 @@ dorvikPages.register('MainPage', function (root) {
     // view it is no longer news.
     if (state.noticeView !== '' && state.noticeView !== view) notice('');
     dorvikPages.show('homeView', view === 'home');
+    dorvikPages.show('uploadView', view === 'upload');
     dorvikPages.show('canvasView', view === 'canvas');
     dorvikPages.show('makeView', view === 'make');
     document.body.setAttribute('data-view', view);
@@ -247,7 +248,123 @@ dorvikPages.register('MainPage', function (root) {
     window.dorvikLibrary.render($('library'), function () { notice(t('library_adding')); });
   }
 
+  // ---- product mock-ups -------------------------------------------------
+
+  // A logo from the web printed on products: the program fetches the
+  // picture at the address, pastes it onto its photos of the products of a
+  // set ("getPhotoList" with the set's operation and type) and answers
+  // the pictures in the set's order; an empty answer means the logo could
+  // not be fetched, an empty list that nothing could be made of it.
+  var MOCKUP_SETS = [
+    { operation: 38, type: 0, label: 'mockup_set_38', products: ['bag', 'tumbler', 'pillow', 'clothing', 'phone'] },
+    { operation: 39, type: 0, label: 'mockup_set_39', products: ['card', 'notebook', 'pillow', 'clothing', 'phone'] },
+    { operation: 40, type: 0, label: 'mockup_set_40', products: ['card', 'notebook'] },
+    { operation: 41, type: 0, label: 'mockup_set_41', products: ['phone', 'tumbler'] }
+  ];
+  var mockups = { asked: null, pictures: [], products: [], status: '' };
+
+  // The sets as a choice of one, each named by its products (the names
+  // wrap where the page is narrow).
+  function chosenMockupSet() {
+    var chosen = $('mockupProducts').querySelector('input:checked');
+    return chosen ? Number(chosen.value) : 0;
+  }
+
+  function renderMockupSets() {
+    var list = $('mockupProducts');
+    var chosen = chosenMockupSet();
+    Array.prototype.forEach.call(list.querySelectorAll('label'), function (label) { list.removeChild(label); });
+    MOCKUP_SETS.forEach(function (set, index) {
+      list.appendChild(el('label', { className: 'mockup-set' }, [
+        el('input', { type: 'radio', name: 'mockupSet', value: String(index), checked: index === chosen }),
+        el('span', { text: t(set.label) })
+      ]));
+    });
+  }
+
+  function mockupStatus(key) {
+    mockups.status = key;
+    $('mockupStatus').textContent = key ? t(key) : '';
+    dorvikPages.show('mockupStatus', key !== '');
+  }
+
+  // The pictures of the last answer, each named by its product when the
+  // answer holds one picture for each product of the set asked for.
+  function renderMockups() {
+    var gallery = $('mockupGallery');
+    gallery.textContent = '';
+    var named = mockups.pictures.length === mockups.products.length;
+    mockups.pictures.forEach(function (src, index) {
+      var name = named ? t('mockup_product_' + mockups.products[index]) : '';
+      gallery.appendChild(el('figure', { className: 'mockup' }, [
+        el('img', { src: src, alt: name, width: '1000', height: '1000' }),
+        name ? el('figcaption', { text: name }) : null
+      ]));
+    });
+  }
+
+  function webAddress(text) {
+    try {
+      var url = new URL(text);
+      return url.protocol === 'http:' || url.protocol === 'https:';
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function askForMockups() {
+    if (mockups.asked) return;
+    var address = $('mockupAddress').value.trim();
+    if (!webAddress(address)) {
+      mockupStatus('mockup_bad_address');
+      $('mockupAddress').focus();
+      return;
+    }
+    var set = MOCKUP_SETS[chosenMockupSet()] || MOCKUP_SETS[0];
+    mockups.asked = set;
+    $('mockupShowBtn').disabled = true;
+    mockupStatus('mockup_making');
+    dorvikBridge.call('getPhotoList', address, set.operation, set.type);
+  }
+
+  function showMockupPanel(open) {
+    dorvikPages.show('mockupPanel', open);
+    $('mockupBtn').setAttribute('aria-expanded', open ? 'true' : 'false');
+    if (open) $('mockupAddress').focus();
+  }
+
+  on('getPhotoList', function (payload) {
+    var set = mockups.asked;
+    mockups.asked = null;
+    $('mockupShowBtn').disabled = false;
+    if (payload === '') {
+      // Only a request of this page is answered by what went wrong.
+      if (set) mockupStatus('mockup_fetch_failed');
+      return;
+    }
+    var pictures = null;
+    try { pictures = JSON.parse(payload); } catch (error) { pictures = null; }
+    pictures = Array.isArray(pictures) ? pictures.filter(function (src) {
+      return dorvikPages.isSafeImage(src) && src.indexOf('data:image/png;base64,') === 0;
+    }) : [];
+    if (!pictures.length) {
+      if (set) mockupStatus('mockup_none');
+      return;
+    }
+    mockups.pictures = pictures;
+    mockups.products = set ? set.products : [];
+    mockupStatus('');
+    showMockupPanel(true);
+    renderMockups();
+  });
+
   // ---- controls ----------------------------------------------------------
+
+  $('mockupBtn').addEventListener('click', function () { showMockupPanel($('mockupPanel').hidden); });
+  $('mockupForm').addEventListener('submit', function (event) {
+    event.preventDefault();
+    askForMockups();
+  });
 
   $('connectBtn').addEventListener('click', function () { send('showDeviceConnectionView', {}); });
   $('loginBtn').addEventListener('click', function () { send('showLoginView', { type: 1 }); });
@@ -265,9 +382,13 @@ dorvikPages.register('MainPage', function (root) {
   });
   // Pictures and SVG files come in through the program's upload page; its
   // Cancel comes back to the view it was opened from ("cancelFromUpload").
+  // Opened from the home page, the upload page has the page's narrow panel
+  // beside it, which then says where the user is and leads back home.
   $('homeUploadBtn').addEventListener('click', function () {
     dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 0 }));
+    showView('upload');
   });
+  $('uploadHomeBtn').addEventListener('click', function () { openPage(0); });
   $('uploadBtn').addEventListener('click', function () {
     dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 1 }));
   });
@@ -315,29 +436,10 @@ dorvikPages.register('MainPage', function (root) {
 
   // ---- program messages --------------------------------------------------
 
-  // The title bar's page: "[0, false]" home, "[1, false, false]" canvas,
-  // "[1, true]" make preview and "[1, true, true]" making: the make panel;
-  // others keep the view.
-  // Product mock-ups of a logo: the pictures are shown in a gallery over the
-  // page until it is clicked; an empty answer (the logo could not be
-  // fetched) or an empty list shows nothing.
-  on('getPhotoList', function (payload) {
-    var pictures = [];
-    try { pictures = payload ? JSON.parse(payload) : []; } catch (e) { pictures = []; }
-    if (!Array.isArray(pictures)) pictures = [];
-    pictures = pictures.filter(function (src) {
-      return typeof src === 'string' && src.indexOf('data:image/png;base64,') === 0;
-    });
-    var old = document.querySelector('.mockup-gallery');
-    if (old) old.parentNode.removeChild(old);
-    if (!pictures.length) return;
-    var gallery = el('div', { className: 'mockup-gallery', role: 'dialog' }, pictures.map(function (src) {
-      return el('img', { src: src, width: '240', height: '240' });
-    }));
-    gallery.addEventListener('click', function () { gallery.parentNode.removeChild(gallery); });
-    root.appendChild(gallery);
-  });
-
+  // The title bar's page: "[0, false]" home, "[0, false, true]" the upload
+  // page on the home tab, "[1, false, false]" canvas, "[1, true]" make
+  // preview and "[1, true, true]" making: the make panel; others keep the
+  // view.
   on('titlerbarClick', function (payload) {
     var value;
     try {
@@ -350,7 +452,7 @@ dorvikPages.register('MainPage', function (root) {
       return;
     }
     if (value[0] === 0) {
-      showView('home');
+      showView(value[2] === true ? 'upload' : 'home');
     } else if (value[0] === 1 && value[1] === true) {
       // The make steps: the panel keeps the step the job is in.
       showView('make');
@@ -650,6 +752,7 @@ dorvikPages.register('MainPage', function (root) {
   renderMake();
   renderProjectName();
   renderLibrary();
+  renderMockupSets();
   showView('home');
 
   return {
@@ -660,6 +763,9 @@ dorvikPages.register('MainPage', function (root) {
       renderProjects(true);
       renderProjectName();
       renderLibrary();
+      renderMockupSets();
+      mockupStatus(mockups.status);
+      renderMockups();
       make.relabel();
     }
   };
