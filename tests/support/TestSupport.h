@@ -126,6 +126,31 @@ private:
     int m_seen = -1;
 };
 
+// Delivers this thread's posted layout requests, and those their handling
+// posts, until a round finds none: the layouts of shown widgets have then
+// done all that the changes before the call asked of them. False when they
+// still asked for more after `rounds` rounds.
+inline bool settleLayouts(int rounds = 100)
+{
+    struct Counter : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::LayoutRequest)
+                ++seen;
+            return false;
+        }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int round = 0; round < rounds; ++round) {
+        counter.seen = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.seen == 0)
+            return true;
+    }
+    return false;
+}
+
 // For a test that holds a worker busy while the GUI thread lets go of what
 // the worker works for: should the GUI thread wait for the worker instead,
 // `release` (which lets the worker go on) runs on a thread of this guard
