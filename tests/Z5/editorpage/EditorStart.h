@@ -6,9 +6,13 @@
 #include "JxConfigManager.h"
 #include "Z5EditorEngine.h"
 
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace editortest {
@@ -33,6 +37,56 @@ inline bool startEditor(const testsupport::FakeHttpServer& server, std::unique_p
         return false;
     titleBar = window->findChild<QObject*>(QStringLiteral("titleBar"));
     return titleBar != nullptr;
+}
+
+// The item of the window with the name that shows, else the first one
+// (through the visual tree: delegates and pop-ups are no QObject children).
+inline QQuickItem* findShown(QQuickWindow* window, const QString& name)
+{
+    QList<QQuickItem*> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == name)
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(window->contentItem());
+    for (QQuickItem* item : found) {
+        if (item->isVisible())
+            return item;
+    }
+    return found.value(0);
+}
+
+// Waits for the next frame, so that what was just shown is laid out.
+inline bool settle(QQuickWindow* window)
+{
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frame.wait(30000);
+}
+
+// A click in the middle of a shown item, on what a rendered frame shows.
+inline bool click(QQuickWindow* window, QQuickItem* item)
+{
+    if (!item || !settle(window) || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+// Types the text key by key, characters of any script included, as a
+// keyboard of the language gives them.
+inline void typeText(QQuickWindow* window, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
 }
 
 }  // namespace editortest

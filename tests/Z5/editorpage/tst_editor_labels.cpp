@@ -297,7 +297,9 @@ private slots:
         QVERIFY(panel && panel->isVisible());
         QVERIFY(find(QStringLiteral("textPropertyPanel"))->isVisible());
         QQuickItem* size = find(QStringLiteral("textFontSize"))->findChild<QQuickItem*>(QStringLiteral("input"));
-        QCOMPARE(size->property("text").toString(), QStringLiteral("34"));
+        // (in Arabic-Indic digits in Arabic)
+        QCOMPARE(size->property("text").toString(),
+                 code == QLatin1String("ar") ? QStringLiteral("\u0663\u0664") : QStringLiteral("34"));
         QQuickItem* fontButton = find(QStringLiteral("fontButton"));
         QCOMPARE(fontButton->property("text").toString(), kLongFontName);
         checkPage(panel, code, "text properties");
