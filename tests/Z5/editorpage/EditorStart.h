@@ -3,9 +3,12 @@
 // bound to the fake application server, its main window shown at 1280 × 800.
 
 #include "FakeHttpServer.h"
+#include "CanvasPaper.h"
 #include "JxConfigManager.h"
 #include "Z5EditorEngine.h"
+#include "Z5LanguageHelper.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -75,6 +78,41 @@ inline bool click(QQuickWindow* window, QQuickItem* item)
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     return true;
 }
+
+// The editor started once for a test class: the fake server, the engine,
+// its main window and title bar, the page and paper of the selected tab.
+class EditorSession : public QObject {
+protected:
+    testsupport::FakeHttpServer m_server;
+    std::unique_ptr<Z5EditorEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QObject* m_titleBar = nullptr;
+
+    // The program keeps the application left to right in every language.
+    bool start()
+    {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        if (!m_server.listen())
+            return false;
+        m_server.route("POST", "/login", testsupport::FakeResponse::json("{\"ok\":true,\"data\":{}}"));
+        return startEditor(m_server, m_engine, m_window, m_titleBar);
+    }
+    // The editor in the language, with one new tab of that title.
+    bool freshTab(const QString& language, const QString& title)
+    {
+        if (!m_engine->languageHelper()->setLocale(language) || m_engine->languageHelper()->locale() != language)
+            return false;
+        const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
+        for (int i = tabs - 1; i >= 0; --i)
+            QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, i));
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, title));
+        return page() && paper();
+    }
+    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
+    CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
+    QQuickItem* find(const QString& name) const { return findShown(m_window, name); }
+    bool click(QQuickItem* item) { return editortest::click(m_window, item); }
+};
 
 // Types the text key by key, characters of any script included, as a
 // keyboard of the language gives them.

@@ -23,8 +23,6 @@
 #include <cmath>
 #include <memory>
 
-using testsupport::FakeResponse;
-
 namespace {
 
 // A number written with a C decimal point and Latin digits, in the sign and
@@ -50,21 +48,15 @@ bool near(double a, double b, double tolerance = 1e-6)
 
 }  // namespace
 
-class TestPropertyFields : public QObject {
+class TestPropertyFields : public editortest::EditorSession {
     Q_OBJECT
 private:
-    testsupport::FakeHttpServer m_server;
-    std::unique_ptr<Z5EditorEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    QObject* m_titleBar = nullptr;
     QChar m_decimal = QLatin1Char('.');
     QChar m_zero = QLatin1Char('0');
 
-    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
-    CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
     QQuickItem* input(const char* field) const
     {
-        QQuickItem* holder = editortest::findShown(m_window, QString::fromLatin1(field));
+        QQuickItem* holder = find(QString::fromLatin1(field));
         return holder ? holder->findChild<QQuickItem*>(QStringLiteral("input")) : nullptr;
     }
     QString shown(const char* field) const
@@ -83,7 +75,7 @@ private:
     bool enter(const char* field, const QString& text)
     {
         QQuickItem* edit = input(field);
-        if (!editortest::click(m_window, edit) || !edit->hasActiveFocus())
+        if (!click(edit) || !edit->hasActiveFocus())
             return false;
         QTest::keyClick(m_window, Qt::Key_End);
         QTest::keyClick(m_window, Qt::Key_Home, Qt::ShiftModifier);
@@ -113,13 +105,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QVERIFY(m_server.listen());
-        m_server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
-        QVERIFY(editortest::startEditor(m_server, m_engine, m_window, m_titleBar));
-    }
+    void initTestCase() { QVERIFY(start()); }
 
     void cleanupTestCase() { m_engine.reset(); }
 
@@ -177,18 +163,13 @@ private slots:
         QFETCH(QChar, zero);
         m_decimal = decimal;
         m_zero = zero;
-        QVERIFY(m_engine->languageHelper()->setLocale(code));
-        const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
-        for (int i = tabs - 1; i >= 0; --i)
-            QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, i));
-        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("fields")));
+        QVERIFY(freshTab(code, QStringLiteral("fields")));
         CanvasPaper* canvas = paper();
-        QVERIFY(canvas);
         const double mm = canvas->pxPerMm();
 
         // A text from the navigation, selected: its fields show it the
         // language's way.
-        QVERIFY(editortest::click(m_window, editortest::findShown(m_window, QStringLiteral("navEntry_text"))));
+        QVERIFY(click(find(QStringLiteral("navEntry_text"))));
         auto* text = qobject_cast<CanvasText*>(canvas->items().last());
         QVERIFY(text);
         QCOMPARE(canvas->selectedItem(), text);
@@ -249,11 +230,11 @@ private slots:
         }
         // Leaving a field with a text it cannot read refuses it too.
         QQuickItem* x = input("layoutX");
-        QVERIFY(editortest::click(m_window, x));
+        QVERIFY(click(x));
         QTest::keyClick(m_window, Qt::Key_End);
         QTest::keyClick(m_window, Qt::Key_Home, Qt::ShiftModifier);
         editortest::typeText(m_window, QStringLiteral("4x"));
-        QVERIFY(editortest::click(m_window, input("layoutY")));
+        QVERIFY(click(input("layoutY")));
         QVERIFY(!x->hasActiveFocus());
         QCOMPARE(shown("layoutX"), local("33.5"));
 
@@ -270,7 +251,7 @@ private slots:
 
         // Typing without Enter and choosing another item: the text typed is
         // dropped, and each field shows the selected item.
-        QVERIFY(editortest::click(m_window, input("layoutX")));
+        QVERIFY(click(input("layoutX")));
         editortest::typeText(m_window, local("99.5"));
         canvas->selectItem(text);
         QTRY_VERIFY2(layoutFault(text).isEmpty(), qPrintable(layoutFault(text)));
