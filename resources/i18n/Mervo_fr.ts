@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Connecter la machine</translation>
+            <translation>Relier la machine</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1116,7 +1116,7 @@
         </message>
         <message>
             <source>cut_connect_device</source>
-            <translation>Connecter la machine</translation>
+            <translation>Relier la machine</translation>
         </message>
         <message>
             <source>cut_Cancel</source>
@@ -4360,7 +4360,7 @@
         </message>
         <message>
             <source>mockup_text</source>
-            <translation>Saisissez l'adresse web d'une image de logo et choisissez les produits : Dorvik montre le logo imprimé sur chacun d'eux.</translation>
+            <translation>Saisissez l'adresse web d'une image de logo et choisissez les produits : Dorvik montre le logo imprimé sur chacun d'eux.</translation>
         </message>
         <message>
             <source>mockup_address</source>
@@ -4400,7 +4400,7 @@
         </message>
         <message>
             <source>mockup_none</source>
-            <translation>Aucune maquette n'a pu être créée : l'adresse ne mène pas à une image que Dorvik sait lire.</translation>
+            <translation>Aucune maquette n'a pu être créée : l'adresse ne mène pas à une image que Dorvik sait lire.</translation>
         </message>
         <message>
             <source>mockup_bad_address</source>
@@ -6018,15 +6018,15 @@
         </message>
         <message>
             <source>关闭 Dorvik？</source>
-            <translation>Fermer Dorvik ?</translation>
+            <translation>Fermer Dorvik ?</translation>
         </message>
         <message>
             <source>关闭画布？</source>
-            <translation>Fermer le canevas ?</translation>
+            <translation>Fermer le canevas ?</translation>
         </message>
         <message>
             <source>画布“%1”有未保存的更改。关闭前要保存吗？</source>
-            <translation>Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+            <translation>Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
         </message>
         <message>
             <source>打开的画布</source>

@@ -864,7 +864,7 @@
         </message>
         <message>
             <source>cut_ConnectedDevice</source>
-            <translation>Подключить плоттер</translation>
+            <translation>Подключить</translation>
         </message>
         <message>
             <source>cut_LoginNow</source>
@@ -1116,7 +1116,7 @@
         </message>
         <message>
             <source>cut_connect_device</source>
-            <translation>Подключить плоттер</translation>
+            <translation>Подключить</translation>
         </message>
         <message>
             <source>cut_Cancel</source>
