@@ -433,11 +433,12 @@ void CSVGDocument::DrawAll(QPainter* painter, const CSVGMatrix& matrix)
 QString CSVGDocument::measurementText(CSVGElementShape* element)
 {
     const bool inch = unitIsInch();
+    // Centimetres, or inches, with two decimals as the language writes them.
     auto number = [inch](double units) {
         double value = units / 28.35;
         if (inch)
             value *= 0.39375;
-        return value;
+        return NumberText::number(value, 2);
     };
     if (m_mouseOperation == 1) {
         QPainterPath joined;
@@ -455,8 +456,7 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
         }
         const QRectF box = joined.boundingRect();
         return QStringLiteral("x=%1 y=%2")
-            .arg(NumberText::number(number(static_cast<int>(box.left())), 2),
-                 NumberText::number(number(static_cast<int>(box.top())), 2));
+            .arg(number(static_cast<int>(box.left())), number(static_cast<int>(box.top())));
     }
     if (!element)
         return QString();
@@ -478,8 +478,7 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
             }
         }
     }
-    // The size as every size is written for people (see NumberText).
-    return NumberText::size(number(w), number(h), inch);
+    return QStringLiteral("%1*%2%3").arg(number(w), number(h), inch ? tr("cut_Inch") : tr("cut_Cm"));
 }
 
 void CSVGDocument::drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,

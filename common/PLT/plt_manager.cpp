@@ -1,5 +1,4 @@
 #include "plt_manager.h"
-#include "NumberText.h"
 
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
@@ -38,6 +37,8 @@ const TextEntry kTexts[] = {
      "The machine is malfunctioning and cannot operate normally. Please contact customer service. "
      "(Error: Positive blade X-axis has exceeds the limit.)"},
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_otherError"), "Unknow Error"},
+    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_inch"), "Inch"},
+    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_cm"), "cm"},
 };
 
 bool followingReplies()
@@ -408,7 +409,8 @@ QString PLT_Manager::matSizeText() const
     const double length = m_plate.height - m_plate.border.top - m_plate.border.bottom;
     const bool inch = Common::Instance()->getMetric();
     const double factor = inch ? kInchFactor : 1.0;
-    return NumberText::size(width * factor, length * factor, inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width * factor, 2),
+                                         Common::formatDouble(length * factor, 2), text(inch ? "cut_inch" : "cut_cm"));
 }
 
 QString PLT_Manager::text(const char* key)

@@ -4,13 +4,27 @@
 
 #include <cmath>
 
-QString NumberText::number(double value, int decimals, const QLocale& locale)
+namespace {
+
+// Thousands are not grouped: lengths and pressures are short, and a group
+// sign reads as a decimal sign in half of the languages.
+QLocale ungrouped(const QLocale& locale)
 {
     QLocale shown = locale;
-    // Thousands are not grouped: lengths and pressures are short, and a group
-    // sign reads as a decimal sign in half of the languages.
     shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
-    return shown.toString(value, 'f', qMax(0, decimals));
+    return shown;
+}
+
+}  // namespace
+
+QString NumberText::number(double value, int decimals, const QLocale& locale)
+{
+    return ungrouped(locale).toString(value, 'f', qMax(0, decimals));
+}
+
+QString NumberText::significant(double value, int digits, const QLocale& locale)
+{
+    return ungrouped(locale).toString(value, 'g', qMax(1, digits));
 }
 
 QString NumberText::unit(bool inch)

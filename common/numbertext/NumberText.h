@@ -1,11 +1,13 @@
 #pragma once
 // Numbers, lengths and sizes as a person reads them, written the way the
 // program's language writes them: its decimal sign and digits (the locale
-// the language manager made the default, not the system's), a size as
-// "21,60 × 30,48 cm", the unit word translated, and in a right-to-left
-// language the size kept whole and read right to left inside any sentence.
-// Only for texts shown to people: files, settings, machine commands and the
-// project format keep the C locale's numbers.
+// the language manager made the default, not the system's). A size text
+// with a pattern and unit word of its own ("%1*%2%3" with its "cut_Inch")
+// keeps them and takes only its numbers from here; a size without one is
+// written "21,60 × 30,48 cm", the unit word translated, and in a
+// right-to-left language kept whole and read right to left inside any
+// sentence. Only for texts shown to people: files, settings, machine
+// commands and the project format keep the C locale's numbers.
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,12 +19,16 @@ class NumberText {
 public:
     // The number with that many decimals ("1,15" in German).
     static QString number(double value, int decimals, const QLocale& locale = QLocale());
+    // The number in its shorter form of at most that many significant digits
+    // ('g': "30.5", "11,43" in German, "1e+06" for a million at 6).
+    static QString significant(double value, int digits = 6, const QLocale& locale = QLocale());
     // The unit word of lengths: centimetres, or inches when inch is true.
     static QString unit(bool inch);
-    // A length with its unit ("21,60 cm").
+    // A length with its unit, a space between them ("21,60 cm").
     static QString length(double value, bool inch, int decimals = 2, const QLocale& locale = QLocale());
-    // A size: width, height and the unit ("21,60 × 30,48 cm"). The values are
-    // in the unit named (the caller converts centimetres to inches).
+    // A size where no pattern of its own is given: width, height and the
+    // unit ("21,60 × 30,48 cm"). The values are in the unit named (the caller
+    // converts centimetres to inches).
     static QString size(double width, double height, bool inch, int decimals = 2, const QLocale& locale = QLocale());
     // A number a person typed, in one of two ways of writing: the language's
     // (its digits, decimal sign and minus sign: "-6,5" in German, "-٦٫٥" in

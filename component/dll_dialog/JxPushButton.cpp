@@ -351,7 +351,11 @@ void JxPushButton::setUnitText(const QString& text)
     }
     m_unitLabel->show();
     m_unitLabel->setText(text);
-    m_unitLabel->setFixedWidth(m_unitLabel->fontMetrics().horizontalAdvance(text));
+    // A unit word stands a space after the number ("500,00 cm"), as a
+    // length is written; a sign such as the degree follows it directly.
+    const int gap = !text.isEmpty() && text.at(0).isLetter() ? m_unitLabel->fontMetrics().horizontalAdvance(' ') : 0;
+    m_unitLabel->setContentsMargins(gap, 0, 0, 0);
+    m_unitLabel->setFixedWidth(gap + m_unitLabel->fontMetrics().horizontalAdvance(text));
     updateSpinboxSize();
 }
 

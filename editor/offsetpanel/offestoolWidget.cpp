@@ -368,7 +368,7 @@ void offestoolWidget::showEvent(QShowEvent* event)
     m_weldBtn->setChecked(m_applied.weld);
     m_info.weld = m_applied.weld;
     m_info.distance = m_applied.distance;
-    m_unitLabel->setText(NumberText::unit(Common::Instance()->getMetric()));
+    m_unitLabel->setText(Common::Instance()->getMetric() ? QStringLiteral("inch") : QStringLiteral("cm"));
 
     const double display = m_applied.distance / unitFactor();
     {

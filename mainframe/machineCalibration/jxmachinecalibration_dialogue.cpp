@@ -1,6 +1,5 @@
 // The device dialogue: the cutter's replies during a calibration.
 #include "jxmachinecalibration.h"
-#include "NumberText.h"
 
 #include "AppConstants.h"
 #include "CalibrationDeviceFront.h"
@@ -43,12 +42,13 @@ QString JxMachineCalibration::matSizeText(bool usable) const
         width -= m_plateData.border.left + m_plateData.border.right;
         height -= m_plateData.border.top + m_plateData.border.bottom;
     }
-    const bool inch = Common::Instance()->getMetric();
-    if (inch) {
+    QString unit = tr("cut_cm");
+    if (Common::Instance()->getMetric()) {
         width *= 0.39375;
         height *= 0.39375;
+        unit = tr("cut_inch");
     }
-    return NumberText::size(width, height, inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2), unit);
 }
 
 void JxMachineCalibration::slot_readyPaperSuccess(bool ok)

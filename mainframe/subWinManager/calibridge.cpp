@@ -1,5 +1,4 @@
 #include "calibridge.h"
-#include "NumberText.h"
 
 #include "ButtonFactory.h"
 #include "CNCTool.h"
@@ -570,12 +569,13 @@ QString CaliBridge::matSizeText() const
     const STRUCT_EDGE_DATA& border = m_plateData.border;
     double width = m_plateData.width - border.left - border.right;
     double height = m_plateData.height - border.top - border.bottom;
-    const bool inch = Common::Instance()->getMetric();
-    if (inch) {
+    QString unit = tr("cut_cm");
+    if (Common::Instance()->getMetric()) {
         width *= kInchFactor;
         height *= kInchFactor;
+        unit = tr("cut_inch");
     }
-    return NumberText::size(width, height, inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2), unit);
 }
 
 void CaliBridge::slot_readyPaperSuccess(const QString& error)

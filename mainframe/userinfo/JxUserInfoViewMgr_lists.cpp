@@ -5,7 +5,6 @@
 
 #include "Common.h"
 #include "FileUtil.h"
-#include "NumberText.h"
 #include "DorvikLog.h"
 
 #include <QDataStream>
@@ -16,13 +15,6 @@ namespace {
 
 // One centimetre in inches, for every size text of the settings page.
 constexpr double kInchPerCm = 0.39375;
-
-// A size's number as the program's language writes it ("21,60" in German,
-// "٢١٫٦٠" in Arabic), as in the mat chooser.
-QString number(double value)
-{
-    return NumberText::number(value, 2);
-}
 
 QString kindKey(const STRUCT_BASE_PLATE_DATA& mat)
 {
@@ -175,10 +167,11 @@ MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
         h *= kInchPerCm;
     }
     MatTexts texts;
-    // The description tells equal mats apart and is never shown: C numbers.
+    // The description tells equal mats apart and is never shown: C numbers,
+    // the same in every language.
     texts.description = (mat.spec.isEmpty() ? QStringLiteral("onMat") : mat.spec)
                         + QStringLiteral(" %1x%2 %3")
-                              .arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2),
+                              .arg(QString::number(w, 'f', 2), QString::number(h, 'f', 2),
                                    inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
     QString prefix;
     if (mat.spec == QLatin1String("long"))
@@ -187,7 +180,7 @@ MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
         prefix = JxUserInfoViewMgr::tr("cut_short");
     else if (mat.spec.isEmpty())
         prefix = JxUserInfoViewMgr::tr("cut_onMatGeneral");
-    texts.display = prefix + QStringLiteral(" %1x%2").arg(number(w), number(h))
+    texts.display = prefix + QStringLiteral(" %1x%2").arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2))
                     + (inch ? JxUserInfoViewMgr::tr("cut_Inch") : JxUserInfoViewMgr::tr("cut_cm"));
     return texts;
 }
@@ -285,7 +278,8 @@ QStringList JxUserInfoViewMgr::initPaper(int& paperIndex)
         const STRUCT_PAPER_DATA& paper = papers.at(i);
         const double factor = inch ? kInchPerCm : 1.0;
         texts << QStringLiteral("%1%2x%3%4(%5)")
-                     .arg(number(paper.width * factor), QString(), number(paper.height * factor),
+                     .arg(Common::formatDouble(paper.width * factor, 2), QString(),
+                          Common::formatDouble(paper.height * factor, 2),
                           inch ? QStringLiteral("Inch") : QStringLiteral("cm"), paper.name);
         if (i == paperIndex)
             Common::Instance()->setCurPaperData(paper);

@@ -145,7 +145,8 @@ void CanvasView::drawGeneralPlate(QPainter& painter, const QColor& line)
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     const QColor labelColor = m_plateStyle == PlateStyle_None ? QColor(QStringLiteral("#000000")) : QColor(Qt::white);
-    const QString unit = NumberText::unit(inch);
+    // The unit's name as the rulers write it in every language.
+    const QString unit = inch ? QStringLiteral("inch") : QStringLiteral("cm");
     painter.setBrush(Qt::NoBrush);
     const int n = int(I.width() / s);
     for (int i = 0; i <= n; ++i) {

@@ -284,8 +284,11 @@ void MakeExecItem::renderSize(bool inch)
 {
     if (!m_sizeLabel)
         return;
-    m_sizeLabel->setText(tr("Size: ") + NumberText::size(m_sizeWidth, m_sizeHeight, inch)
-                         + QStringLiteral(" (%1)").arg(m_sizeName));
+    const QString unit = inch ? tr("cut_Inch") : tr("cut_Cm");
+    m_sizeLabel->setText(tr("Size: ")
+                         + QStringLiteral("%1 %2 x %3 %4 (%5)")
+                               .arg(NumberText::significant(m_sizeWidth), unit, NumberText::significant(m_sizeHeight),
+                                    unit, m_sizeName));
 }
 
 void MakeExecItem::setSelectState(bool selected)

@@ -4,7 +4,6 @@
 // the next unfinished mat and the mat check for the calibration window.
 
 #include "makepagewindow.h"
-#include "NumberText.h"
 
 #include "Common.h"
 #include "CutReportContext.h"
@@ -143,7 +142,8 @@ void MakePageWindow::slot_readyPaperSuccess(bool success)
 QString MakePageWindow::matSizeText(const STRUCT_BASE_PLATE_DATA& plate, bool inch)
 {
     const QSizeF size = plate.usableSize(inch);
-    return NumberText::size(size.width(), size.height(), inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                                         inch ? tr("cut_inch") : tr("cut_cm"));
 }
 
 MakeWarningWidgetK7* MakePageWindow::showMatSizeWarning(MaterSetWidget* card)

@@ -3,7 +3,6 @@
 // web page, the K7 guide feed and the blade-pressure calibration prompt.
 
 #include "makepagewindow.h"
-#include "NumberText.h"
 
 #include "ButtonFactory.h"
 #include "CutReportContext.h"
@@ -234,7 +233,9 @@ void MakePageWindow::sendPrintPaperSize(MaterSetWidget* card, const Common* comm
     emit sig_printPlateSize(plate);
     const bool inch = common->getMetric();
     const double factor = inch ? 0.39375 : 1.0;
-    const QString content = NumberText::size(paper.width * factor, paper.height * factor, inch);
+    const QString content = QStringLiteral("%1*%2%3").arg(common->formatDouble(paper.width * factor, 2),
+                                                          common->formatDouble(paper.height * factor, 2),
+                                                          inch ? tr("cut_Inch") : tr("cut_cm"));
     int type = -1;
     if (plate.type == QLatin1String("General"))
         type = plate.spec == QLatin1String("long") ? 2 : (plate.spec == QLatin1String("short") ? 1 : -1);

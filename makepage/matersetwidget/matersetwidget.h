@@ -241,8 +241,7 @@ private:
     void setNoneItemData();
     void followPlate(const STRUCT_BASE_PLATE_DATA& reference, const STRUCT_ADAPTER_SIZES_DATA& size);
     QString sizeText(double w, double h) const;
-    void refreshLengthLabel();
-    QString lengthRowSize() const;
+    void refreshLengthLabel(bool unitAfterBoth);
     void onLengthEditingFinished();
     void onFocusChanged(QWidget* old, QWidget* now);
     void applyTypedLength(bool enterPath);

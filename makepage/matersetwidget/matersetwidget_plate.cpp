@@ -78,7 +78,7 @@ double MaterSetWidget::noMatMaxLength()
 
 QString MaterSetWidget::unitWord() const
 {
-    return NumberText::unit(Common::Instance()->getMetric());
+    return Common::Instance()->getMetric() ? tr("cut_Inch") : tr("cut_cm");
 }
 
 QString MaterSetWidget::lengthText(double cm) const
@@ -86,10 +86,14 @@ QString MaterSetWidget::lengthText(double cm) const
     return NumberText::number(Common::Instance()->getMetric() ? cm * kInchPerCm : cm, 2);
 }
 
+// A size of the size list: "%1*%2%3", its unit the word "cm" (not the
+// "cut_cm" of the relabelled items, see metricChange) or "cut_Inch".
 QString MaterSetWidget::sizeText(double w, double h) const
 {
     const bool inch = Common::Instance()->getMetric();
-    return NumberText::size(inch ? w * kInchPerCm : w, inch ? h * kInchPerCm : h, inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2),
+                                         Common::formatDouble(inch ? h * kInchPerCm : h, 2),
+                                         inch ? tr("cut_Inch") : tr("cm"));
 }
 
 void MaterSetWidget::connectPlateTypeCombo(bool on)
@@ -342,7 +346,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
         if (m_pLengthWidthLabel) {
             m_pLengthWidthLabel->setText(lengthText(m_plateData.width));
             m_pLengthEdit->setText(lengthText(m_plateData.height));
-            refreshLengthLabel();
+            refreshLengthLabel(false);
         }
         m_adapterSizeData.width = m_plateData.width;
         m_adapterSizeData.height = m_plateData.height;
@@ -353,19 +357,15 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
     connectPlateSizeCombo(true);
 }
 
-// The size label of the length row: the width and the length shown, as
-// every size is written.
-void MaterSetWidget::refreshLengthLabel()
+// The size label of the length row: width "x" length unit, or with the unit
+// after both numbers.
+void MaterSetWidget::refreshLengthLabel(bool unitAfterBoth)
 {
     if (!m_pPlateSizeLabel || !m_pLengthWidthLabel)
         return;
-    m_pPlateSizeLabel->setText(lengthRowSize());
-}
-
-QString MaterSetWidget::lengthRowSize() const
-{
-    return NumberText::size(NumberText::parse(m_pLengthWidthLabel->text()), NumberText::parse(m_pLengthEdit->text()),
-                            Common::Instance()->getMetric());
+    const QString unit = m_pLengthUnitLabel->text();
+    m_pPlateSizeLabel->setText(m_pLengthWidthLabel->text() + (unitAfterBoth ? unit : QString()) + QStringLiteral("x")
+                               + m_pLengthEdit->text() + unit);
 }
 
 // ---- content rectangle and lookups ---------------------------------------------------
@@ -504,7 +504,7 @@ void MaterSetWidget::slot_plateChanged(int index)
     } else {
         m_pLengthEdit->setText(lengthText(m_plateData.height));
         m_pLengthWidthLabel->setText(lengthText(m_plateData.width));
-        refreshLengthLabel();
+        refreshLengthLabel(true);
         m_adapterSizeData.width = m_plateData.width;
         m_adapterSizeData.height = m_plateData.height;
         m_pSizeStack->setCurrentIndex(1);
@@ -563,7 +563,7 @@ void MaterSetWidget::setAdapterSizeData(const STRUCT_ADAPTER_SIZES_DATA& size)
     m_adapterSizeData = size;
     if (isNone(m_plateData) && m_pLengthEdit) {
         m_pLengthEdit->setText(lengthText(size.height));
-        refreshLengthLabel();
+        refreshLengthLabel(false);
         m_plateData.width = size.width;
         m_plateData.height = size.height;
         setNoneItemData();
@@ -687,7 +687,7 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
 void MaterSetWidget::metricChange(bool inch)
 {
     const double f = inch ? kInchPerCm : 1.0;
-    const QString unit = NumberText::unit(inch);
+    const QString unit = inch ? tr("cut_Inch") : tr("cut_cm");
     if (!isNone(m_plateData)) {
         if (!m_pPlateSizeCombo || m_pPlateSizeCombo->count() == 0)
             return;
@@ -711,7 +711,9 @@ void MaterSetWidget::metricChange(bool inch)
                 w = a.width;
                 h = a.height;
             }
-            m_pPlateSizeCombo->setItemText(i, NumberText::size(w * f, h * f, inch) + tail);
+            m_pPlateSizeCombo->setItemText(
+                i, QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2), unit)
+                       + tail);
         }
         return;
     }
@@ -721,5 +723,5 @@ void MaterSetWidget::metricChange(bool inch)
     m_pLengthWidthLabel->setText(NumberText::number(m_adapterSizeData.width * f, 2));
     m_pLengthEdit->setText(NumberText::number(m_adapterSizeData.height * f, 2));
     m_pLengthUnitLabel->setText(unit);
-    refreshLengthLabel();
+    refreshLengthLabel(false);
 }

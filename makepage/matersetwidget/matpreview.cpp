@@ -119,7 +119,8 @@ void drawRulers(QPainter& p, const Geometry& g, const QRectF& I, const QColor& l
     p.setFont(font);
     const QFontMetricsF metrics(font);
     p.setBrush(Qt::NoBrush);
-    const QString unit = NumberText::unit(inch);
+    // The unit's name as the rulers write it in every language.
+    const QString unit = inch ? QStringLiteral("inch") : QStringLiteral("cm");
     const int n = int((g.W - g.Lb - g.Rb) / step);
     for (int i = 0; i <= n; ++i) {
         const double x = I.x() + i * step;

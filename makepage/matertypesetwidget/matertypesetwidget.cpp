@@ -31,8 +31,16 @@ QString MaterTypeSetItemWidget::textFor(bool inch) const
         return QString();
     const double w = p.width - (p.border.left + p.border.right);
     const double h = p.height - (p.border.top + p.border.bottom);
-    const double f = inch ? 0.39375 : 1.0;
-    return tr("cut_OnMat") + QStringLiteral(" ") + NumberText::size(w * f, h * f, inch);
+    // Inches with two decimals, centimetres in their shorter form ("16.51",
+    // "30.5"), as the language writes numbers.
+    if (inch)
+        return tr("cut_OnMat")
+               + QStringLiteral("-%1%2x%3%4")
+                     .arg(NumberText::number(w * 0.39375, 2), tr("cut_Inch"), NumberText::number(h * 0.39375, 2),
+                          tr("cut_Inch"));
+    return tr("cut_OnMat")
+           + QStringLiteral("-%1%2x%3%4")
+                 .arg(NumberText::significant(w), tr("cut_Cm"), NumberText::significant(h), tr("cut_Cm"));
 }
 
 void MaterTypeSetItemWidget::setPlateData(const STRUCT_BASE_PLATE_DATA& plate)

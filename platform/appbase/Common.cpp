@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QSet>
 #include <QUrl>
@@ -490,7 +491,11 @@ void Common::setMetric(bool inch)
 
 QString Common::formatDouble(double value, int decimals)
 {
-    return QString::number(value, 'f', qMax(0, decimals));
+    // Written as the program's language writes numbers (the default locale
+    // the language manager sets): its decimal sign and digits, no group sign.
+    QLocale shown;
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown.toString(value, 'f', qMax(0, decimals));
 }
 
 Type_Language Common::getLanguageType(const QString& name)

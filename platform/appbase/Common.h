@@ -135,7 +135,10 @@ public:
     // Length unit: true = inch.
     bool getMetric() const;
     void setMetric(bool inch);
-    // The number with that many decimals ("11.21").
+    // The number with that many decimals, for a text shown to people: as the
+    // program's language writes it ("11.21", "11,21" in German, Arabic-Indic
+    // digits in Arabic), without group signs. Files, settings and machine
+    // commands write their numbers in the C locale instead.
     static QString formatDouble(double value, int decimals);
 
     // Languages.

@@ -158,6 +158,14 @@
             <source>cut_attach</source>
             <translation>إرفاق</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>UISignalManager</name>
@@ -548,6 +556,18 @@
             <source>cut_unrecognized_title</source>
             <translation>لم يتم التعرف على الأداة</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -764,6 +784,18 @@
             <source>cut_symbolComma</source>
             <translation>،</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>MovePlateWidget</name>
@@ -816,6 +848,14 @@
         <message>
             <source>cut_OnMat</source>
             <translation>على اللوح</translation>
+        </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>سم</translation>
         </message>
     </context>
     <context>
@@ -1688,6 +1728,14 @@
             <source>cut_LoadPenInClamp</source>
             <translation>ركّب القلم %1 في الحامل</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1845,6 +1893,14 @@
         <message>
             <source>项目上传成功</source>
             <translation>تم رفع المشروع</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
         </message>
     </context>
     <context>
@@ -2341,6 +2397,14 @@
             <source>cut_otherError</source>
             <translation>خطأ غير معروف</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2636,6 +2700,14 @@
             <source>cut_Cancel</source>
             <translation>إلغاء</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
+        </message>
     </context>
     <context>
         <name>JxCalibraWarningWidget</name>
@@ -2741,6 +2813,14 @@
         <message>
             <source>cut_skipAlign_title</source>
             <translation>تخطي إطار المحاذاة</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>بوصة</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>سم</translation>
         </message>
     </context>
     <context>

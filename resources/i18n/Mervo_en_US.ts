@@ -162,6 +162,14 @@
         <source>cut_attach</source>
         <translation>Attach</translation>
     </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>UISignalManager</name>
@@ -552,6 +560,18 @@
         <source>cut_unrecognized_title</source>
         <translation>Tool not recognised</translation>
     </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -768,6 +788,18 @@
         <source>cut_symbolComma</source>
         <translation>,</translation>
     </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>MovePlateWidget</name>
@@ -820,6 +852,14 @@
     <message>
         <source>cut_OnMat</source>
         <translation>On mat</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -1692,6 +1732,14 @@
         <source>cut_LoadPenInClamp</source>
         <translation>Put the %1 pen into the holder</translation>
     </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>MoveNewPlateWidget</name>
@@ -1849,6 +1897,14 @@
     <message>
         <source>项目上传成功</source>
         <translation>Project uploaded</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2401,14 @@
         <source>cut_otherError</source>
         <translation>Unknow Error</translation>
     </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>JxMachineCalibration</name>
@@ -2640,6 +2704,14 @@
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
 </context>
 <context>
     <name>JxCalibraWarningWidget</name>
@@ -2745,6 +2817,14 @@
     <message>
         <source>cut_skipAlign_title</source>
         <translation>Skip the alignment frame</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
     </message>
 </context>
 <context>
@@ -5337,7 +5417,7 @@
     </message>
     <message>
         <source>cut_Inch</source>
-        <translation>in</translation>
+        <translation>Inch</translation>
     </message>
     <message>
         <source>cut_CustomMater</source>
@@ -6534,7 +6614,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>in</translation>
+            <translation>Inch</translation>
         </message>
         <message>
             <source>cut_length_text</source>

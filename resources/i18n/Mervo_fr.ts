@@ -158,6 +158,14 @@
             <source>cut_attach</source>
             <translation>Attache</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>UISignalManager</name>
@@ -548,6 +556,18 @@
             <source>cut_unrecognized_title</source>
             <translation>Outil non reconnu</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -764,6 +784,18 @@
             <source>cut_symbolComma</source>
             <translation>,</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MovePlateWidget</name>
@@ -816,6 +848,14 @@
         <message>
             <source>cut_OnMat</source>
             <translation>Sur tapis</translation>
+        </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -1688,6 +1728,14 @@
             <source>cut_LoadPenInClamp</source>
             <translation>Insérez le stylo de couleur %1 dans la pince</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1845,6 +1893,14 @@
         <message>
             <source>项目上传成功</source>
             <translation>Projet envoyé</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -2341,6 +2397,14 @@
             <source>cut_otherError</source>
             <translation>Erreur inconnue</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2636,6 +2700,14 @@
             <source>cut_Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxCalibraWarningWidget</name>
@@ -2741,6 +2813,14 @@
         <message>
             <source>cut_skipAlign_title</source>
             <translation>Passer le cadre d'alignement</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pouce</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -5333,7 +5413,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>po</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -6530,7 +6610,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>po</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_length_text</source>

@@ -158,6 +158,14 @@
             <source>cut_attach</source>
             <translation>Fissato</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>UISignalManager</name>
@@ -548,6 +556,18 @@
             <source>cut_unrecognized_title</source>
             <translation>Strumento non riconosciuto</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -764,6 +784,18 @@
             <source>cut_symbolComma</source>
             <translation>,</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MovePlateWidget</name>
@@ -816,6 +848,14 @@
         <message>
             <source>cut_OnMat</source>
             <translation>Su tappetino</translation>
+        </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -1688,6 +1728,14 @@
             <source>cut_LoadPenInClamp</source>
             <translation>Inserisci la penna di colore %1 nel morsetto</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1845,6 +1893,14 @@
         <message>
             <source>项目上传成功</source>
             <translation>Progetto caricato</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -2341,6 +2397,14 @@
             <source>cut_otherError</source>
             <translation>Errore sconosciuto</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2636,6 +2700,14 @@
             <source>cut_Cancel</source>
             <translation>Annulla</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxCalibraWarningWidget</name>
@@ -2741,6 +2813,14 @@
         <message>
             <source>cut_skipAlign_title</source>
             <translation>Salta la cornice di allineamento</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>Pollice</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -5333,7 +5413,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>poll.</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_CustomMater</source>
@@ -6530,7 +6610,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>poll.</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_length_text</source>

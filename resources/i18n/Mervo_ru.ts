@@ -158,6 +158,14 @@
             <source>cut_attach</source>
             <translation>Прикрепление</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>UISignalManager</name>
@@ -548,6 +556,18 @@
             <source>cut_unrecognized_title</source>
             <translation>Инструмент не распознан</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -764,6 +784,18 @@
             <source>cut_symbolComma</source>
             <translation>,</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>MovePlateWidget</name>
@@ -816,6 +848,14 @@
         <message>
             <source>cut_OnMat</source>
             <translation>На коврике</translation>
+        </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>см</translation>
         </message>
     </context>
     <context>
@@ -1688,6 +1728,14 @@
             <source>cut_LoadPenInClamp</source>
             <translation>Установите ручку цвета «%1» в держатель</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1845,6 +1893,14 @@
         <message>
             <source>项目上传成功</source>
             <translation>Проект отправлен</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
         </message>
     </context>
     <context>
@@ -2341,6 +2397,14 @@
             <source>cut_otherError</source>
             <translation>Неизвестная ошибка</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2636,6 +2700,14 @@
             <source>cut_Cancel</source>
             <translation>Отмена</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
+        </message>
     </context>
     <context>
         <name>JxCalibraWarningWidget</name>
@@ -2741,6 +2813,14 @@
         <message>
             <source>cut_skipAlign_title</source>
             <translation>Пропустить рамку выравнивания</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>дюйм</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>см</translation>
         </message>
     </context>
     <context>

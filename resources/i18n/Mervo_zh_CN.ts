@@ -158,6 +158,14 @@
             <source>cut_attach</source>
             <translation>附着</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>UISignalManager</name>
@@ -548,6 +556,18 @@
             <source>cut_unrecognized_title</source>
             <translation>未识别到工具</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -764,6 +784,18 @@
             <source>cut_symbolComma</source>
             <translation>，</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
+        <message>
+            <source>cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MovePlateWidget</name>
@@ -816,6 +848,14 @@
         <message>
             <source>cut_OnMat</source>
             <translation>使用垫板</translation>
+        </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -1688,6 +1728,14 @@
             <source>cut_LoadPenInClamp</source>
             <translation>将%1绘图笔装入笔夹</translation>
         </message>
+        <message>
+            <source>cut_Inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_Cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1845,6 +1893,14 @@
         <message>
             <source>项目上传成功</source>
             <translation>项目上传成功</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>
@@ -2341,6 +2397,14 @@
             <source>cut_otherError</source>
             <translation>未知错误</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxMachineCalibration</name>
@@ -2636,6 +2700,14 @@
             <source>cut_Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
+        </message>
     </context>
     <context>
         <name>JxCalibraWarningWidget</name>
@@ -2741,6 +2813,14 @@
         <message>
             <source>cut_skipAlign_title</source>
             <translation>跳过对位框</translation>
+        </message>
+        <message>
+            <source>cut_inch</source>
+            <translation>英寸</translation>
+        </message>
+        <message>
+            <source>cut_cm</source>
+            <translation>cm</translation>
         </message>
     </context>
     <context>

@@ -542,6 +542,7 @@ private slots:
         QTest::newRow("unit") << "mm" << 0;
         QTest::newRow("minimum width") << QString() << 200;
         QTest::newRow("unit and minimum width") << "inch" << 200;
+        QTest::newRow("sign") << QString::fromUtf8("\u00B0") << 0;
     }
 
     void spinFitting()
@@ -556,7 +557,10 @@ private slots:
         spin.setText(QStringLiteral("123.45"));
 
         const int advance = spin.lineEdit()->fontMetrics().horizontalAdvance(QStringLiteral("123.45"));
-        const int unitWidth = unit.isEmpty() ? 0 : spin.unitLabel()->fontMetrics().horizontalAdvance(unit);
+        // A unit word keeps a space's width from the number, a sign none.
+        const QFontMetrics unitMetrics = spin.unitLabel()->fontMetrics();
+        const int gap = !unit.isEmpty() && unit.at(0).isLetter() ? unitMetrics.horizontalAdvance(' ') : 0;
+        const int unitWidth = unit.isEmpty() ? 0 : gap + unitMetrics.horizontalAdvance(unit);
         int edit = advance + 13;
         int total = advance + 19 + unitWidth + 8;
         if (total < minimumWidth) {
@@ -572,6 +576,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&spin));
         QCOMPARE(spin.lineEdit()->width(), edit);
         QCOMPARE(spin.width(), total);
+
+        // As drawn: the widest number the field is made for ends at least a
+        // space before a unit word begins.
+        if (gap > 0 && minimumWidth == 0) {
+            const QImage drawn = spin.grab().toImage();
+            auto inked = [&drawn](int x) {
+                for (int y = 0; y < drawn.height(); ++y)
+                    if (qGray(drawn.pixel(x, y)) < 128)
+                        return true;
+                return false;
+            };
+            const int edge = spin.unitLabel()->geometry().left();
+            int numberEnd = edge - 1;
+            while (numberEnd > 0 && !inked(numberEnd))
+                --numberEnd;
+            int unitStart = edge;
+            while (unitStart < drawn.width() && !inked(unitStart))
+                ++unitStart;
+            QVERIFY2(unitStart - numberEnd > gap, qPrintable(QStringLiteral("%1 .. %2").arg(numberEnd).arg(unitStart)));
+        }
     }
 
     void pressSendsTheToggleFlagTenMillisecondsLater()

@@ -464,9 +464,12 @@ private slots:
                 QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),
                          qPrintable(title));
             }
-            // The size as every size is written for people ("11,43 × 16,51 cm").
+            // The usable size as the mat list gives it ("11,43x16,51cm"): the
+            // numbers in the language's way, the unit word touching them.
+            const QString usable = NumberText::number(11.43, 2) + QLatin1Char('x') + NumberText::number(16.51, 2)
+                                   + road::shown(QStringLiteral("cm"));
             QVERIFY2(titles.contains(road::shown(QStringLiteral("On the short mat")) + QStringLiteral("\u00a0(")
-                                     + NumberText::size(11.43, 16.51, false) + QLatin1Char(')')),
+                                     + usable + QLatin1Char(')')),
                      qPrintable(titles.join(QStringLiteral(", "))));
             QVERIFY(app().chooseOfferedMat());
         }

@@ -6,9 +6,11 @@
 // (context, key) pairs the catalogue holds; an empty translation is no
 // answer, as with a compiled catalogue.
 
+#include "ProgramLanguage.h"
 #include "TestSupport.h"
 #include "TranslationFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <QTranslator>
@@ -51,6 +53,30 @@ public:
 
 private:
     QHash<QPair<QByteArray, QByteArray>, QString> m_texts;
+};
+
+// A shipped language for the life of the object: its catalogue from the
+// source tree installed and its locale the default one, as the language
+// manager makes them. An empty code installs no catalogue (the keys show)
+// and keeps English numbers.
+class ShippedLanguage {
+public:
+    explicit ShippedLanguage(const QString& code) : m_locale(code.isEmpty() ? QStringLiteral("en_US") : code)
+    {
+        m_loaded = code.isEmpty() || m_texts.loadShipped(code);
+        if (!code.isEmpty() && m_loaded)
+            QCoreApplication::installTranslator(&m_texts);
+    }
+    ShippedLanguage(const ShippedLanguage&) = delete;
+    ShippedLanguage& operator=(const ShippedLanguage&) = delete;
+
+    // Whether the catalogue was read (always for no code).
+    bool loaded() const { return m_loaded; }
+
+private:
+    CatalogueTranslator m_texts;  // removes itself from the application when it goes
+    DefaultLocale m_locale;
+    bool m_loaded = false;
 };
 
 }  // namespace testsupport

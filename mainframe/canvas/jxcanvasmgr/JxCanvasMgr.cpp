@@ -1,5 +1,4 @@
 #include "JxCanvasMgr.h"
-#include "NumberText.h"
 
 #include "DeleteLater.h"
 #include "FileUtil.h"
@@ -271,12 +270,14 @@ void JxCanvasMgr::showSizeWarning(const QSizeF& size)
 {
     double w = size.width();
     double h = size.height();
-    const bool inch = Common::Instance()->getMetric();
-    if (inch) {
+    QString unit = tr("cut_cm");
+    if (Common::Instance()->getMetric()) {
         w *= 0.39375;
         h *= 0.39375;
+        unit = tr("cut_inch");
     }
-    const QString sizeText = NumberText::size(w, h, inch);
+    const QString sizeText =
+        QStringLiteral("%1*%2%3").arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
     JxWarningWidget* box = newWarning(tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(sizeText), 538, 171);
     box->show();
     box->raise();

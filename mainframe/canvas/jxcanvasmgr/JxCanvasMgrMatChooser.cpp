@@ -3,7 +3,6 @@
 // calibration share it; at most one of them is open.
 
 #include "JxCanvasMgr.h"
-#include "NumberText.h"
 
 #include "calibridge.h"
 #include "Common.h"
@@ -103,7 +102,9 @@ QJsonObject JxCanvasMgr::materialSetJson(const QMap<int, bool>& results, const Q
         QString text;
         if (plate.type != QLatin1String("Card")) {
             const QSizeF size = plate.usableSize(inch);
-            text = QStringLiteral(" ") + NumberText::size(size.width(), size.height(), inch);
+            text = QStringLiteral(" %1x%3%4")
+                       .arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                            inch ? tr("cut_inch") : tr("cut_cm"));
         }
         data.append(QJsonObject{{QStringLiteral("index"), i},
                                 {QStringLiteral("loseEfficacy"), !results.value(i, false)},

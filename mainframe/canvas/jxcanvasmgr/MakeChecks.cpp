@@ -106,7 +106,8 @@ struct MatCheck {
             refuse(i, CanvasTexts::tr("cut_NoPrintArea"));
             return;
         }
-        const double toUnit = inch ? 1 / 2.54 : 1;
+        // Inches as every size the program shows them (0.39375 to the cm).
+        const double toUnit = inch ? 0.39375 : 1;
         const QString area = NumberText::size(contentW * toUnit, contentH * toUnit, inch);
         refuse(i, CanvasTexts::tr("cut_PrintAreaExceeds").arg(area));
     }

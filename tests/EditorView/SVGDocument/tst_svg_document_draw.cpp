@@ -2,6 +2,7 @@
 // cells, handles, rubber band and measurement texts.
 
 #include "TestSupport.h"
+#include "CatalogueTranslator.h"
 #include "tst_svg_element_fixtures.h"
 
 #include "SVGDocument/SVGDocument.h"
@@ -741,25 +742,35 @@ private slots:
                 QVERIFY2(!whiteBlock(x, y), qPrintable(QStringLiteral("white block at %1,%2").arg(x).arg(y)));
     }
 
+    // The tooltip's size reads "%1*%2%3": the numbers in the program's
+    // language, the unit word "cut_Inch" or "cut_Cm" touching the height.
+    // Rows without a language show the keys.
     void measurementTexts_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QRectF>("rect");
         QTest::addColumn<int>("lineType");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("cm") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10.00 × 1.00 cut_cm";
-        QTest::newRow("inch") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << true << "3.94 × 0.39 cut_inch";
-        QTest::newRow("vertical line") << 0 << QRectF(0, 0, 50.5, 283.9) << 1 << false << "0.00 × 9.98 cut_cm";
-        QTest::newRow("horizontal line") << 0 << QRectF(0, 0, 283.9, 4) << 2 << false << "9.98 × 0.00 cut_cm";
-        QTest::newRow("rotating") << 3 << QRectF(0, 0, 10, 10) << 0 << false << QString::fromUtf8("45\u00B0");
-        QTest::newRow("moving") << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9.98 y=0.99";
-        QTest::newRow("German") << 0 << QRectF(0, 0, 283.5, 28.35) << 0 << false << "10,00 × 1,00 cut_cm";
-        QTest::newRow("German, moving") << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9,98 y=0,99";
+        const QRectF tenByOne(0, 0, 283.5, 28.35);
+        QTest::newRow("cm") << "" << 0 << tenByOne << 0 << false << "10.00*1.00cut_Cm";
+        QTest::newRow("inch") << "" << 0 << tenByOne << 0 << true << "3.94*0.39cut_Inch";
+        QTest::newRow("vertical line") << "" << 0 << QRectF(0, 0, 50.5, 283.9) << 1 << false << "0.00*9.98cut_Cm";
+        QTest::newRow("horizontal line") << "" << 0 << QRectF(0, 0, 283.9, 4) << 2 << false << "9.98*0.00cut_Cm";
+        QTest::newRow("rotating") << "" << 3 << QRectF(0, 0, 10, 10) << 0 << false << QString::fromUtf8("45\u00B0");
+        QTest::newRow("moving") << "" << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9.98 y=0.99";
+        QTest::newRow("English, inch") << "en_US" << 0 << QRectF(0, 0, 283.5, 100) << 0 << true << "3.94*1.39Inch";
+        QTest::newRow("English, cm") << "en_US" << 0 << tenByOne << 0 << false << "10.00*1.00cm";
+        QTest::newRow("German, cm") << "de" << 0 << tenByOne << 0 << false << "10,00*1,00cm";
+        QTest::newRow("German, inch") << "de" << 0 << QRectF(0, 0, 283.5, 100) << 0 << true << "3,94*1,39Zoll";
+        QTest::newRow("German, moving") << "de" << 1 << QRectF(0, 0, 10, 10) << 0 << false << "x=9,98 y=0,99";
+        QTest::newRow("Arabic, cm") << "ar" << 0 << tenByOne << 0 << false << QString::fromUtf8("١٠٫٠٠*١٫٠٠سم");
     }
 
     void measurementTexts()
     {
+        QFETCH(QString, language);
         QFETCH(int, operation);
         QFETCH(QRectF, rect);
         QFETCH(int, lineType);
@@ -780,12 +791,9 @@ private slots:
         doc.AddToSelect(r);
         doc.setMouseOperation(operation);
         // The program's language, as the rows name it.
-        const bool german = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("German"));
-        QLocale::setDefault(german ? QLocale(QStringLiteral("de_DE"))
-                                   : QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString shown = doc.measurementText(r);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(shown, expected);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
+        QCOMPARE(doc.measurementText(r), expected);
     }
 };
 

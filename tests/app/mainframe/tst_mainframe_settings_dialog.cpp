@@ -712,7 +712,7 @@ private slots:
         QVERIFY(clickText(QStringLiteral("General")));
         QQuickItem* unit = dialog()->findChild<QQuickItem*>(QStringLiteral("unitBox"));
         QVERIFY(chooseInBox(unit, Qt::Key_Down));
-        QTRY_COMPARE(unit->property("currentText").toString(), QStringLiteral("in"));
+        QTRY_COMPARE(unit->property("currentText").toString(), QStringLiteral("Inch"));
         QVERIFY(clickText(QStringLiteral("Machine")));
         QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Outline margin (in)"));
         QVERIFY(showsText(QStringLiteral("0.20")));  // 5 mm

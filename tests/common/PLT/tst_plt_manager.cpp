@@ -4,6 +4,7 @@
 // which replies count), the watchdog and completion fallback with short
 // intervals, and whole calibration cuts against the simulated cutter.
 #include "TestSupport.h"
+#include "ProgramLanguage.h"
 
 #include "Common.h"
 #include "JxDeviceManagerBase.h"
@@ -279,16 +280,21 @@ void TestPltManager::replies_data()
     QTest::newRow("mat length in cm") << "plate" << B{"SSSPAPERERR:Length;"}
                                       << machineError(
                                              "The mat size is unsuitable. Please replace it with a "
-                                             "28.00 × 28.00 cut_cm mat.");
+                                             "28.00*28.00cm mat.");
     QTest::newRow("mat width in inch") << "plate inch" << B{"SSSPAPERERR:Width_Err;"}
                                        << machineError(
                                               "The mat size is unsuitable. Please replace it with a "
-                                              "11.03 × 11.03 cut_inch mat.");
+                                              "11.03*11.03Inch mat.");
+    // The numbers as the program's language writes them; the pattern stays.
+    QTest::newRow("mat length, German numbers") << "plate german" << B{"SSSPAPERERR:Length;"}
+                                                << machineError(
+                                                       "The mat size is unsuitable. Please replace it with a "
+                                                       "28,00*28,00cm mat.");
     QTest::newRow("mat size without a mat") << "" << B{"SSSPAPERERR:Length;"} << machineError("Unknow Error");
     QTest::newRow("first matching word wins") << "plate" << B{"SSSPAPERERR:X_Motor,Length;"}
                                               << machineError(
                                                      "The mat size is unsuitable. Please replace it "
-                                                     "with a 28.00 × 28.00 cut_cm mat.");
+                                                     "with a 28.00*28.00cm mat.");
     QTest::newRow("error word before Checking")
         << "" << B{"SSSPAPERERR:Checking,Y_Motor;"} << machineError("Y-axis motor error");
     QTest::newRow("second machine error: no second pause packet")
@@ -323,6 +329,8 @@ void TestPltManager::replies()
         Common::Instance()->m_isCalibration.store(false);
     if (words.contains("k8"))
         Common::Instance()->setCurrentDeviceData(machineRecord(QStringLiteral("M74"), true));
+    const testsupport::DefaultLocale locale(words.contains("german") ? QStringLiteral("de_DE")
+                                                                     : QStringLiteral("en_US"));
     m_events.clear();
 
     feed(blocks);

@@ -16,40 +16,50 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shorter");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("inches");
         const QString rli = QString(QChar(0x2067));
         const QString pdi = QString(QChar(0x2069));
         QTest::newRow("en") << "en"
                             << "1.15"
+                            << "30.5"
                             << "21.60 × 30.48 cm"
-                            << "8.50 × 11.00 in";
+                            << "8.50 × 11.00 Inch";
         QTest::newRow("de") << "de"
                             << "1,15"
+                            << "30,5"
                             << "21,60 × 30,48 cm"
                             << "8,50 × 11,00 Zoll";
         QTest::newRow("ru") << "ru"
                             << "1,15"
+                            << "30,5"
                             << "21,60 × 30,48 см"
                             << "8,50 × 11,00 дюйм";
         QTest::newRow("ar") << "ar"
-                            << "١٫١٥" << rli + "٢١٫٦٠ × ٣٠٫٤٨ سم" + pdi << rli + "٨٫٥٠ × ١١٫٠٠ بوصة" + pdi;
+                            << "١٫١٥"
+                            << "٣٠٫٥" << rli + "٢١٫٦٠ × ٣٠٫٤٨ سم" + pdi << rli + "٨٫٥٠ × ١١٫٠٠ بوصة" + pdi;
     }
 
     void shownTheLanguagesWay()
     {
         QFETCH(QString, language);
         QFETCH(QString, number);
+        QFETCH(QString, shorter);
         QFETCH(QString, size);
         QFETCH(QString, inches);
         testsupport::ProgramLanguage texts(language);
         QVERIFY(texts.loaded());
         const QLocale locale(language == QLatin1String("en") ? QStringLiteral("en_US") : language);
         QCOMPARE(NumberText::number(1.15, 2, locale), number);
+        // The shorter form drops the zeros a fixed count of decimals writes
+        // (a long mat's usable height).
+        QCOMPARE(NumberText::significant(35.5 - (2.44 + 2.56), 6, locale), shorter);
         QCOMPARE(NumberText::size(21.6, 30.48, false, 2, locale), size);
         QCOMPARE(NumberText::size(8.5, 11, true, 2, locale), inches);
         // Large values are not grouped: "1.150" would read as a decimal.
         QVERIFY(!NumberText::number(1150, 0, locale).contains(locale.groupSeparator()));
+        QVERIFY(!NumberText::significant(1150.25, 6, locale).contains(locale.groupSeparator()));
     }
 
     void typedNumbersAreRead_data()

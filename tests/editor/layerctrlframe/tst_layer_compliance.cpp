@@ -4,6 +4,7 @@
 // rules), and the warning texts with the allowed size.
 
 #include "TestSupport.h"
+#include "ProgramLanguage.h"
 
 #include "LayerFixtures.h"
 
@@ -314,10 +315,20 @@ private slots:
         QTest::addColumn<double>("allowedWidth");
         QTest::addColumn<double>("allowedHeight");
         QTest::addColumn<int>("type");
-        QTest::newRow("base cut on the default mat") << 9 << "_ct_jc" << false << 28.0 << 28.0 << 1;
-        QTest::newRow("in inches") << 9 << "_ct_jc" << true << 28.0 << 28.0 << 1;
-        QTest::newRow("print then cut on K8") << 8 << "_ct_pc" << false << 19.0 << 27.7 << 2;
-        QTest::newRow("print then cut on K9") << 9 << "_ct_pc" << false << 17.0 << 23.0 << 1;
+        // The allowed size as "%1 * %2 %3", its numbers as the program's
+        // language writes them.
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("base cut on the default mat") << 9 << "_ct_jc" << false << 28.0 << 28.0 << 1 << "en_US"
+                                                     << "28.00 * 28.00 cm";
+        QTest::newRow("in inches") << 9 << "_ct_jc" << true << 28.0 << 28.0 << 1 << "en_US"
+                                   << "11.03 * 11.03 Inch";
+        QTest::newRow("German numbers") << 9 << "_ct_jc" << true << 28.0 << 28.0 << 1 << "de_DE"
+                                        << "11,03 * 11,03 Inch";
+        QTest::newRow("print then cut on K8") << 8 << "_ct_pc" << false << 19.0 << 27.7 << 2 << "en_US"
+                                              << "19.00 * 27.70 cm";
+        QTest::newRow("print then cut on K9") << 9 << "_ct_pc" << false << 17.0 << 23.0 << 1 << "en_US"
+                                              << "17.00 * 23.00 cm";
     }
 
     void sizeWarnings()
@@ -328,6 +339,9 @@ private slots:
         QFETCH(double, allowedWidth);
         QFETCH(double, allowedHeight);
         QFETCH(int, type);
+        QFETCH(QString, locale);
+        QFETCH(QString, limit);
+        const testsupport::DefaultLocale numbers(locale);
         FixtureSource source;
         plainSetup(source, family);
         Common::Instance()->setMetric(inch);
@@ -345,11 +359,6 @@ private slots:
         const QString tip = r.row.warnButton()->toolTip();
         Common::Instance()->setMetric(false);
         QCOMPARE(warn.count(), 1);
-        const double factor = inch ? 0.39375 : 1.0;
-        const QString limit =
-            QStringLiteral("%1 * %2 %3")
-                .arg(Common::formatDouble(allowedWidth * factor, 2), Common::formatDouble(allowedHeight * factor, 2),
-                     inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
         // A print-then-cut element says it must fit the print area.
         const QString title = ctype == QLatin1String("_ct_pc") ? QStringLiteral("Too large to print then cut")
                                                                : QStringLiteral("Oversize");

@@ -112,8 +112,8 @@ private slots:
         QVERIFY(signalsSeen.isEmpty());  // moving asks for nothing, releasing does
         emit panel->slider()->sliderReleased();
         QCOMPARE(signalsSeen, QStringList({"preview"}));
-        // The unit word of every length the program shows.
-        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("in") : QStringLiteral("cm"));
+        // The unit's own name, the same in every language.
+        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("inch") : QStringLiteral("cm"));
     }
 
     // Typed distances are clamped to 2.5; text that is no number leaves the

@@ -181,7 +181,7 @@ QList<CheckCase> checkCases()
                        {{0, false}, {1, false}, {2, false}, {3, false}},
                        {{0, pcLabel},
                         {1, QStringLiteral("cut_NoPrintArea")},
-                        {2, QStringLiteral("PrintAreaExceeds(7.87 × 11.02 cut_inch)")},
+                        {2, QStringLiteral("PrintAreaExceeds(7.88 × 11.03 cut_inch)")},
                         {3, pcLabel}},
                        1,
                        0,

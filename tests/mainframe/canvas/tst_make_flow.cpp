@@ -338,10 +338,8 @@ private slots:
         QTest::addColumn<QSizeF>("exceeded");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("content");
-        QTest::newRow("both, cm") << QSizeF(30.48, 30.48) << false
-                                  << QStringLiteral("AdjustMaterial(30.48 \u00D7 30.48 cut_cm)");
-        QTest::newRow("both, inch") << QSizeF(30.48, 30.48) << true
-                                    << QStringLiteral("AdjustMaterial(12.00 \u00D7 12.00 cut_inch)");
+        QTest::newRow("both, cm") << QSizeF(30.48, 30.48) << false << "AdjustMaterial(30.48*30.48cut_cm)";
+        QTest::newRow("both, inch") << QSizeF(30.48, 30.48) << true << "AdjustMaterial(12.00*12.00cut_inch)";
         QTest::newRow("NaN counts") << QSizeF(std::nan(""), 5) << false << "";
         QTest::newRow("one axis only") << QSizeF(12.5, 0) << false << QString();
     }

@@ -3,6 +3,7 @@
 // alignment page, big cut picture, alignment calibration) over a main window.
 
 #include "TestSupport.h"
+#include "CatalogueTranslator.h"
 #include "make_fixtures.h"
 
 #include "Common.h"
@@ -154,6 +155,34 @@ private slots:
 
     // ---- mat list JSON
 
+    // A mat's "text" is " %1x%3%4": a leading space, the usable size's
+    // numbers as the language writes them, the word of "cut_inch" or
+    // "cut_cm" touching the second.
+    void matListTextInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English, cm") << "en_US" << false << " 28.00x28.00cm";
+        QTest::newRow("English, inch") << "en_US" << true << " 11.03x11.03Inch";
+        QTest::newRow("German, inch") << "de" << true << " 11,03x11,03Zoll";
+        QTest::newRow("Arabic, cm") << "ar" << false << QString::fromUtf8(" ٢٨٫٠٠x٢٨٫٠٠سم");
+    }
+    void matListTextInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, inch);
+        QFETCH(QString, text);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
+        useMachine(QStringLiteral("M74"), inch);
+        QSignalSpy views(common(), &JxCanvasCommon::sig_showPadSetting);
+        mgr->showMaterialSetView({{1, true}}, {}, true);
+        QCOMPARE(views.size(), 1);
+        const QJsonObject mat = lastJson(views).value("data").toArray().at(1).toObject();
+        QCOMPARE(mat.value("text").toString(), text);
+    }
+
     void matListDescribesEveryMatOfTheSeries_data()
     {
         QTest::addColumn<bool>("inch");
@@ -182,18 +211,15 @@ private slots:
             QCOMPARE(s59, QStringLiteral("59.00"));
         }
         const QJsonArray want{
-            QJsonObject{{"index", 0},
-                        {"loseEfficacy", false},
-                        {"content", ""},
-                        {"text", " " + s285 + " × " + s285 + " " + unit}},
+            QJsonObject{
+                {"index", 0}, {"loseEfficacy", false}, {"content", ""}, {"text", " " + s285 + "x" + s285 + unit}},
             QJsonObject{{"index", 1},
                         {"loseEfficacy", true},
                         {"content", "cut_tooSmall"},
-                        {"text", " " + s28 + " × " + s28 + " " + unit}},
-            QJsonObject{
-                {"index", 2}, {"loseEfficacy", true}, {"content", ""}, {"text", " " + s28 + " × " + s59 + " " + unit}},
+                        {"text", " " + s28 + "x" + s28 + unit}},
+            QJsonObject{{"index", 2}, {"loseEfficacy", true}, {"content", ""}, {"text", " " + s28 + "x" + s59 + unit}},
             QJsonObject{{"index", 3}, {"loseEfficacy", false}, {"content", ""}, {"text", ""}},
-            QJsonObject{{"index", 4}, {"loseEfficacy", true}, {"content", ""}, {"text", " 0.00 × 0.00 " + unit}}};
+            QJsonObject{{"index", 4}, {"loseEfficacy", true}, {"content", ""}, {"text", " 0.00x0.00" + unit}}};
         QCOMPARE(o.value("data").toArray(), want);
         QCOMPARE(o.value("hasprint").toBool(), true);
         QCOMPARE(o.value("curMachine").toString(), QStringLiteral("K8"));

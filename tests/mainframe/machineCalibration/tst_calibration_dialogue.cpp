@@ -4,6 +4,7 @@
 // the camera-status poll, the fault statuses and the K8 error boxes.
 
 #include "TestSupport.h"
+#include "CatalogueTranslator.h"
 
 #include "CalibrationFixture.h"
 #include "JxWarningWidget.h"
@@ -443,6 +444,37 @@ private slots:
         QCOMPARE(box->title(), title);
         QCOMPARE(box->innerFrame()->minimumHeight(), height);
         QCOMPARE(box->parentWidget(), f.host.get());
+        box->okButton()->click();
+        QTRY_VERIFY(box.isNull());
+    }
+
+    // The K8 length error names the mat's usable size as "%1*%2%3": the
+    // numbers as the language writes them, the word of "cut_inch" or
+    // "cut_cm" touching the second.
+    void lengthErrorNamesTheMatSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("English, cm") << "en_US" << false << "21.60*30.48cm";
+        QTest::newRow("English, inch") << "en_US" << true << "8.50*12.00Inch";
+        QTest::newRow("German, cm") << "de" << false << "21,60*30,48cm";
+        QTest::newRow("Russian, inch") << "ru" << true << QString::fromUtf8("8,50*12,00дюйм");
+    }
+    void lengthErrorNamesTheMatSize()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, inch);
+        QFETCH(QString, size);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
+        Common::Instance()->setMetric(inch);
+        Fixture f(MachCal_PrintCutK8, k8());
+        emit dm().sig_error(QStringLiteral("Length"));
+        Common::Instance()->setMetric(false);
+        QPointer<MakeWarningWidgetK7> box = f.window->errorBox();
+        QVERIFY(box);
+        QCOMPARE(box->warnContent(), JxMachineCalibration::tr("cut_cutError1").arg(size));
         box->okButton()->click();
         QTRY_VERIFY(box.isNull());
     }

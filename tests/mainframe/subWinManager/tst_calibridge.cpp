@@ -4,6 +4,7 @@
 // their warning boxes and dialogs, and the local custom materials.
 #include "TestSupport.h"
 
+#include "CatalogueTranslator.h"
 #include "ProgramLanguage.h"
 
 #include "CNCTool.h"
@@ -723,28 +724,31 @@ private slots:
         QTRY_VERIFY(shownErrorBoxes().isEmpty());
     }
 
-    // The size in the program's language: its decimal sign, one form of size.
+    // The mat size of the length error reads "%1*%2%3": the numbers in the
+    // program's language, the unit word of "cut_inch" or "cut_cm" (the keys
+    // where no language is loaded).
     void lengthErrorNamesTheMatSize_data()
     {
-        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("size");
-        QTest::newRow("cm") << "en_US" << false << "28.48 × 28.48 cut_cm";
-        QTest::newRow("inch") << "en_US" << true << "11.21 × 11.21 cut_inch";
-        QTest::newRow("cm, German") << "de_DE" << false << "28,48 × 28,48 cut_cm";
+        QTest::newRow("cm") << "" << false << "28.48*28.48cut_cm";
+        QTest::newRow("inch") << "" << true << "11.21*11.21cut_inch";
+        QTest::newRow("English, inch") << "en_US" << true << "11.21*11.21Inch";
+        QTest::newRow("German, cm") << "de" << false << "28,48*28,48cm";
+        QTest::newRow("German, inch") << "de" << true << "11,21*11,21Zoll";
     }
 
     void lengthErrorNamesTheMatSize()
     {
-        QFETCH(QString, locale);
+        QFETCH(QString, language);
         QFETCH(bool, inch);
         QFETCH(QString, size);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
         Common::Instance()->setMetric(inch);
         bridge->setPlateData(generalMat(30.48, 30.48, {1, 1, 1, 1}));
-        QLocale::setDefault(QLocale(locale));
-        const QString shown = bridge->matSizeText();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(shown, size);
+        QCOMPARE(bridge->matSizeText(), size);
     }
 
     void exitDialogBranches_data()

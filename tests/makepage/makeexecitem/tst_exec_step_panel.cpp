@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "CatalogueTranslator.h"
 #include "ProgramLanguage.h"
 
 #include "Common.h"
@@ -159,13 +160,38 @@ private slots:
         QCOMPARE(ignored.count(), 0);
     }
 
+    // "Size: " and "%1 %2 x %3 %4 (%5)": the numbers as stored, in their
+    // shorter form as the language writes them, each followed by the unit
+    // word of "cut_Cm" or "cut_Inch" (the keys where no language is loaded).
+    void sizeLineUsesTheUnit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cm");
+        QTest::addColumn<QString>("inch");
+        QTest::newRow("keys") << ""
+                              << "21 cut_Cm x 29.7 cut_Cm (A4)"
+                              << "21 cut_Inch x 29.7 cut_Inch (A4)";
+        QTest::newRow("en") << "en_US"
+                            << "21 cm x 29.7 cm (A4)"
+                            << "21 Inch x 29.7 Inch (A4)";
+        QTest::newRow("de") << "de"
+                            << "21 cm x 29,7 cm (A4)"
+                            << "21 Zoll x 29,7 Zoll (A4)";
+        QTest::newRow("ar") << "ar" << QString::fromUtf8("٢١ سم x ٢٩٫٧ سم (A4)")
+                            << QString::fromUtf8("٢١ بوصة x ٢٩٫٧ بوصة (A4)");
+    }
     void sizeLineUsesTheUnit()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, cm);
+        QFETCH(QString, inch);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
         MakeExecItem panel(nullptr, MakeExecItem::Print);
         panel.setMaterSize(21.0f, 29.7f, QStringLiteral("A4"));
-        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21.00 × 29.70 cut_cm (A4)"));
+        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + cm);
         panel.metricChange(true);
-        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21.00 × 29.70 cut_inch (A4)"));
+        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + inch);
     }
 
     void tabHeightFollowsTheButtonRows_data()

@@ -8,7 +8,7 @@
 // endless searches, empty resends, success reported for a refused step).
 
 #include "TestSupport.h"
-#include "NumberText.h"
+#include "CatalogueTranslator.h"
 #include "TrackRecorder.h"
 
 #include "AppConstants.h"
@@ -1694,18 +1694,27 @@ void TestCutJobRun::matCheckReplies()
     QCOMPARE(page.hostCalls.first(), QStringLiteral("closePad"));
 }
 
+// The mat-size warning's size reads "%1*%2%3": the numbers as the language
+// writes them, the word of "cut_inch" or "cut_cm" (the keys where no
+// language is loaded).
 void TestCutJobRun::matSizeText_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("cm") << false << QStringLiteral("30.00 × 30.00 ") + NumberText::unit(false);
-    QTest::newRow("inch") << true << QStringLiteral("11.81 × 11.81 ") + NumberText::unit(true);
+    QTest::newRow("cm") << "" << false << QStringLiteral("30.00*30.00cut_cm");
+    QTest::newRow("inch") << "" << true << QStringLiteral("11.81*11.81cut_inch");
+    QTest::newRow("English, inch") << "en_US" << true << QStringLiteral("11.81*11.81Inch");
+    QTest::newRow("German, cm") << "de" << false << QStringLiteral("30,00*30,00cm");
 }
 
 void TestCutJobRun::matSizeText()
 {
+    QFETCH(QString, language);
     QFETCH(bool, inch);
     QFETCH(QString, expected);
+    const testsupport::ShippedLanguage shown(language);
+    QVERIFY(shown.loaded());
     STRUCT_BASE_PLATE_DATA mat;
     mat.width = 30.5;
     mat.height = 30.5;

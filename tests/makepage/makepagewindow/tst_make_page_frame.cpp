@@ -871,22 +871,31 @@ void TestMakePageFrame::nextLeavesTheMirrorNoteToItsButton()
     QVERIFY(testsupport::waitUntil([&] { return shownNote() == nullptr; }));
 }
 
+// The page is sent the paper's size as "%1*%2%3": the numbers as the
+// language writes them, the word of "cut_Inch" or "cut_cm" (the keys where
+// no language is loaded).
 void TestMakePageFrame::nextSendsPrintSize_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("inch");
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("type");
-    QTest::newRow("cm long") << false << "long" << QStringLiteral("21.00 × 29.70 cut_cm") << 2;
-    QTest::newRow("inch short") << true << "short" << QStringLiteral("8.27 × 11.69 cut_inch") << 1;
+    QTest::newRow("cm long") << "" << false << "long" << QStringLiteral("21.00*29.70cut_cm") << 2;
+    QTest::newRow("inch short") << "" << true << "short" << QStringLiteral("8.27*11.69cut_Inch") << 1;
+    QTest::newRow("English, inch") << "en_US" << true << "short" << QStringLiteral("8.27*11.69Inch") << 1;
+    QTest::newRow("German, cm") << "de" << false << "long" << QStringLiteral("21,00*29,70cm") << 2;
 }
 
 void TestMakePageFrame::nextSendsPrintSize()
 {
+    QFETCH(QString, language);
     QFETCH(bool, inch);
     QFETCH(QString, spec);
     QFETCH(QString, content);
     QFETCH(int, type);
+    const testsupport::ShippedLanguage shown(language);
+    QVERIFY(shown.loaded());
     Common::Instance()->setMetric(inch);
     FramePage page;
     layOut(page, {{2, {element(2, 2)}}});

@@ -165,26 +165,26 @@ private slots:
         Card card = generalCard();
         QComboBox* sizes = sizeCombo(card.get());
         card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
-        QCOMPARE(texts(sizes), QStringList({"11.43 × 16.51 cut_cm", "11.43 × 30.50 cut_cm"}));
+        QCOMPARE(texts(sizes), QStringList({"11.43*16.51cm", "11.43*30.50cm"}));
         card->setElementInfos(mapOf({cm(10, 17)}), false, true);
-        QCOMPARE(texts(sizes), QStringList({"11.43 × 30.50 cut_cm"}));
+        QCOMPARE(texts(sizes), QStringList({"11.43*30.50cm"}));
         // No listed size is as large as the chosen one: the first is shown,
         // the chosen size stays.
         QCOMPARE(card->getAdapterSizeData(), size(11.43, 30.5));
 
         Common::Instance()->setMetric(true);
         card->updateStackWidget(false);
-        QCOMPARE(texts(sizes), QStringList({"4.50 × 12.01 cut_inch"}));
+        QCOMPARE(texts(sizes), QStringList({"4.50*12.01cut_Inch"}));
         card->metricChange(false);
         Common::Instance()->setMetric(false);
-        QCOMPARE(texts(sizes), QStringList({"11.43 × 30.50 cut_cm"}));
+        QCOMPARE(texts(sizes), QStringList({"11.43*30.50cut_cm"}));
     }
 
     void cardListOfOneItemIsTakenWhateverItsSize()
     {
         Card card(makeCard(lMat(3), size(20, 20)));
         card->setElementInfos(mapOf({cm(10, 15)}), false, true);
-        QCOMPARE(texts(sizeCombo(card.get())), QStringList({"11.40 × 15.99 cut_cm"}));
+        QCOMPARE(texts(sizeCombo(card.get())), QStringList({"11.40*15.99cm"}));
         QCOMPARE(card->getAdapterSizeData(), size(11.4, 15.99));
     }
 
@@ -194,8 +194,7 @@ private slots:
         card->setPaperData(lPaper("A4"));
         card->updateStackWidget(true);
         QComboBox* sizes = sizeCombo(card.get());
-        QCOMPARE(texts(sizes), QStringList({"8.00 × 16.51 cut_cm (A4)", "8.30 × 16.51 cut_cm (Letter)",
-                                            "11.43 × 16.51 cut_cm (A5)"}));
+        QCOMPARE(texts(sizes), QStringList({"8.00*16.51cm (A4)", "8.30*16.51cm (Letter)", "11.43*16.51cm (A5)"}));
         QCOMPARE(sizes->currentIndex(), 0);
         QCOMPARE(card->getK9AdapaterData("short"), size(8, 16.51, "short"));
         QCOMPARE(card->getK9ContentData("long"), size(7.37, 26.57, "long"));
@@ -203,7 +202,7 @@ private slots:
         QCOMPARE(card->getContentRect(), QRectF(57.13, 78.1, 208.94, 450.2));
         QCOMPARE(card->getPapcrSize().id(), QPageSize::A4);
         card->metricChange(false);
-        QCOMPARE(sizes->itemText(0), QStringLiteral("8.00 × 16.51 cut_cm A4"));
+        QCOMPARE(sizes->itemText(0), QStringLiteral("8.00*16.51cut_cm A4"));
     }
 
     void contentRectangles_data()
@@ -276,7 +275,7 @@ private slots:
         QCOMPARE(card->getElementInfos().value(0).plateData.type, QStringLiteral("None"));
         QCOMPARE(card->getElementInfos().value(1).plateData.type, QStringLiteral("General"));
         // width, unit, "x", length, unit
-        QCOMPARE(card->getPapcrSizeStr(), QStringLiteral("14.00 × 8.63 cut_cm"));
+        QCOMPARE(card->getPapcrSizeStr(), QStringLiteral("14.00cut_cmx8.63cut_cm"));
         combo->setCurrentIndex(2);  // Card
         QCOMPARE(spies.plate.count(), 2);
         QCOMPARE(card->getPlateData().type, QStringLiteral("Card"));
@@ -292,7 +291,7 @@ private slots:
         typeCombo(card.get())->setCurrentIndex(1);
         QCOMPARE(card->getPlateData().type, QStringLiteral("General"));
         QCOMPARE(card->getAdapterSizeData(), size(21.6, 30.48));
-        QCOMPARE(sizeCombo(card.get())->currentText(), QStringLiteral("21.60 × 30.48 cut_cm"));
+        QCOMPARE(sizeCombo(card.get())->currentText(), QStringLiteral("21.60*30.48cm"));
         useSeries(QString());
     }
 
@@ -325,8 +324,7 @@ private slots:
         card->setElementInfos(mapOf({cm(5, 5)}), false, false);
         Spies spies(card.get());
         QComboBox* sizes = sizeCombo(card.get());
-        QCOMPARE(texts(sizes), QStringList({"21.00 × 29.70 cut_cm (A4)", "21.60 × 27.90 cut_cm (Letter)",
-                                            "14.80 × 21.00 cut_cm (A5)"}));
+        QCOMPARE(texts(sizes), QStringList({"21.00*29.70cm (A4)", "21.60*27.90cm (Letter)", "14.80*21.00cm (A5)"}));
         sizes->setCurrentIndex(0);
         QCOMPARE(spies.paper.count(), 1);
         QCOMPARE(spies.paper.first().at(1).value<STRUCT_PAPER_DATA>().name, QStringLiteral("A4"));

@@ -34,9 +34,6 @@ struct Language {
     ~Language() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
-const QString rli = QString(QChar(0x2067));
-const QString pdi = QString(QChar(0x2069));
-
 }  // namespace
 
 class TestMatCardNumbers : public QObject {
@@ -45,18 +42,29 @@ class TestMatCardNumbers : public QObject {
 private slots:
     void init() { useFamily(QStringLiteral("M760")); }
 
+    // The size list reads "%1*%2%3" with the word of "cm", its sheets add
+    // " (name)"; relabelled for inches the word of "cut_Inch"; the no-mat
+    // summary reads width "x" length, a blank and the unit word. Only the
+    // numbers are the language's.
     void sizesAreWrittenTheLanguagesWay_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("sizes");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("inches");
-        QTest::newRow("en") << "en" << QStringList{"11.43 × 16.51 cm", "11.43 × 30.50 cm"} << "8.00 × 16.51 cm (A4)"
-                            << "4.50 × 12.01 in";
-        QTest::newRow("de") << "de" << QStringList{"11,43 × 16,51 cm", "11,43 × 30,50 cm"} << "8,00 × 16,51 cm (A4)"
-                            << "4,50 × 12,01 Zoll";
-        QTest::newRow("ar") << "ar" << QStringList{rli + "١١٫٤٣ × ١٦٫٥١ سم" + pdi, rli + "١١٫٤٣ × ٣٠٫٥٠ سم" + pdi}
-                            << rli + "٨٫٠٠ × ١٦٫٥١ سم" + pdi + " (A4)" << rli + "٤٫٥٠ × ١٢٫٠١ بوصة" + pdi;
+        QTest::addColumn<QString>("noMat");
+        QTest::newRow("en") << "en" << QStringList{"11.43*16.51cm", "11.43*30.50cm"} << "8.00*16.51cm (A4)"
+                            << "4.50*12.01Inch"
+                            << "14.00x43.63 cm";
+        QTest::newRow("de") << "de" << QStringList{"11,43*16,51cm", "11,43*30,50cm"} << "8,00*16,51cm (A4)"
+                            << "4,50*12,01Zoll"
+                            << "14,00x43,63 cm";
+        QTest::newRow("ru") << "ru" << QStringList{"11,43*16,51см", "11,43*30,50см"} << "8,00*16,51см (A4)"
+                            << "4,50*12,01дюйм"
+                            << "14,00x43,63 см";
+        QTest::newRow("ar") << "ar" << QStringList{"١١٫٤٣*١٦٫٥١سم", "١١٫٤٣*٣٠٫٥٠سم"} << "٨٫٠٠*١٦٫٥١سم (A4)"
+                            << "٤٫٥٠*١٢٫٠١بوصة"
+                            << "١٤٫٠٠x٤٣٫٦٣ سم";
     }
 
     void sizesAreWrittenTheLanguagesWay()
@@ -65,6 +73,7 @@ private slots:
         QFETCH(QStringList, sizes);
         QFETCH(QString, sheet);
         QFETCH(QString, inches);
+        QFETCH(QString, noMat);
         Language chosen(language);
         QVERIFY(chosen.texts.loaded());
         Card card(makeCard(lMat(1), size(11.43, 16.51)));
@@ -81,6 +90,11 @@ private slots:
         card->metricChange(true);
         QCOMPARE(texts(sizeCombo(card.get())), QStringList{inches});
         Common::Instance()->setMetric(false);
+
+        Card roll(makeCard(lMat(0), size(14, 125)));
+        roll->setElementInfos(mapOf({element(QRectF(0, 0, 100, 40 * U), 0)}), false, true);
+        roll->setCheckState(false);
+        QCOMPARE(roll->getPapcrSizeStr(), noMat);
     }
 
     // The no-mat row: the width and the length in the language's way, and a

@@ -320,7 +320,7 @@ private slots:
         card->setElementInfos(mapOf({element(QRectF(0, 0, 100, 40 * U), 0)}), false, true);
         card->setCheckState(false);
         // width "x" length, a blank and the unit word, no blanks round the "x".
-        QCOMPARE(card->getPapcrSizeStr(), QStringLiteral("14.00 × 43.63 cut_cm"));
+        QCOMPARE(card->getPapcrSizeStr(), QStringLiteral("14.00x43.63 cut_cm"));
     }
 
     void mirrorHintOpensOnceAndCloses()

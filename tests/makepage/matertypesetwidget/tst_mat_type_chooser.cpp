@@ -3,6 +3,7 @@
 // drawn selection and the OK button.
 
 #include "TestSupport.h"
+#include "CatalogueTranslator.h"
 
 #include "Common.h"
 #include "matertypesetwidget.h"
@@ -33,21 +34,49 @@ private slots:
         QCOMPARE(items.keys(), QList<int>({0, 1, 2, 4}));
         QCOMPARE(items.value(0)->text(), QStringLiteral("cut_WithoutMat"));
         QCOMPARE(items.value(4)->text(), QStringLiteral("cut_MultipleMat"));
-        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat 11.43 × 16.51 cut_cm"));
-        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat 11.43 × 30.50 cut_cm"));
+        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat-11.43cut_Cmx16.51cut_Cm"));
+        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat-11.43cut_Cmx30.5cut_Cm"));
         QCOMPARE(items.value(1)->getPlateStype(), int(PlateStyle_General));
         QCOMPARE(items.value(4)->getPlateStype(), int(PlateStyle_Multiple));
         for (auto* row : items)
             QCOMPARE(row->height(), 140);
 
         panel.metricChange(true);
-        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat 4.50 × 6.50 cut_inch"));
-        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat 4.50 × 12.01 cut_inch"));
+        QCOMPARE(items.value(1)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx6.50cut_Inch"));
+        QCOMPARE(items.value(2)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx12.01cut_Inch"));
         QCOMPARE(items.value(0)->text(), QStringLiteral("cut_WithoutMat"));
 
         Common::Instance()->setMetric(true);
         MaterTypeSetWidget inInch;
-        QCOMPARE(inInch.items().value(2)->text(), QStringLiteral("cut_OnMat 4.50 × 12.01 cut_inch"));
+        QCOMPARE(inInch.items().value(2)->text(), QStringLiteral("cut_OnMat-4.50cut_Inchx12.01cut_Inch"));
+    }
+
+    // A General row reads "cut_OnMat" then "-%1%2x%3%4": only the numbers
+    // are the language's (centimetres in their shorter form, inches with two
+    // decimals).
+    void rowTextsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cm");
+        QTest::addColumn<QString>("inch");
+        QTest::newRow("English") << "en_US"
+                                 << "On mat-11.43cmx30.5cm"
+                                 << "On mat-4.50Inchx12.01Inch";
+        QTest::newRow("German") << "de"
+                                << "Auf Matte-11,43cmx30,5cm"
+                                << "Auf Matte-4,50Zollx12,01Zoll";
+    }
+    void rowTextsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cm);
+        QFETCH(QString, inch);
+        const testsupport::ShippedLanguage shown(language);
+        QVERIFY(shown.loaded());
+        MaterTypeSetWidget panel;
+        QCOMPARE(panel.items().value(2)->text(), cm);
+        panel.metricChange(true);
+        QCOMPARE(panel.items().value(2)->text(), inch);
     }
 
     void rowsStartDisabledAndOkWaitsForAClick()

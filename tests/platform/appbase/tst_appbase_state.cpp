@@ -502,6 +502,32 @@ private slots:
         QCOMPARE(Common::calculateLineColor(QColor("#202020")), QColor(Qt::white));
     }
 
+    // A size's number is written as the program's language writes numbers
+    // (the default locale), never grouped.
+    void formattedNumbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << "en_US" << 11.214 << "11.21";
+        QTest::newRow("German") << "de_DE" << 11.214 << "11,21";
+        QTest::newRow("German, thousands") << "de_DE" << 1150.0 << "1150,00";
+        QTest::newRow("Russian") << "ru_RU" << 28.48 << "28,48";
+        QTest::newRow("Arabic") << "ar" << 28.48 << QString::fromUtf8("٢٨٫٤٨");
+    }
+
+    void formattedNumbersFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString shown = Common::formatDouble(value, 2);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, text);
+    }
+
     void crcAndVersions_data()
     {
         QTest::addColumn<QString>("current");
