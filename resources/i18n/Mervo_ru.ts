@@ -1334,7 +1334,7 @@
         <name>ClipItem</name>
         <message>
             <source>cut_Auto</source>
-            <translation>Авто­удаление фона</translation>
+            <translation>Удалить фон</translation>
         </message>
         <message>
             <source>cut_EditPick</source>
