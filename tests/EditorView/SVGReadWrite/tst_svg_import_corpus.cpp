@@ -802,6 +802,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
+    QTest::newRow("arc flags run into each other and into the end point")
+        << "arc-flags-packed.svg" << int(Outline) << true;
     QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given in a style text, percentages")
         << "rect-radii.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
