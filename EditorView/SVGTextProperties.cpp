@@ -177,6 +177,94 @@ qreal baselineOffset(const std::wstring& baseline, const QFont& font)
     return 0;
 }
 
+bool styleWithDeclaration(std::wstring& style, const std::wstring& name, const std::wstring& value)
+{
+    if (style.find(name) == std::wstring::npos)
+        return false;
+    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
+    const QString property = QString::fromStdWString(name);
+    bool changed = false;
+    for (Declaration& d : declarations) {
+        if (d.first == property) {
+            d.second = QString::fromStdWString(value);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return false;
+    QString out;
+    for (const Declaration& d : declarations)
+        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
+    style = out.toStdWString();
+    return true;
+}
+
+std::wstring cssFamilyName(const std::wstring& family)
+{
+    const QString name = QString::fromStdWString(family).trimmed();
+    static const QStringList keywords{
+        QStringLiteral("serif"),   QStringLiteral("sans-serif"), QStringLiteral("monospace"), QStringLiteral("cursive"),
+        QStringLiteral("fantasy"), QStringLiteral("system-ui"),  QStringLiteral("inherit"),   QStringLiteral("initial"),
+        QStringLiteral("unset"),   QStringLiteral("default"),    QStringLiteral("revert")};
+    // An identifier: a letter, "_" or a character beyond ASCII first (after
+    // at most one "-"), then those, digits and "-".
+    const auto identifier = [](const QString& word) {
+        int i = word.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (i >= word.size())
+            return false;
+        const auto start = [](QChar c) { return c.isLetter() || c == QLatin1Char('_') || c.unicode() > 127; };
+        if (!start(word.at(i)))
+            return false;
+        for (++i; i < word.size(); ++i) {
+            const QChar c = word.at(i);
+            if (!(start(c) || c.isDigit() || c == QLatin1Char('-')))
+                return false;
+        }
+        return true;
+    };
+    bool plain = !name.isEmpty() && !keywords.contains(name.toLower());
+    for (const QString& word : name.split(QLatin1Char(' ')))
+        plain = plain && identifier(word);
+    if (plain)
+        return name.toStdWString();
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return (QLatin1Char('\'') + quoted + QLatin1Char('\'')).toStdWString();
+}
+
+std::wstring cssFamilyList(const std::wstring& list)
+{
+    QStringList written;
+    const QString text = QString::fromStdWString(list);
+    int i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char(',')))
+            ++i;
+        if (i >= text.size())
+            break;
+        const QChar quote = text.at(i);
+        if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+            // A quoted name, "\" escaping the character after it.
+            QString name;
+            for (++i; i < text.size() && text.at(i) != quote; ++i) {
+                if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+                    ++i;
+                name += text.at(i);
+            }
+            ++i;
+            written << QString::fromStdWString(cssFamilyName(name.toStdWString()));
+            continue;
+        }
+        const int comma = text.indexOf(QLatin1Char(','), i);
+        const QString name = text.mid(i, comma < 0 ? -1 : comma - i).simplified();
+        i = comma < 0 ? text.size() : comma;
+        if (!name.isEmpty())
+            written << name;
+    }
+    return written.join(QStringLiteral(", ")).toStdWString();
+}
+
 int fontStretchOf(const std::wstring& stretch)
 {
     static const std::pair<const wchar_t*, int> keywords[] = {{L"ultra-condensed", QFont::UltraCondensed},

@@ -1863,6 +1863,25 @@ void foldTextShift(CSVGElement* text)
     }
 }
 
+// The decoration lines a text draws: those it names and those of the
+// elements around it, each line once, its own first ("none" on an element
+// takes none of those around away, as in CSS).
+std::wstring decorationsAround(CSVGDocument* doc, CSVGElement* text)
+{
+    std::vector<std::wstring> lines;
+    for (CSVGElement* at = text; at; at = at->getParentNode())
+        for (const QString& line : QString::fromStdWString(specifiedValue(doc, at, L"text-decoration"))
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if ((line == QLatin1String("underline") || line == QLatin1String("overline")
+                 || line == QLatin1String("line-through"))
+                && std::find(lines.begin(), lines.end(), line.toStdWString()) == lines.end())
+                lines.push_back(line.toStdWString());
+    std::wstring value;
+    for (const std::wstring& line : lines)
+        value += (value.empty() ? L"" : L" ") + line;
+    return value;
+}
+
 void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 {
     for (CSVGElement* child : e->childList()) {
@@ -1897,14 +1916,22 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                  {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",
                   L"font-stretch", L"text-decoration", L"writing-mode", L"dominant-baseline"}) {
                 std::wstring value;
+                // Decorations are drawn for the text and for every element
+                // around it that names some: the text draws them all.
+                if (std::wstring(name) == L"text-decoration") {
+                    value = decorationsAround(doc, child);
+                    if (!value.empty())
+                        setProperty(child, name, value);
+                    continue;
+                }
                 for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode()) {
                     value = specifiedValue(doc, at, name);
-                    // A negative size is no size: the one around counts.
-                    if (std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                    // A negative size is no size, and "inherit" names the
+                    // value of the element around: the one around counts.
+                    if ((std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                        || value == L"inherit")
                         value.clear();
                 }
-                if (value == L"inherit")
-                    value.clear();
                 if (value.empty() && std::wstring(name) == L"font-size")
                     value = numberText(svgunits::kDefaultFontSize);
                 if (!value.empty())

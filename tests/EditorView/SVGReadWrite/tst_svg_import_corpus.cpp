@@ -852,6 +852,8 @@ void corpusRows(bool withUnrendered = true)
             << "text-decoration-nested.svg" << int(Area) << true;
         QTest::newRow("decorations of a group, a text and tspans around tspans naming their own")
             << "text-decoration-tspans.svg" << int(Area) << true;
+        QTest::newRow("decorations of groups around a text and of its tspans, each kept")
+            << "text-decoration-group-over-tspans.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -913,6 +915,10 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("a group's box in the units of a clip, a part not displayed")
         << "clip-bbox-display-none.svg" << int(Area) << true;
     QTest::newRow("a symbol's own transform") << "symbol-own-transform.svg" << int(Area) << true;
+    QTest::newRow("trefs: the characters they name in their place, paint and blanks")
+        << "text-tref.svg" << int(Area) << true;
+    QTest::newRow("families quoted, in lists, not installed; a style and a weight inherited")
+        << "text-font-families.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
@@ -1968,6 +1974,7 @@ private slots:
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
         QTest::newRow("patterns under transforms, tiles fitted by a viewBox") << "pattern-transformed.svg" << QString();
         QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
+        QTest::newRow("trefs in their place and paint") << "text-tref.svg" << QString();
     }
     void savedFileKeepsPaint()
     {
@@ -2071,6 +2078,8 @@ private slots:
             << false;
         QTest::newRow("a pattern's tile naming the pattern being painted: the paint is dropped")
             << "pattern-recursive-by-name.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << false;
+        QTest::newRow("trefs and tspans in their own paint, the last run starting with a blank")
+            << "text-tref.svg" << QList<QColor>{QColor(Qt::red), QColor(Qt::blue)} << QList<QColor>{} << true;
         QTest::newRow("elements of another namespace draw nothing")
             << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
             << QList<QColor>{QColor(Qt::red)} << true;
