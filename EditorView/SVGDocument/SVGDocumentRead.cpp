@@ -259,7 +259,9 @@ bool CSVGDocument::parseCharacters(ParserBufferState& s)
     const wchar_t* end = findChar(s.p, L'<');
     if (!end)
         return false;
-    takeCharacters(s, SVGEscape::decode(std::wstring(s.p, end)));
+    // Characters XML does not allow are none of the document's: the writer
+    // leaves them out, and a text is laid out without them.
+    takeCharacters(s, SVGEscape::keptInXml(SVGEscape::decode(std::wstring(s.p, end))));
     s.p = end;
     return true;
 }

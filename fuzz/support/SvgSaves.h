@@ -39,19 +39,15 @@ inline int drawnShapes(CSVGElement* e)
 
 }  // namespace fuzz
 
-#include <QRegularExpression>
 #include <QString>
 
 namespace fuzz {
 
 // A save as two saves of one design compare: without the ids a load
-// generates (withoutGeneratedIds) and without the place a text keeps of its
-// own move ("translate-transform"), which the text import still sets anew
-// from the text's baseline on the first reopening.
+// generates (withoutGeneratedIds).
 inline QString comparableSave(const QString& save)
 {
-    static const QRegularExpression textMove(QStringLiteral(" translate-transform=\"[^\"]*\""));
-    return withoutGeneratedIds(save).remove(textMove);
+    return withoutGeneratedIds(save);
 }
 
 }  // namespace fuzz
