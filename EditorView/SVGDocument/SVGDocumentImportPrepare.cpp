@@ -2261,6 +2261,48 @@ void resolveCurrentColor(CSVGDocument* doc, CSVGElement* e, const std::wstring& 
             resolveCurrentColor(doc, child, color);
 }
 
+// A textPath that names no path to lay its characters along (none of that
+// id, or no shape) and gives none itself draws nothing: it is kept as the
+// file wrote it, its characters none of the text's, its place parting the
+// blanks before it from those after it as its characters did.
+void keepTextPathsWithoutPath(CSVGDocument* doc, CSVGElement* e)
+{
+    for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
+        if (!child)
+            continue;
+        if (child->getNodeType() != SVGNode::TextPath || !e || e->getNodeType() != SVGNode::Text) {
+            keepTextPathsWithoutPath(doc, child);
+            continue;
+        }
+        if (!child->getAttribute(L"path").empty())
+            continue;
+        std::wstring href = child->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = child->getAttribute(L"href");
+        std::wstring id = global.UrlStringGetId(href);
+        if (id.empty() && !href.empty() && href.find_first_of(L"#:/(") == std::wstring::npos)
+            id = href;  // a path named by its id without "#"
+        CSVGElement* target = id.empty() ? nullptr : doc->getElementById(id);
+        if (target && target->IsShape() && target->getNodeType() != SVGNode::Text)
+            continue;
+        CSVGElement* kept = doc->createElementOutsideSvg(child->getTagName());
+        if (!kept)
+            continue;
+        kept->keepAsRead();
+        for (const auto& attribute : child->storedAttributes()) {
+            const std::wstring name = global.getAttrNameByIndex(attribute.first);
+            if (!name.empty())
+                kept->setAttribute(name, attribute.second, false);
+        }
+        kept->setNodeValue(child->getNodeValue(), false);
+        e->insertBefore(kept, child, false, false);
+        e->removeChildOnly(child);
+        // Its id stays with the element kept in its place.
+        child->RemoveAttrByName({L"id"});
+        delete child;
+    }
+}
+
 }  // namespace
 
 void CSVGDocument::prepareImport(CSVGElement* root)
@@ -2277,6 +2319,7 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     for (CSVGElement* child : root->childList())
         if (child)
             styleTransforms(child);
+    keepTextPathsWithoutPath(this, root);
     QSizeF page;
     const bool physical = applyPhysicalSize(root, page);
     resolveStyles(this, root, LengthContext(), true, true);

@@ -854,6 +854,9 @@ void corpusRows(bool withUnrendered = true)
             << "text-decoration-tspans.svg" << int(Area) << true;
         QTest::newRow("decorations of groups around a text and of its tspans, each kept")
             << "text-decoration-group-over-tspans.svg" << int(Area) << true;
+        QTest::newRow("runs after a textPath, before one and after it, in their order")
+            << "text-on-path-after.svg" << int(Area) << true;
+        QTest::newRow("a textPath naming no path between blanks") << "text-on-path-invalid.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -1025,6 +1028,15 @@ private slots:
                               << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         QCOMPARE(textCharacters(again), textCharacters(saved));
+        // Faces are written in SVG's terms, never as the model names them
+        // ("Regular", "Bold"), which other renderers do not read.
+        for (const QString& line : a)
+            for (const QString& item : line.split(QLatin1Char(' ')))
+                if (item.startsWith(QStringLiteral("font-style=")))
+                    QVERIFY2(QStringList({QStringLiteral("normal"), QStringLiteral("italic"), QStringLiteral("oblique"),
+                                          QStringLiteral("inherit")})
+                                 .contains(item.mid(11)),
+                             qPrintable(line));
     }
 
     // A design the load moves to the origin (something of it lies above or
