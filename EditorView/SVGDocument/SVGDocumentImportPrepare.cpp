@@ -45,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -2261,6 +2262,101 @@ void resolveCurrentColor(CSVGDocument* doc, CSVGElement* e, const std::wstring& 
             resolveCurrentColor(doc, child, color);
 }
 
+// The pattern a paint value names ("url(#id)", a fallback after it), or null.
+CSVGElement* namedPattern(CSVGDocument* doc, const std::wstring& paint)
+{
+    if (paint.find(L"url(") == std::wstring::npos)
+        return nullptr;
+    CSVGElement* server = doc->getElementById(global.UrlStringGetId(paint));
+    return server && server->getNodeType() == SVGNode::Pattern ? server : nullptr;
+}
+
+// The patterns the shapes below `e` paint with.
+void patternsPaintedBelow(CSVGDocument* doc, CSVGElement* e, std::set<CSVGElement*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        for (const wchar_t* name : {L"fill", L"stroke"})
+            if (CSVGElement* pattern = namedPattern(doc, specifiedValue(doc, child, name)))
+                out.insert(pattern);
+        patternsPaintedBelow(doc, child, out);
+    }
+}
+
+// A shape of a pattern's tile painted with a pattern that leads back to the
+// one its tile belongs to (through the tiles of the patterns in between)
+// would paint that tile inside itself: such a paint reaches itself and is
+// dropped, on the canvas and in the saved file, and the tile keeps its
+// other shapes.
+void dropPaintsReachingThemselves(CSVGDocument* doc, CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    std::map<CSVGElement*, std::set<CSVGElement*>> paints;
+    for (CSVGElement* e : all)
+        if (e && e->getNodeType() == SVGNode::Pattern) {
+            // A pattern without content of its own takes that of the
+            // patterns it names.
+            CSVGElement* source = e;
+            for (int step = 0; source && source->getChildCount() == 0 && step < 64; ++step) {
+                std::wstring href = source->getAttribute(L"xlink:href");
+                if (href.empty())
+                    href = source->getAttribute(L"href");
+                CSVGElement* next = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+                source = next && next->getNodeType() == SVGNode::Pattern ? next : nullptr;
+            }
+            patternsPaintedBelow(doc, source ? source : e, paints[e]);
+        }
+    if (paints.empty())
+        return;
+    // The patterns each one leads to, worked out once for each pattern
+    // painted in a tile (a file may chain thousands of them).
+    std::map<CSVGElement*, size_t> ordinal;
+    for (const auto& entry : paints)
+        ordinal.emplace(entry.first, ordinal.size());
+    std::map<CSVGElement*, std::vector<bool>> reached;
+    const auto reaches = [&](CSVGElement* from, CSVGElement* to) {
+        const auto target = ordinal.find(to);
+        if (target == ordinal.end() || !ordinal.count(from))
+            return false;
+        auto known = reached.find(from);
+        if (known == reached.end()) {
+            std::vector<bool> seen(ordinal.size());
+            std::vector<CSVGElement*> open{from};
+            while (!open.empty()) {
+                CSVGElement* at = open.back();
+                open.pop_back();
+                const auto atOrdinal = ordinal.find(at);
+                if (atOrdinal == ordinal.end() || seen[atOrdinal->second])
+                    continue;
+                seen[atOrdinal->second] = true;
+                const auto& next = paints[at];
+                open.insert(open.end(), next.begin(), next.end());
+            }
+            known = reached.emplace(from, std::move(seen)).first;
+        }
+        return bool(known->second[target->second]);
+    };
+    for (CSVGElement* e : all) {
+        if (!e || e->getNodeType() == SVGNode::Pattern)
+            continue;
+        for (const wchar_t* name : {L"fill", L"stroke"}) {
+            CSVGElement* pattern = namedPattern(doc, specifiedValue(doc, e, name));
+            if (!pattern)
+                continue;
+            for (CSVGElement* up = e->getParentNode(); up; up = up->getParentNode())
+                if (up->getNodeType() == SVGNode::Pattern && reaches(pattern, up)) {
+                    qCDebug(lcDorvik).noquote()
+                        << "import: a paint of a tile of pattern" << QString::fromStdWString(up->getAttributeId())
+                        << "leads back to it and is dropped";
+                    setProperty(e, name, L"none");
+                    break;
+                }
+        }
+    }
+}
+
 // A textPath that names no path to lay its characters along (none of that
 // id, or no shape) and gives none itself draws nothing: it is kept as the
 // file wrote it, its characters none of the text's, its place parting the
@@ -2327,6 +2423,7 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.groupContainers(root);
     structure.expandUses(root, 0);
     structure.dropSymbols(root);
+    dropPaintsReachingThemselves(this, root);
     if (t_contextPaint)
         dropContextPaint(root);
     if (t_currentColor)

@@ -2131,6 +2131,34 @@ private slots:
         }
     }
 
+    // Two patterns whose tiles paint with each other: each such paint leads
+    // back to the tile it stands in and is dropped, on the canvas and in the
+    // saved file (which every renderer then draws alike), the tiles' other
+    // shapes drawn. The reference renderer draws the other pattern's tile
+    // once inside the first before it drops the paint.
+    void paintsReachingThemselvesAreDropped()
+    {
+        const QByteArray svg = corpus(QStringLiteral("pattern-recursive-on-child.svg"));
+        CSVGDocument doc;
+        load(doc, svg);
+        const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        QString error;
+        const QImage written = painted(saved, error);
+        QVERIFY2(!written.isNull(), qPrintable(error));
+        const QImage canvas = canvasOf(doc, QPointF());
+        const auto count = [](const QImage& image, const QColor& colour) {
+            const std::vector<bool> like = ofColour(image, colour);
+            return int(std::count(like.begin(), like.end(), true));
+        };
+        for (const QImage& image : {canvas, written}) {
+            QVERIFY(count(image, QColor(0, 0x80, 0)) > 1000);
+            QCOMPARE(count(image, QColor(Qt::blue)), 0);
+        }
+        CSVGDocument reopened;
+        reopened.LoadFromBuff(QString::fromUtf8(saved).toStdWString(), QString());
+        QCOMPARE(canonical(reopened.ToFileXml()), canonical(QString::fromUtf8(saved).toStdWString()));
+    }
+
     // "context-fill" and "context-stroke" with no context element (a use
     // drawn itself, a shape outside any use) or whose context gives no
     // paint of its own (a use with no fill or stroke, given or inherited)
