@@ -89,6 +89,25 @@ std::vector<Declaration> longhandsOf(const QString& value)
     return {};
 }
 
+// Rewrites the declarations of a style text that `rewrite` changes (it
+// answers whether it changed the one it is given); false when it changes
+// none, and the text is left as it is.
+template <typename Rewrite>
+bool rewriteDeclarations(std::wstring& style, Rewrite rewrite)
+{
+    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
+    bool changed = false;
+    for (Declaration& d : declarations)
+        changed = rewrite(d) || changed;
+    if (!changed)
+        return false;
+    QString out;
+    for (const Declaration& d : declarations)
+        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
+    style = out.toStdWString();
+    return true;
+}
+
 }  // namespace
 
 namespace svgtext {
@@ -137,23 +156,16 @@ bool styleWithFace(std::wstring& style, const std::vector<std::pair<std::wstring
 {
     if (style.find(L"font-style") == std::wstring::npos && style.find(L"font-weight") == std::wstring::npos)
         return false;
-    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
-    bool changed = false;
-    for (Declaration& d : declarations) {
+    return rewriteDeclarations(style, [&face](Declaration& d) {
+        bool changed = false;
         for (const auto& entry : face) {
             if (d.first != QString::fromStdWString(entry.first))
                 continue;
             d.second = entry.second.empty() ? QStringLiteral("normal") : QString::fromStdWString(entry.second);
             changed = true;
         }
-    }
-    if (!changed)
-        return false;
-    QString out;
-    for (const Declaration& d : declarations)
-        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
-    style = out.toStdWString();
-    return true;
+        return changed;
+    });
 }
 
 qreal baselineOffset(const std::wstring& baseline, const QFont& font)
@@ -181,22 +193,13 @@ bool styleWithDeclaration(std::wstring& style, const std::wstring& name, const s
 {
     if (style.find(name) == std::wstring::npos)
         return false;
-    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
     const QString property = QString::fromStdWString(name);
-    bool changed = false;
-    for (Declaration& d : declarations) {
-        if (d.first == property) {
-            d.second = QString::fromStdWString(value);
-            changed = true;
-        }
-    }
-    if (!changed)
-        return false;
-    QString out;
-    for (const Declaration& d : declarations)
-        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
-    style = out.toStdWString();
-    return true;
+    return rewriteDeclarations(style, [&property, &value](Declaration& d) {
+        if (d.first != property)
+            return false;
+        d.second = QString::fromStdWString(value);
+        return true;
+    });
 }
 
 std::wstring cssFamilyName(const std::wstring& family)

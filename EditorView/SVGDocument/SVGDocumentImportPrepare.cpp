@@ -2289,27 +2289,37 @@ void patternsPaintedBelow(CSVGDocument* doc, CSVGElement* e, std::set<CSVGElemen
 // would paint that tile inside itself: such a paint reaches itself and is
 // dropped, on the canvas and in the saved file, and the tile keeps its
 // other shapes.
+void collectPatterns(CSVGElement* e, std::vector<CSVGElement*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::Pattern)
+            out.push_back(child);
+        collectPatterns(child, out);
+    }
+}
+
 void dropPaintsReachingThemselves(CSVGDocument* doc, CSVGElement* root)
 {
-    std::vector<CSVGElement*> all;
-    root->GetAllElementFlat(all, true);
-    std::map<CSVGElement*, std::set<CSVGElement*>> paints;
-    for (CSVGElement* e : all)
-        if (e && e->getNodeType() == SVGNode::Pattern) {
-            // A pattern without content of its own takes that of the
-            // patterns it names.
-            CSVGElement* source = e;
-            for (int step = 0; source && source->getChildCount() == 0 && step < 64; ++step) {
-                std::wstring href = source->getAttribute(L"xlink:href");
-                if (href.empty())
-                    href = source->getAttribute(L"href");
-                CSVGElement* next = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
-                source = next && next->getNodeType() == SVGNode::Pattern ? next : nullptr;
-            }
-            patternsPaintedBelow(doc, source ? source : e, paints[e]);
-        }
-    if (paints.empty())
+    std::vector<CSVGElement*> patterns;
+    collectPatterns(root, patterns);
+    if (patterns.empty())
         return;
+    std::map<CSVGElement*, std::set<CSVGElement*>> paints;
+    for (CSVGElement* e : patterns) {
+        // A pattern without content of its own takes that of the
+        // patterns it names.
+        CSVGElement* source = e;
+        for (int step = 0; source && source->getChildCount() == 0 && step < 64; ++step) {
+            std::wstring href = source->getAttribute(L"xlink:href");
+            if (href.empty())
+                href = source->getAttribute(L"href");
+            CSVGElement* next = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+            source = next && next->getNodeType() == SVGNode::Pattern ? next : nullptr;
+        }
+        patternsPaintedBelow(doc, source ? source : e, paints[e]);
+    }
     // The patterns each one leads to, worked out once for each pattern
     // painted in a tile (a file may chain thousands of them).
     std::map<CSVGElement*, size_t> ordinal;
@@ -2338,6 +2348,18 @@ void dropPaintsReachingThemselves(CSVGDocument* doc, CSVGElement* root)
         }
         return bool(known->second[target->second]);
     };
+    // The shapes of the tiles, each once (a pattern inside a tile holds its
+    // own).
+    std::vector<CSVGElement*> all;
+    std::function<void(CSVGElement*)> tileShapes = [&](CSVGElement* e) {
+        for (CSVGElement* child : e->childList())
+            if (child && child->getNodeType() != SVGNode::Pattern) {
+                all.push_back(child);
+                tileShapes(child);
+            }
+    };
+    for (CSVGElement* pattern : patterns)
+        tileShapes(pattern);
     for (CSVGElement* e : all) {
         if (!e || e->getNodeType() == SVGNode::Pattern)
             continue;
@@ -2363,7 +2385,9 @@ void dropPaintsReachingThemselves(CSVGDocument* doc, CSVGElement* root)
 // blanks before it from those after it as its characters did.
 void keepTextPathsWithoutPath(CSVGDocument* doc, CSVGElement* e)
 {
-    for (CSVGElement* child : std::vector<CSVGElement*>(e->childList())) {
+    // By index: a child kept in place of a textPath takes its index.
+    for (size_t i = 0; i < e->childList().size(); ++i) {
+        CSVGElement* child = e->childList()[i];
         if (!child)
             continue;
         if (child->getNodeType() != SVGNode::TextPath || !e || e->getNodeType() != SVGNode::Text) {
