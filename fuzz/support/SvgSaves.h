@@ -39,15 +39,18 @@ inline int drawnShapes(CSVGElement* e)
 
 }  // namespace fuzz
 
+#include <QRegularExpression>
 #include <QString>
 
 namespace fuzz {
 
 // A save as two saves of one design compare: without the ids a load
-// generates (withoutGeneratedIds).
+// generates (withoutGeneratedIds) and the references to them ("#path_18" of
+// a textPath, "url(#pattern_4)"), which name the element anew on every load.
 inline QString comparableSave(const QString& save)
 {
-    return withoutGeneratedIds(save);
+    static const QRegularExpression generatedReference(QStringLiteral("#[A-Za-z]+_[0-9]+(?=[\")])"));
+    return withoutGeneratedIds(save).replace(generatedReference, QStringLiteral("#*"));
 }
 
 }  // namespace fuzz
