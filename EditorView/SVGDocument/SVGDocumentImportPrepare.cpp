@@ -1860,7 +1860,8 @@ void foldTextShift(CSVGElement* text)
             const double moved = (at.isEmpty() ? 0.0 : at.first().toDouble()) + shifts.first().toDouble();
             text->setAttribute(pair.second, numberText(moved), true);
         }
-        text->RemoveAttrByName({pair.first});
+        // The text's own: its tspans keep the shifts they give themselves.
+        text->setAttribute(pair.first, std::wstring(), true);
     }
 }
 
