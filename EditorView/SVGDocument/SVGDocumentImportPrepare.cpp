@@ -1980,6 +1980,43 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 // content of a hidden group stays hidden, a child visible of its own stays
 // visible, and a style text or class that hides a leaf hides its row and
 // its cut as well.
+// A hidden text whose tspans show some of its characters (a tspan visible
+// of its own): the text shows, and what it hides is hidden run by run, its
+// own characters in tspans that say so, so that the canvas, the cut and
+// the saved file show those tspans alone. False for any other text.
+bool showVisibleRuns(CSVGDocument* doc, CSVGElement* text)
+{
+    static const std::wstring visibilityName(L"visibility");
+    const auto shows = [doc](CSVGElement* tspan) {
+        return tspan && tspan->getNodeType() == SVGNode::Tspan
+               && specifiedValue(doc, tspan, visibilityName) == L"visible";
+    };
+    const std::vector<CSVGElement*> parts = text->childList();
+    if (std::none_of(parts.begin(), parts.end(), shows))
+        return false;
+    setProperty(text, visibilityName, L"visible");
+    for (CSVGElement* part : parts) {
+        if (!part || shows(part))
+            continue;
+        if (part->getNodeType() == SVGNode::Tspan) {
+            setProperty(part, visibilityName, L"hidden");
+            if (auto* tspan = dynamic_cast<CSVGElementTspan*>(part))
+                tspan->markOwn(visibilityName);
+        } else if (part->getNodeType() == SVGNode::TextContent) {
+            auto* run = dynamic_cast<CSVGElementTspan*>(doc->createElement(L"tspan"));
+            if (!run)
+                continue;
+            text->insertBefore(run, part, false, false);
+            run->setAttribute(visibilityName, L"hidden", false);
+            run->markOwn(visibilityName);
+            run->setNodeValue(part->getNodeValue(), false);
+            text->removeChildOnly(part);
+            delete part;
+        }
+    }
+    return true;
+}
+
 void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
 {
     // The name is made once: every shape is asked.
@@ -1996,6 +2033,8 @@ void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& in
         if (!group) {
             // The attribute as stored: what the layer rows and the saved file read.
             const std::wstring& own = child->storedAttributes().valueRef(visibility);
+            if (type == SVGNode::Text && importstyle::hidesContent(value) && showVisibleRuns(doc, child))
+                continue;
             if (importstyle::hidesContent(value) && own != L"hidden" && own != L"none")
                 setProperty(child, L"visibility", L"hidden");
             else if (value == L"visible" && importstyle::hidesContent(own))

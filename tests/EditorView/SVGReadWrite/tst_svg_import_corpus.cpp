@@ -920,6 +920,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("a symbol's own transform") << "symbol-own-transform.svg" << int(Area) << true;
     QTest::newRow("a text's own shift beside its tspans' shifts, vertical and horizontal")
         << "text-shift-and-tspan-shifts.svg" << int(Area) << true;
+    QTest::newRow("clips in the units of a group's box over hidden texts with visible parts")
+        << "clip-bbox-hidden-text.svg" << int(Area) << true;
     QTest::newRow("trefs: the characters they name in their place, paint and blanks")
         << "text-tref.svg" << int(Area) << true;
     QTest::newRow("families quoted, in lists, not installed; a style and a weight inherited")
