@@ -99,8 +99,12 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
             if (child->getNodeType() == SVGNode::Tspan
                 && (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
                 continue;
-            // A textPath is placed by its path: it takes no position.
-            if (child->getNodeType() == SVGNode::TextPath && (name == L"x" || name == L"y" || name == L"transform"))
+            // A textPath is placed by its path: it takes no position. Its
+            // characters are laid out in the text's face, which the text
+            // writes in SVG's terms: the model's face name ("Regular") is
+            // none of the textPath's.
+            if (child->getNodeType() == SVGNode::TextPath
+                && (name == L"x" || name == L"y" || name == L"transform" || name == L"font-style"))
                 continue;
             child->setAttribute(name, value, notify);
         }
@@ -190,7 +194,10 @@ std::vector<CSVGElement*> runsOf(const std::vector<CSVGElement*>& children)
 
 bool CSVGElementText::hasFileRuns() const
 {
-    if (HasChildTSpan())
+    // Runs around a tspan, a textPath or another element are the characters
+    // before and after it.
+    if (std::any_of(m_children.begin(), m_children.end(),
+                    [](CSVGElement* child) { return child && child->getNodeType() != SVGNode::TextContent; }))
         return false;
     // The text's own characters made its first run as they were read; the
     // runs of the file follow it.
@@ -267,10 +274,28 @@ void CSVGElementText::collapseWhiteSpace()
     // whether it keeps its blanks: a blank it does not keep stays only
     // after a character that is not one, across runs.
     std::vector<std::pair<CSVGElement*, bool>> runs;
+    // The runs a textPath's characters stand before (which part a blank
+    // before them from one after them).
+    std::set<CSVGElement*> afterPath;
+    bool path = false;
     for (CSVGElement* child : m_children) {
+        // A textPath kept as read (it names no path) parts them as well.
+        if (child
+            && (child->getNodeType() == SVGNode::TextPath
+                || (child->getNodeType() == SVGNode::Kept && child->getTagName() == L"textPath"))) {
+            path = path || !QString::fromStdWString(child->getNodeValue()).trimmed().isEmpty();
+            continue;
+        }
         if (child && child->getNodeType() == SVGNode::TextContent) {
+            if (path)
+                afterPath.insert(child);
+            path = false;
             runs.emplace_back(child, preserved);
         } else if (child && child->getNodeType() == SVGNode::Tspan) {
+            for (CSVGElement* run : runsOf(child->childList()))
+                if (path)
+                    afterPath.insert(run);
+            path = false;
             const std::wstring& own = child->getAttribute(L"xml:space");
             const bool keeps = own.empty() ? preserved : own == L"preserve";
             for (CSVGElement* run : runsOf(child->childList()))
@@ -287,6 +312,8 @@ void CSVGElementText::collapseWhiteSpace()
     std::vector<QString> values;
     for (const auto& [run, keeps] : runs) {
         QString out;
+        if (afterPath.count(run))
+            afterBlank = false;
         for (QChar c : QString::fromStdWString(run->getNodeValue())) {
             const bool blank =
                 c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
@@ -297,8 +324,9 @@ void CSVGElementText::collapseWhiteSpace()
         }
         values.push_back(out);
     }
-    // No blank at the end of the text, unless it is kept.
-    for (size_t i = values.size(); i-- > 0;) {
+    // No blank at the end of the text, unless it is kept (or a textPath's
+    // characters follow it).
+    for (size_t i = path ? 0 : values.size(); i-- > 0;) {
         if (values[i].isEmpty())
             continue;
         if (!runs[i].second && values[i].endsWith(QLatin1Char(' ')))
@@ -363,8 +391,15 @@ void CSVGElementText::appendRun(const std::wstring& characters)
 {
     CSVGElement* last = nullptr;
     for (CSVGElement* child : m_children)
-        if (child && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan))
+        if (child
+            && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan
+                || child->getNodeType() == SVGNode::TextPath))
             last = child;
+    // Characters after a textPath are a run of their own after it.
+    if (last && last->getNodeType() == SVGNode::TextPath) {
+        addRun(characters, false);
+        return;
+    }
     if (!last) {
         // Before the first characters a file may put a title, a
         // description or another SVG element that holds none of them:
@@ -415,9 +450,11 @@ bool CSVGElementText::readsAfterTspan() const
 {
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         CSVGElement* child = *it;
-        // An element of another namespace parts what comes after it from
-        // what came before as a tspan does.
-        if (child && (child->getNodeType() == SVGNode::Tspan || child->getNodeType() == 0))
+        // An element of another namespace or a textPath parts what comes
+        // after it from what came before as a tspan does.
+        if (child
+            && (child->getNodeType() == SVGNode::Tspan || child->getNodeType() == SVGNode::TextPath
+                || child->getNodeType() == 0))
             return true;
         if (child && child->getNodeType() == SVGNode::TextContent)
             return false;

@@ -167,6 +167,35 @@ std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring&
     return {{L"font-style", slanted ? L"italic" : L""}, {L"font-weight", weight}};
 }
 
+const wchar_t* const kFileFamilyList = L"file-font-family";
+
+void keepFileFamilyList(CSVGElement* e, const std::wstring& list, const std::wstring& family)
+{
+    if (!e)
+        return;
+    const std::wstring written = cssFamilyList(list);
+    if (written.empty() || written == cssFamilyName(family)) {
+        if (!e->CSVGElement::getAttribute(kFileFamilyList).empty())
+            e->RemoveAttrByName({kFileFamilyList});
+        return;
+    }
+    e->CSVGElement::setAttribute(kFileFamilyList, family + L"|" + list, false);
+}
+
+std::wstring writtenFontFamily(CSVGElement* e)
+{
+    if (!e)
+        return std::wstring();
+    const std::wstring own = e->CSVGElement::getAttribute(L"font-family");
+    if (own.empty())
+        return own;
+    const std::wstring kept = e->CSVGElement::getAttribute(kFileFamilyList);
+    const size_t bar = kept.find(L'|');
+    if (bar != std::wstring::npos && kept.compare(0, bar, own) == 0)
+        return cssFamilyList(kept.substr(bar + 1));
+    return cssFamilyName(own);
+}
+
 std::vector<DecorationLayer> decorationLayers(CSVGElementTextContent* run)
 {
     std::vector<DecorationLayer> out;

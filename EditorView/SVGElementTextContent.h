@@ -272,6 +272,18 @@ int cssWeight(const std::wstring& fontWeight, int parent);
 // Under a `parent` that gives a weight or a slant of its own, a regular or
 // upright face writes "normal" so that it reads back as it is.
 std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face, CSVGElement* parent = nullptr);
+// The attribute a text or a tspan keeps the "font-family" list of its file
+// in, after the family the import draws it in ("family|list"), while that
+// list names more than the family: the internal copies of a design (undo,
+// the clipboard) hold it, a saved file writes the list in its place.
+extern const wchar_t* const kFileFamilyList;
+// Keeps `list`, the "font-family" the file gave `e`, which is drawn in
+// `family`; a list that names just that family is not kept.
+void keepFileFamilyList(CSVGElement* e, const std::wstring& list, const std::wstring& family);
+// The "font-family" a saved file gives `e`, as CSS writes it: its file's
+// list while it is drawn in the family the import took from that list,
+// else its own family, quoted where CSS needs it; empty when it names none.
+std::wstring writtenFontFamily(CSVGElement* e);
 // A decoration drawn under, over or through a run of a text: the lines of
 // "text-decoration" and the element whose paint they are drawn in (null
 // for a paint of `paint`, one the import kept of a tspan around the run).

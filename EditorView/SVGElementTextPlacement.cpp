@@ -431,12 +431,19 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     float size = 0;
     if (svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
         overrides.push_back({L"font-size", global.ftostring(size)});
+    // The family as CSS names it (the file's list while the text is drawn
+    // in the family taken from it).
+    const std::wstring family = svgtext::writtenFontFamily(this);
+    if (!family.empty())
+        overrides.push_back({L"font-family", family});
+    overrides.push_back({svgtext::kFileFamilyList, std::wstring()});
     // The face as SVG names it, in the attributes and the style text.
     const auto face = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
     for (const auto& entry : face)
         overrides.push_back(entry);
     std::wstring style = CSVGElement::getAttribute(L"style");
-    if (svgtext::styleWithFace(style, face))
+    const bool faceInStyle = svgtext::styleWithFace(style, face);
+    if ((!family.empty() && svgtext::styleWithDeclaration(style, L"font-family", family)) || faceInStyle)
         overrides.push_back({L"style", style});
     // The runs write their characters in their places among the tspans.
     const std::wstring none;
@@ -551,17 +558,18 @@ bool CSVGElementText::shownRunsMap(const QList<CSVGElementTextContent*>& runs, Q
 {
     // The runs keep their glyphs where the last layout put them; the text's
     // own glyph outlines have followed every move, scale and turn since.
-    // The map between the two is found on one glyph (that of the last run
-    // holding its index, as the outlines are gathered).
-    const auto first = textPaths.lowerBound(1);
-    if (first == textPaths.constEnd())
-        return false;
-    const int index = first.key();
-    CSVGElementTextContent* holder = nullptr;
-    for (CSVGElementTextContent* run : runs)
-        if (run->paths.contains(index))
-            holder = run;
-    return holder && movedOutline(holder->paths.value(index), first.value(), map);
+    // The map between the two is found on a glyph that spans an area (that
+    // of the last run holding its index, as the outlines are gathered): a
+    // blank, or a dot, tells none.
+    for (auto glyph = textPaths.lowerBound(1); glyph != textPaths.constEnd(); ++glyph) {
+        CSVGElementTextContent* holder = nullptr;
+        for (CSVGElementTextContent* run : runs)
+            if (run->paths.contains(glyph.key()))
+                holder = run;
+        if (holder && movedOutline(holder->paths.value(glyph.key()), glyph.value(), map))
+            return true;
+    }
+    return false;
 }
 
 bool CSVGElementText::separateRuns(QList<CSVGElementTextContent*>& runs, QTransform& map)

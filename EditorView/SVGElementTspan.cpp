@@ -121,9 +121,10 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
             if (child && child->getNodeType() == SVGNode::TextContent)
                 child->setAttribute(name, value, notify);
     // A value the text holds too is the text's, passed down when it was
-    // written.
+    // written; a decoration is the tspan's own all the same, drawn in its
+    // own paint (the writer gives no tspan one it does not name).
     if (FileReading::active()) {
-        if (!(m_parent && m_parent->getAttribute(name) == value))
+        if (!(m_parent && m_parent->getAttribute(name) == value) || name == L"text-decoration")
             m_own.insert(name);
         // The properties its style text declares are its own as well (a
         // paint of its own, as an editor writes a coloured run).
@@ -133,7 +134,8 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
             for (const auto& declaration : declarations) {
                 const std::wstring property = global.getAttrNameByIndex(declaration.first);
                 if (!property.empty() && !declaration.second.empty()
-                    && !(m_parent && m_parent->getAttribute(property) == declaration.second))
+                    && (!(m_parent && m_parent->getAttribute(property) == declaration.second)
+                        || property == L"text-decoration"))
                     m_own.insert(property);
             }
         }
@@ -354,6 +356,10 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
         inClipPath = e->getNodeType() == SVGNode::ClipPath;
     AttributeOverrides overrides =
         inClipPath ? AttributeOverrides() : svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    const std::wstring family = svgtext::writtenFontFamily(this);
+    if (!family.empty())
+        overrides.push_back({L"font-family", family});
+    overrides.push_back({svgtext::kFileFamilyList, std::wstring()});
     if (!writtenShift.isNull()) {
         if (!xText.empty())
             overrides.push_back({L"x", svgNumber(global.atof_3(xText) + writtenShift.x(), 3)});
@@ -365,7 +371,8 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     if (!givesItself(L"text-decoration"))
         overrides.push_back({L"text-decoration", std::wstring()});
     std::wstring style = CSVGElement::getAttribute(L"style");
-    if (svgtext::styleWithFace(style, overrides))
+    const bool faceInStyle = svgtext::styleWithFace(style, overrides);
+    if ((!family.empty() && svgtext::styleWithDeclaration(style, L"font-family", family)) || faceInStyle)
         overrides.push_back({L"style", style});
     // The decorations of the tspans the run was read in are written as
     // such tspans around it, each naming its lines in its paint; its

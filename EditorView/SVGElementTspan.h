@@ -43,6 +43,10 @@ public:
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool givesItself(const std::wstring& name) const { return m_own.count(name) > 0; }
     void markOwn(const std::wstring& name) { m_own.insert(name); }
+    // Whether the run was read from a tref (the characters of the element
+    // it names, in the tref's place): a run of its line, no line of its own.
+    bool readFromTref() const { return m_fromTref; }
+    void markReadFromTref() { m_fromTref = true; }
     // It gives itself more than its place: a paint, a font or another
     // property of its own.
     bool givesItselfStyle() const;
@@ -167,6 +171,7 @@ private:
     std::wstring dxText;
     std::wstring dyText;
     std::set<std::wstring> m_own;
+    bool m_fromTref = false;
     QPointF writtenShift;
     bool elementBefore = false;
     bool elementAfter = false;

@@ -161,7 +161,9 @@ public:
     // Reads path data into segments owned by the caller. In this dialect (the
     // project's node paths) a cubic lists its end point first.
     CSVGPathSegList parseD(const wchar_t* text) const;
-    // The same reader with cubics in standard SVG order (SVG-font glyphs).
+    // The same reader with cubics in standard SVG order (SVG path data and
+    // SVG-font glyphs); an arc's flags are single characters there, which
+    // may run into each other and into the end point ("A5 5 0 01100 100").
     CSVGPathSegList parseSVGFontD(const wchar_t* text) const;
     // What a reading of path data tells of its text, noted as it is read:
     // the checks an import makes of the same text answer from it.

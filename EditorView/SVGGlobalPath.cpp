@@ -360,9 +360,12 @@ struct NoNotes {
 
 // Reads the numbers that follow a command letter at `p` into `nums`, up to
 // the next letter; a number expected but missing reads as 0. `notes` is
-// told of each number and of each run of separators around them.
+// told of each number and of each run of separators around them. With
+// `arcFlags` (the arguments of an arc in SVG's path grammar) a flag is the
+// one character "0" or "1", whatever follows it ("01100" reads as 0, 1
+// and 100).
 template <class Notes>
-void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums, Notes& notes)
+void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums, Notes& notes, bool arcFlags)
 {
     nums.clear();
     if (p >= end || isLetter(*p))
@@ -376,10 +379,20 @@ void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums
         return;
     }
     notes.gap(from, p, true, false);
+    // The place of the next number in a group of an arc's seven.
+    size_t place = 0;
     while (true) {
         const wchar_t* const at = p;
         bool quick = false;
-        nums.push_back(readNumber(p, end, quick));
+        if (arcFlags && (place == 3 || place == 4) && (*p == L'0' || *p == L'1')) {
+            nums.push_back(*p == L'1' ? 1.0f : 0.0f);
+            ++p;
+            quick = true;
+        } else {
+            nums.push_back(readNumber(p, end, quick));
+        }
+        if (arcFlags && ++place == 7)
+            place = 0;
         notes.number(at, p, quick);
         from = p;
         while (p < end && isSeparator(*p))
@@ -394,9 +407,11 @@ void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums
 // Walks the commands of a path text: for each command letter, its numbers
 // are read into `nums` and `onCommand(letter)` runs; a false answer stops the
 // walk, and the walk then answers false. `buf` is the text up to the zero
-// that ends it (the numbers are read up to that zero).
+// that ends it (the numbers are read up to that zero). With `arcFlags` the
+// flags of arcs are read as SVG's grammar writes them (see readNumbers).
 template <class OnCommand, class Notes = NoNotes>
-bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand, Notes&& notes = Notes())
+bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand, Notes&& notes = Notes(),
+                 bool arcFlags = false)
 {
     Q_ASSERT(buf.data()[buf.size()] == L'\0');
     const wchar_t* p = buf.data();
@@ -411,7 +426,7 @@ bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& on
             return true;
         const wchar_t letter = *p++;
         notes.letter(letter);
-        readNumbers(p, end, nums, notes);
+        readNumbers(p, end, nums, notes, arcFlags && (static_cast<uint32_t>(letter) | 0x20u) == uint32_t(L'a'));
         notes.commandRead();
         if (!onCommand(letter))
             return false;
@@ -874,12 +889,14 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     };
     if (notes) {
         PathDataNoting noting(buf.data() + buf.size());
-        eachCommand(buf, reader.nums, onCommand, noting);
+        eachCommand(buf, reader.nums, onCommand, noting, standardCubicOrder);
         notes->length = buf.size();
         notes->noExponentLetter = !noting.exponentLetter();
         notes->wholeData = noting.whole();
     } else {
-        eachCommand(buf, reader.nums, onCommand);
+        // SVG's path data (standard order) runs arc flags together; the
+        // project's own dialect reads a flag as the number in its place.
+        eachCommand(buf, reader.nums, onCommand, NoNotes(), standardCubicOrder);
     }
     reader.nums.swap(numbers);
     CSVGPathSegList segments(made.begin(), made.end());

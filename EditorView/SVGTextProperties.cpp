@@ -89,6 +89,25 @@ std::vector<Declaration> longhandsOf(const QString& value)
     return {};
 }
 
+// Rewrites the declarations of a style text that `rewrite` changes (it
+// answers whether it changed the one it is given); false when it changes
+// none, and the text is left as it is.
+template <typename Rewrite>
+bool rewriteDeclarations(std::wstring& style, Rewrite rewrite)
+{
+    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
+    bool changed = false;
+    for (Declaration& d : declarations)
+        changed = rewrite(d) || changed;
+    if (!changed)
+        return false;
+    QString out;
+    for (const Declaration& d : declarations)
+        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
+    style = out.toStdWString();
+    return true;
+}
+
 }  // namespace
 
 namespace svgtext {
@@ -137,23 +156,16 @@ bool styleWithFace(std::wstring& style, const std::vector<std::pair<std::wstring
 {
     if (style.find(L"font-style") == std::wstring::npos && style.find(L"font-weight") == std::wstring::npos)
         return false;
-    std::vector<Declaration> declarations = declarationsOf(QString::fromStdWString(style));
-    bool changed = false;
-    for (Declaration& d : declarations) {
+    return rewriteDeclarations(style, [&face](Declaration& d) {
+        bool changed = false;
         for (const auto& entry : face) {
             if (d.first != QString::fromStdWString(entry.first))
                 continue;
             d.second = entry.second.empty() ? QStringLiteral("normal") : QString::fromStdWString(entry.second);
             changed = true;
         }
-    }
-    if (!changed)
-        return false;
-    QString out;
-    for (const Declaration& d : declarations)
-        out += d.first + QLatin1Char(':') + d.second + QLatin1Char(';');
-    style = out.toStdWString();
-    return true;
+        return changed;
+    });
 }
 
 qreal baselineOffset(const std::wstring& baseline, const QFont& font)
@@ -175,6 +187,85 @@ qreal baselineOffset(const std::wstring& baseline, const QFont& font)
         || baseline == L"bottom" || baseline == L"ideographic")
         return -metrics.descent();
     return 0;
+}
+
+bool styleWithDeclaration(std::wstring& style, const std::wstring& name, const std::wstring& value)
+{
+    if (style.find(name) == std::wstring::npos)
+        return false;
+    const QString property = QString::fromStdWString(name);
+    return rewriteDeclarations(style, [&property, &value](Declaration& d) {
+        if (d.first != property)
+            return false;
+        d.second = QString::fromStdWString(value);
+        return true;
+    });
+}
+
+std::wstring cssFamilyName(const std::wstring& family)
+{
+    const QString name = QString::fromStdWString(family).trimmed();
+    static const QStringList keywords{
+        QStringLiteral("serif"),   QStringLiteral("sans-serif"), QStringLiteral("monospace"), QStringLiteral("cursive"),
+        QStringLiteral("fantasy"), QStringLiteral("system-ui"),  QStringLiteral("inherit"),   QStringLiteral("initial"),
+        QStringLiteral("unset"),   QStringLiteral("default"),    QStringLiteral("revert")};
+    // An identifier: a letter, "_" or a character beyond ASCII first (after
+    // at most one "-"), then those, digits and "-".
+    const auto identifier = [](const QString& word) {
+        int i = word.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (i >= word.size())
+            return false;
+        const auto start = [](QChar c) { return c.isLetter() || c == QLatin1Char('_') || c.unicode() > 127; };
+        if (!start(word.at(i)))
+            return false;
+        for (++i; i < word.size(); ++i) {
+            const QChar c = word.at(i);
+            if (!(start(c) || c.isDigit() || c == QLatin1Char('-')))
+                return false;
+        }
+        return true;
+    };
+    bool plain = !name.isEmpty() && !keywords.contains(name.toLower());
+    for (const QString& word : name.split(QLatin1Char(' ')))
+        plain = plain && identifier(word);
+    if (plain)
+        return name.toStdWString();
+    QString quoted = name;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return (QLatin1Char('\'') + quoted + QLatin1Char('\'')).toStdWString();
+}
+
+std::wstring cssFamilyList(const std::wstring& list)
+{
+    QStringList written;
+    const QString text = QString::fromStdWString(list);
+    int i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char(',')))
+            ++i;
+        if (i >= text.size())
+            break;
+        const QChar quote = text.at(i);
+        if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+            // A quoted name, "\" escaping the character after it.
+            QString name;
+            for (++i; i < text.size() && text.at(i) != quote; ++i) {
+                if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+                    ++i;
+                name += text.at(i);
+            }
+            ++i;
+            written << QString::fromStdWString(cssFamilyName(name.toStdWString()));
+            continue;
+        }
+        const int comma = text.indexOf(QLatin1Char(','), i);
+        const QString name = text.mid(i, comma < 0 ? -1 : comma - i).simplified();
+        i = comma < 0 ? text.size() : comma;
+        if (!name.isEmpty())
+            written << name;
+    }
+    return written.join(QStringLiteral(", ")).toStdWString();
 }
 
 int fontStretchOf(const std::wstring& stretch)

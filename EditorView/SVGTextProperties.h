@@ -36,6 +36,20 @@ qreal baselineOffset(const std::wstring& baseline, const QFont& font);
 // text names neither.
 bool styleWithFace(std::wstring& style, const std::vector<std::pair<std::wstring, std::wstring>>& face);
 
+// One family name as CSS's "font-family" writes it: as it stands where it
+// is a sequence of identifiers ("DejaVu Sans"), else in single quotes
+// ("'Mplus 1p'": "1p" is no identifier; a generic family's or a CSS-wide
+// keyword's name is quoted too, so that it names the family).
+std::wstring cssFamilyName(const std::wstring& family);
+// A "font-family" list as CSS writes it: each quoted name written by
+// cssFamilyName, the names written without quotes (generic families among
+// them) as they stand, in their order, separated by ", ".
+std::wstring cssFamilyList(const std::wstring& list);
+
+// A style text whose declarations of `name` say `value`. False when it
+// declares no `name`.
+bool styleWithDeclaration(std::wstring& style, const std::wstring& name, const std::wstring& value);
+
 // The QFont stretch factor of a "font-stretch" keyword or percentage; 0
 // (any width) for "normal", an empty value and values it does not know.
 int fontStretchOf(const std::wstring& stretch);

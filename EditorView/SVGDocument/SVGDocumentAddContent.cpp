@@ -129,7 +129,9 @@ std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
         case SVGNode::TextPath: value += part->getNodeValue(); break;
         case SVGNode::Tspan:
             value += part->getNodeValue();
-            value += L'\n';
+            // A tref's characters go on in the line they stand in.
+            if (auto* tspan = dynamic_cast<CSVGElementTspan*>(part); !tspan || !tspan->readFromTref())
+                value += L'\n';
             break;
         case SVGNode::Tref: {
             std::wstring ref = part->getAttribute(L"xlink:href");

@@ -168,8 +168,10 @@ void applyImportedFonts(CSVGElementText* text)
     const int textWeight = svgtext::cssWeight(text->getAttribute(L"font-weight"), weightAround(text));
     const std::wstring weight = std::to_wstring(textWeight);
     const std::wstring style = text->getAttribute(L"font-style");
-    const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
+    const std::wstring list = text->getAttribute(L"font-family");
+    const ImportedFont font = importedFont(list, text->getAttribute(L"layer-id"));
     text->setAttribute(L"font-family", font.family, true);
+    svgtext::keepFileFamilyList(text, list, font.family);
     text->setAttribute(L"font-name", font.name, true);
     text->setAttribute(L"font-id", L"-1", true);
     // A font of the computer is stored by its name, so the text comes back
@@ -185,8 +187,10 @@ void applyImportedFonts(CSVGElementText* text)
         if (!tspan)
             continue;
         if (tspan->givesItself(L"font-family")) {
-            const ImportedFont own = importedFont(tspan->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
+            const std::wstring ownList = tspan->getAttribute(L"font-family");
+            const ImportedFont own = importedFont(ownList, text->getAttribute(L"layer-id"));
             tspan->setAttribute(L"font-family", own.family, true);
+            svgtext::keepFileFamilyList(tspan, ownList, own.family);
             tspan->setAttribute(L"font-name", own.name, true);
         }
         if (tspan->givesItself(L"font-weight") || tspan->givesItself(L"font-style")) {

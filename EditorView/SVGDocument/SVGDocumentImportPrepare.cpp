@@ -45,6 +45,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -1859,8 +1860,28 @@ void foldTextShift(CSVGElement* text)
             const double moved = (at.isEmpty() ? 0.0 : at.first().toDouble()) + shifts.first().toDouble();
             text->setAttribute(pair.second, numberText(moved), true);
         }
-        text->RemoveAttrByName({pair.first});
+        // The text's own: its tspans keep the shifts they give themselves.
+        text->setAttribute(pair.first, std::wstring(), true);
     }
+}
+
+// The decoration lines a text draws: those it names and those of the
+// elements around it, each line once, its own first ("none" on an element
+// takes none of those around away, as in CSS).
+std::wstring decorationsAround(CSVGDocument* doc, CSVGElement* text)
+{
+    std::vector<std::wstring> lines;
+    for (CSVGElement* at = text; at; at = at->getParentNode())
+        for (const QString& line : QString::fromStdWString(specifiedValue(doc, at, L"text-decoration"))
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if ((line == QLatin1String("underline") || line == QLatin1String("overline")
+                 || line == QLatin1String("line-through"))
+                && std::find(lines.begin(), lines.end(), line.toStdWString()) == lines.end())
+                lines.push_back(line.toStdWString());
+    std::wstring value;
+    for (const std::wstring& line : lines)
+        value += (value.empty() ? L"" : L" ") + line;
+    return value;
 }
 
 void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
@@ -1897,14 +1918,22 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                  {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",
                   L"font-stretch", L"text-decoration", L"writing-mode", L"dominant-baseline"}) {
                 std::wstring value;
+                // Decorations are drawn for the text and for every element
+                // around it that names some: the text draws them all.
+                if (std::wstring(name) == L"text-decoration") {
+                    value = decorationsAround(doc, child);
+                    if (!value.empty())
+                        setProperty(child, name, value);
+                    continue;
+                }
                 for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode()) {
                     value = specifiedValue(doc, at, name);
-                    // A negative size is no size: the one around counts.
-                    if (std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                    // A negative size is no size, and "inherit" names the
+                    // value of the element around: the one around counts.
+                    if ((std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                        || value == L"inherit")
                         value.clear();
                 }
-                if (value == L"inherit")
-                    value.clear();
                 if (value.empty() && std::wstring(name) == L"font-size")
                     value = numberText(svgunits::kDefaultFontSize);
                 if (!value.empty())
@@ -1951,6 +1980,43 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 // content of a hidden group stays hidden, a child visible of its own stays
 // visible, and a style text or class that hides a leaf hides its row and
 // its cut as well.
+// A hidden text whose tspans show some of its characters (a tspan visible
+// of its own): the text shows, and what it hides is hidden run by run, its
+// own characters in tspans that say so, so that the canvas, the cut and
+// the saved file show those tspans alone. False for any other text.
+bool showVisibleRuns(CSVGDocument* doc, CSVGElement* text)
+{
+    static const std::wstring visibilityName(L"visibility");
+    const auto shows = [doc](CSVGElement* tspan) {
+        return tspan && tspan->getNodeType() == SVGNode::Tspan
+               && specifiedValue(doc, tspan, visibilityName) == L"visible";
+    };
+    const std::vector<CSVGElement*> parts = text->childList();
+    if (std::none_of(parts.begin(), parts.end(), shows))
+        return false;
+    setProperty(text, visibilityName, L"visible");
+    for (CSVGElement* part : parts) {
+        if (!part || shows(part))
+            continue;
+        if (part->getNodeType() == SVGNode::Tspan) {
+            setProperty(part, visibilityName, L"hidden");
+            if (auto* tspan = dynamic_cast<CSVGElementTspan*>(part))
+                tspan->markOwn(visibilityName);
+        } else if (part->getNodeType() == SVGNode::TextContent) {
+            auto* run = dynamic_cast<CSVGElementTspan*>(doc->createElement(L"tspan"));
+            if (!run)
+                continue;
+            text->insertBefore(run, part, false, false);
+            run->setAttribute(visibilityName, L"hidden", false);
+            run->markOwn(visibilityName);
+            run->setNodeValue(part->getNodeValue(), false);
+            text->removeChildOnly(part);
+            delete part;
+        }
+    }
+    return true;
+}
+
 void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
 {
     // The name is made once: every shape is asked.
@@ -1967,6 +2033,8 @@ void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& in
         if (!group) {
             // The attribute as stored: what the layer rows and the saved file read.
             const std::wstring& own = child->storedAttributes().valueRef(visibility);
+            if (type == SVGNode::Text && importstyle::hidesContent(value) && showVisibleRuns(doc, child))
+                continue;
             if (importstyle::hidesContent(value) && own != L"hidden" && own != L"none")
                 setProperty(child, L"visibility", L"hidden");
             else if (value == L"visible" && importstyle::hidesContent(own))
@@ -2234,6 +2302,167 @@ void resolveCurrentColor(CSVGDocument* doc, CSVGElement* e, const std::wstring& 
             resolveCurrentColor(doc, child, color);
 }
 
+// The pattern a paint value names ("url(#id)", a fallback after it), or null.
+CSVGElement* namedPattern(CSVGDocument* doc, const std::wstring& paint)
+{
+    if (paint.find(L"url(") == std::wstring::npos)
+        return nullptr;
+    CSVGElement* server = doc->getElementById(global.UrlStringGetId(paint));
+    return server && server->getNodeType() == SVGNode::Pattern ? server : nullptr;
+}
+
+// The patterns the shapes below `e` paint with.
+void patternsPaintedBelow(CSVGDocument* doc, CSVGElement* e, std::set<CSVGElement*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        for (const wchar_t* name : {L"fill", L"stroke"})
+            if (CSVGElement* pattern = namedPattern(doc, specifiedValue(doc, child, name)))
+                out.insert(pattern);
+        patternsPaintedBelow(doc, child, out);
+    }
+}
+
+// A shape of a pattern's tile painted with a pattern that leads back to the
+// one its tile belongs to (through the tiles of the patterns in between)
+// would paint that tile inside itself: such a paint reaches itself and is
+// dropped, on the canvas and in the saved file, and the tile keeps its
+// other shapes.
+void collectPatterns(CSVGElement* e, std::vector<CSVGElement*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        if (child->getNodeType() == SVGNode::Pattern)
+            out.push_back(child);
+        collectPatterns(child, out);
+    }
+}
+
+void dropPaintsReachingThemselves(CSVGDocument* doc, CSVGElement* root)
+{
+    std::vector<CSVGElement*> patterns;
+    collectPatterns(root, patterns);
+    if (patterns.empty())
+        return;
+    std::map<CSVGElement*, std::set<CSVGElement*>> paints;
+    for (CSVGElement* e : patterns) {
+        // A pattern without content of its own takes that of the
+        // patterns it names.
+        CSVGElement* source = e;
+        for (int step = 0; source && source->getChildCount() == 0 && step < 64; ++step) {
+            std::wstring href = source->getAttribute(L"xlink:href");
+            if (href.empty())
+                href = source->getAttribute(L"href");
+            CSVGElement* next = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+            source = next && next->getNodeType() == SVGNode::Pattern ? next : nullptr;
+        }
+        patternsPaintedBelow(doc, source ? source : e, paints[e]);
+    }
+    // The patterns each one leads to, worked out once for each pattern
+    // painted in a tile (a file may chain thousands of them).
+    std::map<CSVGElement*, size_t> ordinal;
+    for (const auto& entry : paints)
+        ordinal.emplace(entry.first, ordinal.size());
+    std::map<CSVGElement*, std::vector<bool>> reached;
+    const auto reaches = [&](CSVGElement* from, CSVGElement* to) {
+        const auto target = ordinal.find(to);
+        if (target == ordinal.end() || !ordinal.count(from))
+            return false;
+        auto known = reached.find(from);
+        if (known == reached.end()) {
+            std::vector<bool> seen(ordinal.size());
+            std::vector<CSVGElement*> open{from};
+            while (!open.empty()) {
+                CSVGElement* at = open.back();
+                open.pop_back();
+                const auto atOrdinal = ordinal.find(at);
+                if (atOrdinal == ordinal.end() || seen[atOrdinal->second])
+                    continue;
+                seen[atOrdinal->second] = true;
+                const auto& next = paints[at];
+                open.insert(open.end(), next.begin(), next.end());
+            }
+            known = reached.emplace(from, std::move(seen)).first;
+        }
+        return bool(known->second[target->second]);
+    };
+    // The shapes of the tiles, each once (a pattern inside a tile holds its
+    // own).
+    std::vector<CSVGElement*> all;
+    std::function<void(CSVGElement*)> tileShapes = [&](CSVGElement* e) {
+        for (CSVGElement* child : e->childList())
+            if (child && child->getNodeType() != SVGNode::Pattern) {
+                all.push_back(child);
+                tileShapes(child);
+            }
+    };
+    for (CSVGElement* pattern : patterns)
+        tileShapes(pattern);
+    for (CSVGElement* e : all) {
+        if (!e || e->getNodeType() == SVGNode::Pattern)
+            continue;
+        for (const wchar_t* name : {L"fill", L"stroke"}) {
+            CSVGElement* pattern = namedPattern(doc, specifiedValue(doc, e, name));
+            if (!pattern)
+                continue;
+            for (CSVGElement* up = e->getParentNode(); up; up = up->getParentNode())
+                if (up->getNodeType() == SVGNode::Pattern && reaches(pattern, up)) {
+                    qCDebug(lcDorvik).noquote()
+                        << "import: a paint of a tile of pattern" << QString::fromStdWString(up->getAttributeId())
+                        << "leads back to it and is dropped";
+                    setProperty(e, name, L"none");
+                    break;
+                }
+        }
+    }
+}
+
+// A textPath that names no path to lay its characters along (none of that
+// id, or no shape) and gives none itself draws nothing: it is kept as the
+// file wrote it, its characters none of the text's, its place parting the
+// blanks before it from those after it as its characters did.
+void keepTextPathsWithoutPath(CSVGDocument* doc, CSVGElement* e)
+{
+    // By index: a child kept in place of a textPath takes its index.
+    for (size_t i = 0; i < e->childList().size(); ++i) {
+        CSVGElement* child = e->childList()[i];
+        if (!child)
+            continue;
+        if (child->getNodeType() != SVGNode::TextPath || !e || e->getNodeType() != SVGNode::Text) {
+            keepTextPathsWithoutPath(doc, child);
+            continue;
+        }
+        if (!child->getAttribute(L"path").empty())
+            continue;
+        std::wstring href = child->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = child->getAttribute(L"href");
+        std::wstring id = global.UrlStringGetId(href);
+        if (id.empty() && !href.empty() && href.find_first_of(L"#:/(") == std::wstring::npos)
+            id = href;  // a path named by its id without "#"
+        CSVGElement* target = id.empty() ? nullptr : doc->getElementById(id);
+        if (target && target->IsShape() && target->getNodeType() != SVGNode::Text)
+            continue;
+        CSVGElement* kept = doc->createElementOutsideSvg(child->getTagName());
+        if (!kept)
+            continue;
+        kept->keepAsRead();
+        for (const auto& attribute : child->storedAttributes()) {
+            const std::wstring name = global.getAttrNameByIndex(attribute.first);
+            if (!name.empty())
+                kept->setAttribute(name, attribute.second, false);
+        }
+        kept->setNodeValue(child->getNodeValue(), false);
+        e->insertBefore(kept, child, false, false);
+        e->removeChildOnly(child);
+        // Its id stays with the element kept in its place.
+        child->RemoveAttrByName({L"id"});
+        delete child;
+    }
+}
+
 }  // namespace
 
 void CSVGDocument::prepareImport(CSVGElement* root)
@@ -2250,6 +2479,7 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     for (CSVGElement* child : root->childList())
         if (child)
             styleTransforms(child);
+    keepTextPathsWithoutPath(this, root);
     QSizeF page;
     const bool physical = applyPhysicalSize(root, page);
     resolveStyles(this, root, LengthContext(), true, true);
@@ -2257,6 +2487,7 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.groupContainers(root);
     structure.expandUses(root, 0);
     structure.dropSymbols(root);
+    dropPaintsReachingThemselves(this, root);
     if (t_contextPaint)
         dropContextPaint(root);
     if (t_currentColor)

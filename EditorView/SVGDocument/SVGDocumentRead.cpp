@@ -82,6 +82,39 @@ bool holdsCharacters(CSVGElement* e)
     return isTextElement(e) || (e && (e->getNodeType() == SVGNode::Tspan || e->getNodeType() == SVGNode::TextPath));
 }
 
+// All the character data an element holds, in its order (that of the
+// tspans and other text content elements within it included).
+std::wstring characterData(CSVGElement* e)
+{
+    if (!e)
+        return std::wstring();
+    if (e->getNodeType() == SVGNode::TextContent || e->getChildCount() == 0)
+        return e->getNodeValue();
+    std::wstring out;
+    for (CSVGElement* child : e->childList()) {
+        if (!child)
+            continue;
+        const unsigned short type = child->getNodeType();
+        if (type == SVGNode::TextContent || type == SVGNode::Tspan || type == SVGNode::TextPath || type == SVGNode::Text
+            || type == SVGNode::Characters)
+            out += characterData(child);
+    }
+    return out;
+}
+
+// The element of `id` in the tree of `root`, or null.
+CSVGElement* elementOfId(CSVGElement* root, const std::wstring& id)
+{
+    if (!root)
+        return nullptr;
+    if (root->getAttributeId() == id)
+        return root;
+    for (CSVGElement* child : root->childList())
+        if (CSVGElement* found = elementOfId(child, id))
+            return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void CSVGDocument::setMaxFileSize(qint64 bytes)
@@ -117,6 +150,9 @@ struct CSVGDocument::ParserBufferState {
     std::wstring value;
     bool preserve = false;
     CSVGElement* preserveElement = nullptr;
+    // The runs read for the trefs of texts, which take the characters of
+    // the elements they name once the whole text is read.
+    std::vector<CSVGElement*> trefs;
 
     void attach(CSVGElement* e) const
     {
@@ -199,6 +235,22 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
         if (!goOn)
             break;
     }
+    // A tref is drawn as a tspan of the characters of the element it names
+    // (which may come later in the file), in its own styles and place.
+    if (!s.trefs.empty()) {
+        CSVGElement* top = parent;
+        while (top->getParentNode())
+            top = top->getParentNode();
+        for (CSVGElement* run : s.trefs) {
+            std::wstring href = run->getAttribute(L"xlink:href");
+            if (href.empty())
+                href = run->getAttribute(L"href");
+            const std::wstring id = global.UrlStringGetId(href);
+            CSVGElement* named = id.empty() ? nullptr : elementOfId(top, id);
+            run->RemoveAttrByName({L"xlink:href", L"href"});
+            run->setNodeValue(named ? characterData(named) : std::wstring(), false);
+        }
+    }
     m_loading = false;
 }
 
@@ -207,7 +259,9 @@ bool CSVGDocument::parseCharacters(ParserBufferState& s)
     const wchar_t* end = findChar(s.p, L'<');
     if (!end)
         return false;
-    takeCharacters(s, SVGEscape::decode(std::wstring(s.p, end)));
+    // Characters XML does not allow are none of the document's: the writer
+    // leaves them out, and a text is laid out without them.
+    takeCharacters(s, SVGEscape::keptInXml(SVGEscape::decode(std::wstring(s.p, end))));
     s.p = end;
     return true;
 }
@@ -415,9 +469,19 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
         || (!s.tagForeign
             && ((tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement))
                 || (tag == L"tspan" && s.current && s.current->getNodeType() == SVGNode::TextPath)));
+    // A tref inside a text or a tspan is read as the tspan it draws.
+    const bool tref = !linkInText && !s.tagForeign && tag == L"tref" && s.current
+                      && (isTextElement(s.current) || s.current->getNodeType() == SVGNode::Tspan);
     CSVGElement* e = nullptr;
-    if (!linkInText)
+    if (tref)
+        e = createElement(L"tspan");
+    else if (!linkInText)
         e = s.tagForeign ? createElementOutsideSvg(tag) : createElement(tag);
+    if (tref && e) {
+        if (auto* run = dynamic_cast<CSVGElementTspan*>(e))
+            run->markReadFromTref();
+        s.trefs.push_back(e);
+    }
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
     CSVGElementTspan* outerTspan = CSVGElementTspan::lift(s.current, e);

@@ -152,6 +152,9 @@ public:
     bool holdsMixedContent() const;
 
     void setNodeTypeByTagName(const std::wstring& tagName);
+    // The element is of no kind of its own from now on: kept and written as
+    // read, drawn never (a textPath that names no path).
+    void keepAsRead() { m_nodeType = SVGNode::Kept; }
 
     // ---- Tree edits --------------------------------------------------------
     bool addChild(CSVGElement* child, bool reregister, bool notify);

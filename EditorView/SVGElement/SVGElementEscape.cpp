@@ -273,7 +273,11 @@ std::wstring decode(const std::wstring& value)
             ++i;
             continue;
         }
-        out += decoded;
+        // A reference to a character XML does not allow names nothing a
+        // document may hold: it reads as nothing, as the writer leaves it
+        // out.
+        if (allowedInXml(decoded))
+            out += decoded;
         i = semi + 1;
     }
     return out;

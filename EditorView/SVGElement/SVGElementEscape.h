@@ -57,7 +57,8 @@ std::wstring text(const std::wstring& value);
 // `value` without the characters XML does not allow.
 std::wstring keptInXml(const std::wstring& value);
 // Decodes "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#NNN;" and
-// "&#xHH;". Anything else (an unknown name, a malformed or out-of-range
+// "&#xHH;"; a reference to a character XML does not allow reads as
+// nothing. Anything else (an unknown name, a malformed or out-of-range
 // reference, a "&" without ";") is kept as written.
 std::wstring decode(const std::wstring& value);
 // The same; a text without references is handed back without a copy.

@@ -45,13 +45,12 @@ inline int drawnShapes(CSVGElement* e)
 namespace fuzz {
 
 // A save as two saves of one design compare: without the ids a load
-// generates (withoutGeneratedIds) and without the place a text keeps of its
-// own move ("translate-transform"), which the text import still sets anew
-// from the text's baseline on the first reopening.
+// generates (withoutGeneratedIds) and the references to them ("#path_18" of
+// a textPath, "url(#pattern_4)"), which name the element anew on every load.
 inline QString comparableSave(const QString& save)
 {
-    static const QRegularExpression textMove(QStringLiteral(" translate-transform=\"[^\"]*\""));
-    return withoutGeneratedIds(save).remove(textMove);
+    static const QRegularExpression generatedReference(QStringLiteral("#[A-Za-z]+_[0-9]+(?=[\")])"));
+    return withoutGeneratedIds(save).replace(generatedReference, QStringLiteral("#*"));
 }
 
 }  // namespace fuzz

@@ -907,7 +907,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("only separators") << " , ";
         QTest::newRow("ends at a letter") << "5 6px 7";
-        QTest::newRow("arc flags run together") << "10 10 0 1 1 20 0 10 10 0 0120";
+        QTest::newRow("digits run together after a zero") << "10 10 0 1 1 20 0 10 10 0 0120";
         QTest::newRow("leading point only") << ". .. - -. +.";
     }
 
@@ -935,6 +935,63 @@ private slots:
             QVERIFY2(listed(read) == listed(expected),
                      qPrintable(QString::fromStdWString(text) + ": " + listed(read) + " / " + listed(expected)));
         }
+    }
+
+    // SVG's grammar makes an arc flag the one character "0" or "1", so
+    // minifiers write the flags and the end point without separators: the
+    // packed data draws the outline of the spaced one, in the reader and in
+    // a path element of a loaded file (which the canvas draws and cuts).
+    void arcFlagsRunTogether_data()
+    {
+        QTest::addColumn<QString>("packed");
+        QTest::addColumn<QString>("spaced");
+        QTest::newRow("absolute, two arcs") << "M20 100A40 40 0 01100 100A30 30 0 10160 100"
+                                            << "M20 100 A40 40 0 0 1 100 100 A30 30 0 1 0 160 100";
+        QTest::newRow("relative") << "M20 100a40 40 0 0180 0"
+                                  << "M20 100 a40 40 0 0 1 80 0";
+        QTest::newRow("flags before a negative end point") << "M100 100a30 20 0 11-60 0"
+                                                           << "M100 100 a30 20 0 1 1 -60 0";
+        QTest::newRow("flags before a decimal end point") << "M10 10A5 5 0 00.5 30"
+                                                          << "M10 10 A5 5 0 0 0 .5 30";
+        QTest::newRow("repeated arcs, a comma after the flags") << "M0 0a10 10 0 01,20 0 10 10 0 1020 0"
+                                                                << "M0 0 a10 10 0 0 1 20 0 a10 10 0 1 0 20 0";
+    }
+
+    void arcFlagsRunTogether()
+    {
+        QFETCH(QString, packed);
+        QFETCH(QString, spaced);
+        const QPainterPath expected = global.SVGFontStringToPath(spaced.toStdWString());
+        QVERIFY(expected.elementCount() > 2);
+        const auto sameOutline = [&expected](const QPainterPath& read) {
+            if (read.elementCount() != expected.elementCount())
+                return false;
+            for (int i = 0; i < read.elementCount(); ++i)
+                if (QPointF(read.elementAt(i)) != QPointF(expected.elementAt(i)))
+                    return false;
+            return true;
+        };
+        QVERIFY(sameOutline(global.SVGFontStringToPath(packed.toStdWString())));
+
+        const auto elementOutline = [](const QString& d) {
+            CSVGDocument doc;
+            doc.LoadFromBuff((QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                                             "<path fill=\"none\" stroke=\"black\" d=\"")
+                              + d + QStringLiteral("\"/></svg>"))
+                                 .toStdWString(),
+                             QString());
+            std::vector<CSVGElement*> all;
+            doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+            for (CSVGElement* e : all)
+                if (e && e->getNodeType() == SVGNode::Path)
+                    return static_cast<CSVGElementShape*>(e)->GetPainterPath();
+            return QPainterPath();
+        };
+        const QPainterPath drawn = elementOutline(spaced);
+        QVERIFY(!drawn.isEmpty());
+        const QPainterPath packedDrawn = elementOutline(packed);
+        QCOMPARE(packedDrawn.boundingRect(), drawn.boundingRect());
+        QCOMPARE(packedDrawn.elementCount(), drawn.elementCount());
     }
 
     void fontReaderUsesStandardCubicOrder()

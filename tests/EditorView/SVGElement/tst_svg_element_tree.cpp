@@ -326,6 +326,9 @@ private slots:
         QCOMPARE(ws(SVGEscape::decode(SVGEscape::text(value))), ws(value));
         QCOMPARE(ws(SVGEscape::decode(L"&#65;&#x42;&apos;&unknown;&#xZZ;& x")),
                  QStringLiteral("AB'&unknown;&#xZZ;& x"));
+        // A reference to a character XML does not allow reads as nothing,
+        // as the writer leaves such a character out.
+        QCOMPARE(ws(SVGEscape::decode(L"A&#1;B&#xFFFE;C&#x1F;D&#9;E")), QStringLiteral("ABCD\tE"));
     }
 
     // Each character an attribute escapes alone, repeated while the others

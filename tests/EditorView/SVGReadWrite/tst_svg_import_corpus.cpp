@@ -802,6 +802,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
+    QTest::newRow("arc flags run into each other and into the end point")
+        << "arc-flags-packed.svg" << int(Outline) << true;
     QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given in a style text, percentages")
         << "rect-radii.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
@@ -850,6 +852,11 @@ void corpusRows(bool withUnrendered = true)
             << "text-decoration-nested.svg" << int(Area) << true;
         QTest::newRow("decorations of a group, a text and tspans around tspans naming their own")
             << "text-decoration-tspans.svg" << int(Area) << true;
+        QTest::newRow("decorations of groups around a text and of its tspans, each kept")
+            << "text-decoration-group-over-tspans.svg" << int(Area) << true;
+        QTest::newRow("runs after a textPath, before one and after it, in their order")
+            << "text-on-path-after.svg" << int(Area) << true;
+        QTest::newRow("a textPath naming no path between blanks") << "text-on-path-invalid.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -911,6 +918,14 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("a group's box in the units of a clip, a part not displayed")
         << "clip-bbox-display-none.svg" << int(Area) << true;
     QTest::newRow("a symbol's own transform") << "symbol-own-transform.svg" << int(Area) << true;
+    QTest::newRow("a text's own shift beside its tspans' shifts, vertical and horizontal")
+        << "text-shift-and-tspan-shifts.svg" << int(Area) << true;
+    QTest::newRow("clips in the units of a group's box over hidden texts with visible parts")
+        << "clip-bbox-hidden-text.svg" << int(Area) << true;
+    QTest::newRow("trefs: the characters they name in their place, paint and blanks")
+        << "text-tref.svg" << int(Area) << true;
+    QTest::newRow("families quoted, in lists, not installed; a style and a weight inherited")
+        << "text-font-families.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
@@ -1017,6 +1032,15 @@ private slots:
                               << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         QCOMPARE(textCharacters(again), textCharacters(saved));
+        // Faces are written in SVG's terms, never as the model names them
+        // ("Regular", "Bold"), which other renderers do not read.
+        for (const QString& line : a)
+            for (const QString& item : line.split(QLatin1Char(' ')))
+                if (item.startsWith(QStringLiteral("font-style=")))
+                    QVERIFY2(QStringList({QStringLiteral("normal"), QStringLiteral("italic"), QStringLiteral("oblique"),
+                                          QStringLiteral("inherit")})
+                                 .contains(item.mid(11)),
+                             qPrintable(line));
     }
 
     // A design the load moves to the origin (something of it lies above or
@@ -1966,6 +1990,7 @@ private slots:
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
         QTest::newRow("patterns under transforms, tiles fitted by a viewBox") << "pattern-transformed.svg" << QString();
         QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
+        QTest::newRow("trefs in their place and paint") << "text-tref.svg" << QString();
     }
     void savedFileKeepsPaint()
     {
@@ -2069,6 +2094,8 @@ private slots:
             << false;
         QTest::newRow("a pattern's tile naming the pattern being painted: the paint is dropped")
             << "pattern-recursive-by-name.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{} << false;
+        QTest::newRow("trefs and tspans in their own paint, the last run starting with a blank")
+            << "text-tref.svg" << QList<QColor>{QColor(Qt::red), QColor(Qt::blue)} << QList<QColor>{} << true;
         QTest::newRow("elements of another namespace draw nothing")
             << "text-foreign-namespace.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue)}
             << QList<QColor>{QColor(Qt::red)} << true;
@@ -2106,6 +2133,34 @@ private slots:
             QCOMPARE(int(std::count(reference.begin(), reference.end(), true)), 0);
             QVERIFY2(std::count(drawn.begin(), drawn.end(), true) == 0, qPrintable(colour.name()));
         }
+    }
+
+    // Two patterns whose tiles paint with each other: each such paint leads
+    // back to the tile it stands in and is dropped, on the canvas and in the
+    // saved file (which every renderer then draws alike), the tiles' other
+    // shapes drawn. The reference renderer draws the other pattern's tile
+    // once inside the first before it drops the paint.
+    void paintsReachingThemselvesAreDropped()
+    {
+        const QByteArray svg = corpus(QStringLiteral("pattern-recursive-on-child.svg"));
+        CSVGDocument doc;
+        load(doc, svg);
+        const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        QString error;
+        const QImage written = painted(saved, error);
+        QVERIFY2(!written.isNull(), qPrintable(error));
+        const QImage canvas = canvasOf(doc, QPointF());
+        const auto count = [](const QImage& image, const QColor& colour) {
+            const std::vector<bool> like = ofColour(image, colour);
+            return int(std::count(like.begin(), like.end(), true));
+        };
+        for (const QImage& image : {canvas, written}) {
+            QVERIFY(count(image, QColor(0, 0x80, 0)) > 1000);
+            QCOMPARE(count(image, QColor(Qt::blue)), 0);
+        }
+        CSVGDocument reopened;
+        reopened.LoadFromBuff(QString::fromUtf8(saved).toStdWString(), QString());
+        QCOMPARE(canonical(reopened.ToFileXml()), canonical(QString::fromUtf8(saved).toStdWString()));
     }
 
     // "context-fill" and "context-stroke" with no context element (a use

@@ -7,6 +7,8 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
+#include <QXmlStreamReader>
+
 namespace {
 
 QString ws(const std::wstring& s)
@@ -210,6 +212,71 @@ private slots:
         QVERIFY(sheetOf(saved).contains(QStringLiteral(".a {fill:#ff0000;}")));
         QCOMPARE(sheetOf(again), sheetOf(saved));
         QCOMPARE(sheetOf(saved).count(QStringLiteral("<![CDATA[")), 1);
+    }
+
+    // A family is saved as CSS wants it, quoted where it is no sequence of
+    // identifiers ("1p" is none), and the list the file gave is kept while
+    // the text is drawn in the family taken from it; reopened, the save is
+    // saved again as it is. A family chosen later is written alone.
+    void familiesAreWrittenAsCssWantsThem_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("quoted, a word that is no identifier, not installed") << "font-family=\"'Mplus 1p'\""
+                                                                             << "'Mplus 1p'";
+        QTest::newRow("a list of a quoted family and a generic one") << "font-family='\"Noto Sans 2\", serif'"
+                                                                     << "'Noto Sans 2', serif";
+        QTest::newRow("an installed family in quotes") << "font-family=\"'DejaVu Sans'\""
+                                                       << "DejaVu Sans";
+        QTest::newRow("an installed family first in a list") << "font-family=\"DejaVu Sans,sans-serif\""
+                                                             << "DejaVu Sans, sans-serif";
+        QTest::newRow("a generic family") << "font-family=\"monospace\""
+                                          << "monospace";
+        QTest::newRow("a family named as a generic one") << "font-family=\"'serif'\""
+                                                         << "'serif'";
+        QTest::newRow("in a style text") << "style=\"font-family:'Mplus 1p', serif\""
+                                         << "'Mplus 1p', serif";
+    }
+
+    void familiesAreWrittenAsCssWantsThem()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        const QString file = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                                 "<text x=\"10\" y=\"50\" font-size=\"20\" %1>Family <tspan fill=\"red\">run</tspan>"
+                                 "</text></svg>")
+                                 .arg(given);
+        const auto familiesOf = [](const QString& saved) {
+            QStringList families;
+            QXmlStreamReader xml(saved);
+            while (!xml.atEnd())
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
+                    families << xml.attributes().value(QStringLiteral("font-family")).toString();
+                    const QString style = xml.attributes().value(QStringLiteral("style")).toString();
+                    if (style.contains(QStringLiteral("font-family")))
+                        families << style.section(QStringLiteral("font-family:"), 1).section(QLatin1Char(';'), 0, 0);
+                }
+            return families;
+        };
+        CSVGDocument first;
+        QVERIFY(first.LoadFromBuff(file.toStdWString(), QString()));
+        const QString saved = ws(first.ToFileXml());
+        const QStringList families = familiesOf(saved);
+        QVERIFY2(!families.isEmpty(), qPrintable(saved));
+        for (const QString& family : families)
+            QCOMPARE(family, written);
+        QVERIFY2(!saved.contains(QStringLiteral("file-font-family")), qPrintable(saved));
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(saved.toStdWString(), QString()));
+        QCOMPARE(familiesOf(ws(reopened.ToFileXml())), families);
+
+        // A family chosen on the canvas replaces the file's list.
+        CSVGElement* text = findByTag(reopened.GetRootSVGElement(), L"text");
+        QVERIFY(text);
+        text->setAttribute(L"font-family", L"Mplus 1p", true);
+        text->RemoveAttrByName({L"style"});
+        QCOMPARE(familiesOf(ws(reopened.ToFileXml())), QStringList{QStringLiteral("'Mplus 1p'")});
     }
 };
 
