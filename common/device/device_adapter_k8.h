@@ -51,6 +51,9 @@ public:
     static constexpr int kDefaultLangStopGraceMs = 10000;
     void setLangStopGrace(int ms) { m_langStopGraceMs = ms > 0 ? ms : kDefaultLangStopGraceMs; }
     int langStopGrace() const { return m_langStopGraceMs; }
+    // Runs each later worker's pause before its first chunk, on the worker's
+    // thread (see LangUpgradeWorker). An empty function restores the timer.
+    void setLangDelayScheduler(DelayScheduler scheduler) { m_langDelayScheduler = std::move(scheduler); }
     // The latest transfer's thread. Each transfer's thread ends with it;
     // this going lets those still there go, and the program's end gives them
     // its one bound. From the end on no transfer starts: upgradeLang answers
@@ -105,6 +108,7 @@ private:
     QPointer<LangUpgradeWorker> m_langWorker;
     int m_langGeneration = 0;
     int m_langStopGraceMs = kDefaultLangStopGraceMs;
+    DelayScheduler m_langDelayScheduler;
     bool m_langHooksConnected = false;
     int m_scanX = 0;
     int m_scanY = 0;

@@ -38,6 +38,7 @@ void DeviceAdapterK8::upgradeLang(const QString& path)
     m_langTransferActive = true;
     m_langThread = thread;
     auto* worker = new LangUpgradeWorker(path);
+    worker->setDelayScheduler(m_langDelayScheduler);
     m_langWorker = worker;
     worker->moveToThread(thread);
     const int generation = ++m_langGeneration;

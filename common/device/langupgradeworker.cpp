@@ -2,7 +2,6 @@
 #include "DorvikLog.h"
 
 #include <QDebug>
-#include <QThread>
 
 namespace {
 
@@ -65,8 +64,9 @@ void LangUpgradeWorker::start()
     qCDebug(lcDorvik) << "small endian:" << sizeBytes.toHex();
     emit packetReady(getBeginUpdate() + sizeBytes, false);
     m_bytesSent = 0;
-    QThread::msleep(kFirstChunkDelayMs);
-    sendNextChunk();
+    // The machine takes the first chunk a moment after the begin packet,
+    // without acknowledging the begin packet.
+    Jxen::runAfter(m_delayScheduler, kFirstChunkDelayMs, this, [this] { sendNextChunk(); });
 }
 
 void LangUpgradeWorker::sendNextChunk()

@@ -4,7 +4,9 @@
 // The pack is one file of raw bytes. The worker sends a begin packet
 // (1F 14 14 and the file size as a 32-bit little-endian number), 10 ms later
 // the first chunk, and then one chunk for each acknowledgement of the machine
-// (onDeviceAck). A chunk is the maker tag "TOVA", the chunk size 16384 as a
+// (onDeviceAck). The pause before the first chunk runs on the worker's
+// thread through a delay scheduler (DelayedStep.h): a Qt timer unless its
+// owner set one. A chunk is the maker tag "TOVA", the chunk size 16384 as a
 // 32-bit little-endian number (always 16384, also for a shorter last chunk)
 // and up to 16384 bytes of the file. The acknowledgement that finds the end
 // of the file ends the worker (finished()).
@@ -19,6 +21,8 @@
 // cannot be opened (error("open file failed"), then finished() at once).
 // finished() is emitted once.
 
+#include "DelayedStep.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
@@ -28,7 +32,7 @@ class LangUpgradeWorker : public QObject {
     Q_OBJECT
 public:
     static constexpr int kChunkSize = 16384;
-    static constexpr unsigned long kFirstChunkDelayMs = 10;
+    static constexpr int kFirstChunkDelayMs = 10;
 
     explicit LangUpgradeWorker(const QString& path, QObject* parent = nullptr);
     ~LangUpgradeWorker() override;
@@ -39,6 +43,9 @@ public:
     QByteArray getPrefix();
 
     qint64 bytesSent() const { return m_bytesSent; }
+    // Runs the pause before the first chunk (set before start()). The step
+    // it is given belongs to the worker's thread.
+    void setDelayScheduler(Jxen::DelayScheduler scheduler) { m_delayScheduler = std::move(scheduler); }
 
 signals:
     void sendData(const QByteArray& data);  // kept for callers; never emitted
@@ -67,4 +74,5 @@ private:
     int m_chunkSize = kChunkSize;
     qint64 m_bytesSent = 0;
     bool m_ended = false;
+    Jxen::DelayScheduler m_delayScheduler;
 };

@@ -3,7 +3,6 @@
 #include "JxWindowHost.h"
 #include "ui_JxMakeToolTips.h"
 
-#include <QTimer>
 
 JxMakeToolTips::JxMakeToolTips(QWidget* parent) : QWidget(parent), ui(new Ui::JxMakeToolTips)
 {
@@ -36,7 +35,7 @@ void JxMakeToolTips::closeUnlessMouseOn()
 void JxMakeToolTips::closeDelay(int ms)
 {
     m_bClosing = true;
-    QTimer::singleShot(ms, this, &JxMakeToolTips::closeUnlessMouseOn);
+    Jxen::runAfter(m_delayScheduler, ms, this, [this] { closeUnlessMouseOn(); });
 }
 
 void JxMakeToolTips::enterEvent(QEvent* event)
@@ -50,7 +49,7 @@ void JxMakeToolTips::leaveEvent(QEvent* event)
 {
     m_bMouseOn = false;
     m_bClosing = true;
-    QTimer::singleShot(leaveCloseMs(), this, &JxMakeToolTips::closeUnlessMouseOn);
+    Jxen::runAfter(m_delayScheduler, leaveCloseMs(), this, [this] { closeUnlessMouseOn(); });
     QWidget::leaveEvent(event);
 }
 

@@ -4,6 +4,8 @@
 // deleted) a moment after the pointer leaves, unless the pointer is on it
 // when the delay ends; it closes at most once.
 
+#include "DelayedStep.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -26,6 +28,8 @@ public:
 
     // Delay of the close after the pointer leaves (1000 ms).
     static int& leaveCloseMs();
+    // Runs the delayed closes (a Qt timer unless set; see DelayedStep.h).
+    void setDelayScheduler(Jxen::DelayScheduler scheduler) { m_delayScheduler = std::move(scheduler); }
 
 private slots:
     void on_btnOpenHelp_clicked();
@@ -40,4 +44,5 @@ private:
     Ui::JxMakeToolTips* ui;
     bool m_bMouseOn = false;
     bool m_closed = false;
+    Jxen::DelayScheduler m_delayScheduler;
 };

@@ -319,7 +319,7 @@ void JxMainWindow::watchMainPageLoads()
 void JxMainWindow::onReloadView(const QString& url)
 {
     if (url.contains(QLatin1String("MsgBox"))) {
-        QTimer::singleShot(timing().msgBoxReshowMs, this, [this] { showMsgBox(m_msgBoxJson); });
+        runAfter(timing().msgBoxReshowMs, this, [this] { showMsgBox(m_msgBoxJson); });
         return;
     }
     if (!url.contains(QLatin1String("MainPage")))
@@ -338,7 +338,7 @@ void JxMainWindow::onReloadView(const QString& url)
         m_splitter->setStretchFactor(1, 1);
         m_splitter->setSizes({m_webWidth});
     }
-    QTimer::singleShot(timing().heartbeatRestartMs, [] {
+    runAfter(timing().heartbeatRestartMs, nullptr, [] {
         JxWindowHost::call(host()->restartHeartbeatHook);
         JxWindowHost::call(host()->showLoginViewHook);
     });

@@ -50,6 +50,21 @@ public:
     }
 };
 
+// The view painted, and all of the design: no cell is left for another
+// frame and nothing is marked for a repaint.
+bool paintedWhole(editorfx::ShownView& v, const PaintCounter& counter)
+{
+    return testsupport::waitUntil(
+        [&] { return counter.paints > 0 && !v.doc().needsAnotherFrame() && !v.doc().IsNeedRepaint(); });
+}
+
+// Paints at once what was asked to be repainted so far: a widget's repaint
+// waits in its window's posted update request.
+void paintWhatIsAskedFor()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // A design window that records what its view tells it: the tool-bar hook
 // with whether the document's property report had already gone out, and the
 // views that read their file again.
@@ -828,13 +843,14 @@ private slots:
     void noBackgroundWaitsForTheNextRepaint()
     {
         View v;
-        v.view.OnCanvasDeepBlue();
-        QCoreApplication::processEvents();
         PaintCounter counter;
         v.view.installEventFilter(&counter);
+        v.view.OnCanvasDeepBlue();
+        QVERIFY(paintedWhole(v, counter));
+        counter.paints = 0;
         v.view.OnCanvasNoBack();
         QVERIFY(!v.doc().HasCanvasBack());
-        QCoreApplication::processEvents();
+        paintWhatIsAskedFor();
         QCOMPARE(counter.paints, 0);
     }
 
@@ -854,22 +870,24 @@ private slots:
     {
         View v;
         CSVGElementShape* box = addShape(v.doc(), L"path", QRectF(100, 100, 100, 50), L"box");
-        v.doc().AddToSelect(box);
-        QCoreApplication::processEvents();
         PaintCounter counter;
         v.view.installEventFilter(&counter);
+        v.doc().AddToSelect(box);
+        v.view.update();
+        QVERIFY(paintedWhole(v, counter));
+        counter.paints = 0;
         QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
 
         v.view.Lock();
         QVERIFY(v.view.HasLockShape());
         QCOMPARE(reports.count(), 1);
-        QTRY_VERIFY(counter.paints > 0);
+        QVERIFY(paintedWhole(v, counter));
 
         counter.paints = 0;
         v.view.UnLock();
         QVERIFY(!v.view.HasLockShape());
         QCOMPARE(reports.count(), 2);
-        QCoreApplication::processEvents();
+        paintWhatIsAskedFor();
         QCOMPARE(counter.paints, 0);
     }
 

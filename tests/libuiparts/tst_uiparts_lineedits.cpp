@@ -187,22 +187,20 @@ private slots:
         // of a hovered tip.
         QVERIFY(tips->showTimer().isActive());
         QCOMPARE(tips->showTimer().interval(), 0);
-        QVERIFY(testsupport::letTimersFire(0));
+        QTRY_VERIFY(tips->currentTip());
         QPointer<JxToolTipWidget> tip = tips->currentTip();
-        QVERIFY(tip);
         QCOMPARE(tip->contentLabel()->text(), QStringLiteral("The project name cannot contain more than 5 character."));
         QCOMPARE(tip->pos(), name->mapToGlobal(QPoint(-8, 28)));
 
         tip->move(tip->pos() + QPoint(3, 3));
         const QPoint moved = tip->pos();
         QTest::keyClick(name, Qt::Key_G);
-        QVERIFY(testsupport::letTimersFire(10));  // an immediate tip would be up by now
+        QVERIFY(!tips->showTimer().isActive());  // no other tip is on its way
         QCOMPARE(tips->currentTip(), tip.data());
         QCOMPARE(tip->pos(), moved);
 
         // The tip leaves after its 3000 ms display time.
-        QVERIFY(testsupport::letTimersFire(3000));
-        QVERIFY(testsupport::waitUntil([&] { return !tip; }));
+        QVERIFY(testsupport::waitUntil([&] { return !tip; }, 3000 + testsupport::kDefaultWaitMs));
     }
 };
 

@@ -135,14 +135,12 @@ private slots:
         QVERIFY2(box->contentLabel()->text().contains(QLatin1String("press Continue")),
                  qPrintable(box->contentLabel()->text()));
         QVERIFY(app.waitMainPage(road::shownScript("nextBtn"), "true"));
-        // Nothing more happens by itself: once the program has handled all
-        // it had queued (heartbeats are off while a job runs), the machine's
+        // Nothing more happens by itself: once the program and the machine
+        // have handled all they had queued (the link's writes and answers
+        // are queued; heartbeats are off while a job runs), the machine's
         // tool is not asked for again.
         const int asked = machine.k7->commandsWithId(0xaa, 0x53).size();
-        for (int pass = 0; pass < 5; ++pass) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
+        QVERIFY(testsupport::settlePosted());
         QCOMPARE(machine.k7->commandsWithId(0xaa, 0x53).size(), asked);
         QCOMPARE(wrongToolBoxes().size(), 1);
 

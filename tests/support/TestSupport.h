@@ -126,6 +126,42 @@ private:
     int m_seen = -1;
 };
 
+// Delivers this thread's posted events of `type` (all types with
+// QEvent::None), and those their handling posts, round after round until a
+// round finds none: what was queued here before the call, and what that
+// queued in turn, has then been handled, however loaded the machine is.
+// Timers do not fire meanwhile (their work is not posted), nor are deferred
+// deletes done. False when events still came after `rounds` rounds.
+inline bool settlePosted(QEvent::Type type = QEvent::None, int rounds = 1000)
+{
+    struct Counter : QObject {
+        QEvent::Type type = QEvent::None;
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (type == QEvent::None || event->type() == type)
+                ++seen;
+            return false;
+        }
+    } counter;
+    counter.type = type;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    for (int round = 0; round < rounds; ++round) {
+        counter.seen = 0;
+        QCoreApplication::sendPostedEvents(nullptr, type);
+        if (counter.seen == 0)
+            return true;
+    }
+    return false;
+}
+
+// The layouts of shown widgets have done all that the changes before the
+// call asked of them (their requests are posted).
+inline bool settleLayouts()
+{
+    return settlePosted(QEvent::LayoutRequest);
+}
+
 // For a test that holds a worker busy while the GUI thread lets go of what
 // the worker works for: should the GUI thread wait for the worker instead,
 // `release` (which lets the worker go on) runs on a thread of this guard

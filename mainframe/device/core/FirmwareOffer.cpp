@@ -1,9 +1,21 @@
 #include "FirmwareOffer.h"
 
+#include "JxHttp.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUrl>
+
+namespace {
+
+std::function<void(JxHttp*)>& lookupObserver()
+{
+    static std::function<void(JxHttp*)> observer;
+    return observer;
+}
+
+}  // namespace
 
 FirmwareOffer parseFirmwareOffer(const QByteArray& reply)
 {
@@ -26,4 +38,17 @@ QString upgradeFileNameForUrl(const QString& url)
     if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size())
         name = QStringLiteral("firmware.bin");
     return name;
+}
+
+JxHttp* newFirmwareLookupClient()
+{
+    auto* http = new JxHttp(nullptr, true);
+    if (lookupObserver())
+        lookupObserver()(http);
+    return http;
+}
+
+void setFirmwareLookupObserver(std::function<void(JxHttp*)> observer)
+{
+    lookupObserver() = std::move(observer);
 }

@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class JxHttp;
+
 struct FirmwareOffer {
     // Whether the reply is the server's answer: a JSON object whose "ok" is
     // not false. Anything else (a proxy's page, an error envelope) says
@@ -27,3 +31,10 @@ FirmwareOffer parseFirmwareOffer(const QByteArray& reply);
 // outside [A-Za-z0-9._-] replaced by "_"; "firmware.bin" when nothing
 // usable is left (empty, or dots only).
 QString upgradeFileNameForUrl(const QString& url);
+
+// The client that asks the server for the newest firmware or module file: an
+// application-server client without parent, which its caller releases once
+// it answered. An observer, when set (tests), sees each one as it is made,
+// before it sends anything.
+JxHttp* newFirmwareLookupClient();
+void setFirmwareLookupObserver(std::function<void(JxHttp*)> observer);

@@ -96,7 +96,7 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
         return;
     }
 
-    auto* http = new JxHttp(nullptr, true);
+    auto* http = newFirmwareLookupClient();
     QPointer<FirmwareUpgradeViewModel> self(this);
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         emit sig_checkUpgradeFinish();

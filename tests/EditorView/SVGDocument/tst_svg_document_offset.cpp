@@ -541,7 +541,7 @@ private slots:
         // The stopped request's late outline is never placed.
         slowGate.set(false);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::settlePosted());  // the ended tasks' answers delivered
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
     }
 
@@ -623,7 +623,7 @@ private slots:
         QCOMPARE(waiting.at(1).at(0).toBool(), false);
         slowGate.set(false);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::settlePosted());  // the ended tasks' answers delivered
         QVERIFY(fx.doc.offsetPreviews().isEmpty());
         QVERIFY(fx.doc.undoStatckEmpty());
         QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));

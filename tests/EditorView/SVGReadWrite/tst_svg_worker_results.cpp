@@ -271,7 +271,7 @@ private slots:
         emit doc.svgParse()->sig_layerDistortResult(nullptr, nullptr, false, false);
         emit doc.svgParse()->sig_layerMergeResult(nullptr);
         emit doc.svgParse()->sig_layerCurvatureResult(nullptr, nullptr, false);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(&doc, QEvent::MetaCall);  // the curvature result comes queued
         QCOMPARE(update.count(), 1);
         QCOMPARE(doc.undoManager()->count(), steps);
     }

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 using testsupport::FakeResponse;
 
@@ -40,6 +41,22 @@ QByteArray fontBytes()
 {
     QFile file(testsupport::sourcePath(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Nothing of the downloads is left: no task of the pool runs, and what the
+// ended ones posted back has been handled without starting another.
+bool downloadsSettled()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int round = 0; round < 100; ++round) {
+        if (!testsupport::waitUntil([pool] { return pool->activeThreadCount() == 0; }))
+            return false;
+        if (!testsupport::settlePosted())
+            return false;
+        if (pool->activeThreadCount() == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -243,8 +260,7 @@ private slots:
         service.ensureImage(QStringLiteral("elements/e1.png"), QStringLiteral("Other"));
         QVERIFY(service.isPending(QStringLiteral("elements/e1.png")));
         QVERIFY(testsupport::waitForSignal(ready));
-        QTRY_VERIFY_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount() == 0, testsupport::kDefaultWaitMs);
-        QCoreApplication::processEvents();
+        QVERIFY(downloadsSettled());
         QCOMPARE(ready.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(ready.front().at(1).toByteArray(), png);

@@ -251,7 +251,7 @@ private slots:
         QVERIFY(kept->width() > 0 && kept->height() > kept->width());
         // The deleted item's decode ends without anyone to take it.
         QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::settlePosted());  // the ended tasks' answers delivered
         QVERIFY(!CanvasImageCache::instance().contains(key));
     }
 
@@ -278,7 +278,7 @@ private slots:
         proceed.release();
         // The slow decode ends later and is dropped.
         QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::settlePosted());  // the ended tasks' answers delivered
         CanvasImage::setDecoder(nullptr);
         QCOMPARE(item.source(), QUrl::fromLocalFile(fast));
         QCOMPARE(item.image().size(), QSize(9, 9));

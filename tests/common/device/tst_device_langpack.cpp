@@ -14,8 +14,11 @@
 #include "langupgradeworker.h"
 #include "tst_device_k8_fixture.h"
 
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
 
 #include <memory>
 
@@ -70,6 +73,8 @@ private slots:
     void refusedPath();
     void packetsOfAPack_data();
     void packetsOfAPack();
+    void firstChunkAfterThePause_data();
+    void firstChunkAfterThePause();
     void verdicts_data();
     void verdicts();
     void stopDuringTransfer();
@@ -227,6 +232,67 @@ void TestDeviceLangPack::packetsOfAPack()
     QVERIFY(m_manager->allOnOwnThread);
     QCOMPARE(m_pack->data(), pack);
     QCOMPARE(verdict.count(), 1);
+    acknowledgementIsForCutDataAgain();
+}
+
+void TestDeviceLangPack::firstChunkAfterThePause_data()
+{
+    QTest::addColumn<bool>("stopInThePause");
+    QTest::newRow("the pause passes") << false;
+    QTest::newRow("a stop in the pause") << true;
+}
+
+// The machine does not acknowledge the begin packet: the first chunk follows
+// it once a pause has passed on the worker's thread, and a stop in the pause
+// leaves the chunk unsent.
+void TestDeviceLangPack::firstChunkAfterThePause()
+{
+    QFETCH(bool, stopInThePause);
+    DeviceAdapterK8* k8 = m_manager->k8Adapter();
+    QMutex mutex;
+    QList<int> delays;
+    std::function<void()> pause;
+    k8->setLangDelayScheduler([&](int ms, std::function<void()> step) {
+        QMutexLocker lock(&mutex);
+        delays << ms;
+        pause = std::move(step);
+    });
+    const auto paused = [&] {
+        QMutexLocker lock(&mutex);
+        return bool(pause);
+    };
+    QSignalSpy verdict(m_manager.get(), &DeviceManager::sig_upgradeLangStatu);
+    const QByteArray pack = pattern(20000);
+    m_manager->upgradeLang(writePack("pack.bin", pack));
+    QVERIFY(testsupport::waitUntil(paused));
+    // Once the worker's start has returned and what it queued here is
+    // handled, only the begin packet went out.
+    testsupport::ThreadHold afterTheStart(k8->langThread());
+    QVERIFY(afterTheStart.held());
+    afterTheStart.release();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_manager->writes, QList<QByteArray>{QByteArray::fromHex("1f1414204e0000")});
+    QCOMPARE(delays, QList<int>{LangUpgradeWorker::kFirstChunkDelayMs});
+
+    LangUpgradeWorker* worker = k8->langWorker();
+    QVERIFY(worker);
+    if (stopInThePause)
+        emit m_manager->sig_closeLangUpdate();
+    QMetaObject::invokeMethod(
+        worker, [&] { pause(); }, Qt::QueuedConnection);
+    if (stopInThePause) {
+        QVERIFY(waitTransferOver());
+        QCOMPARE(m_manager->writes.size(), 1);
+        QVERIFY(m_pack->chunks().isEmpty());
+        QCOMPARE(verdict.count(), 0);
+        m_pack->reset();
+    } else {
+        QVERIFY(testsupport::waitForSignal(verdict));
+        QCOMPARE(verdict.first().at(0).toBool(), true);
+        QVERIFY(waitTransferOver());
+        QCOMPARE(m_pack->chunks(), (QList<QByteArray>{chunkPacket(pack.left(16384)), chunkPacket(pack.mid(16384))}));
+    }
+    QCOMPARE(delays.size(), 1);
     acknowledgementIsForCutDataAgain();
 }
 

@@ -101,12 +101,12 @@ inline bool deliver(QWidget* widget, QEvent* event)
     return static_cast<QObject*>(widget)->event(event);
 }
 
-// Waits for the thumbnails on the background pool and delivers their answers.
+// Waits for the thumbnails on the background pool and delivers their answers:
+// a render posts its answer to its row's watcher before its task ends.
 inline void settleThumbnails()
 {
     Jxen::backgroundPool()->waitForDone();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 inline STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h, const QString& spec = QString())

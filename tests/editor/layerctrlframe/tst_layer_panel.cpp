@@ -371,7 +371,7 @@ private slots:
             for (const QSize& size : {QSize(300, 400), QSize(120, 90), QSize(30, 20), QSize(1, 1), QSize(260, 300)}) {
                 panel.resize(size);
                 QTRY_VERIFY(!panel.isBuilding());
-                QCoreApplication::processEvents();
+                QVERIFY(testsupport::settleLayouts());
                 QVERIFY2(NegativeSizeWarnings::lines().isEmpty(),
                          qPrintable(NegativeSizeWarnings::lines().join(QLatin1Char('\n'))));
                 if (area->isVisible())

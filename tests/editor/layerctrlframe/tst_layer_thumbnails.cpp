@@ -306,13 +306,20 @@ private slots:
     {
         QWidget page;
         QPointer<LayerCtrlFrameItem> row(new LayerCtrlFrameItem(&page, nullptr, 0));
+        LayerCtrlFrameItem other(&page, nullptr, 0);
         page.show();
         for (int i = 0; i < 20; ++i)
             row->setSVGElementData(rectRecord("r", QRectF(0, 0, 100 + i, 50)));
+        const STRUCT_ELEMENT_DATA record = rectRecord("o", QRectF(0, 0, 50, 50));
+        other.setSVGElementData(record);
         delete row.data();
         QVERIFY(Jxen::backgroundPool()->waitForDone(60000));
-        QCoreApplication::processEvents();
-        QVERIFY(row.isNull());
+        QCoreApplication::sendPostedEvents();
+        // The answers were delivered: the row still there shows its picture,
+        // the renders of the deleted one reached nothing.
+        QCOMPARE(
+            other.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+            LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("o")).convertToFormat(QImage::Format_ARGB32));
     }
 
     void imagesAreScaledAtOnce()

@@ -641,7 +641,10 @@ private slots:
         QVERIFY(mgr->isSaving());
         mgr->on_pb_save_clicked();  // asked while the first runs: dropped with its failure
         QVERIFY(waitForStatus(2));
-        QTest::qWait(0);
+        // Once what the failure queued is handled, no save runs that could
+        // report again.
+        QVERIFY(testsupport::settlePosted());
+        QVERIFY(!mgr->isSaving());
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=0"}));
         QCOMPARE(localRows().first().jsonFilePath, before.first().jsonFilePath);
         QCOMPARE(localRows().first().updateTime, before.first().updateTime);

@@ -33,6 +33,7 @@ class TestBlueUpgrade : public QObject {
     testsupport::SimulatedMachine* usbMachine = nullptr;
     testsupport::SimulatedMachine* bleMachine = nullptr;
     const QByteArray moduleFile = QByteArray("module firmware image");
+    int lookups = 0;  // firmware lookup clients made since the test began
 
     Jxen::DeviceManager& transport() { return Jxen::DeviceManager::instance(); }
 
@@ -74,6 +75,7 @@ class TestBlueUpgrade : public QObject {
 private slots:
     void initTestCase()
     {
+        setFirmwareLookupObserver([this](JxHttp*) { ++lookups; });
         QVERIFY(server.listen());
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
         transport().initDeviceAdapter();
@@ -89,12 +91,14 @@ private slots:
     {
         server.clearRoutes();
         server.clearRequests();
+        lookups = 0;
         BlueUpgrade::timing().timeoutMs = 66000;
         Jxen::JxConfigManager::instance()->setNotUpdateBleVersion(QString());
     }
 
     void cleanupTestCase()
     {
+        setFirmwareLookupObserver({});
         transport().disconnectDevice();
         registry.reset();
     }
@@ -159,6 +163,7 @@ private slots:
         QCOMPARE(body.value("version").toString(), QStringLiteral("1.0"));
         QCOMPARE(body.value("sn").toString(), QStringLiteral("SN1"));
         QCOMPARE(body.value("firmWareType").toInt(), 1);
+        QCOMPARE(lookups, 1);
         QCOMPARE(model.lastVer(), QStringLiteral("1.1"));
         QCOMPARE(model.moduleFilePath(), QDir(upgradeDownloadFolder()).filePath(QStringLiteral("ble_1.1.bin")));
         QFile file(model.moduleFilePath());
@@ -174,8 +179,8 @@ private slots:
         QSignalSpy language(&model, &BlueUpgrade::sig_showMachineLangUpgrade);
         model.checkUpgradeVersion();
         QCOMPARE(language.size(), 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(server.requestCount(), 0);
+        // No client was made that could ask the server.
+        QCOMPARE(lookups, 0);
     }
 
     void usbTransfer_data()

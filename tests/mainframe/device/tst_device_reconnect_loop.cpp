@@ -255,6 +255,9 @@ private slots:
         QFETCH(QString, bleStatus);
         registry->setBluetoothOutcome(Outcome(outcome), QStringLiteral("adapter gone"));
         QSignalSpy uploads(&JxLogManager::Instance(), &JxLogManager::uploadRequested);
+        // Connected before the manager: the spy counts an answer just before
+        // the manager handles it, in the same emission.
+        QSignalSpy answers(&JxLogManager::Instance(), &JxLogManager::PCPerformanceSearchLog);
         const int searches = registry->searchCount();
         startLoop(QStringLiteral("M760"));
         QTRY_COMPARE(searchReports().size(), 1);
@@ -270,7 +273,8 @@ private slots:
             mgr->initLoopForLastConnection();
             QTRY_COMPARE(uploads.count(), 2);
             QTRY_COMPARE(registry->searchCount(), searches + 2);
-            QCoreApplication::processEvents();
+            // The second upload's answer has come and been handled.
+            QTRY_COMPARE(answers.count(), 2);
             QCOMPARE(searchReports().size(), 1);
         }
     }

@@ -60,6 +60,7 @@ class TestFirmwareUpgradeModel : public QObject {
     std::unique_ptr<testsupport::SimulatedMachineRegistry> registry;
     testsupport::SimulatedMachine* machine = nullptr;
     QTemporaryDir files;
+    int lookups = 0;  // firmware lookup clients made since the test began
 
     Jxen::DeviceManager& transport() { return Jxen::DeviceManager::instance(); }
 
@@ -84,10 +85,20 @@ class TestFirmwareUpgradeModel : public QObject {
         return out;
     }
 
+    // Everything sent to the machine so far has arrived: a marker sent after
+    // it has (the link keeps the order of the writes).
+    bool linkDelivered()
+    {
+        const QByteArray marker("LINK-MARK;");
+        transport().sendData(marker, false);
+        return testsupport::waitUntil([&] { return machine->receivedBlocks().contains(marker); });
+    }
+
 private slots:
     void initTestCase()
     {
         qRegisterMetaType<Status>("FirmwareUpgradeViewModel::OperatorStatus");
+        setFirmwareLookupObserver([this](JxHttp*) { ++lookups; });
         QVERIFY(server.listen());
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
         transport().initDeviceAdapter();
@@ -101,6 +112,7 @@ private slots:
     void init()
     {
         server.clearRequests();
+        lookups = 0;
         server.clearRoutes();
         machine->clearRecording();
         machine->clearRules();
@@ -109,6 +121,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        setFirmwareLookupObserver({});
         transport().disconnectDevice();
         registry.reset();
     }
@@ -144,8 +157,8 @@ private slots:
         QCOMPARE(noLocalInfo.size(), noLocal ? 1 : 0);
         QCOMPARE(failed.size(), noLocal ? 0 : 1);
         QCOMPARE(latest.size(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(server.requestCount(), 0);
+        // No client was made that could ask the server.
+        QCOMPARE(lookups, 0);
     }
 
     // The server's answer without a file: the machine has the latest
@@ -187,6 +200,7 @@ private slots:
         if (answered)
             QCOMPARE(latest.first().at(0).toString(), QStringLiteral("1.9"));  // whole text without "_V"
         QCOMPARE(module.size(), thenModule && answered ? 1 : 0);
+        QCOMPARE(lookups, 1);
         const QJsonObject body = QJsonDocument::fromJson(server.lastRequest().body).object();
         QCOMPARE(body.value("version").toString(), QStringLiteral("1.9"));
         QCOMPARE(body.value("sn").toString(), QStringLiteral("SN9"));
@@ -374,7 +388,7 @@ private slots:
         model.upgradeFirmware(path);
         QCOMPARE(statuses(status), (QList<int>{1001, 1003}));
         QCOMPARE(steps.size(), 0);
-        QCoreApplication::processEvents();
+        QVERIFY(linkDelivered());
         QVERIFY(upgradeBlocks().isEmpty());
     }
 };

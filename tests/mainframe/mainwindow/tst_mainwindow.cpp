@@ -70,6 +70,7 @@ private slots:
     }
 
     void init() { makeWindow(); }
+    void cleanup() { JxMainWindow::setDelayScheduler({}); }
 
     void cleanupTestCase()
     {
@@ -401,11 +402,22 @@ private slots:
             pages->closeView(kMain);  // what the frame did before asking
         host.calls.clear();
         host.connected.clear();
+        // The reload's delayed steps run when the test says.
+        QList<QPair<int, std::function<void()>>> delayed;
+        JxMainWindow::setDelayScheduler(
+            [&delayed](int ms, std::function<void()> step) { delayed << qMakePair(ms, std::move(step)); });
+        const auto runDelayed = [&delayed] {
+            while (!delayed.isEmpty())
+                delayed.takeFirst().second();
+        };
 
         emit JxWindowHost::instance()->reloadView(url);
 
         if (kind == QLatin1String("msgbox")) {
             QVERIFY(window->msgBoxContainer()->isHidden());
+            QCOMPARE(delayed.size(), 1);
+            QCOMPARE(delayed.first().first, JxMainWindow::timing().msgBoxReshowMs);
+            runDelayed();
             QTRY_VERIFY(window->msgBoxContainer()->isVisible());
             QCOMPARE(window->msgBoxJson(), box);
             QVERIFY2(host.calls.isEmpty(), qPrintable(host.calls.join(' ')));
@@ -417,14 +429,18 @@ private slots:
             QCOMPARE(host.connected, QList<JxWebCommon*>{pages->viewBridge(view)});
             QCOMPARE(host.calls.first(), QStringLiteral("clearFirstLoginOrSkipOccurs"));
             QVERIFY(!host.calls.contains(QStringLiteral("restartHeartbeat")));
-            QTRY_VERIFY(host.calls.contains(QStringLiteral("showLoginView")));
+            QCOMPARE(delayed.size(), 1);
+            QCOMPARE(delayed.first().first, JxMainWindow::timing().heartbeatRestartMs);
+            runDelayed();
             QCOMPARE(host.calls.mid(host.calls.size() - 2), (QStringList{"restartHeartbeat", "showLoginView"}));
         } else {
-            QVERIFY(testsupport::letTimersFire(30));  // both delays have passed: nothing may happen
+            // Nothing is on its way that could act later.
+            QVERIFY(delayed.isEmpty());
             QVERIFY(host.calls.isEmpty());
             QVERIFY(window->msgBoxContainer()->isHidden());
             QCOMPARE(window->mainPageView(), oldView);
         }
+        JxMainWindow::setDelayScheduler({});
     }
 
     void closeRequest_data()

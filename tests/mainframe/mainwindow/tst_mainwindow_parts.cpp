@@ -368,6 +368,8 @@ private slots:
             }
         } counter(&closes);
         card->installEventFilter(&counter);
+        QList<std::function<void()>> delayed;  // the delayed closes, run when the test says
+        card->setDelayScheduler([&delayed](int, std::function<void()> step) { delayed << std::move(step); });
         card->show();
         for (const QString& step : steps.split(QLatin1Char(' '))) {
             if (step == "delay") {
@@ -380,11 +382,13 @@ private slots:
             } else if (step == "leave") {
                 hover(card, false);
                 QVERIFY(card->m_bClosing);
-            } else if (open) {
-                QVERIFY(testsupport::letTimersFire(20));  // every pending timer has fired
             } else {
-                QTRY_VERIFY_WITH_TIMEOUT(card.isNull(),
-                                         testsupport::kDefaultWaitMs);  // a pending timer closes the card
+                QVERIFY(!delayed.isEmpty());
+                // Every pending close has had its time.
+                while (!delayed.isEmpty())
+                    delayed.takeFirst()();
+                if (!open)
+                    QTRY_VERIFY(card.isNull());  // closed, and deleted then
             }
         }
         QCOMPARE(!card.isNull(), open);

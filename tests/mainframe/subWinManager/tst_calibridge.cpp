@@ -134,6 +134,15 @@ class TestCaliBridge : public QObject {
         return out;
     }
 
+    // What the program sent the machine so far has arrived: a marker sent
+    // the same way after it has (the link keeps the order of the writes).
+    bool sentSoFarArrived()
+    {
+        const QByteArray marker("LINK-MARK;");
+        emit PLT_Manager::Instance()->sig_sendData(marker);
+        return testsupport::waitUntil([&] { return machine->receivedBlocks().contains(marker); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -768,10 +777,7 @@ private slots:
         dialogs.answers = {answer};
         bridge->showExitCalibration();
         QCOMPARE(dialogs.titles, QStringList{title});
-        if (ejected)
-            QTRY_VERIFY(machine->receivedBlocks().contains("SSSUPLOAD;"));
-        else
-            QCoreApplication::processEvents();
+        QVERIFY(sentSoFarArrived());
         QCOMPARE(machine->receivedBlocks().contains("SSSUPLOAD;"), ejected);
         QCOMPARE(sent.count(), restart ? 1 : 0);
         if (restart)

@@ -129,8 +129,9 @@ private slots:
         centre->hideTimer()->start(0);
         QVERIFY(testsupport::waitForSignal(fired));
         QTRY_VERIFY(!view->isVisible());
-        QVERIFY(testsupport::letTimersFire(10));
+        // It fired once, and is not running to fire again.
         QCOMPARE(fired.count(), 1);
+        QVERIFY(!centre->hideTimer()->isActive());
     }
 
     // --- profile ---

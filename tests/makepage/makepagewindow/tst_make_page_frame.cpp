@@ -855,7 +855,9 @@ void TestMakePageFrame::nextLeavesTheMirrorNoteToItsButton()
                 return note;
         return static_cast<MakeMirrorTipFrame*>(nullptr);
     };
-    QCoreApplication::processEvents();
+    QVERIFY(!shownNote());
+    // Nor does anything the click left queued show it.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!shownNote());
 
     JxPushButton* info = nullptr;

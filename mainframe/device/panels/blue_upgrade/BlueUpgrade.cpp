@@ -145,7 +145,7 @@ void BlueUpgrade::checkUpgradeVersion()
                          << boolText(!sn.isEmpty());
         return;
     }
-    auto* http = new JxHttp(nullptr, true);
+    auto* http = newFirmwareLookupClient();
     QPointer<BlueUpgrade> self(this);
     connect(http, &JxHttp::signalHttpError, http, [self, http](const QString&) {
         http->deleteLater();
