@@ -14,7 +14,6 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 update::update(QObject* parent) : QObject(parent), m_settings(UpdateInstallerSettings::load())
@@ -319,13 +318,13 @@ void update::onInstallationFinished(bool install)
 void update::restart()
 {
     m_restartRequested = true;
-    QTimer::singleShot(restartDelayMs, this, &update::doRestart);
+    Jxen::runAfter(restartScheduler, restartDelayMs, this, [this] { doRestart(); });
 }
 
 void update::onRestart()
 {
     if (m_restartRequested)
-        QTimer::singleShot(restartDelayMs, this, &update::doRestart);
+        Jxen::runAfter(restartScheduler, restartDelayMs, this, [this] { doRestart(); });
 }
 
 void update::doRestart()

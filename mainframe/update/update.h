@@ -29,6 +29,7 @@
 // wait for the mount program to start, that transfer time-out, the restart
 // delay and the quit after a restart are injectable. GUI thread only.
 
+#include "DelayedStep.h"
 #include "UpdateInstallerSettings.h"
 
 #include <QFile>
@@ -67,6 +68,8 @@ public:
     // How long a download may go without receiving anything.
     int transferTimeoutMs = 30000;
     int restartDelayMs = 1000;
+    // Runs the restart once restartDelayMs have passed (a Qt timer when unset).
+    Jxen::DelayScheduler restartScheduler;
     std::function<void()> quitAction;
     // True once restart() was asked for.
     bool restartRequested() const { return m_restartRequested; }

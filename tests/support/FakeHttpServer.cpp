@@ -484,26 +484,44 @@ QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArr
     return parts;
 }
 
+namespace {
+
+// A request of the clients is on its way.
+bool onItsWay(const QList<QPointer<QObject>>& clients)
+{
+    for (const QPointer<QObject>& client : clients) {
+        if (!client)
+            continue;
+        for (const QNetworkReply* reply : client->findChildren<QNetworkReply*>())
+            if (reply->isRunning())
+                return true;
+    }
+    return false;
+}
+
+int timeLeft(const QElapsedTimer& clock, int timeoutMs)
+{
+    return int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
+}
+
+}  // namespace
+
+bool waitForClientsAnswered(const QList<QObject*>& clients, int timeoutMs)
+{
+    const QList<QPointer<QObject>> watched(clients.begin(), clients.end());
+    return waitUntilSettled([&watched] { return !onItsWay(watched); }, timeoutMs);
+}
+
 bool waitForClientsQuiet(const QList<QObject*>& clients, int longestTimerMs, int timeoutMs)
 {
     const QList<QPointer<QObject>> watched(clients.begin(), clients.end());
-    const auto onItsWay = [&watched] {
-        for (const QPointer<QObject>& client : watched) {
-            if (!client)
-                continue;
-            for (const QNetworkReply* reply : client->findChildren<QNetworkReply*>())
-                if (reply->isRunning())
-                    return true;
-        }
-        return false;
-    };
     QElapsedTimer clock;
     clock.start();
     do {
-        const int left = int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
-        if (!waitUntil([&] { return !onItsWay(); }, left) || !letTimersFire(longestTimerMs, left))
+        if (!waitForClientsAnswered(clients, timeLeft(clock, timeoutMs))
+            || !letTimersFire(longestTimerMs, timeLeft(clock, timeoutMs)))
             return false;
-        if (!onItsWay())
+        if (!onItsWay(watched))
             return true;
     } while (clock.elapsed() < timeoutMs);
     return false;

@@ -129,12 +129,19 @@ QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArr
 
 // Waits until the clients (objects of this thread whose descendants send
 // requests through Qt's network access: JxHttp clients, a worker or a panel
-// holding them) have no request on its way, and still have none after the
+// holding them) have no request on its way once what this thread had
+// queued has been handled (a request sent from an answer or a queued step
+// is waited for too). Every request they sent by then has reached the
+// server and its answer has been handled, and an answer queued after
+// another has come: a check that they sent or answered nothing more holds
+// from then on, however loaded the machine is. Timers are not waited for.
+// False when a request is still on its way at the time-out.
+bool waitForClientsAnswered(const QList<QObject*>& clients, int timeoutMs = 30000);
+
+// The same, and the clients still have no request on its way after the
 // timers of this thread of up to longestTimerMs that were due meanwhile have
-// fired (a request sent from an answer or such a timer is on its way again).
-// Every request they sent has then reached the server and its answer has
-// been handled, so a check that they sent nothing more holds from then on,
-// however loaded the machine is. False when they keep sending.
+// fired (a request sent from such a timer is on its way again). False when
+// they keep sending.
 bool waitForClientsQuiet(const QList<QObject*>& clients, int longestTimerMs, int timeoutMs = 30000);
 
 }  // namespace testsupport

@@ -155,6 +155,26 @@ inline bool settlePosted(QEvent::Type type = QEvent::None, int rounds = 1000)
     return false;
 }
 
+// Waits until `idle` holds once this thread's posted events have been
+// handled (settlePosted): what was queued before the call, and what work
+// the wait sees end queues in turn, cannot make it false any more, however
+// loaded the machine is. Timers do not count as queued. False when it does
+// not hold at the time-out.
+template <typename Predicate>
+bool waitUntilSettled(Predicate idle, int timeoutMs = kDefaultWaitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (!settlePosted())
+            return false;
+        if (idle())
+            return true;
+        if (!waitUntil(idle, int(std::max<qint64>(0, timeoutMs - clock.elapsed()))))
+            return false;
+    }
+}
+
 // The layouts of shown widgets have done all that the changes before the
 // call asked of them (their requests are posted).
 inline bool settleLayouts()

@@ -230,7 +230,8 @@ private slots:
         const QString key = AIChatController::imageDownloadKey(f->chat->shownUserKey(), 72, 0);
         QTRY_COMPARE_WITH_TIMEOUT(f->server.requests("GET", "/pic/bad.png").size(), 3, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!f->chat->imageCacheDownloadKeys().contains(key), 30000);
-        QVERIFY(testsupport::letTimersFire(10));
+        // No further try is on its way, nor waits for its (immediate) retry.
+        QVERIFY(testsupport::waitForClientsQuiet({f->chat.get()}, 0));
         QCOMPARE(f->server.requests("GET", "/pic/bad.png").size(), 3);
         QCOMPARE(shownAnswer(72).value("imageUrls").toStringList(), QStringList{picUrl("bad.png")});
         QVERIFY(QDir(f->chat->imageCacheDir(f->chat->shownUserKey())).entryList(QDir::Files).isEmpty());
@@ -255,7 +256,7 @@ private slots:
         // Asking again while it waits starts nothing.
         f->chat->refreshMessageImage(73, picUrl("w.png"));
         f->chat->scheduleImageCacheSyncForMessage(shownAnswer(73));
-        QVERIFY(testsupport::letTimersFire(10));
+        QVERIFY(testsupport::waitForClientsAnswered({f->chat.get()}));
         QCOMPARE(f->server.requests("GET", "/pic/w.png").size(), 1);
         QCOMPARE(f->chat->queuedImageCacheDownloads(), 0);
     }

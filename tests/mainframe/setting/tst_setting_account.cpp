@@ -108,7 +108,7 @@ private slots:
         ImgLoader::setSizeCap(side, 0);
         QCOMPARE(result.count(), 2);
         QCOMPARE(result.last().first().toBool(), false);
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForClientsAnswered({&setting}));
         QCOMPARE(server.http.requests("POST", "/user/avatar/upload").size(), 0);
     }
 
@@ -169,9 +169,10 @@ private slots:
         Common::Instance()->m_editorMode = editorMode;
         QSignalSpy logout(&setting, &JxSetting::sig_logout);
         setting.deleteAccount(QString());
-        QTRY_COMPARE(server.http.requests("POST", "/user/destroy").size(), 1);
-        QVERIFY(testsupport::letTimersFire(100));
-        QTRY_COMPARE(setting.loggedIn(), loggedIn);
+        // The answer has come and been handled, refused or not.
+        QVERIFY(testsupport::waitForClientsAnswered({&setting}));
+        QCOMPARE(server.http.requests("POST", "/user/destroy").size(), 1);
+        QCOMPARE(setting.loggedIn(), loggedIn);
         QCOMPARE(logout.count(), logouts);
         const auto request = server.http.requests("POST", "/user/destroy").first();
         QCOMPARE(bodyOf(request), (QJsonObject{{"destroyReason", ""}}));
@@ -215,7 +216,7 @@ private slots:
         else
             setting.deleteAccount(QString());
         QVERIFY(testsupport::waitForSignal(*spy));
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForClientsAnswered({&setting}));
         QCOMPARE(avatar.count() + nickname.count() + deletion.count(), 1);
         QCOMPARE(spy->first().first().toBool(), false);
         QCOMPARE(setting.name(), QStringLiteral("Old"));

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first(), QVariantList{false});
         QVERIFY(setting.lastSavedMaterialDoc.isNull());
-        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(testsupport::waitForClientsAnswered({&setting}));
         QVERIFY(server.http.requests("POST", "/customMaterial/save").isEmpty());
         // With room again, the same save goes through.
         QVERIFY(setting.updateJsonData());
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(localKnife.value("closureCompensation").toDouble(), double(0.6f));
         QCOMPARE(localKnife.value("shapeAngleCompensation").toDouble(), double(0.5f));
         if (!signedIn) {
-            QVERIFY(testsupport::letTimersFire(50));
+            QVERIFY(testsupport::waitForClientsAnswered({&setting}));
             QCOMPARE(server.http.requests("POST", "/customMaterial/save").size(), 0);
             return;
         }
@@ -445,7 +445,8 @@ private slots:
         // Accepted: only the standard entry stays; refused: the file keeps its materials.
         QTRY_COMPARE(readJson("customMater_M760_.json").size(), 1);
         QCOMPARE(idOf(readJson("customMater_M760_.json").first()), 9);
-        QVERIFY(testsupport::letTimersFire(50));
+        // The refusal of the other file has come and been handled too.
+        QVERIFY(testsupport::waitForClientsAnswered({&setting}));
         QCOMPARE(readJson("customMater_M740_.json").size(), 2);
         QCOMPARE(server.http.requests("POST", "/customMaterial/queryList").size(), 0);
     }
@@ -600,7 +601,7 @@ private slots:
         QCOMPARE(saved.count(), expected.isEmpty() ? 0 : 1);
         if (expected.isEmpty()) {
             QCOMPARE(sent.count(), 0);  // no save
-            QVERIFY(testsupport::letTimersFire(50));
+            QVERIFY(testsupport::waitForClientsAnswered({&setting}));
             QCOMPARE(server.http.requests("POST", "/userPressureConfig/report").size(), 0);
             return;
         }

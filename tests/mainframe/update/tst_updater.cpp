@@ -63,13 +63,18 @@ class TestUpdater : public QObject {
         return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     }
     // No step program of the updater runs any more (its end was handled:
-    // QProcess leaves the running state as it reports the end).
-    static bool stepsEnded(const update& updater)
+    // QProcess leaves the running state as it reports the end), nor does
+    // what those ends queued start another.
+    static bool stepsSettled(const update& updater)
     {
-        for (const QProcess* process : updater.findChildren<QProcess*>())
-            if (process->state() != QProcess::NotRunning)
-                return false;
-        return true;
+        return testsupport::waitUntilSettled(
+            [&updater] {
+                for (const QProcess* process : updater.findChildren<QProcess*>())
+                    if (process->state() != QProcess::NotRunning)
+                        return false;
+                return true;
+            },
+            30000);
     }
 
 private slots:
@@ -139,8 +144,7 @@ private slots:
             QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
         // Every step has ended and been answered (a failed unmount says
         // nothing): only then is it sure that nothing more follows.
-        QVERIFY(testsupport::waitUntil([&] { return stepsEnded(updater); }, 30000));
-        QVERIFY(testsupport::letTimersFire(100));
+        QVERIFY(stepsSettled(updater));
         QCOMPARE(steps().size(), stepCount);
         QCOMPARE(completed.size(), completions.size());
         for (int i = 0; i < completions.size(); ++i)
@@ -182,8 +186,7 @@ private slots:
         QFile::remove(log());
         updater.reInstall();
         QVERIFY(testsupport::waitForSignal(completed, 2, 30000));
-        QVERIFY(testsupport::waitUntil([&] { return stepsEnded(updater); }, 30000));
-        QVERIFY(testsupport::letTimersFire(100));
+        QVERIFY(stepsSettled(updater));
         QCOMPARE(completed.size(), 2);
         QCOMPARE(completed.at(1).first().toBool(), true);
         QCOMPARE(steps().size(), 3);
@@ -238,7 +241,7 @@ private slots:
         strict.downloadNewVersion("1", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitForSignal(strictProgress));
         QCOMPARE(strictProgress.last().first().toDouble(), -1.0);
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForClientsAnswered({&strict}));
         QCOMPARE(server.requestCount(), before);
         // Over HTTPS the same package downloads and installs.
         QVERIFY(server.enableTls());
@@ -278,7 +281,7 @@ private slots:
         updater.reInstall();
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().first().toBool(), false);
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(stepsSettled(updater));
         QVERIFY(steps().isEmpty());
     }
 
@@ -327,8 +330,9 @@ private slots:
         QCOMPARE(refused.first().first().toString(), QStringLiteral("missing"));
         QCOMPARE(progress.size(), 1);
         QCOMPARE(progress.first().first().toDouble(), -1.0);
-        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(testsupport::waitForClientsAnswered({&updater}));
         QCOMPARE(server.requestCount(), before);
+        QVERIFY(stepsSettled(updater));
         QVERIFY(completed.isEmpty());
         QVERIFY(steps().isEmpty());
     }
@@ -347,7 +351,8 @@ private slots:
         QVERIFY(QFile::exists(file));
         updater.clear();
         QVERIFY(!QFile::exists(file));
-        QVERIFY(testsupport::letTimersFire(100));
+        // The download has ended with the clear, and said nothing.
+        QVERIFY(testsupport::waitForClientsAnswered({&updater}));
         QVERIFY(progress.isEmpty());
         QVERIFY(completed.isEmpty());
     }
@@ -410,29 +415,47 @@ private slots:
     {
         const QString marker = dir.filePath("marker");
         QFile::remove(marker);
+        // The restarts' delays are kept here and run when the test says.
+        QList<QPair<int, std::function<void()>>> delayed;
+        const auto keep = [&delayed](int ms, std::function<void()> step) { delayed << qMakePair(ms, std::move(step)); };
         update updater;
-        updater.restartDelayMs = 10;
+        updater.restartScheduler = keep;
         int quits = 0;
         updater.quitAction = [&quits] { ++quits; };
         QSignalSpy clearView(&updater, &update::sig_clearUpdateView);
         updater.onRestart();  // nothing requested yet
-        QVERIFY(testsupport::letTimersFire(50));
-        QCOMPARE(quits, 0);
+        QVERIFY(delayed.isEmpty());
         updater.restart();
-        QVERIFY(testsupport::waitUntil([&] { return quits == 1; }));
+        QCOMPARE(delayed.size(), 1);
+        QCOMPARE(delayed.first().first, updater.restartDelayMs);
+        QCOMPARE(quits, 0);  // not before the delay
+        delayed.takeFirst().second();
+        QCOMPARE(quits, 1);
         QCOMPARE(clearView.count(), 1);
         QVERIFY(testsupport::waitUntil([&] { return QFile::exists(marker); }));
         // Every later onRestart schedules it again.
         updater.onRestart();
-        QVERIFY(testsupport::waitUntil([&] { return quits == 2; }));
+        QCOMPARE(delayed.size(), 1);
+        delayed.takeFirst().second();
+        QCOMPARE(quits, 2);
 
+        // Unless a test takes it over, the delay is a timer's.
+        update timed;
+        timed.restartDelayMs = 10;
+        int timedQuits = 0;
+        timed.quitAction = [&timedQuits] { ++timedQuits; };
+        timed.restart();
+        QVERIFY(testsupport::waitUntil([&] { return timedQuits == 1; }));
+
+        // A restart program that does not start leaves the program running.
         Jxen::JxConfigManager::instance()->setValue("update/restartProgram", dir.filePath("missing"));
         update broken;
-        broken.restartDelayMs = 10;
+        broken.restartScheduler = keep;
         int brokenQuits = 0;
         broken.quitAction = [&brokenQuits] { ++brokenQuits; };
         broken.restart();
-        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(delayed.size(), 1);
+        delayed.takeFirst().second();
         QCOMPARE(brokenQuits, 0);
         Jxen::JxConfigManager::instance()->setValue("update/restartProgram", dir.filePath("restart.sh"));
     }

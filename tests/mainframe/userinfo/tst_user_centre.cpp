@@ -198,7 +198,10 @@ private slots:
                 [&] { return account->getAccountAvatarFileLocalPath().endsWith(QFileInfo(url).fileName()); }));
         } else {
             QCOMPARE(account->getAccountAvatarFileLocalPath(), cleared ? QString() : local);
-            QVERIFY(testsupport::letTimersFire(50));
+            // The avatar's download belongs to the application: once none of
+            // its requests is on its way, one for this avatar would have
+            // reached the server.
+            QVERIFY(testsupport::waitForClientsAnswered({QCoreApplication::instance()}));
             QVERIFY(url.isEmpty() || fixture.server.requests("GET", url).isEmpty());
         }
         if (cleared && download)

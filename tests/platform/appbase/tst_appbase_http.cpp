@@ -34,12 +34,13 @@ struct Call {
           downloads(&http, &JxHttp::signalDownloadFinish)
     {}
 
-    // Waits for the first answer, then lets pending timers (timeouts, retries)
-    // fire to catch a second one.
+    // Waits for the first answer, then until no request of the client is on
+    // its way and what its answers queued has been handled: a second answer,
+    // of the same request, of another one it sent or queued, has come by then.
     int answers(int timeoutMs = 10000)
     {
         testsupport::waitUntil([this] { return total() > 0; }, timeoutMs);
-        testsupport::letTimersFire(50);
+        testsupport::waitForClientsAnswered({&http}, timeoutMs);
         return total();
     }
     int total() const { return results.count() + errors.count() + downloads.count(); }

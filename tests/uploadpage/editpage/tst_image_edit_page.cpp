@@ -26,13 +26,16 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -72,6 +75,29 @@ void eraseAt(ImageEditPageView& page, QPointF picturePoint)
     const QPointF p = canvas->viewTransform().map(picturePoint);
     mouse(canvas, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
     mouse(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+// Whether the cut-out worker, looked at on its own thread, has nothing of a
+// background removal left: no request on its way and none of its timers (the
+// deadline, the pause before the next status query) running. The thread is
+// asked and answers through an atomic: the GUI thread does not wait for it.
+bool cutOutWorkerIdle(ImageProcess* worker)
+{
+    if (!worker)
+        return false;
+    auto idle = std::make_shared<std::atomic<int>>(-1);
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, idle] {
+            bool busy = false;
+            for (const QTimer* timer : worker->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+                busy = busy || timer->isActive();
+            for (const QNetworkReply* reply : worker->findChildren<QNetworkReply*>())
+                busy = busy || reply->isRunning();
+            idle->store(busy ? 0 : 1);
+        },
+        Qt::QueuedConnection);
+    return testsupport::waitUntil([&idle] { return idle->load() >= 0; }) && idle->load() == 1;
 }
 
 struct Page {
@@ -528,7 +554,9 @@ void TestImageEditPage::automaticCutOutErrorsAndCancel()
     QVERIFY(testsupport::waitUntil([&] { return p.page->loadingToast() == nullptr; }));
     QVERIFY(!panel->isAutoActive());
     const int sent = server.requests("GET", "/api/tasks/visual/segmentation/T9").size();
-    QVERIFY(testsupport::letTimersFire(200));
+    // The status query on its way when the toast closed may still reach the
+    // server; once the worker has nothing left, no further one follows.
+    QVERIFY(testsupport::waitUntil([&] { return cutOutWorkerIdle(p.page->cutOutWorker()); }));
     QVERIFY(server.requests("GET", "/api/tasks/visual/segmentation/T9").size() <= sent + 1);
     QCOMPARE(p.page->historySize(), 1);
 }

@@ -411,7 +411,8 @@ private slots:
         emit UploadPageHost::instance()->loginOrSkipLoginOccurs();
         page.getHistoryImageData(2, 1);
         QCOMPARE(page.cloudPageNumber(), 2);  // raised, nothing sent
-        QVERIFY(testsupport::letTimersFire(0));
+        // A request the page sent would have reached the server by now.
+        QVERIFY(testsupport::waitForClientsAnswered({&page}));
         QCOMPARE(cloudRequests(), 0);
         Common::Instance()->m_isVisitor.store(false);
         emit UploadPageHost::instance()->loginOrSkipLoginOccurs();

@@ -93,7 +93,11 @@ private slots:
             QCOMPARE(record.name, QFileInfo(path).completeBaseName());
             QCOMPARE(record.fileType, QFileInfo(path).suffix());
         } else {
-            QVERIFY(testsupport::letTimersFire(0));
+            // Loads run on threads of the page's own: once none is left and
+            // what they answered has been handled, a load of the refused
+            // file would have entered the editor.
+            QVERIFY(testsupport::waitUntil([&] { return page.loadThreads().isEmpty(); }));
+            QVERIFY(testsupport::settlePosted());
             QCOMPARE(entered.count(), 0);
         }
     }

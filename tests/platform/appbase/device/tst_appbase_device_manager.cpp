@@ -29,6 +29,32 @@ bool connectTo(Jxen::JxDeviceManagerBase& manager, const Jxen::_Jx_DEVICE_DATA& 
     return testsupport::waitUntil([&] { return manager.isDeviceConnected(); });
 }
 
+// What the manager and the machine had queued before the call has been
+// handled: a marker went to the machine over the link and the machine's
+// answer to it came back (the loopback keeps the order of the writes and of
+// the replies). The answer stays in the log.
+const QByteArray kMarkerAnswer("MARK!");
+bool roundTrip(Jxen::JxDeviceManagerBase& manager, SimulatedMachine& machine, const DeviceSignalLog& log)
+{
+    machine.onceOn("MARK?", kMarkerAnswer);
+    return manager.sendData("MARK?", false)
+           && testsupport::waitUntil([&log] { return log.reads.contains(kMarkerAnswer); });
+}
+
+// What the searches asked for before the call had to report has been
+// reported: a search of another manager, asked for after them, has ended
+// (searches run from the event loop in the order they were asked for).
+bool earlierSearchesHaveRun()
+{
+    Jxen::JxDeviceManagerBase other;
+    useLoopback(other);
+    bool ended = false;
+    QObject::connect(&other, &Jxen::JxDeviceManagerBase::sig_bluetoothSearchFinished, &other,
+                     [&ended] { ended = true; });
+    other.startSearchDeviceList({}, QString(), 10000);
+    return testsupport::waitUntil([&ended] { return ended; });
+}
+
 // An adapter that keeps what the transport hands to its parser.
 class RecordingAdapter : public Jxen::DeviceAdapterBase {
 public:
@@ -194,10 +220,11 @@ void TestDeviceManager::retryFromTheFailureSignal()
     manager.connectToDevice(wrong, false);
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
     QVERIFY(testsupport::waitUntil([&] { return log.events.contains(QStringLiteral("connected")); }));
-    QVERIFY(testsupport::letTimersFire(20));
+    QVERIFY(roundTrip(manager, machine, log));
     // The new request ends the failed attempt quietly (passive, no failure
     // page); its own failure state change is not reported over the new one.
-    QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect", "connected"}));
+    QCOMPARE(log.events,
+             (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect", "connected", "read"}));
     QVERIFY(log.states.first().passive);
     QVERIFY(!log.states.first().upload);
     QVERIFY(machine.isLinked());
@@ -231,8 +258,12 @@ void TestDeviceManager::sendWithoutLinkWritesNothing()
     QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
     manager.disconnectDevice();
     QVERIFY(!manager.sendData("late", false));
-    QVERIFY(testsupport::letTimersFire(20));
-    QVERIFY(machine.receivedBlocks().isEmpty());
+    // A marker written over a new link arrives after whatever the program
+    // still had on its way to the machine: nothing but the marker came.
+    QVERIFY(connectTo(manager, machine.record()));
+    QVERIFY(manager.sendData("marker", false));
+    QVERIFY(testsupport::waitUntil([&] { return machine.receivedBlocks().contains("marker"); }));
+    QCOMPARE(machine.receivedBlocks(), QList<QByteArray>{"marker"});
 }
 
 void TestDeviceManager::writesFromAnotherThreadKeepTheirOrder()
@@ -288,9 +319,8 @@ void TestDeviceManager::machineBlocksArriveInOrderOnGuiThread()
     machine.setSplitSize(0);
     machine.setMergeReplies(true);
     QVERIFY(manager.sendData("ask", false));
-    QVERIFY(testsupport::waitUntil([&] { return !log.reads.isEmpty(); }));
-    QVERIFY(testsupport::letTimersFire(20));
-    QCOMPARE(log.reads, QList<QByteArray>{QByteArray("firstsecond") + QByteArray(5, '\0')});
+    QVERIFY(roundTrip(manager, machine, log));
+    QCOMPARE(log.reads, (QList<QByteArray>{QByteArray("firstsecond") + QByteArray(5, '\0'), kMarkerAnswer}));
     QVERIFY(!log.readOffThread);
 }
 
@@ -371,6 +401,7 @@ void TestDeviceManager::disconnectByProgram()
 void TestDeviceManager::cancelAttemptBeforeItOpens()
 {
     SimulatedMachine machine;
+    QSignalSpy machineLinks(&machine, &SimulatedMachine::linkOpened);
     Jxen::JxDeviceManagerBase manager;
     useLoopback(manager);
     DeviceSignalLog log(manager);
@@ -379,10 +410,13 @@ void TestDeviceManager::cancelAttemptBeforeItOpens()
     QCOMPARE(log.events, (QStringList{"startConnect", "notConnected"}));
     QVERIFY(log.states.first().passive);  // no failure page for a cancelled attempt
     QVERIFY(!manager.isConnecting());
-    QVERIFY(testsupport::letTimersFire(30));
-    QCOMPARE(log.events.size(), 2);  // the stale open never reports
     QVERIFY(!manager.isDeviceConnected());
-    QVERIFY(!machine.isLinked());
+    // The open of a new attempt goes the way of the cancelled one, after it:
+    // once the new one has connected, the stale open has had its turn. It
+    // neither reported nor reached the machine.
+    QVERIFY(connectTo(manager, machine.record()));
+    QCOMPARE(log.events, (QStringList{"startConnect", "notConnected", "startConnect", "connected"}));
+    QCOMPARE(machineLinks.count(), 1);
 }
 
 void TestDeviceManager::connectWhileConnectedEndsOldLinkFirst()
@@ -437,7 +471,7 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     DeviceSignalLog log(manager);
     manager.startSearchDeviceList({}, QString(), 10000);
     manager.stopSearchDeviceList(true);
-    QVERIFY(testsupport::letTimersFire(30));
+    QVERIFY(earlierSearchesHaveRun());
     QVERIFY(log.events.isEmpty());
 
     // Stopping without clearing ends only the wired side: the Bluetooth side
@@ -451,8 +485,7 @@ void TestDeviceManager::stoppedSearchReportsNothing()
     // A second search replaces the first: one set of results only.
     manager.startSearchDeviceList({}, QString(), 10000);
     manager.startSearchDeviceList({}, QString(), 10000);
-    QVERIFY(testsupport::waitUntil([&] { return log.events.contains("btDone"); }));
-    QVERIFY(testsupport::letTimersFire(30));
+    QVERIFY(earlierSearchesHaveRun());
     QCOMPARE(log.events.count("btDone"), 1);
     QCOMPARE(log.events.count("update:M720-HID"), 1);
 }
@@ -469,9 +502,11 @@ void TestDeviceManager::resetEndsTheSearchAndKeepsTheConnection()
     manager.resetDeviceManager();
     QVERIFY(manager.isDeviceConnected());
     QVERIFY(manager.isCuttingData());
-    QVERIFY(testsupport::letTimersFire(30));
-    // No search result and no disconnect follow the reset.
-    QCOMPARE(log.events, (QStringList{"startConnect", "connected"}));
+    // No search result and no disconnect follow the reset: the link still
+    // carries a marker there and back.
+    QVERIFY(earlierSearchesHaveRun());
+    QVERIFY(roundTrip(manager, machine, log));
+    QCOMPARE(log.events, (QStringList{"startConnect", "connected", "read"}));
 
     // Without a connection the cut-data flag goes as well.
     manager.disconnectDevice();

@@ -34,8 +34,19 @@ struct Rig {
         const int before = machine.receivedCommands().size();
         return manager.sendData(bytes, false) && machine.waitForCommands(before + commands);
     }
-    // Gives replies that must not come a chance to arrive.
-    void settle() { QVERIFY(testsupport::letTimersFire(30)); }
+    // Replies that must not come would have arrived by now: a marker the
+    // machine sends after them, past its script and its hold, has come (the
+    // loopback keeps the order of the blocks). The marker leaves the log.
+    bool settle()
+    {
+        const QByteArray marker("MARK!");
+        if (!machine.peer().sendToHost(marker)
+            || !testsupport::waitUntil([this, &marker] { return log.reads.contains(marker); }))
+            return false;
+        log.reads.removeAll(marker);
+        log.events.removeAt(log.events.lastIndexOf(QStringLiteral("read")));
+        return true;
+    }
     // Waits until at least `count` reads have arrived.
     bool waitForReads(int count)
     {
@@ -84,7 +95,7 @@ void TestSimulatedMachine::rulesMatchFirstInOrder()
     QVERIFY(rig.connect());
     QVERIFY(rig.ask(command));
     if (expected.isEmpty())
-        rig.settle();  // no reply may come
+        QVERIFY(rig.settle());  // no reply may come
     else
         QVERIFY(testsupport::waitUntil([&] { return rig.log.readBytes().size() >= expected.size(); }));
     QCOMPARE(rig.log.readBytes(), expected);
@@ -104,7 +115,7 @@ void TestSimulatedMachine::onceRuleAnswersOnlyOnce()
     QCOMPARE(rig.log.reads, (QList<QByteArray>{"first time", "again", "again"}));
     rig.machine.clearRules();
     QVERIFY(rig.ask("q"));
-    rig.settle();
+    QVERIFY(rig.settle());
     QCOMPARE(rig.log.reads.size(), 3);
 }
 
@@ -187,7 +198,7 @@ void TestSimulatedMachine::heldRepliesLeaveAsOneBlock()
     rig.machine.holdReplies();
     QVERIFY(rig.ask("a"));
     QVERIFY(rig.ask("b"));
-    rig.settle();
+    QVERIFY(rig.settle());
     QVERIFY(rig.log.reads.isEmpty());
     rig.machine.setSplitSize(2);
     rig.machine.releaseReplies();

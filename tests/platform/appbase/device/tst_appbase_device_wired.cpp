@@ -15,6 +15,7 @@
 #include "SimulatedMachine.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -265,7 +266,9 @@ void TestWiredLinks::disconnectStopsTheThreadAfterQueuedWrites()
     QVERIFY(!link || !link->threadRunning());
     QCOMPARE(rig.device->get<QList<QByteArray>>([&] { return rig.device->written; }), (QList<QByteArray>{"w1", "w2"}));
     rig.device->push("too late");
-    QVERIFY(testsupport::letTimersFire(30));
+    // The I/O thread has ended: what it handed to the GUI thread is all
+    // there is, and it has been delivered.
+    QVERIFY(testsupport::settlePosted());
     QVERIFY(rig.log.reads.isEmpty());
     QCOMPARE(rig.device->get<int>([&] { return rig.device->readsWhileClosed; }), 0);
     QCOMPARE(rig.log.events, (QStringList{"startConnect", "connected", "notConnected", "disconnectDevice"}));
@@ -279,7 +282,9 @@ void TestWiredLinks::managerDestroyedWhileConnected()
     rig.device->push("in flight");
     rig.manager.reset();
     QVERIFY(rig.deviceClosed());
-    QVERIFY(testsupport::letTimersFire(20));  // nothing queued for the dead manager runs
+    // The I/O thread ended with the link: what it had handed to the GUI
+    // thread is delivered (to nothing: it went with the link).
+    QVERIFY(testsupport::settlePosted());
 }
 
 void TestWiredLinks::machineKindLookups_data()
@@ -424,7 +429,12 @@ void TestWiredLinks::plugMonitorAsksForSwitch()
     QSignalSpy toHid(&manager, &Jxen::JxDeviceManagerBase::sig_changeToHID);
     QSignalSpy toUsb(&manager, &Jxen::JxDeviceManagerBase::sig_changeToUSB);
     manager.initDeviceManager();
-    QVERIFY(testsupport::letTimersFire(40));  // several monitor turns
+    // The first look notes what is there; the monitor's later turns find
+    // nothing new in it.
+    auto* monitor = manager.findChild<QTimer*>();
+    QVERIFY(monitor);
+    QSignalSpy turns(monitor, &QTimer::timeout);
+    QVERIFY(testsupport::waitForSignal(turns, 3));
     QCOMPARE(toHid.count(), 0);
 
     SimulatedMachine hid;
