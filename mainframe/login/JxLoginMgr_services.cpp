@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -129,11 +128,9 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
         if (reply->error() != QNetworkReply::NoError) {
             qCWarning(lcDorvik) << "Download failed:" << reply->errorString();
         } else {
-            const QByteArray bytes = reply->readAll();
-            QFile file(target);
-            if (FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate)
-                && file.write(bytes) == bytes.size()) {
-                file.close();
+            // Whole or not at all: a picture cut short never takes the place
+            // of the one shown.
+            if (FileUtil::writeToFile(target, reply->readAll())) {
                 Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(target);
                 qCInfo(lcDorvik) << "Avatar saved to:" << target;
             } else {
