@@ -13,6 +13,7 @@
 #include "ColorHistoryManager.h"
 #include "ElementPickerViewModel.h"
 #include "FontPickerViewModel.h"
+#include "NumberFieldText.h"
 #include "ShapePickerViewModel.h"
 #include "UploadImageManager.h"
 
@@ -21,8 +22,9 @@
 // The registrations in their order: the text item's default font before
 // everything, "CanvasPaper" and "CanvasActionController" first, "CanvasText"
 // after "CanvasItem", and "ColorHistoryManager", the "UploadImageManager"
-// singleton, "FontPickerViewModel", "ShapePickerViewModel" and
-// "ElementPickerViewModel" last.
+// singleton, "FontPickerViewModel", "ShapePickerViewModel",
+// "ElementPickerViewModel" and the property fields' "NumberFieldText"
+// singleton last.
 void CanvasRegister::registerQmlTypes()
 {
     const char* const uri = "Canvas";
@@ -45,4 +47,5 @@ void CanvasRegister::registerQmlTypes()
     qmlRegisterType<FontPickerViewModel>(uri, 1, 0, "FontPickerViewModel");
     qmlRegisterType<ShapePickerViewModel>(uri, 1, 0, "ShapePickerViewModel");
     qmlRegisterType<ElementPickerViewModel>(uri, 1, 0, "ElementPickerViewModel");
+    qmlRegisterSingletonType<NumberFieldText>(uri, 1, 0, "NumberFieldText", &NumberFieldText::qmlInstance);
 }

@@ -20,6 +20,8 @@ Rectangle {
     // A group or several items: edited through the selection frame.
     readonly property bool outer: kind === 2 || kind === 3
     readonly property var item: paper && kind !== 0 ? paper.selectedItem : null
+    // The selected items: a new selection drops what was typed for the last.
+    readonly property var selection: paper ? paper.selectedItems : null
     readonly property bool editable: outer || (item !== null && !item.locked)
     readonly property real pxPerMm: paper && paper.pxPerMm > 0 ? paper.pxPerMm : 1
     // The unit the lengths are shown and typed in: paper pixels per unit,
@@ -179,6 +181,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "X"
+                subject: panel.selection
                 value: panel.xUnits
                 decimals: panel.lengthDecimals
                 step: panel.lengthStep
@@ -193,6 +196,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "Y"
+                subject: panel.selection
                 value: panel.yUnits
                 decimals: panel.lengthDecimals
                 step: panel.lengthStep
@@ -207,6 +211,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "W"
+                subject: panel.selection
                 value: panel.wUnits
                 minimum: panel.lengthStep
                 decimals: panel.lengthDecimals
@@ -222,6 +227,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "H"
+                subject: panel.selection
                 value: panel.hUnits
                 minimum: panel.lengthStep
                 decimals: panel.lengthDecimals
@@ -237,6 +243,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: "\u00B0"
+                subject: panel.selection
                 value: panel.angle
                 minimum: -360
                 maximum: 360

@@ -1,13 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import Canvas 1.0
 import "../canvas/common"
 
 // One numeric value of the property panels: a short label and a field.
-// Typing a value and pressing Enter (or leaving the field) sends `edited`;
-// when `scrubEnabled` is set, dragging the label sideways changes the
-// value continuously (`step` per pixel), bracketed by `scrubStarted` and
-// `scrubFinished`.
+// The field shows the value the way the editor's language writes numbers
+// (its decimal sign and digits) and reads what is typed in that form or in
+// the C form ("40.5"). Pressing Enter, or leaving the field, on a number
+// sends `edited` with it clamped to the field's range; a text that is no
+// number is refused. Either way the field then shows the value again, as
+// it does whenever the value changes or `drop()` is called (a new
+// selection), so it always shows what the item holds. When `scrubEnabled`
+// is set, dragging the label sideways changes the value continuously
+// (`step` per pixel), bracketed by `scrubStarted` and `scrubFinished`.
 //
 // The field is never narrower than its value; the label takes the rest of
 // the width, 6 pixels away from the field (on its right in a right-to-left
@@ -51,14 +57,41 @@ Item {
         text: "000"
     }
 
-    function format(v) { return Number(v).toFixed(decimals) }
+    // The editor's language ("" before the editor's language helper is
+    // there: the program's).
+    readonly property string language: typeof Z5I18n !== "undefined" && Z5I18n ? Z5I18n.locale : ""
+    function format(v) { return NumberFieldText.format(v, decimals, language) }
     // The shown text follows the value unless the user is typing a new one.
     property bool typing: false
     function sync() { if (!typing) input.text = format(value) }
     function clamp(v) { return Math.max(minimum, Math.min(maximum, v)) }
+    // Forgets what is being typed and shows the value.
+    function drop() {
+        typing = false
+        sync()
+    }
+    // Takes what was typed: a number goes out clamped, anything else is
+    // refused; then the field shows the value (the item may have kept
+    // another one than the number sent).
+    function commit() {
+        if (!typing)
+            return
+        typing = false
+        var v = NumberFieldText.read(input.text, language)
+        if (v !== undefined && Math.abs(clamp(v) - value) > 1e-9)
+            edited(clamp(v))
+        sync()
+    }
 
-    onValueChanged: sync()
+    // What the value belongs to (the selection): when it changes, what was
+    // typed for the one before is dropped.
+    property var subject: null
+    onSubjectChanged: drop()
+
+    // The item changed under the field: it shows the item.
+    onValueChanged: drop()
     onDecimalsChanged: sync()
+    onLanguageChanged: sync()
     Component.onCompleted: sync()
 
     WrapLabel {
@@ -108,20 +141,12 @@ Item {
         rightPadding: 6
         topPadding: 2
         bottomPadding: 2
-        validator: DoubleValidator { bottom: field.minimum; top: field.maximum; notation: DoubleValidator.StandardNotation }
+        // Everything may be typed; what is no number is refused on Enter.
         onActiveFocusChanged: {
             if (activeFocus)
                 selectAll()
         }
         onTextEdited: field.typing = true
-        onEditingFinished: {
-            if (!field.typing)
-                return
-            field.typing = false
-            var v = Number(text.replace(",", "."))
-            if (text.length > 0 && isFinite(v) && Math.abs(field.clamp(v) - field.value) > 1e-9)
-                field.edited(field.clamp(v))
-            field.sync()
-        }
+        onEditingFinished: field.commit()
     }
 }

@@ -112,6 +112,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: qsTr("字号")
+                subject: panel.leadText
                 decimals: 0
                 minimum: 6
                 maximum: 240
@@ -158,6 +159,7 @@ Rectangle {
                 Layout.fillWidth: true
                 theme: panel.theme
                 label: qsTr("间距")
+                subject: panel.leadText
                 decimals: 2
                 minimum: -1
                 maximum: 2

@@ -29,7 +29,6 @@
 
 #include <memory>
 
-using testsupport::FakeResponse;
 
 namespace {
 
@@ -123,47 +122,10 @@ QStringList wrappedLines(QQuickItem* label)
 
 }  // namespace
 
-class TestEditorLabels : public QObject {
+class TestEditorLabels : public editortest::EditorSession {
     Q_OBJECT
 private:
-    testsupport::FakeHttpServer m_server;
-    std::unique_ptr<Z5EditorEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    QObject* m_titleBar = nullptr;
-
-    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(m_window->property("currentPage")); }
-    CanvasPaper* paper() const { return qobject_cast<CanvasPaper*>(page()->property("canvasPaper").value<QObject*>()); }
-    QQuickItem* find(const QString& name) const
-    {
-        QList<QQuickItem*> all;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (item->objectName() == name)
-                all.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem());
-        for (QQuickItem* item : all) {
-            if (item->isVisible())
-                return item;
-        }
-        return all.value(0);
-    }
-    void settle()
-    {
-        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-        m_window->update();
-        QVERIFY(frame.wait(30000));
-    }
-    bool click(QQuickItem* item)
-    {
-        if (!item || !item->isVisible() || item->width() <= 0)
-            return false;
-        settle();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
-    }
+    void settle() { QVERIFY(editortest::settle(m_window)); }
 
     // What is wrong with the shown labels and fields below the root, one
     // line per fault; empty when all is well.
@@ -247,14 +209,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        // The program keeps the application left to right in every language.
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QVERIFY(m_server.listen());
-        m_server.route("POST", "/login", FakeResponse::json("{\"ok\":true,\"data\":{}}"));
-        QVERIFY(editortest::startEditor(m_server, m_engine, m_window, m_titleBar));
-    }
+    void initTestCase() { QVERIFY(start()); }
 
     void cleanupTestCase() { m_engine.reset(); }
 
@@ -268,16 +223,8 @@ private slots:
     void labelsFitInEveryLanguage()
     {
         QFETCH(QString, code);
-        QVERIFY(m_engine->languageHelper()->setLocale(code));
-        QCOMPARE(m_engine->languageHelper()->locale(), code);
-
         // A fresh tab in the new language.
-        const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
-        for (int i = tabs - 1; i >= 0; --i)
-            QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, i));
-        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("labels")));
-        QVERIFY(page());
-        QVERIFY(paper());
+        QVERIFY(freshTab(code, QStringLiteral("labels")));
 
         // The project list: the navigation bar and the project panel.
         QVERIFY(click(find(QStringLiteral("navEntry_project"))));
@@ -297,7 +244,9 @@ private slots:
         QVERIFY(panel && panel->isVisible());
         QVERIFY(find(QStringLiteral("textPropertyPanel"))->isVisible());
         QQuickItem* size = find(QStringLiteral("textFontSize"))->findChild<QQuickItem*>(QStringLiteral("input"));
-        QCOMPARE(size->property("text").toString(), QStringLiteral("34"));
+        // (in Arabic-Indic digits in Arabic)
+        QCOMPARE(size->property("text").toString(),
+                 code == QLatin1String("ar") ? QStringLiteral("\u0663\u0664") : QStringLiteral("34"));
         QQuickItem* fontButton = find(QStringLiteral("fontButton"));
         QCOMPARE(fontButton->property("text").toString(), kLongFontName);
         checkPage(panel, code, "text properties");
