@@ -355,10 +355,12 @@ void CanvasText::applyLoadedFont(const QString& renderFamily, const QString& dis
 {
     if (renderFamily.isEmpty() || (renderFamily == m_fontFamily && displayName == fontDisplayName()))
         return;
+    beginStyleChange();
     m_fontFamily = renderFamily;
     m_loadedFontDisplayName = displayName;
     invalidateLayoutCache();
     restyle(&CanvasText::fontFamilyChanged);
+    endStyleChange();
 }
 
 void CanvasText::setFontSize(int size)
@@ -634,10 +636,145 @@ void CanvasText::setVAlign(int v)
     setAlignment(Qt::Alignment((v & 0x1e0) | (int(m_alignment) & 0x1f)));
 }
 
+// --- Style state and its undo steps -------------------------------------------
+
+bool CanvasText::StyleState::sameStyle(const StyleState& o) const
+{
+    return color == o.color && fontFamily == o.fontFamily && loadedFontDisplayName == o.loadedFontDisplayName
+           && fontSize == o.fontSize && bold == o.bold && italic == o.italic && underline == o.underline
+           && !differs(lineSpacing, o.lineSpacing) && !differs(letterSpacing, o.letterSpacing)
+           && outlineColor == o.outlineColor && !differs(outlineWidth, o.outlineWidth)
+           && fillInnerContour == o.fillInnerContour && !differs(curveValue, o.curveValue) && alignment == o.alignment
+           && itemFitType == o.itemFitType;
+}
+
+CanvasText::StyleState CanvasText::styleState() const
+{
+    StyleState st;
+    st.text = m_text;
+    st.color = m_color;
+    st.fontFamily = m_fontFamily;
+    st.loadedFontDisplayName = m_loadedFontDisplayName;
+    st.fontSize = m_fontSize;
+    st.bold = m_bold;
+    st.italic = m_italic;
+    st.underline = m_underline;
+    st.lineSpacing = m_lineSpacing;
+    st.letterSpacing = m_letterSpacing;
+    st.outlineColor = m_outlineColor;
+    st.outlineWidth = m_outlineWidth;
+    st.fillInnerContour = m_fillInnerContour;
+    st.curveValue = m_curveValue;
+    st.alignment = int(m_alignment);
+    st.itemFitType = int(m_itemFitType);
+    return st;
+}
+
+QVariant CanvasText::contentState() const
+{
+    return QVariant::fromValue(styleState());
+}
+
+void CanvasText::applyStyleState(const StyleState& st)
+{
+    const StyleState now = styleState();
+    if (now.sameStyle(st))
+        return;
+    QList<void (CanvasText::*)()> changedSignals;
+    auto take = [&changedSignals](auto& field, const auto& value, bool changed, void (CanvasText::*signal)()) {
+        if (!changed)
+            return;
+        field = value;
+        if (!changedSignals.contains(signal))
+            changedSignals.append(signal);
+    };
+    take(m_color, st.color, st.color != now.color, &CanvasText::colorChanged);
+    take(m_fontFamily, st.fontFamily, st.fontFamily != now.fontFamily, &CanvasText::fontFamilyChanged);
+    take(m_loadedFontDisplayName, st.loadedFontDisplayName, st.loadedFontDisplayName != now.loadedFontDisplayName,
+         &CanvasText::fontFamilyChanged);
+    take(m_fontSize, clampFontSize(st.fontSize), st.fontSize != now.fontSize, &CanvasText::fontSizeChanged);
+    take(m_bold, st.bold, st.bold != now.bold, &CanvasText::boldChanged);
+    take(m_italic, st.italic, st.italic != now.italic, &CanvasText::italicChanged);
+    take(m_underline, st.underline, st.underline != now.underline, &CanvasText::underlineChanged);
+    take(m_lineSpacing, std::clamp(st.lineSpacing, -1.0, 2.0), differs(st.lineSpacing, now.lineSpacing),
+         &CanvasText::lineSpacingChanged);
+    take(m_letterSpacing, std::clamp(st.letterSpacing, -1.0, 2.0), differs(st.letterSpacing, now.letterSpacing),
+         &CanvasText::letterSpacingChanged);
+    take(m_outlineColor, st.outlineColor, st.outlineColor != now.outlineColor, &CanvasText::outlineColorChanged);
+    take(m_outlineWidth, std::clamp(st.outlineWidth, 0.0, 100.0), differs(st.outlineWidth, now.outlineWidth),
+         &CanvasText::outlineWidthChanged);
+    take(m_fillInnerContour, st.fillInnerContour, st.fillInnerContour != now.fillInnerContour,
+         &CanvasText::fillInnerContourChanged);
+    take(m_curveValue, std::clamp(st.curveValue, -100.0, 100.0), differs(st.curveValue, now.curveValue),
+         &CanvasText::curveValueChanged);
+    take(m_alignment, Qt::Alignment(st.alignment), st.alignment != now.alignment, &CanvasText::alignmentChanged);
+    take(m_itemFitType, ItemFitTextType(st.itemFitType), st.itemFitType != now.itemFitType,
+         &CanvasText::itemFitTypeChanged);
+
+    m_outlineDragScale = 1;
+    m_engine.setOutlineDragScale(1);
+    m_engine.setOutlineColor(m_outlineColor);
+    m_engine.setOutlineWidth(m_outlineWidth);
+    m_outlineWidthPreview = m_outlineWidth;
+    if (m_outlineWidth <= 0 && m_outlineAtlasPreparing)
+        setOutlineAtlasPreparing(false);
+    invalidateLayoutCache();
+    if (!isAtlasBacked()) {
+        m_engine.clearOutlineBake();
+        m_engine.markDirty();
+        applyStyleToTextArea();
+    } else {
+        beginGlyphStyleTransition();
+        scheduleGlyphStylePreview();
+    }
+    updateTextAreaInteraction();
+    syncTextAreaForegroundFromModel();
+    m_selectionDirty = true;
+    invalidate();
+    for (auto signal : qAsConst(changedSignals))
+        emit(this->*signal)();
+}
+
+void CanvasText::restore(const GeomSnapshot& s)
+{
+    if (!s.content.canConvert<StyleState>()) {
+        CanvasItem::restore(s);
+        return;
+    }
+    const StyleState st = s.content.value<StyleState>();
+    applyStyleState(st);
+    setGeometrySilent(s.x, s.y, s.w, s.h, s.rotation);
+    if (st.text != m_text) {
+        // The box was fitted to another text (a style changed while the
+        // text was being typed): it follows the text the item holds.
+        invalidateLayoutCache();
+        refitToContent();
+    }
+    updateTextAreaGeometry();
+}
+
+void CanvasText::beginStyleChange()
+{
+    if (m_styleChangeDepth++ == 0)
+        m_styleChangeStart = snapshot();
+}
+
+void CanvasText::endStyleChange()
+{
+    if (m_styleChangeDepth == 0 || --m_styleChangeDepth > 0)
+        return;
+    const GeomSnapshot after = snapshot();
+    const StyleState before = m_styleChangeStart.content.value<StyleState>();
+    if (before.sameStyle(after.content.value<StyleState>()))
+        return;
+    emit styleCommitted(this, m_styleChangeStart, after);
+}
+
 // --- Gestures ------------------------------------------------------------------
 
 void CanvasText::beginStyleGesture()
 {
+    beginStyleChange();
     if (!m_textAreaRoot)
         return;
     m_focusLossTimer.stop();
@@ -649,6 +786,12 @@ void CanvasText::beginStyleGesture()
 }
 
 void CanvasText::endStyleGesture()
+{
+    endStyleGestureSteps();
+    endStyleChange();
+}
+
+void CanvasText::endStyleGestureSteps()
 {
     if (!m_styleGestureActive)
         return;
