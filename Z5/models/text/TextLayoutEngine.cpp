@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QTextBoundaryFinder>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QThread>
@@ -124,6 +125,46 @@ bool wordBreakAllowed(const QString& text, int p)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(p);
     return finder.isAtBoundary();
+}
+
+QVector<QTextLayout::FormatRange> joinedRunFormats(const QString& text, const QFont& font)
+{
+    QVector<QTextLayout::FormatRange> ranges;
+    const bool spaced = font.letterSpacingType() == QFont::PercentageSpacing ? font.letterSpacing() != 100.0
+                                                                             : font.letterSpacing() != 0.0;
+    if (!spaced)
+        return ranges;
+    QTextCharFormat unspaced;
+    unspaced.setFontLetterSpacingType(QFont::PercentageSpacing);
+    unspaced.setFontLetterSpacing(100.0);
+    int runStart = -1;
+    auto close = [&](int end) {
+        if (runStart >= 0 && end > runStart)
+            ranges.append(QTextLayout::FormatRange{runStart, end - runStart, unspaced});
+        runStart = -1;
+    };
+    for (int i = 0; i < text.size();) {
+        int units = 1;
+        const QChar::JoiningType joining = QChar::joiningType(codePointAt(text, i, &units));
+        const bool joins = joining == QChar::Joining_Dual || joining == QChar::Joining_Right
+                           || joining == QChar::Joining_Left || joining == QChar::Joining_Causing;
+        if (joins) {
+            if (runStart < 0)
+                runStart = i;
+        } else if (joining != QChar::Joining_Transparent) {
+            close(i);
+        }
+        i += units;
+    }
+    close(text.size());
+    return ranges;
+}
+
+void setLayoutText(QTextLayout& layout, const QString& text, const QFont& font)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setFormats(joinedRunFormats(text, font));
 }
 
 bool isColorClusterMark(uint cp)
@@ -555,8 +596,7 @@ PlacedLines placeLines(const TextLayoutEngine::LayoutRequest& request, const QSt
             QTextLayout fresh;
             QTextLayout* layout = &firstLayout;
             if (p != 0) {
-                fresh.setText(paragraph);
-                fresh.setFont(font);
+                setLayoutText(fresh, paragraph, font);
                 layout = &fresh;
             }
             layoutParagraph(*layout, request, &y, &placed.bottom);
@@ -705,7 +745,8 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
     }
 
     const QStringList paragraphs = paragraphsOf(request.text);
-    QTextLayout firstLayout(paragraphs.value(0), request.font, nullptr);
+    QTextLayout firstLayout;
+    setLayoutText(firstLayout, paragraphs.value(0), request.font);
     const PlacedLines placed = placeLines(request, paragraphs, firstLayout, result);
     result.textHeight = placed.bottom;
     result.contentHeight = placed.bottom;
@@ -734,7 +775,8 @@ struct WordBreak {
 
 WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMode, double width)
 {
-    QTextLayout layout(paragraph, font, nullptr);
+    QTextLayout layout;
+    setLayoutText(layout, paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapMode(wrapMode & 0xF));
     layout.setTextOption(option);
@@ -760,7 +802,8 @@ WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMo
 // The width a piece of text takes on one line, its trailing blanks left out.
 double oneLineWidth(const QString& text, const QFont& font)
 {
-    QTextLayout layout(text, font, nullptr);
+    QTextLayout layout;
+    setLayoutText(layout, text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())

@@ -241,23 +241,37 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fitsThePaper");
-        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << true;
-        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << true;
-        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << true;
-        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << true;
-        QTest::newRow("Russian placeholder") << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << true;
-        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << true;
-        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true;
-        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << true;
-        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << false;
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << true << 0.0;
+        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << true << 0.0;
+        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << true << 0.0;
+        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << true << 0.0;
+        QTest::newRow("Russian placeholder") << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << true << 0.0;
+        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << true << 0.0;
+        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true << 0.0;
+        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << true << 0.0;
+        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << false << 0.0;
+        // Letter spacing widens the words, never breaks them.
+        for (const double spacing : {0.3, 1.0, 2.0, -0.4}) {
+            const QByteArray at = QByteArray::number(spacing);
+            QTest::newRow("German placeholder spaced " + at)
+                << QStringLiteral("Zum Eingeben doppelklicken") << true << spacing;
+            QTest::newRow("German words spaced " + at)
+                << QStringLiteral("Eingeben Eingabe Texteingabe Eingeben") << true << spacing;
+            QTest::newRow("Arabic spaced " + at) << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true << spacing;
+        }
     }
     void wrappingKeepsWordsWhole()
     {
         QFETCH(QString, text);
         QFETCH(bool, fitsThePaper);
+        QFETCH(double, spacing);
         Fixture f;
         f.item->setFontFamily(CanvasText::defaultFontFamily());
         f.item->setText(text);
+        if (spacing != 0)
+            f.item->setFontSize(12);
+        f.item->setLetterSpacing(spacing);
         // The test paper has no paper width: 100 mm stand in for it.
         const double paperWidth = 100 * 11.811023622047244;
         QVERIFY(f.item->width() <= paperWidth + 1e-6);
