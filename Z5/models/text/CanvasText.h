@@ -41,6 +41,7 @@
 
 #include <functional>
 
+class QSyntaxHighlighter;
 class QTextDocument;
 
 class CanvasText : public CanvasItem {
@@ -451,6 +452,8 @@ private:
     QString m_pendingCommittedText;
     QQuickItem* m_textAreaRoot = nullptr;
     QQuickItem* m_textAreaEditor = nullptr;
+    // The text area document's letter spacing formats (owned by the document).
+    QPointer<QSyntaxHighlighter> m_joinedRunFormats;
 
     // Render state.
     CanvasTextNodeEngine m_engine;

@@ -130,8 +130,9 @@ bool wordBreakAllowed(const QString& text, int p)
 QVector<QTextLayout::FormatRange> joinedRunFormats(const QString& text, const QFont& font)
 {
     QVector<QTextLayout::FormatRange> ranges;
-    const bool spaced = font.letterSpacingType() == QFont::PercentageSpacing ? font.letterSpacing() != 100.0
-                                                                             : font.letterSpacing() != 0.0;
+    const double spacing = font.letterSpacing();
+    const bool spaced = font.letterSpacingType() == QFont::PercentageSpacing ? spacing != 0.0 && spacing != 100.0
+                                                                             : spacing != 0.0;
     if (!spaced)
         return ranges;
     QTextCharFormat unspaced;

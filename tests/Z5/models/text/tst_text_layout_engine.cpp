@@ -13,6 +13,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <algorithm>
+
 using Engine = TextLayoutEngine;
 
 namespace {
@@ -525,7 +527,7 @@ private slots:
     // Layouts on several threads at once give the single-thread results and
     // keep their statistics apart.
     // Letter spacing parts clusters where the script allows it and leaves
-    // joined letters joined: an Arabic or Syriac word keeps its shaped forms
+    // joined letters joined: an Arabic word keeps its shaped forms
     // and their places, a Latin word and the blanks between joined words
     // take the spacing, whichever the sign.
     void letterSpacingKeepsJoins_data()
@@ -547,7 +549,13 @@ private slots:
             if (spacing != 0)
                 r.font.setLetterSpacing(QFont::PercentageSpacing, (spacing + 1) * 100);
             r.letterSpacing = spacing;
-            return Engine::layout(r);
+            // The glyphs left to right (the runs' own order may differ).
+            Engine::LayoutResult laid = Engine::layout(r);
+            std::sort(laid.glyphs.begin(), laid.glyphs.end(),
+                      [](const Engine::GlyphInstance& a, const Engine::GlyphInstance& b) {
+                          return a.position.x() < b.position.x();
+                      });
+            return laid;
         };
         const Engine::LayoutResult plain = laidOut(0);
         QVERIFY(!plain.glyphs.isEmpty());
