@@ -1058,8 +1058,25 @@ QSizeF CanvasText::minSizeForFontSize(int points) const
     }
     if (widest <= 0)
         widest = metrics.horizontalAdvance(QLatin1Char('M'));
+    // Lines break between words only: no box is narrower than its widest
+    // word.
+    widest = std::max(widest, widestWordWidth(points));
     const double w = widest + 14;
     return QSizeF(w, contentHeightForFontSizeAndWidth(points, w));
+}
+
+double CanvasText::widestWordWidth(int points) const
+{
+    TextLayoutEngine::LayoutRequest request = makeLayoutRequest(points);
+    request.text = layoutSampleText();
+    const QString key = request.text + QChar(0x1f) + request.font.toString() + QChar(0x1f)
+                        + QString::number(request.font.letterSpacing()) + QChar(0x1f)
+                        + QString::number(int(request.font.letterSpacingType()));
+    if (key != m_widestWordKey) {
+        m_widestWordKey = key;
+        m_widestWord = TextLayoutEngine::widestWordWidth(request);
+    }
+    return m_widestWord;
 }
 
 QSizeF CanvasText::minSize() const
@@ -1128,12 +1145,10 @@ void CanvasText::fitAutoWidthOrWrap()
     request.layoutWidth = std::max(1.0, boxWidth - 14);
     // A wrapped line never ends inside a word: the box takes the width its
     // widest word needs (the placeholder "Zum Eingeben doppelklicken" at
-    // 34 points is wider than 50 mm), up to the paper's width; only a word
-    // wider than the paper is broken.
+    // 34 points is wider than 50 mm, a spaced word can be wider than the
+    // paper), at most the width of the whole text on one line.
     if (boxWidth < c) {
-        const double paperWidth = paperItem() ? paperItem()->property("paperW").toDouble() : 0;
-        const double widest = std::max(boxWidth, paperWidth > 0 ? paperWidth : 100.0 * pxPerMm);
-        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, widest - 14);
+        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, std::max(boxWidth, c) - 14);
         boxWidth = request.layoutWidth + 14;
     }
     request.layoutHeight = 0;

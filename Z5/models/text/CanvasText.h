@@ -223,6 +223,9 @@ public:
     TextLayoutEngine::LayoutResult pathLayoutResult() const;
     double contentHeightForFontSizeAndWidth(int points, double boxWidth) const;
     QSizeF minSizeForFontSize(int points) const;
+    // The width of the widest word of the text (or the placeholder) on one
+    // line at that size.
+    double widestWordWidth(int points) const;
     QSizeF minSize() const override;
     QSizeF minimumTransformSize() const override;
     QList<int> supportedHandles() const override;
@@ -436,6 +439,8 @@ private:
     mutable bool m_layoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedLayoutRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedLayoutResult;
+    mutable QString m_widestWordKey;
+    mutable double m_widestWord = 0;
     mutable bool m_pathLayoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedPathRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedPathResult;

@@ -131,8 +131,8 @@ QVector<QTextLayout::FormatRange> joinedRunFormats(const QString& text, const QF
 {
     QVector<QTextLayout::FormatRange> ranges;
     const double spacing = font.letterSpacing();
-    const bool spaced = font.letterSpacingType() == QFont::PercentageSpacing ? spacing != 0.0 && spacing != 100.0
-                                                                             : spacing != 0.0;
+    const bool spaced =
+        font.letterSpacingType() == QFont::PercentageSpacing ? spacing != 0.0 && spacing != 100.0 : spacing != 0.0;
     if (!spaced)
         return ranges;
     QTextCharFormat unspaced;
@@ -823,15 +823,10 @@ bool breaksNoWord(const QStringList& paragraphs, const QFont& font, int wrapMode
     });
 }
 
-double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+double TextLayoutEngine::widestWordWidth(const LayoutRequest& request)
 {
-    const QStringList paragraphs = paragraphsOf(request.text);
-    const double start = std::max(1.0, request.layoutWidth);
-    const double limit = std::max(start, maxWidth);
-    // First the widest word: a line at least that wide holds any word
-    // that starts it.
-    double widest = start;
-    for (const QString& paragraph : paragraphs) {
+    double widest = 0;
+    for (const QString& paragraph : paragraphsOf(request.text)) {
         int from = 0;
         for (int p = 1; p <= paragraph.size(); ++p) {
             if (p < paragraph.size() && !wordBreakAllowed(paragraph, p))
@@ -840,7 +835,17 @@ double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double ma
             from = p;
         }
     }
-    widest = std::min(widest, limit);
+    return widest;
+}
+
+double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+{
+    const QStringList paragraphs = paragraphsOf(request.text);
+    const double start = std::max(1.0, request.layoutWidth);
+    const double limit = std::max(start, maxWidth);
+    // First the widest word: a line at least that wide holds any word
+    // that starts it.
+    const double widest = std::min(std::max(start, widestWordWidth(request)), limit);
     // Then each line that still ends inside a word (a word after others on
     // its line, which Qt's wrapping breaks where the rules allow, as inside
     // katakana) is made to hold it.
