@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include "CanvasPaper.h"
+#include "CanvasRuler.h"
 #include "CanvasText.h"
 #include "NumberFieldText.h"
 #include "Z5EditorEngine.h"
@@ -177,6 +178,17 @@ private slots:
         QTRY_VERIFY2(layoutFault(text).isEmpty(), qPrintable(layoutFault(text)));
         QCOMPARE(shown("textFontSize"), local(34, 0));
         QCOMPARE(shown("textLetterSpacing"), local(0, 2));
+        // The rulers write their numbers in the same digits.
+        for (const char* name : {"horizontalRuler", "verticalRuler"}) {
+            auto* ruler = qobject_cast<CanvasRuler*>(find(QString::fromLatin1(name)));
+            QVERIFY(ruler);
+            QStringList numbers;
+            for (const CanvasRuler::Tick& tick : ruler->ticks())
+                if (!tick.label.isEmpty())
+                    numbers << tick.label;
+            QVERIFY2(numbers.contains(local(20, 0)) && numbers.contains(local(200, 0)),
+                     qPrintable(name + QStringLiteral(": ") + numbers.join(QLatin1Char(' '))));
+        }
         // Its box takes the width its whole words fill nearest to the one
         // typed, and the field shows that width.
         QVERIFY(enter("layoutWidth", local("60.5")));
