@@ -114,7 +114,12 @@ QString CanvasText::defaultFontFamily()
 
 QString CanvasText::defaultFontDisplayName()
 {
-    return QCoreApplication::translate("CanvasText", "鸿蒙字体");
+    // The name of the font the text is drawn with: "鸿蒙字体" names that
+    // family alone, and the font carried may be another one.
+    const QString family = defaultFontFamily();
+    if (family == QLatin1String("HarmonyOS Sans SC"))
+        return QCoreApplication::translate("CanvasText", "鸿蒙字体");
+    return family;
 }
 
 QString CanvasText::placeholderText()
@@ -210,9 +215,7 @@ QString CanvasText::fontDisplayName() const
 {
     if (!m_loadedFontDisplayName.isEmpty())
         return m_loadedFontDisplayName;
-    if (!m_fontFamily.isEmpty()
-        && ((!s_defaultFontFamily.isEmpty() && m_fontFamily == s_defaultFontFamily)
-            || m_fontFamily == QLatin1String("HarmonyOS Sans SC")))
+    if (!m_fontFamily.isEmpty() && !s_defaultFontFamily.isEmpty() && m_fontFamily == s_defaultFontFamily)
         return defaultFontDisplayName();
     return m_fontFamily;
 }

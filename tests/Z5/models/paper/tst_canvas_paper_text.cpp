@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -434,22 +435,33 @@ private slots:
         QCOMPARE(t.value("arcAngle").toDouble(), 40.0);
         QCOMPARE(t.value("cdCurveValue").toDouble(), -40.0);
         QCOMPARE(t.value("text").toString(), QStringLiteral("arc"));
+        // The file names the font the text is drawn with and the panel shows.
+        QCOMPARE(t.value("fontName").toString(), text->fontDisplayName());
+        QCOMPARE(t.value("fontName").toString(), QFontInfo(text->buildRenderFont()).family());
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"controlInfos": [
             {"id": "1", "type": "text", "textInfo": {"text": "a", "fontIntSize": 0, "fontSize": "18",
              "arcDirection": 2, "arcAngle": 40}},
-            {"id": "2", "type": "text", "textInfo": {"text": "b"}}
+            {"id": "2", "type": "text", "textInfo": {"text": "b"}},
+            {"id": "3", "type": "text", "textInfo": {"text": "c", "fontName": "HarmonyOS Sans SC"}}
         ]})");
         file.close();
         QVERIFY(m_paper->loadFromFile(path));
-        QCOMPARE(m_paper->items().size(), 2);
+        QCOMPARE(m_paper->items().size(), 3);
         auto* a = qobject_cast<CanvasText*>(m_paper->items()[0]);
         auto* b = qobject_cast<CanvasText*>(m_paper->items()[1]);
         QVERIFY(a && b);
         QCOMPARE(a->fontSize(), 18);
         QCOMPARE(a->curveValue(), -40.0);
         QCOMPARE(b->fontSize(), 24);
+        // No font, or the family the default font stands for: the default
+        // font, shown and drawn as itself.
+        for (CanvasItem* item : m_paper->items()) {
+            auto* loaded = qobject_cast<CanvasText*>(item);
+            QCOMPARE(loaded->fontFamily(), CanvasText::defaultFontFamily());
+            QCOMPARE(loaded->fontDisplayName(), QFontInfo(loaded->buildRenderFont()).family());
+        }
     }
 
     // What the user types goes into the text and its document, never into

@@ -10,6 +10,7 @@
 #include "TestCanvasPaper.h"
 #include "TextLayoutInternal.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
@@ -83,7 +84,11 @@ private slots:
         QVERIFY(CanvasText::isDefaultCanvasFont(QStringLiteral("HarmonyOS Sans SC")));
         QVERIFY(!CanvasText::isDefaultCanvasFont(QString()));
         QCOMPARE(CanvasText::placeholderText(), QString::fromUtf8("双击输入"));
-        QCOMPARE(CanvasText::defaultFontDisplayName(), QString::fromUtf8("鸿蒙字体"));
+        // The name shown is that of the font the text is drawn with: the
+        // font carried, whose family is not the one "鸿蒙字体" names.
+        QCOMPARE(QFontInfo(item.buildRenderFont()).family(), item.fontDisplayName());
+        QVERIFY(CanvasText::defaultFontFamily() != QLatin1String("HarmonyOS Sans SC"));
+        QCOMPARE(CanvasText::defaultFontDisplayName(), CanvasText::defaultFontFamily());
     }
 
     void fontSizes_data()
