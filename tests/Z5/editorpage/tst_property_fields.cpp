@@ -199,6 +199,22 @@ private slots:
         QVERIFY(enter("layoutWidth", local("0")));
         QVERIFY(text->iw() > 0);
         QVERIFY2(layoutFault(text).isEmpty(), qPrintable(layoutFault(text)));
+        // The spacing typed is one undo step with the box it gave the text:
+        // undone and redone, the fields show the spacing and the box together.
+        const QSizeF boxBefore(text->iw(), text->ih());
+        QVERIFY(enter("textLetterSpacing", local("1")));
+        QCOMPARE(text->letterSpacing(), 1.0);
+        const QSizeF boxSpaced(text->iw(), text->ih());
+        canvas->undo();
+        QCOMPARE(text->letterSpacing(), 0.0);
+        QCOMPARE(QSizeF(text->iw(), text->ih()), boxBefore);
+        QCOMPARE(shown("textLetterSpacing"), local(0, 2));
+        QVERIFY2(layoutFault(text).isEmpty(), qPrintable(QStringLiteral("after undo: ") + layoutFault(text)));
+        canvas->redo();
+        QCOMPARE(QSizeF(text->iw(), text->ih()), boxSpaced);
+        QCOMPARE(shown("textLetterSpacing"), local(1, 2));
+        QVERIFY2(layoutFault(text).isEmpty(), qPrintable(QStringLiteral("after redo: ") + layoutFault(text)));
+        canvas->undo();
 
         // A rectangle takes the values typed: the language's form and the C
         // form are both read.
