@@ -7,14 +7,21 @@
 
 namespace {
 
-// Runs the change on each text as one style change of it, the texts' steps
-// collected into one.
-void changeAsOneStep(MacroCommand*& collector, const QList<CanvasText*>& texts,
+// Runs the change on each selected text as one style change of it, the
+// texts' steps collected into one; false when no text is selected.
+bool changeAsOneStep(MacroCommand*& collector, const QList<CanvasItem*>& selection,
                      const std::function<void(CanvasText*)>& change, CanvasPaper* paper)
 {
+    QList<CanvasText*> texts;
+    for (CanvasItem* item : selection) {
+        if (auto* text = qobject_cast<CanvasText*>(item))
+            texts.append(text);
+    }
+    if (texts.isEmpty())
+        return false;
     auto* macro = new MacroCommand(QStringLiteral("Text style"));
     collector = macro;
-    for (CanvasText* text : texts) {
+    for (CanvasText* text : qAsConst(texts)) {
         text->beginStyleChange();
         change(text);
         text->endStyleChange();
@@ -24,6 +31,7 @@ void changeAsOneStep(MacroCommand*& collector, const QList<CanvasText*>& texts,
         paper->pushUndo(macro);
     else
         delete macro;
+    return true;
 }
 
 }  // namespace
@@ -50,15 +58,8 @@ CanvasItem* CanvasPaper::firstSelectedText() const
 
 void CanvasPaper::applyTextStyleToSelection(const QString& prop, const QVariant& value)
 {
-    QList<CanvasText*> texts;
-    for (CanvasItem* item : qAsConst(m_selectedItems)) {
-        if (CanvasText* text = asText(item))
-            texts.append(text);
-    }
-    if (texts.isEmpty())
-        return;
-    changeAsOneStep(
-        m_styleMacro, texts,
+    const bool anyText = changeAsOneStep(
+        m_styleMacro, m_selectedItems,
         [&prop, &value](CanvasText* text) {
             if (prop == QLatin1String("color"))
                 text->setColor(value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString()));
@@ -80,18 +81,14 @@ void CanvasPaper::applyTextStyleToSelection(const QString& prop, const QVariant&
                 text->setLineSpacing(value.toReal());
         },
         this);
-    updateMultiSelectState();
+    if (anyText)
+        updateMultiSelectState();
 }
 
 void CanvasPaper::applyFontToSelection(const QString& renderFamily, const QString& displayName)
 {
-    QList<CanvasText*> texts;
-    for (CanvasItem* item : qAsConst(m_selectedItems)) {
-        if (CanvasText* text = asText(item))
-            texts.append(text);
-    }
     changeAsOneStep(
-        m_styleMacro, texts,
+        m_styleMacro, m_selectedItems,
         [&renderFamily, &displayName](CanvasText* text) { text->applyLoadedFont(renderFamily, displayName); }, this);
     updateMultiSelectState();
 }
