@@ -498,7 +498,12 @@ void CanvasItem::setLocalGeometrySilent(double x, double y, double w, double h, 
 
 CanvasItem::GeomSnapshot CanvasItem::snapshot() const
 {
-    return GeomSnapshot{ix(), iy(), width(), height(), irot()};
+    return GeomSnapshot{ix(), iy(), width(), height(), irot(), contentState()};
+}
+
+QVariant CanvasItem::contentState() const
+{
+    return QVariant();
 }
 
 void CanvasItem::restore(const GeomSnapshot& s)
@@ -509,7 +514,7 @@ void CanvasItem::restore(const GeomSnapshot& s)
 void CanvasItem::captureDragStartGeometry()
 {
     m_dragStartSnapshot = snapshot();
-    m_dragStartLocal = GeomSnapshot{x(), y(), width(), height(), rotation()};
+    m_dragStartLocal = GeomSnapshot{x(), y(), width(), height(), rotation(), QVariant()};
 }
 
 void CanvasItem::commitGeometryChange()

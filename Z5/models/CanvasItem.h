@@ -56,6 +56,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QVariant>
 
 class QPainter;
 class QSGImageNode;
@@ -105,13 +106,16 @@ public:
 
     // A box in paper space (x, y = ix, iy; w, h; rotation = irot): the before
     // and after of every undoable geometry change. Also used for the
-    // parent-space geometry at the start of a drag.
+    // parent-space geometry at the start of a drag. content is what else of
+    // the item belongs with its box (a text's size and style, contentState()),
+    // given back with it by restore(); it is invalid for most kinds.
     struct GeomSnapshot {
         double x = 0;
         double y = 0;
         double w = 0;
         double h = 0;
         double rotation = 0;
+        QVariant content;
     };
 
     explicit CanvasItem(QQuickItem* parent = nullptr);
@@ -153,6 +157,10 @@ public:
     // dx, dy: the scene delta since the drag started.
     virtual void applyHandleDrag(double dx, double dy);
     virtual void updateSelectionGeometry();
+    // What of the item follows its box beyond the geometry, kept in every
+    // snapshot (invalid here), and the application of a snapshot with it.
+    virtual QVariant contentState() const;
+    virtual void restore(const GeomSnapshot& s);
 
     // --- Properties. ---
     bool isSelected() const { return m_selected; }
@@ -221,7 +229,6 @@ public:
     // Parent space, as while dragging.
     void setLocalGeometrySilent(double x, double y, double w, double h, double rot);
     GeomSnapshot snapshot() const;
-    void restore(const GeomSnapshot& s);
     void captureDragStartGeometry();
     void commitGeometryChange();
 

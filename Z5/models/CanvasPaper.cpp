@@ -443,6 +443,19 @@ void CanvasPaper::onItemGeometryCommitted(CanvasItem* item, CanvasItem::GeomSnap
     syncEditedMemberGroupFrame(item);
 }
 
+void CanvasPaper::onTextStyleCommitted(CanvasText* text, CanvasItem::GeomSnapshot before,
+                                       CanvasItem::GeomSnapshot after)
+{
+    if (m_stack->isReplaying() || !text)
+        return;
+    if (m_styleMacro) {
+        m_styleMacro->append(new TextStyleCommand(text, before, after));
+        return;
+    }
+    pushUndo(new TextStyleCommand(text, before, after));
+    syncEditedMemberGroupFrame(text);
+}
+
 // --- Creating items. ---
 
 void CanvasPaper::placeTopLeft(CanvasItem* item, const QPointF& topLeft)

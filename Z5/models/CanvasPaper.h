@@ -62,6 +62,7 @@
 
 class CanvasCommand;
 class CanvasCommandStack;
+class MacroCommand;
 class PictureRefusalTally;
 class CanvasText;
 class QJsonArray;
@@ -606,6 +607,9 @@ signals:
 
 public slots:
     void onItemGeometryCommitted(CanvasItem* item, CanvasItem::GeomSnapshot before, CanvasItem::GeomSnapshot after);
+    // A text's finished style change: one step, or a part of the step that
+    // the selection's style writers are collecting.
+    void onTextStyleCommitted(CanvasText* text, CanvasItem::GeomSnapshot before, CanvasItem::GeomSnapshot after);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -751,6 +755,8 @@ private:
     bool m_appCursorActive = false;
     bool m_rotateCursorActive = false;
     bool m_batch = false;
+    // The step the selection's style writers collect their texts' changes in.
+    MacroCommand* m_styleMacro = nullptr;
     bool m_multiDrag = false;
     QList<CanvasItem*> m_dragTargets;
     QList<CanvasItem::GeomSnapshot> m_dragStarts;

@@ -128,6 +128,15 @@ private:
     CanvasItem::GeomSnapshot m_after;
 };
 
+// A finished style change of a text, applied through restore(): the style
+// and the box it had before or after, together.
+class TextStyleCommand : public GeometryChangeCommand {
+    Q_OBJECT
+public:
+    using GeometryChangeCommand::GeometryChangeCommand;
+    QString description() const override { return QStringLiteral("Text style"); }
+};
+
 // A change of a group's oriented frame.
 class GroupFrameChangeCommand : public CanvasCommand {
     Q_OBJECT

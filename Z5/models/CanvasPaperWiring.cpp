@@ -62,6 +62,7 @@ void CanvasPaper::connectItemSignals(CanvasItem* item)
                 [this](CanvasText* edited, const QString& before, const QString& after) {
                     pushUndo(new TextEditCommand(edited, before, after));
                 });
+        connect(text, &CanvasText::styleCommitted, this, &CanvasPaper::onTextStyleCommitted);
         connect(text, &CanvasText::outlineWidthChanged, this, &CanvasPaper::onItemStateChanged);
     }
 }

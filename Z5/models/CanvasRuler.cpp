@@ -1,6 +1,7 @@
 #include "CanvasRuler.h"
 
 #include "CanvasItem.h"
+#include "NumberText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,13 +13,15 @@ namespace {
 
 const QChar kMinus(0x2212);
 
-QString numberText(double value)
+}  // namespace
+
+QString CanvasRuler::numberText(double value) const
 {
     const qint64 n = qint64(std::round(value));
-    return n < 0 ? kMinus + QString::number(-n) : QString::number(n);
+    const QString digits =
+        NumberText::number(double(n < 0 ? -n : n), 0, m_language.isEmpty() ? QLocale() : QLocale(m_language));
+    return n < 0 ? kMinus + digits : digits;
 }
-
-}  // namespace
 
 CanvasRuler::CanvasRuler(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
@@ -76,7 +79,7 @@ QVector<CanvasRuler::Tick> CanvasRuler::ticks() const
     const double hi = lo + len / m_pxPerMm / unit;
     const QFontMetricsF metrics(m_font);
     const QString widest =
-        kMinus + QString::number(std::max<qint64>(1, qint64(std::ceil(std::max(std::abs(lo), std::abs(hi))))));
+        numberText(-double(std::max<qint64>(1, qint64(std::ceil(std::max(std::abs(lo), std::abs(hi)))))));
     const double widestWidth = std::max(metrics.horizontalAdvance(widest), metrics.boundingRect(widest).width());
     const bool crowded = q * steps.labelled < widestWidth + 4;
     const qint64 first = qint64(std::floor(lo / steps.minor)) - 1;
@@ -221,6 +224,15 @@ void CanvasRuler::setUnitMode(int mode)
     m_unitMode = mode;
     update();
     emit unitModeChanged();
+}
+
+void CanvasRuler::setLanguage(const QString& language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    update();
+    emit languageChanged();
 }
 
 void CanvasRuler::setOffset(double offset)

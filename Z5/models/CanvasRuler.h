@@ -11,8 +11,10 @@
 // whole inch as the inch grows smaller on screen (numbers every 2 inches
 // below 4 pixels per inch). When numbers would crowd (closer than their
 // widest text plus 4 pixels), every odd one is dropped and its tick drawn
-// short. Negative numbers carry the minus sign U+2212; a vertical ruler's
-// numbers read upwards.
+// short. Numbers are written in the digits of the editor's language
+// (`language`, a code of its language box; empty: the program's), as the
+// property fields write them; negative ones carry the minus sign U+2212. A
+// vertical ruler's numbers read upwards.
 
 #include <QColor>
 #include <QFont>
@@ -25,6 +27,7 @@ class CanvasRuler : public QQuickPaintedItem {
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
     Q_PROPERTY(double pxPerMm READ pxPerMm WRITE setPxPerMm NOTIFY pxPerMmChanged)
     Q_PROPERTY(int unitMode READ unitMode WRITE setUnitMode NOTIFY unitModeChanged)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QColor bgColor READ bgColor WRITE setBgColor NOTIFY bgColorChanged)
@@ -63,6 +66,7 @@ public:
     Qt::Orientation orientation() const { return m_orientation; }
     double pxPerMm() const { return m_pxPerMm; }
     int unitMode() const { return m_unitMode; }
+    QString language() const { return m_language; }
     double offset() const { return m_offset; }
     QColor color() const { return m_color; }
     QColor bgColor() const { return m_bgColor; }
@@ -79,6 +83,7 @@ public:
     void setPxPerMm(double pxPerMm);
     // 1 means inches, anything else millimetres.
     void setUnitMode(int mode);
+    void setLanguage(const QString& language);
     void setOffset(double offset);
     void setColor(const QColor& color);
     void setBgColor(const QColor& color);
@@ -93,6 +98,7 @@ signals:
     void orientationChanged();
     void pxPerMmChanged();
     void unitModeChanged();
+    void languageChanged();
     void offsetChanged();
     void colorChanged();
     void bgColorChanged();
@@ -103,10 +109,13 @@ private:
     double length() const;
     double thickness() const;
     double positionOf(double mm) const { return mm * m_pxPerMm + m_offset; }
+    // A whole number of the ruler, in the language's digits.
+    QString numberText(double value) const;
 
     Qt::Orientation m_orientation = Qt::Horizontal;
     double m_pxPerMm = 11.811023622047244;
     int m_unitMode = 0;
+    QString m_language;
     double m_offset = 0;
     QColor m_color = QColor(QStringLiteral("#777C8D"));
     QColor m_bgColor = QColor(QStringLiteral("#FFFFFF"));

@@ -337,7 +337,13 @@ QList<CanvasItem*> LabelInfo::toCanvasItems(QQuickItem* paper) const
             auto* text = new CanvasText;
             text->setText(t.text);
             text->setColor(colorFromString(t.color));
-            text->setFontFamily(t.fontName);
+            // The default font under any of its names (a file without one,
+            // or one naming the family the default font stands for) is the
+            // font carried, which the text is drawn with and the file
+            // records again.
+            text->setFontFamily(t.fontName.isEmpty() || CanvasText::isDefaultCanvasFont(t.fontName)
+                                    ? CanvasText::defaultFontFamily()
+                                    : t.fontName);
             int size = t.fontIntSize;
             if (size < 1 && !t.fontSize.isEmpty()) {
                 bool ok = false;

@@ -114,7 +114,12 @@ QString CanvasText::defaultFontFamily()
 
 QString CanvasText::defaultFontDisplayName()
 {
-    return QCoreApplication::translate("CanvasText", "鸿蒙字体");
+    // The name of the font the text is drawn with: "鸿蒙字体" names that
+    // family alone, and the font carried may be another one.
+    const QString family = defaultFontFamily();
+    if (family == QLatin1String("HarmonyOS Sans SC"))
+        return QCoreApplication::translate("CanvasText", "鸿蒙字体");
+    return family;
 }
 
 QString CanvasText::placeholderText()
@@ -210,9 +215,7 @@ QString CanvasText::fontDisplayName() const
 {
     if (!m_loadedFontDisplayName.isEmpty())
         return m_loadedFontDisplayName;
-    if (!m_fontFamily.isEmpty()
-        && ((!s_defaultFontFamily.isEmpty() && m_fontFamily == s_defaultFontFamily)
-            || m_fontFamily == QLatin1String("HarmonyOS Sans SC")))
+    if (!m_fontFamily.isEmpty() && !s_defaultFontFamily.isEmpty() && m_fontFamily == s_defaultFontFamily)
         return defaultFontDisplayName();
     return m_fontFamily;
 }
@@ -355,10 +358,12 @@ void CanvasText::applyLoadedFont(const QString& renderFamily, const QString& dis
 {
     if (renderFamily.isEmpty() || (renderFamily == m_fontFamily && displayName == fontDisplayName()))
         return;
+    beginStyleChange();
     m_fontFamily = renderFamily;
     m_loadedFontDisplayName = displayName;
     invalidateLayoutCache();
     restyle(&CanvasText::fontFamilyChanged);
+    endStyleChange();
 }
 
 void CanvasText::setFontSize(int size)
@@ -634,10 +639,145 @@ void CanvasText::setVAlign(int v)
     setAlignment(Qt::Alignment((v & 0x1e0) | (int(m_alignment) & 0x1f)));
 }
 
+// --- Style state and its undo steps -------------------------------------------
+
+bool CanvasText::StyleState::sameStyle(const StyleState& o) const
+{
+    return color == o.color && fontFamily == o.fontFamily && loadedFontDisplayName == o.loadedFontDisplayName
+           && fontSize == o.fontSize && bold == o.bold && italic == o.italic && underline == o.underline
+           && !differs(lineSpacing, o.lineSpacing) && !differs(letterSpacing, o.letterSpacing)
+           && outlineColor == o.outlineColor && !differs(outlineWidth, o.outlineWidth)
+           && fillInnerContour == o.fillInnerContour && !differs(curveValue, o.curveValue) && alignment == o.alignment
+           && itemFitType == o.itemFitType;
+}
+
+CanvasText::StyleState CanvasText::styleState() const
+{
+    StyleState st;
+    st.text = m_text;
+    st.color = m_color;
+    st.fontFamily = m_fontFamily;
+    st.loadedFontDisplayName = m_loadedFontDisplayName;
+    st.fontSize = m_fontSize;
+    st.bold = m_bold;
+    st.italic = m_italic;
+    st.underline = m_underline;
+    st.lineSpacing = m_lineSpacing;
+    st.letterSpacing = m_letterSpacing;
+    st.outlineColor = m_outlineColor;
+    st.outlineWidth = m_outlineWidth;
+    st.fillInnerContour = m_fillInnerContour;
+    st.curveValue = m_curveValue;
+    st.alignment = int(m_alignment);
+    st.itemFitType = int(m_itemFitType);
+    return st;
+}
+
+QVariant CanvasText::contentState() const
+{
+    return QVariant::fromValue(styleState());
+}
+
+void CanvasText::applyStyleState(const StyleState& st)
+{
+    const StyleState now = styleState();
+    if (now.sameStyle(st))
+        return;
+    QList<void (CanvasText::*)()> changedSignals;
+    auto take = [&changedSignals](auto& field, const auto& value, bool changed, void (CanvasText::*signal)()) {
+        if (!changed)
+            return;
+        field = value;
+        if (!changedSignals.contains(signal))
+            changedSignals.append(signal);
+    };
+    take(m_color, st.color, st.color != now.color, &CanvasText::colorChanged);
+    take(m_fontFamily, st.fontFamily, st.fontFamily != now.fontFamily, &CanvasText::fontFamilyChanged);
+    take(m_loadedFontDisplayName, st.loadedFontDisplayName, st.loadedFontDisplayName != now.loadedFontDisplayName,
+         &CanvasText::fontFamilyChanged);
+    take(m_fontSize, clampFontSize(st.fontSize), st.fontSize != now.fontSize, &CanvasText::fontSizeChanged);
+    take(m_bold, st.bold, st.bold != now.bold, &CanvasText::boldChanged);
+    take(m_italic, st.italic, st.italic != now.italic, &CanvasText::italicChanged);
+    take(m_underline, st.underline, st.underline != now.underline, &CanvasText::underlineChanged);
+    take(m_lineSpacing, std::clamp(st.lineSpacing, -1.0, 2.0), differs(st.lineSpacing, now.lineSpacing),
+         &CanvasText::lineSpacingChanged);
+    take(m_letterSpacing, std::clamp(st.letterSpacing, -1.0, 2.0), differs(st.letterSpacing, now.letterSpacing),
+         &CanvasText::letterSpacingChanged);
+    take(m_outlineColor, st.outlineColor, st.outlineColor != now.outlineColor, &CanvasText::outlineColorChanged);
+    take(m_outlineWidth, std::clamp(st.outlineWidth, 0.0, 100.0), differs(st.outlineWidth, now.outlineWidth),
+         &CanvasText::outlineWidthChanged);
+    take(m_fillInnerContour, st.fillInnerContour, st.fillInnerContour != now.fillInnerContour,
+         &CanvasText::fillInnerContourChanged);
+    take(m_curveValue, std::clamp(st.curveValue, -100.0, 100.0), differs(st.curveValue, now.curveValue),
+         &CanvasText::curveValueChanged);
+    take(m_alignment, Qt::Alignment(st.alignment), st.alignment != now.alignment, &CanvasText::alignmentChanged);
+    take(m_itemFitType, ItemFitTextType(st.itemFitType), st.itemFitType != now.itemFitType,
+         &CanvasText::itemFitTypeChanged);
+
+    m_outlineDragScale = 1;
+    m_engine.setOutlineDragScale(1);
+    m_engine.setOutlineColor(m_outlineColor);
+    m_engine.setOutlineWidth(m_outlineWidth);
+    m_outlineWidthPreview = m_outlineWidth;
+    if (m_outlineWidth <= 0 && m_outlineAtlasPreparing)
+        setOutlineAtlasPreparing(false);
+    invalidateLayoutCache();
+    if (!isAtlasBacked()) {
+        m_engine.clearOutlineBake();
+        m_engine.markDirty();
+        applyStyleToTextArea();
+    } else {
+        beginGlyphStyleTransition();
+        scheduleGlyphStylePreview();
+    }
+    updateTextAreaInteraction();
+    syncTextAreaForegroundFromModel();
+    m_selectionDirty = true;
+    invalidate();
+    for (auto signal : qAsConst(changedSignals))
+        emit(this->*signal)();
+}
+
+void CanvasText::restore(const GeomSnapshot& s)
+{
+    if (!s.content.canConvert<StyleState>()) {
+        CanvasItem::restore(s);
+        return;
+    }
+    const StyleState st = s.content.value<StyleState>();
+    applyStyleState(st);
+    setGeometrySilent(s.x, s.y, s.w, s.h, s.rotation);
+    if (st.text != m_text) {
+        // The box was fitted to another text (a style changed while the
+        // text was being typed): it follows the text the item holds.
+        invalidateLayoutCache();
+        refitToContent();
+    }
+    updateTextAreaGeometry();
+}
+
+void CanvasText::beginStyleChange()
+{
+    if (m_styleChangeDepth++ == 0)
+        m_styleChangeStart = snapshot();
+}
+
+void CanvasText::endStyleChange()
+{
+    if (m_styleChangeDepth == 0 || --m_styleChangeDepth > 0)
+        return;
+    const GeomSnapshot after = snapshot();
+    const StyleState before = m_styleChangeStart.content.value<StyleState>();
+    if (before.sameStyle(after.content.value<StyleState>()))
+        return;
+    emit styleCommitted(this, m_styleChangeStart, after);
+}
+
 // --- Gestures ------------------------------------------------------------------
 
 void CanvasText::beginStyleGesture()
 {
+    beginStyleChange();
     if (!m_textAreaRoot)
         return;
     m_focusLossTimer.stop();
@@ -649,6 +789,12 @@ void CanvasText::beginStyleGesture()
 }
 
 void CanvasText::endStyleGesture()
+{
+    endStyleGestureSteps();
+    endStyleChange();
+}
+
+void CanvasText::endStyleGestureSteps()
 {
     if (!m_styleGestureActive)
         return;
@@ -915,8 +1061,25 @@ QSizeF CanvasText::minSizeForFontSize(int points) const
     }
     if (widest <= 0)
         widest = metrics.horizontalAdvance(QLatin1Char('M'));
+    // Lines break between words only: no box is narrower than its widest
+    // word.
+    widest = std::max(widest, widestWordWidth(points));
     const double w = widest + 14;
     return QSizeF(w, contentHeightForFontSizeAndWidth(points, w));
+}
+
+double CanvasText::widestWordWidth(int points) const
+{
+    TextLayoutEngine::LayoutRequest request = makeLayoutRequest(points);
+    request.text = layoutSampleText();
+    const QString key = request.text + QChar(0x1f) + request.font.toString() + QChar(0x1f)
+                        + QString::number(request.font.letterSpacing()) + QChar(0x1f)
+                        + QString::number(int(request.font.letterSpacingType()));
+    if (key != m_widestWordKey) {
+        m_widestWordKey = key;
+        m_widestWord = TextLayoutEngine::widestWordWidth(request);
+    }
+    return m_widestWord;
 }
 
 QSizeF CanvasText::minSize() const
@@ -985,12 +1148,10 @@ void CanvasText::fitAutoWidthOrWrap()
     request.layoutWidth = std::max(1.0, boxWidth - 14);
     // A wrapped line never ends inside a word: the box takes the width its
     // widest word needs (the placeholder "Zum Eingeben doppelklicken" at
-    // 34 points is wider than 50 mm), up to the paper's width; only a word
-    // wider than the paper is broken.
+    // 34 points is wider than 50 mm, a spaced word can be wider than the
+    // paper), at most the width of the whole text on one line.
     if (boxWidth < c) {
-        const double paperWidth = paperItem() ? paperItem()->property("paperW").toDouble() : 0;
-        const double widest = std::max(boxWidth, paperWidth > 0 ? paperWidth : 100.0 * pxPerMm);
-        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, widest - 14);
+        request.layoutWidth = TextLayoutEngine::wholeWordsWidth(request, std::max(boxWidth, c) - 14);
         boxWidth = request.layoutWidth + 14;
     }
     request.layoutHeight = 0;

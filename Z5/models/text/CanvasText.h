@@ -41,6 +41,7 @@
 
 #include <functional>
 
+class QSyntaxHighlighter;
 class QTextDocument;
 
 class CanvasText : public CanvasItem {
@@ -157,6 +158,42 @@ public:
     Q_INVOKABLE void endHandleDrag() override;
     Q_INVOKABLE void applyLayoutGeometry(double x, double y, double w, double h, double rot) override;
 
+    // The style of the text with its fit mode and the text its box was
+    // fitted to: what every snapshot of the item keeps beside the geometry,
+    // so that an undo or redo gives back a box and a style that belong
+    // together (a corner drag changes the size with the box, a spacing
+    // change the box with the spacing).
+    struct StyleState {
+        QString text;
+        QColor color;
+        QString fontFamily;
+        QString loadedFontDisplayName;
+        int fontSize = 34;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        double lineSpacing = 0;
+        double letterSpacing = 0;
+        QColor outlineColor;
+        double outlineWidth = 0;
+        bool fillInnerContour = true;
+        double curveValue = 0;
+        int alignment = Qt::AlignLeft;
+        int itemFitType = ItemAutoFitWidth;
+        // Equal in everything but the text.
+        bool sameStyle(const StyleState& other) const;
+    };
+    StyleState styleState() const;
+    QVariant contentState() const override;
+    // Takes the style of the snapshot, then its box; a box fitted to another
+    // text than the item now holds is fitted again, its place kept.
+    void restore(const GeomSnapshot& s) override;
+    // The style changes made between the outermost begin and its end are
+    // one styleCommitted step (nothing when the style stayed the same).
+    // Style gestures and applied fonts are such changes.
+    void beginStyleChange();
+    void endStyleChange();
+
     void cancelEdit();
     void prepareAfterRestore();
     void beginGroupScalePreview();
@@ -186,6 +223,9 @@ public:
     TextLayoutEngine::LayoutResult pathLayoutResult() const;
     double contentHeightForFontSizeAndWidth(int points, double boxWidth) const;
     QSizeF minSizeForFontSize(int points) const;
+    // The width of the widest word of the text (or the placeholder) on one
+    // line at that size.
+    double widestWordWidth(int points) const;
     QSizeF minSize() const override;
     QSizeF minimumTransformSize() const override;
     QList<int> supportedHandles() const override;
@@ -258,6 +298,9 @@ signals:
     void alignmentChanged();
     void textEditCommitted(CanvasText* item, QString before, QString after);
     void itemFitTypeChanged();
+    // A finished style change, before and after with their boxes: the canvas
+    // document records it as one undoable step.
+    void styleCommitted(CanvasText* item, CanvasItem::GeomSnapshot before, CanvasItem::GeomSnapshot after);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -287,6 +330,10 @@ private:
     double paperPxPerMm(bool* hasPaper = nullptr) const;
     void setFitTypeAndNotify(ItemFitTextType type);
     void setOutlineWidthScaled(double width, bool toEngineValue);
+    // Sets every style field of the state without fitting the box, and
+    // brings the editor, the engine and the drawing up to date.
+    void applyStyleState(const StyleState& state);
+    void endStyleGestureSteps();
     // Editor.
     // The editor's caret and selection (-1: none).
     struct EditorCaret {
@@ -392,6 +439,8 @@ private:
     mutable bool m_layoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedLayoutRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedLayoutResult;
+    mutable QString m_widestWordKey;
+    mutable double m_widestWord = 0;
     mutable bool m_pathLayoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedPathRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedPathResult;
@@ -408,6 +457,8 @@ private:
     QString m_pendingCommittedText;
     QQuickItem* m_textAreaRoot = nullptr;
     QQuickItem* m_textAreaEditor = nullptr;
+    // The text area document's letter spacing formats (owned by the document).
+    QPointer<QSyntaxHighlighter> m_joinedRunFormats;
 
     // Render state.
     CanvasTextNodeEngine m_engine;
@@ -419,6 +470,10 @@ private:
     bool m_glyphStyleTransition = false;
     QString m_lastRoute;
 
+    // The open style change (beginStyleChange … endStyleChange).
+    int m_styleChangeDepth = 0;
+    GeomSnapshot m_styleChangeStart;
+
     QTimer m_focusLossTimer;
     QTimer m_outlineWidthPreviewTimer;
     QTimer m_stylePreviewRefitTimer;
@@ -428,3 +483,5 @@ private:
     static bool s_defaultFontLoaded;
     static QString s_defaultFontFamily;
 };
+
+Q_DECLARE_METATYPE(CanvasText::StyleState)

@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickTextDocument>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +26,32 @@
 #include <cmath>
 
 namespace {
+
+// The text area's share of letter spacing in joining scripts: its document
+// carries the spaced font, and the runs of joining letters of every block
+// take the spacing back out, as the item's own layout does.
+class JoinedRunFormats : public QSyntaxHighlighter {
+public:
+    explicit JoinedRunFormats(QTextDocument* document) : QSyntaxHighlighter(document) {}
+    void setFont(const QFont& font)
+    {
+        if (font == m_font && font.letterSpacing() == m_font.letterSpacing()
+            && font.letterSpacingType() == m_font.letterSpacingType())
+            return;
+        m_font = font;
+        rehighlight();
+    }
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        for (const QTextLayout::FormatRange& range : TextLayoutInternal::joinedRunFormats(text, m_font))
+            setFormat(range.start, range.length, range.format);
+    }
+
+private:
+    QFont m_font;
+};
 
 QString normalised(QString t)
 {
@@ -286,6 +313,9 @@ void CanvasText::applyStyleToTextArea()
     cursor.mergeBlockFormat(block);
     cursor.endEditBlock();
     doc->setDefaultFont(font);
+    if (!m_joinedRunFormats || m_joinedRunFormats->document() != doc)
+        m_joinedRunFormats = new JoinedRunFormats(doc);
+    static_cast<JoinedRunFormats*>(m_joinedRunFormats.data())->setFont(font);
     doc->setTextWidth(layoutResult(-1).layoutWidth);
     m_syncingTextArea = false;
     if (m_editing)

@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QTextBoundaryFinder>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QThread>
@@ -124,6 +125,47 @@ bool wordBreakAllowed(const QString& text, int p)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
     finder.setPosition(p);
     return finder.isAtBoundary();
+}
+
+QVector<QTextLayout::FormatRange> joinedRunFormats(const QString& text, const QFont& font)
+{
+    QVector<QTextLayout::FormatRange> ranges;
+    const double spacing = font.letterSpacing();
+    const bool spaced =
+        font.letterSpacingType() == QFont::PercentageSpacing ? spacing != 0.0 && spacing != 100.0 : spacing != 0.0;
+    if (!spaced)
+        return ranges;
+    QTextCharFormat unspaced;
+    unspaced.setFontLetterSpacingType(QFont::PercentageSpacing);
+    unspaced.setFontLetterSpacing(100.0);
+    int runStart = -1;
+    auto close = [&](int end) {
+        if (runStart >= 0 && end > runStart)
+            ranges.append(QTextLayout::FormatRange{runStart, end - runStart, unspaced});
+        runStart = -1;
+    };
+    for (int i = 0; i < text.size();) {
+        int units = 1;
+        const QChar::JoiningType joining = QChar::joiningType(codePointAt(text, i, &units));
+        const bool joins = joining == QChar::Joining_Dual || joining == QChar::Joining_Right
+                           || joining == QChar::Joining_Left || joining == QChar::Joining_Causing;
+        if (joins) {
+            if (runStart < 0)
+                runStart = i;
+        } else if (joining != QChar::Joining_Transparent) {
+            close(i);
+        }
+        i += units;
+    }
+    close(text.size());
+    return ranges;
+}
+
+void setLayoutText(QTextLayout& layout, const QString& text, const QFont& font)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setFormats(joinedRunFormats(text, font));
 }
 
 bool isColorClusterMark(uint cp)
@@ -555,8 +597,7 @@ PlacedLines placeLines(const TextLayoutEngine::LayoutRequest& request, const QSt
             QTextLayout fresh;
             QTextLayout* layout = &firstLayout;
             if (p != 0) {
-                fresh.setText(paragraph);
-                fresh.setFont(font);
+                setLayoutText(fresh, paragraph, font);
                 layout = &fresh;
             }
             layoutParagraph(*layout, request, &y, &placed.bottom);
@@ -705,7 +746,8 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
     }
 
     const QStringList paragraphs = paragraphsOf(request.text);
-    QTextLayout firstLayout(paragraphs.value(0), request.font, nullptr);
+    QTextLayout firstLayout;
+    setLayoutText(firstLayout, paragraphs.value(0), request.font);
     const PlacedLines placed = placeLines(request, paragraphs, firstLayout, result);
     result.textHeight = placed.bottom;
     result.contentHeight = placed.bottom;
@@ -734,7 +776,8 @@ struct WordBreak {
 
 WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMode, double width)
 {
-    QTextLayout layout(paragraph, font, nullptr);
+    QTextLayout layout;
+    setLayoutText(layout, paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapMode(wrapMode & 0xF));
     layout.setTextOption(option);
@@ -760,7 +803,8 @@ WordBreak firstWordBreak(const QString& paragraph, const QFont& font, int wrapMo
 // The width a piece of text takes on one line, its trailing blanks left out.
 double oneLineWidth(const QString& text, const QFont& font)
 {
-    QTextLayout layout(text, font, nullptr);
+    QTextLayout layout;
+    setLayoutText(layout, text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid())
@@ -779,15 +823,10 @@ bool breaksNoWord(const QStringList& paragraphs, const QFont& font, int wrapMode
     });
 }
 
-double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+double TextLayoutEngine::widestWordWidth(const LayoutRequest& request)
 {
-    const QStringList paragraphs = paragraphsOf(request.text);
-    const double start = std::max(1.0, request.layoutWidth);
-    const double limit = std::max(start, maxWidth);
-    // First the widest word: a line at least that wide holds any word
-    // that starts it.
-    double widest = start;
-    for (const QString& paragraph : paragraphs) {
+    double widest = 0;
+    for (const QString& paragraph : paragraphsOf(request.text)) {
         int from = 0;
         for (int p = 1; p <= paragraph.size(); ++p) {
             if (p < paragraph.size() && !wordBreakAllowed(paragraph, p))
@@ -796,7 +835,17 @@ double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double ma
             from = p;
         }
     }
-    widest = std::min(widest, limit);
+    return widest;
+}
+
+double TextLayoutEngine::wholeWordsWidth(const LayoutRequest& request, double maxWidth)
+{
+    const QStringList paragraphs = paragraphsOf(request.text);
+    const double start = std::max(1.0, request.layoutWidth);
+    const double limit = std::max(start, maxWidth);
+    // First the widest word: a line at least that wide holds any word
+    // that starts it.
+    const double widest = std::min(std::max(start, widestWordWidth(request)), limit);
     // Then each line that still ends inside a word (a word after others on
     // its line, which Qt's wrapping breaks where the rules allow, as inside
     // katakana) is made to hold it.

@@ -122,6 +122,9 @@ public:
     // than maxWidth is broken at maxWidth; where no width up to maxWidth
     // keeps every word whole, the widest word's width.
     static double wholeWordsWidth(const LayoutRequest& request, double maxWidth);
+    // The width of the request's widest word on one line (rounded up), the
+    // least line width at which no word needs breaking.
+    static double widestWordWidth(const LayoutRequest& request);
     static TextOutlinePainter::LayoutInput toOutlineLayoutInput(const LayoutRequest& request);
     static bool isEmojiCodePoint(uint codePoint);
     static bool containsEmojiLikeGlyph(const QString& text);

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QString>
+#include <QTextLayout>
+#include <QVector>
 
 #include <algorithm>
 
@@ -91,5 +93,16 @@ bool wordBreakAllowed(const QString& text, int p);
 // Marks that make a grapheme cluster a colour cluster: the emoji code
 // points, zero-width joiner, keycap, variation selectors 15 and 16, tags.
 bool isColorClusterMark(uint codePoint);
+
+// Letter spacing in scripts whose letters join (Arabic, Syriac, N'Ko,
+// Mongolian and the others with cursive joining): the ranges of the text
+// that are runs of joining letters (with their marks and joiners), which
+// take no letter spacing, so that the letters stay joined; spacing goes
+// between the other clusters and after the runs' neighbours, as browsers
+// do. Empty when the font carries no letter spacing.
+QVector<QTextLayout::FormatRange> joinedRunFormats(const QString& text, const QFont& font);
+// The text in the font on the layout, letter spacing left out of joined
+// runs.
+void setLayoutText(QTextLayout& layout, const QString& text, const QFont& font);
 
 }  // namespace TextLayoutInternal

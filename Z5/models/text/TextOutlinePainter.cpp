@@ -2,6 +2,7 @@
 
 #include "GlyphDistanceFieldCache.h"
 #include "TextLayoutEngine.h"
+#include "TextLayoutInternal.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -336,7 +337,8 @@ QVector<QRectF> TextOutlinePainter::underlineBars(const LayoutInput& input)
     QVector<QRectF> bars;
     QFont font = input.font;
     font.setUnderline(false);
-    QTextLayout layout(input.text, font, nullptr);
+    QTextLayout layout;
+    TextLayoutInternal::setLayoutText(layout, input.text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapMode(input.wrapMode & 0xF));
     if (input.alignment & 0x2)

@@ -21,6 +21,9 @@ Rectangle {
     readonly property alias paper: paper
     readonly property int margin: 40
     readonly property int rulerSize: theme && theme.rulerSize !== undefined ? theme.rulerSize : 20
+    // The editor's language ("" before the editor's language helper is
+    // there: the program's); the rulers write their numbers in its digits.
+    readonly property string language: typeof Z5I18n !== "undefined" && Z5I18n ? Z5I18n.locale : ""
     // The editing actions of the page (its CanvasActionController).
     property var actions: parent && parent.canvasActionController !== undefined ? parent.canvasActionController : null
 
@@ -76,6 +79,7 @@ Rectangle {
         height: workspace.rulerSize
         pxPerMm: paper.pxPerMm * paper.zoom
         unitMode: paper.unitMode
+        language: workspace.language
         offset: paper.x - view.contentX
         fixedRangeMin: paper.bleedLeftMm
         fixedRangeMax: paper.bleedLeftMm + paper.safeWmm
@@ -94,6 +98,7 @@ Rectangle {
         height: view.height
         pxPerMm: paper.pxPerMm * paper.zoom
         unitMode: paper.unitMode
+        language: workspace.language
         offset: paper.y - view.contentY
         fixedRangeMin: paper.bleedTopMm
         fixedRangeMax: paper.bleedTopMm + paper.safeHmm

@@ -22,7 +22,15 @@ Item {
 
     // (from their own conditions: a hidden parent hides its children)
     visible: layoutPanel.kind !== 0 || textPanel.leadText !== null
-    implicitWidth: Math.max(layoutPanel.implicitWidth, textPanel.implicitWidth)
+    // The widest least width of the parts, taken once their layouts have
+    // settled: the parts get the panel's width, and a part's size hint,
+    // read while its layout is still placing its children for the width
+    // just given (the font button's height follows its width), would
+    // change under a binding reading it.
+    implicitWidth: partsWidth
+    property real partsWidth: 0
+    function measureParts() { partsWidth = Math.max(layoutPanel.implicitWidth, textPanel.implicitWidth) }
+    Component.onCompleted: measureParts()
     height: content.implicitHeight
 
     ColorHistoryManager {
@@ -53,6 +61,7 @@ Item {
         LayoutPropertyPanel {
             id: layoutPanel
             objectName: "layoutPropertyPanel"
+            onImplicitWidthChanged: Qt.callLater(panel.measureParts)
             width: parent.width
             theme: panel.theme
             paper: panel.paper
@@ -61,6 +70,7 @@ Item {
         TextPropertyPanel {
             id: textPanel
             objectName: "textPropertyPanel"
+            onImplicitWidthChanged: Qt.callLater(panel.measureParts)
             width: parent.width
             theme: panel.theme
             paper: panel.paper

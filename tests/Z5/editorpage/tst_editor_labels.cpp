@@ -25,12 +25,39 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTextLayout>
 
 #include <memory>
 
 
 namespace {
+
+// The binding loops QML reports while it lives (the messages pass on to the
+// test's own handler).
+class BindingLoops {
+public:
+    BindingLoops()
+    {
+        s_reported.clear();
+        s_previous = qInstallMessageHandler(&BindingLoops::handle);
+    }
+    ~BindingLoops() { qInstallMessageHandler(s_previous); }
+    QStringList reported() const { return s_reported; }
+    BindingLoops(const BindingLoops&) = delete;
+    BindingLoops& operator=(const BindingLoops&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(QLatin1String("Binding loop detected")))
+            s_reported.append(message);
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_reported;
+};
 
 const QString kLongFontName = QStringLiteral("Noto Sans CJK JP Medium Condensed");
 
@@ -223,6 +250,11 @@ private slots:
     void labelsFitInEveryLanguage()
     {
         QFETCH(QString, code);
+        // No part of the page lays itself out in a loop (the property
+        // panel's width once did in Spanish, French and Italian).
+        BindingLoops loops;
+        auto noLoops =
+            qScopeGuard([&loops] { QVERIFY2(loops.reported().isEmpty(), qPrintable(loops.reported().join('\n'))); });
         // A fresh tab in the new language.
         QVERIFY(freshTab(code, QStringLiteral("labels")));
 

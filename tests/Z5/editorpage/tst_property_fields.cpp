@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 
 #include "CanvasPaper.h"
+#include "CanvasRuler.h"
 #include "CanvasText.h"
 #include "NumberFieldText.h"
 #include "Z5EditorEngine.h"
@@ -177,6 +178,17 @@ private slots:
         QTRY_VERIFY2(layoutFault(text).isEmpty(), qPrintable(layoutFault(text)));
         QCOMPARE(shown("textFontSize"), local(34, 0));
         QCOMPARE(shown("textLetterSpacing"), local(0, 2));
+        // The rulers write their numbers in the same digits.
+        for (const char* name : {"horizontalRuler", "verticalRuler"}) {
+            auto* ruler = qobject_cast<CanvasRuler*>(find(QString::fromLatin1(name)));
+            QVERIFY(ruler);
+            QStringList numbers;
+            for (const CanvasRuler::Tick& tick : ruler->ticks())
+                if (!tick.label.isEmpty())
+                    numbers << tick.label;
+            QVERIFY2(numbers.contains(local(20, 0)) && numbers.contains(local(200, 0)),
+                     qPrintable(name + QStringLiteral(": ") + numbers.join(QLatin1Char(' '))));
+        }
         // Its box takes the width its whole words fill nearest to the one
         // typed, and the field shows that width.
         QVERIFY(enter("layoutWidth", local("60.5")));
@@ -187,6 +199,22 @@ private slots:
         QVERIFY(enter("layoutWidth", local("0")));
         QVERIFY(text->iw() > 0);
         QVERIFY2(layoutFault(text).isEmpty(), qPrintable(layoutFault(text)));
+        // The spacing typed is one undo step with the box it gave the text:
+        // undone and redone, the fields show the spacing and the box together.
+        const QSizeF boxBefore(text->iw(), text->ih());
+        QVERIFY(enter("textLetterSpacing", local("1")));
+        QCOMPARE(text->letterSpacing(), 1.0);
+        const QSizeF boxSpaced(text->iw(), text->ih());
+        canvas->undo();
+        QCOMPARE(text->letterSpacing(), 0.0);
+        QCOMPARE(QSizeF(text->iw(), text->ih()), boxBefore);
+        QCOMPARE(shown("textLetterSpacing"), local(0, 2));
+        QVERIFY2(layoutFault(text).isEmpty(), qPrintable(QStringLiteral("after undo: ") + layoutFault(text)));
+        canvas->redo();
+        QCOMPARE(QSizeF(text->iw(), text->ih()), boxSpaced);
+        QCOMPARE(shown("textLetterSpacing"), local(1, 2));
+        QVERIFY2(layoutFault(text).isEmpty(), qPrintable(QStringLiteral("after redo: ") + layoutFault(text)));
+        canvas->undo();
 
         // A rectangle takes the values typed: the language's form and the C
         // form are both read.

@@ -240,7 +240,7 @@ private slots:
         QVERIFY(item.selectionDirty());
         // restore() is the same setter.
         log.clear();
-        item.restore(CanvasItem::GeomSnapshot{6, 1, 20, 12, 30});
+        item.restore(CanvasItem::GeomSnapshot{6, 1, 20, 12, 30, QVariant()});
         QCOMPARE(log, QStringList({"ih"}));
         QVERIFY(commits.isEmpty());
     }

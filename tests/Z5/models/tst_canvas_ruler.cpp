@@ -5,6 +5,8 @@
 
 #include "CanvasRuler.h"
 
+#include <QSignalSpy>
+
 #include <QPainter>
 
 #include <cmath>
@@ -169,6 +171,40 @@ private slots:
         QVERIFY(minusTen);
         QCOMPARE(minusTen->label, QString(QChar(0x2212)) + "10");
         QVERIFY(!labels(ticks).join(' ').contains('-'));
+    }
+
+    // The numbers are written in the digits of the editor's language, the
+    // minus sign kept; the crowding test measures them so.
+    void numbersInTheLanguagesDigits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ten");
+        QTest::addColumn<QString>("minusTen");
+        const QString minus(QChar(0x2212));
+        QTest::newRow("Arabic") << "ar" << QString::fromUtf8("١٠") << minus + QString::fromUtf8("١٠");
+        QTest::newRow("German") << "de"
+                                << "10" << minus + "10";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "10" << minus + "10";
+    }
+    void numbersInTheLanguagesDigits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, ten);
+        QFETCH(QString, minusTen);
+        CanvasRuler ruler;
+        ruler.setSize(QSizeF(600, 24));
+        ruler.setOffset(300);
+        QSignalSpy changed(&ruler, &CanvasRuler::languageChanged);
+        ruler.setLanguage(language);
+        ruler.setLanguage(language);
+        QCOMPARE(changed.count(), 1);
+        const QVector<CanvasRuler::Tick> ticks = ruler.ticks();
+        QCOMPARE(tickNear(ticks, 300 + 118.11023622047244)->label, ten);
+        QCOMPARE(tickNear(ticks, 300 - 118.11023622047244)->label, minusTen);
+        // Inches too.
+        ruler.setUnitMode(1);
+        QCOMPARE(tickNear(ruler.ticks(), 300 + 300)->label, ruler.language() == "ar" ? QString::fromUtf8("١") : "1");
     }
 
     void settersRefuseEqualAndInvalidValues()

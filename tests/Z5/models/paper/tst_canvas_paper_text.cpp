@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace paperfixture;
@@ -43,6 +46,129 @@ class TestCanvasPaperText : public QObject {
         item->setText(text);
         m_paper->finishCreateItem(item, x, y, false, true, true);
         return item;
+    }
+
+    // What a text is at one step: its box and style, and the bounds of what
+    // it cuts.
+    struct Style {
+        QString text;
+        int fontSize;
+        double letterSpacing;
+        double lineSpacing;
+        bool bold;
+        int itemFitType;
+    };
+    struct TextRecord {
+        CanvasItem::GeomSnapshot box;
+        Style style;
+        QRectF cut;
+        QString mismatch(const TextRecord& now) const
+        {
+            QStringList out;
+            auto differ = [](double a, double b) { return std::abs(a - b) > 0.01; };
+            if (differ(box.x, now.box.x) || differ(box.y, now.box.y) || differ(box.w, now.box.w)
+                || differ(box.h, now.box.h))
+                out << QStringLiteral("box %1,%2 %3x%4 (was %5,%6 %7x%8)")
+                           .arg(now.box.x)
+                           .arg(now.box.y)
+                           .arg(now.box.w)
+                           .arg(now.box.h)
+                           .arg(box.x)
+                           .arg(box.y)
+                           .arg(box.w)
+                           .arg(box.h);
+            if (style.text != now.style.text)
+                out << QStringLiteral("text \"%1\" (was \"%2\")").arg(now.style.text, style.text);
+            if (style.fontSize != now.style.fontSize)
+                out << QStringLiteral("size %1 (was %2)").arg(now.style.fontSize).arg(style.fontSize);
+            if (differ(style.letterSpacing, now.style.letterSpacing))
+                out << QStringLiteral("spacing %1 (was %2)").arg(now.style.letterSpacing).arg(style.letterSpacing);
+            if (differ(style.lineSpacing, now.style.lineSpacing))
+                out << QStringLiteral("line spacing %1 (was %2)").arg(now.style.lineSpacing).arg(style.lineSpacing);
+            if (style.bold != now.style.bold)
+                out << QStringLiteral("bold %1").arg(now.style.bold);
+            if (style.itemFitType != now.style.itemFitType)
+                out << QStringLiteral("fit %1 (was %2)").arg(now.style.itemFitType).arg(style.itemFitType);
+            if (differ(cut.width(), now.cut.width()) || differ(cut.height(), now.cut.height()))
+                out << QStringLiteral("cut %1x%2 (was %3x%4)")
+                           .arg(now.cut.width())
+                           .arg(now.cut.height())
+                           .arg(cut.width())
+                           .arg(cut.height());
+            return out.join(QStringLiteral(", "));
+        }
+    };
+
+    static TextRecord recordOf(CanvasText* text)
+    {
+        const Style style{text->text(),        text->fontSize(), text->letterSpacing(),
+                          text->lineSpacing(), text->bold(),     int(text->itemFitType())};
+        return {text->snapshot(), style, text->cutGlyphPath().boundingRect()};
+    }
+
+    // Empty when the text laid out at its box width fits the box's height.
+    static QString overflow(CanvasText* text)
+    {
+        const double needed = text->contentHeightForFontSizeAndWidth(text->fontSize(), text->width());
+        return needed <= text->height() + 1
+                   ? QString()
+                   : QStringLiteral(" the text needs %1 px, its box is %2 px high").arg(needed).arg(text->height());
+    }
+
+    // A mouse drag in the window from the point of the item by the offset.
+    void drag(CanvasItem* item, const QPointF& local, const QPoint& by)
+    {
+        const QPoint start = item->mapToScene(local).toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(m_window.get(), start + by * i / 4);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, start + by);
+    }
+
+    // One edit as a user makes it: "corner ±dx" and "edge ±dx" drag the
+    // bottom-right and right handles, "move" drags the text, "size n",
+    // "spacing v", "line v" and "bold" are the panel's style controls,
+    // "width ±d" and "height ±d" its layout fields, "edit t" an edit ended
+    // in the text's editor.
+    bool perform(CanvasText* text, const QString& step)
+    {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString arg = step.section(QLatin1Char(' '), 1);
+        auto style = [text](const std::function<void()>& change) {
+            text->beginStyleGesture();
+            change();
+            text->endStyleGesture();
+        };
+        if (verb == QLatin1String("corner") || verb == QLatin1String("edge")) {
+            const int handle = verb == QLatin1String("corner") ? CanvasItem::BottomRight : CanvasItem::Right;
+            drag(text, text->handleRect(handle).center(), QPoint(arg.toInt(), 0));
+        } else if (verb == QLatin1String("move")) {
+            drag(text, QPointF(text->width() / 2, text->height() / 2), QPoint(40, 30));
+        } else if (verb == QLatin1String("size")) {
+            style([&] { text->setFontSize(arg.toInt()); });
+        } else if (verb == QLatin1String("spacing")) {
+            style([&] { text->setLetterSpacing(arg.toDouble()); });
+        } else if (verb == QLatin1String("line")) {
+            style([&] { text->setLineSpacing(arg.toDouble()); });
+        } else if (verb == QLatin1String("bold")) {
+            style([&] { text->setBold(!text->bold()); });
+        } else if (verb == QLatin1String("width")) {
+            text->applyLayoutGeometry(text->ix(), text->iy(), text->width() + arg.toDouble(), text->height(),
+                                      text->irot());
+        } else if (verb == QLatin1String("height")) {
+            text->applyLayoutGeometry(text->ix(), text->iy(), text->width(), text->height() + arg.toDouble(),
+                                      text->irot());
+        } else if (verb == QLatin1String("edit")) {
+            const QString before = text->text();
+            const QString after = QString(arg).replace(QLatin1String("\\n"), QLatin1String("\n"));
+            text->beginTextEdit();
+            text->setText(after);
+            text->endTextEdit();
+            emit text->textEditCommitted(text, before, after);
+        } else {
+            return false;
+        }
+        return !text->isDragging();
     }
 
 private slots:
@@ -176,8 +302,84 @@ private slots:
         QCOMPARE(m_paper->firstSelectedText(), first);
         m_paper->selectItem(first);
         QVERIFY(!m_paper->isPureTextMultiSelection());
-        // Style changes are not undo steps of the paper.
+        // Each change of the selection's style is one step for all its texts.
+        QCOMPARE(m_paper->commandStack()->undoList().size(), steps + 4);
+        QCOMPARE(m_paper->commandStack()->undoList().last()->description(), QStringLiteral("Text style"));
+        m_paper->undo();
+        QVERIFY(!first->bold() && !second->bold());
+        m_paper->undo();
+        m_paper->undo();
+        QCOMPARE(second->hAlign(), int(Qt::AlignLeft));
+        QCOMPARE(second->vAlign(), int(Qt::AlignBottom));
+        m_paper->undo();
+        QCOMPARE(first->fontSize(), 34);
+        QCOMPARE(second->fontSize(), 34);
+        // A change that changes nothing is no step.
+        m_paper->selectMultipleItems({first, second});
+        m_paper->applyTextStyleToSelection(QStringLiteral("fontSize"), 34);
         QCOMPARE(m_paper->commandStack()->undoList().size(), steps);
+    }
+
+    // A text through edit sequences of the canvas, the panel's fields and its
+    // style controls, undone and redone in any order: at every step its box,
+    // size, spacing, fit mode and text are those it had at that point, and
+    // what it draws and cuts fits its box.
+    void undoAndRedoGiveBackWholeTexts_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("corner drag") << QStringList{"corner +70"};
+        QTest::newRow("corner drag smaller") << QStringList{"size 41", "corner -60"};
+        QTest::newRow("spacing, then move") << QStringList{"spacing 0.8", "move"};
+        QTest::newRow("move, then spacing") << QStringList{"move", "spacing 1.5"};
+        QTest::newRow("spacing, corner, spacing") << QStringList{"spacing 0.5", "corner +50", "spacing -0.3"};
+        QTest::newRow("edge drag, spacing, move") << QStringList{"edge -120", "spacing 1", "move"};
+        QTest::newRow("height field, width field") << QStringList{"height +40", "width -60", "size 20"};
+        QTest::newRow("edit, spacing, edit")
+            << QStringList{"edit Guten Tag allerseits", "spacing 0.6", "edit Eingeben", "corner +30"};
+        QTest::newRow("bold, line spacing, corner")
+            << QStringList{"edit zwei\nZeilen", "bold", "line 1.2", "corner -40", "move"};
+    }
+
+    void undoAndRedoGiveBackWholeTexts()
+    {
+        QFETCH(QStringList, steps);
+        m_paper->setTransformOrigin(QQuickItem::TopLeft);
+        CanvasText* text = placedText(QStringLiteral("Eingabe Text"), 120, 120);
+        m_paper->selectItem(text);
+        QVERIFY(!text->isEditing());
+        QList<TextRecord> records{recordOf(text)};
+        QVERIFY2(overflow(text).isEmpty(), qPrintable(overflow(text)));
+        for (const QString& step : steps) {
+            const int before = m_paper->commandStack()->undoList().size();
+            QVERIFY2(perform(text, step), qPrintable(step));
+            QVERIFY2(m_paper->commandStack()->undoList().size() == before + 1, qPrintable(step + ": no one step"));
+            records.append(recordOf(text));
+            QVERIFY2(overflow(text).isEmpty(), qPrintable(step + ": " + overflow(text)));
+        }
+        // Everything back, everything again, then back and forth.
+        int at = steps.size();
+        auto go = [&](bool undo) {
+            if (undo) {
+                m_paper->undo();
+                --at;
+            } else {
+                m_paper->redo();
+                ++at;
+            }
+            const QString where = QStringLiteral("%1 to step %2: ").arg(undo ? "undo" : "redo").arg(at);
+            const QString fault = records.at(at).mismatch(recordOf(text));
+            return fault.isEmpty() && overflow(text).isEmpty() ? QString() : where + fault + overflow(text);
+        };
+        QString fault;
+        while (at > 0 && fault.isEmpty())
+            fault = go(true);
+        while (at < steps.size() && fault.isEmpty())
+            fault = go(false);
+        for (const bool undo : {true, true, false, true, false, false}) {
+            if (fault.isEmpty() && (undo ? at > 0 : at < steps.size()))
+                fault = go(undo);
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void pastedTextIsCutToTheEditorsLimit()
@@ -233,22 +435,33 @@ private slots:
         QCOMPARE(t.value("arcAngle").toDouble(), 40.0);
         QCOMPARE(t.value("cdCurveValue").toDouble(), -40.0);
         QCOMPARE(t.value("text").toString(), QStringLiteral("arc"));
+        // The file names the font the text is drawn with and the panel shows.
+        QCOMPARE(t.value("fontName").toString(), text->fontDisplayName());
+        QCOMPARE(t.value("fontName").toString(), QFontInfo(text->buildRenderFont()).family());
 
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"controlInfos": [
             {"id": "1", "type": "text", "textInfo": {"text": "a", "fontIntSize": 0, "fontSize": "18",
              "arcDirection": 2, "arcAngle": 40}},
-            {"id": "2", "type": "text", "textInfo": {"text": "b"}}
+            {"id": "2", "type": "text", "textInfo": {"text": "b"}},
+            {"id": "3", "type": "text", "textInfo": {"text": "c", "fontName": "HarmonyOS Sans SC"}}
         ]})");
         file.close();
         QVERIFY(m_paper->loadFromFile(path));
-        QCOMPARE(m_paper->items().size(), 2);
+        QCOMPARE(m_paper->items().size(), 3);
         auto* a = qobject_cast<CanvasText*>(m_paper->items()[0]);
         auto* b = qobject_cast<CanvasText*>(m_paper->items()[1]);
         QVERIFY(a && b);
         QCOMPARE(a->fontSize(), 18);
         QCOMPARE(a->curveValue(), -40.0);
         QCOMPARE(b->fontSize(), 24);
+        // No font, or the family the default font stands for: the default
+        // font, shown and drawn as itself.
+        for (CanvasItem* item : m_paper->items()) {
+            auto* loaded = qobject_cast<CanvasText*>(item);
+            QCOMPARE(loaded->fontFamily(), CanvasText::defaultFontFamily());
+            QCOMPARE(loaded->fontDisplayName(), QFontInfo(loaded->buildRenderFont()).family());
+        }
     }
 
     // What the user types goes into the text and its document, never into

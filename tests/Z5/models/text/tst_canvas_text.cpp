@@ -10,6 +10,7 @@
 #include "TestCanvasPaper.h"
 #include "TextLayoutInternal.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
@@ -83,7 +84,11 @@ private slots:
         QVERIFY(CanvasText::isDefaultCanvasFont(QStringLiteral("HarmonyOS Sans SC")));
         QVERIFY(!CanvasText::isDefaultCanvasFont(QString()));
         QCOMPARE(CanvasText::placeholderText(), QString::fromUtf8("双击输入"));
-        QCOMPARE(CanvasText::defaultFontDisplayName(), QString::fromUtf8("鸿蒙字体"));
+        // The name shown is that of the font the text is drawn with: the
+        // font carried, whose family is not the one "鸿蒙字体" names.
+        QCOMPARE(QFontInfo(item.buildRenderFont()).family(), item.fontDisplayName());
+        QVERIFY(CanvasText::defaultFontFamily() != QLatin1String("HarmonyOS Sans SC"));
+        QCOMPARE(CanvasText::defaultFontDisplayName(), CanvasText::defaultFontFamily());
     }
 
     void fontSizes_data()
@@ -235,32 +240,49 @@ private slots:
 
     // A wrapped line ends between words only: a word wider than 50 mm widens
     // the box to hold it, katakana words stay whole (テンプレート, ダブルクリック),
-    // and only a word wider than the paper is broken, at the paper's width.
-    // The placeholder of every language wraps so at the size a new text has.
+    // and so does a word wider than the paper, spaced or not: the box holds
+    // it. The placeholder of every language wraps so at the size a new text
+    // has.
     void wrappingKeepsWordsWhole_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fitsThePaper");
-        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << true;
-        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << true;
-        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << true;
-        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << true;
-        QTest::newRow("Russian placeholder") << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << true;
-        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << true;
-        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << true;
-        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << true;
-        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << false;
+        QTest::addColumn<bool>("widerThanThePaper");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("German placeholder") << QStringLiteral("Zum Eingeben doppelklicken") << false << 0.0;
+        QTest::newRow("Japanese placeholder") << QString::fromUtf8("ダブルクリックして入力") << false << 0.0;
+        QTest::newRow("Japanese template") << QString::fromUtf8("テンプレートを選んでください") << false << 0.0;
+        QTest::newRow("katakana after kana") << QString::fromUtf8("このテンプレートを使う") << false << 0.0;
+        QTest::newRow("Russian placeholder")
+            << QString::fromUtf8("Дважды щёлкните, чтобы ввести текст") << false << 0.0;
+        QTest::newRow("Italian") << QStringLiteral("Fai doppio clic per scrivere") << false << 0.0;
+        QTest::newRow("Arabic") << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << false << 0.0;
+        QTest::newRow("Chinese") << QString::fromUtf8("双击输入双击输入双击输入") << false << 0.0;
+        QTest::newRow("one word wider than the paper") << QString(60, QLatin1Char('W')) << true << 0.0;
+        // Letter spacing widens the words, never breaks them.
+        for (const double spacing : {0.3, 1.0, 2.0, -0.4}) {
+            const QByteArray at = QByteArray::number(spacing);
+            QTest::newRow("German placeholder spaced " + at)
+                << QStringLiteral("Zum Eingeben doppelklicken") << false << spacing;
+            QTest::newRow("German words spaced " + at)
+                << QStringLiteral("Eingeben Eingabe Texteingabe Eingeben") << false << spacing;
+            QTest::newRow("Arabic spaced " + at) << QString::fromUtf8("انقر نقرًا مزدوجًا للكتابة") << false << spacing;
+        }
     }
     void wrappingKeepsWordsWhole()
     {
         QFETCH(QString, text);
-        QFETCH(bool, fitsThePaper);
+        QFETCH(bool, widerThanThePaper);
+        QFETCH(double, spacing);
         Fixture f;
         f.item->setFontFamily(CanvasText::defaultFontFamily());
         f.item->setText(text);
+        f.item->setLetterSpacing(spacing);
         // The test paper has no paper width: 100 mm stand in for it.
         const double paperWidth = 100 * 11.811023622047244;
-        QVERIFY(f.item->width() <= paperWidth + 1e-6);
+        if (widerThanThePaper)
+            QVERIFY(f.item->width() > paperWidth);
+        else if (spacing == 0)
+            QVERIFY(f.item->width() <= paperWidth);
         TextLayoutEngine::LayoutRequest r = f.item->makeLayoutRequest(-1);
         const TextLayoutEngine::LayoutResult laid = TextLayoutEngine::layout(r);
         QSet<int> lineStarts;
@@ -270,19 +292,20 @@ private slots:
         for (int start : lineStarts) {
             if (start <= 0)
                 continue;
-            if (!fitsThePaper) {
-                QCOMPARE(f.item->width(), paperWidth);
-                continue;
-            }
             const QChar before = text.at(start - 1), after = text.at(start);
             QVERIFY2(before.isSpace() || !(before.isLetter() && after.isLetter() && (before.unicode() < 0x3000)),
                      qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
             QVERIFY2(!(TextLayoutInternal::isKatakanaWordPart(before) && TextLayoutInternal::isKatakanaWordPart(after)),
                      qPrintable(QStringLiteral("\"%1\" breaks at %2").arg(text).arg(start)));
         }
+        // Nor does a box made narrower by hand or by the width field: the
+        // box keeps its widest word.
+        f.item->applyLayoutGeometry(f.item->ix(), f.item->iy(), 20, f.item->height(), 0);
+        QVERIFY(f.item->width() + 1e-6 >= TextLayoutEngine::widestWordWidth(r) + 14);
+        f.item->applyLayoutGeometry(f.item->ix(), f.item->iy(), r.layoutWidth + 14, f.item->height(), 0);
         // The box's own text area breaks the same lines (Qt's wrapping at
         // the box's width).
-        QCOMPARE(TextLayoutEngine::wholeWordsWidth(r, paperWidth - 14), r.layoutWidth);
+        QCOMPARE(TextLayoutEngine::wholeWordsWidth(r, r.layoutWidth), r.layoutWidth);
     }
 
     void propertyPanelGeometry()

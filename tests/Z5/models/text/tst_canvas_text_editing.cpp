@@ -19,8 +19,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -150,6 +154,46 @@ private slots:
         QCOMPARE(item->textAreaRoot()->property("text").toString(), QStringLiteral("Once"));
         // The editor's text starts at the item's padding.
         QCOMPARE(item->textContentOrigin(), QPointF(7, 6));
+        delete item;
+    }
+
+    // The text area draws letter spacing as the item lays it out: the
+    // letters of an Arabic word stay joined in their places while the Latin
+    // word beside it is spaced, typed or given, editing or not.
+    void textAreaKeepsJoinsWhenSpaced()
+    {
+        const QString arabic = QString::fromUtf8("بالكتابة");
+        CanvasText* item = newText(arabic + QStringLiteral(" Eingeben"));
+        item->setFontSize(12);
+        QVERIFY(item->textDocument());
+        QVERIFY(settle());
+        // Pen positions of the first block's glyphs of the range, left to
+        // right, from the first one, rounded to 1/64 px (a wrapped one is
+        // below the others).
+        auto positions = [item](int from, int length) {
+            QTextLayout* layout = item->textDocument()->firstBlock().layout();
+            QVector<QPointF> at;
+            for (const QGlyphRun& run : layout->glyphRuns(from, length))
+                at += run.positions();
+            std::sort(at.begin(), at.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+            QVector<QPoint> out;
+            for (const QPointF& p : qAsConst(at))
+                out.append(((p - at.first()) * 64).toPoint());
+            return out;
+        };
+        const QVector<QPoint> joined = positions(0, arabic.size());
+        const QVector<QPoint> latin = positions(arabic.size() + 1, 8);
+        QVERIFY(!joined.isEmpty() && !latin.isEmpty());
+        item->setLetterSpacing(1);
+        QVERIFY(settle());
+        QCOMPARE(positions(0, arabic.size()), joined);
+        const QVector<QPoint> spacedLatin = positions(arabic.size() + 1, 8);
+        QVERIFY(spacedLatin.last().x() > latin.last().x() * 1.5);
+        QVERIFY(std::all_of(spacedLatin.begin(), spacedLatin.end(), [](QPoint p) { return p.y() == 0; }));
+        item->beginTextEdit();
+        QVERIFY(settle());
+        QCOMPARE(positions(0, arabic.size()), joined);
+        item->finishEdit();
         delete item;
     }
 

@@ -13,6 +13,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <algorithm>
+
 using Engine = TextLayoutEngine;
 
 namespace {
@@ -524,6 +526,60 @@ private slots:
 
     // Layouts on several threads at once give the single-thread results and
     // keep their statistics apart.
+    // Letter spacing parts clusters where the script allows it and leaves
+    // joined letters joined: an Arabic word keeps its shaped forms
+    // and their places, a Latin word and the blanks between joined words
+    // take the spacing, whichever the sign.
+    void letterSpacingKeepsJoins_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("Arabic word") << QString::fromUtf8("بالكتابة") << true;
+        QTest::newRow("Arabic word with marks") << QString::fromUtf8("نقرًا") << true;
+        QTest::newRow("Arabic with tatweel") << QString::fromUtf8("كـتـب") << true;
+        QTest::newRow("Latin word") << QStringLiteral("Eingeben") << false;
+        QTest::newRow("Arabic words") << QString::fromUtf8("انقر نقرًا") << false;
+    }
+    void letterSpacingKeepsJoins()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, joined);
+        auto laidOut = [&](double spacing) {
+            Engine::LayoutRequest r = texttest::request(text, 100000);
+            if (spacing != 0)
+                r.font.setLetterSpacing(QFont::PercentageSpacing, (spacing + 1) * 100);
+            r.letterSpacing = spacing;
+            // The glyphs left to right (the runs' own order may differ).
+            Engine::LayoutResult laid = Engine::layout(r);
+            std::sort(laid.glyphs.begin(), laid.glyphs.end(),
+                      [](const Engine::GlyphInstance& a, const Engine::GlyphInstance& b) {
+                          return a.position.x() < b.position.x();
+                      });
+            return laid;
+        };
+        const Engine::LayoutResult plain = laidOut(0);
+        QVERIFY(!plain.glyphs.isEmpty());
+        for (const double spacing : {0.5, 1.0, 2.0, -0.3}) {
+            const Engine::LayoutResult spaced = laidOut(spacing);
+            QCOMPARE(spaced.glyphs.size(), plain.glyphs.size());
+            double moved = 0;
+            for (int i = 0; i < plain.glyphs.size(); ++i) {
+                QCOMPARE(spaced.glyphs[i].glyphIndex, plain.glyphs[i].glyphIndex);
+                const double d = (spaced.glyphs[i].position - spaced.glyphs[0].position).x()
+                                 - (plain.glyphs[i].position - plain.glyphs[0].position).x();
+                moved = std::max(moved, std::abs(d));
+            }
+            const QString where = QStringLiteral("spacing %1: glyphs moved by up to %2 px").arg(spacing).arg(moved);
+            if (joined)
+                QVERIFY2(moved < 0.01, qPrintable(where));
+            else
+                QVERIFY2(moved > 1, qPrintable(where));
+            // The cut outline is laid out the same way.
+            QCOMPARE(spaced.path.boundingRect().width() < plain.path.boundingRect().width() + 0.01,
+                     joined || spacing < 0);
+        }
+    }
+
     void concurrentLayouts()
     {
         Engine::LayoutRequest r = texttest::request(QStringLiteral("AVA bend\nsecond line"), 300);
