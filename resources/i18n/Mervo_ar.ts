@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>لوحات التصميم المفتوحة</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>هل تريد التبديل إلى %1؟</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>تبديل الآلة يعيد تشغيل Dorvik. في لوحة التصميم «%1» تغييرات غير محفوظة. هل تريد حفظها قبل إعادة التشغيل؟</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

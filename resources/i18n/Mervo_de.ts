@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>Geöffnete Arbeitsflächen</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Zu %1 wechseln?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Beim Wechsel der Maschine startet Dorvik neu. Die Arbeitsfläche „%1“ hat ungespeicherte Änderungen. Vor dem Neustart speichern?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

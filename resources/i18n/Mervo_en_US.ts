@@ -6036,6 +6036,14 @@
         <source>打开的画布</source>
         <translation>Open canvases</translation>
     </message>
+    <message>
+        <source>切换到 %1？</source>
+        <translation>Switch to %1?</translation>
+    </message>
+    <message>
+        <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+        <translation>Switching the machine restarts Dorvik. The canvas “%1” has unsaved changes. Save them before the restart?</translation>
+    </message>
 </context>
 <context>
     <name>Z5UnsavedQuestion</name>

@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>Lienzos abiertos</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>¿Cambiar a %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Al cambiar de máquina, Dorvik se reinicia. El lienzo «%1» tiene cambios sin guardar. ¿Guardarlos antes de reiniciar?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>Canevas ouverts</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Passer à %1 ?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Changer de machine redémarre Dorvik. Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant le redémarrage ?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

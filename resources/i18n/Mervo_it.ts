@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>Aree di lavoro aperte</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Passare a %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Cambiando macchina Dorvik si riavvia. L'area di lavoro «%1» ha modifiche non salvate. Salvarle prima del riavvio?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

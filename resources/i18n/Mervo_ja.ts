@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>開いているキャンバス</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>%1 に切り替えますか？</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>マシンを切り替えると Dorvik が再起動します。キャンバス「%1」に保存していない変更があります。再起動する前に保存しますか？</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

@@ -6032,6 +6032,14 @@
             <source>打开的画布</source>
             <translation>Açık tuvaller</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>%1 makinesine geçilsin mi?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Makineyi değiştirmek Dorvik'i yeniden başlatır. “%1” tuvalinde kaydedilmemiş değişiklikler var. Yeniden başlatmadan önce kaydedilsin mi?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>
