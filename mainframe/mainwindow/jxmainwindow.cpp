@@ -11,10 +11,13 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "JxWarningWidget.h"
+#include "NumberText.h"
 #include "NoDragSplitter.h"
 #include "QuickWholeRepaint.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
+#include "makepagewindow.h"
 #include "DorvikLog.h"
 
 #include <QButtonGroup>
@@ -365,6 +368,43 @@ void JxMainWindow::onStackChanged(int)
 }
 
 void JxMainWindow::requestCloseFromMainPage(bool quitWhenLoadFailed)
+{
+    const MakePageWindow::RunningJob job = m_makePage ? m_makePage->runningJob() : MakePageWindow::RunningJob();
+    if (!job.running) {
+        sendCloseToMainPage(quitWhenLoadFailed);
+        return;
+    }
+    if (m_closeDuringJobBox) {
+        m_closeDuringJobBox->raise();
+        return;
+    }
+    QWidget* frame = m_windowFrame ? m_windowFrame : this;
+    auto* box = new JxWarningWidget(frame);
+    box->setObjectName(QStringLiteral("closeDuringJobQuestion"));
+    box->setTitle(tr("cut_CloseDuringCut"));
+    box->setWarnContent(tr("cut_CloseDuringCutText")
+                            .arg(job.machine, NumberText::number(job.cutMats, 0), NumberText::number(job.mats, 0)));
+    box->setOkPbText(tr("cut_StopAndClose"));
+    box->setCancelPbText(tr("cut_KeepCutting"));
+    box->setMessageSize(538, 190);
+    box->setFixedSize(frame->size());
+    box->move(0, 0);
+    m_closeDuringJobBox = box;
+    // Keeping the job on (Cancel, the close button, Escape) only closes the
+    // question.
+    connect(box, &JxWarningWidget::sig_ok, this, [this, quitWhenLoadFailed] {
+        if (m_makePage && m_makePage->runningJob().running) {
+            qCInfo(lcDorvik) << "the window closes during a cut job: the job is stopped";
+            m_makePage->stopJob();
+        }
+        sendCloseToMainPage(quitWhenLoadFailed);
+    });
+    box->show();
+    box->raise();
+    box->okButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void JxMainWindow::sendCloseToMainPage(bool quitWhenLoadFailed)
 {
     const bool hasBridge = m_pages && m_pages->getWebCommon(m_mainPageUrl);
     const bool loadFailed = _sendMsg(m_mainPageUrl, QStringLiteral("CloseWindow"), QByteArray());

@@ -76,6 +76,21 @@ void MakePageWindow::finishedCheck()
     qCDebug(lcDorvik) << "是否完成所有垫板切割：" << allPlatesFinished << m_currentIndex;
 }
 
+MakePageWindow::RunningJob MakePageWindow::runningJob() const
+{
+    RunningJob job;
+    job.mats = m_cards.size();
+    for (MaterSetWidget* card : m_cards)
+        if (card && card->getFinishCutState())
+            ++job.cutMats;
+    job.machine = Common::Instance()->getCurrentDevice().name;
+    if (job.machine.isEmpty())
+        job.machine = Common::Instance()->getCurrentDevice().type;
+    const bool partway = job.cutMats > 0 && job.cutMats < job.mats;
+    job.running = m_makeStarted && !allPlatesFinished && (cutStage != 0 || m_isCutting || partway);
+    return job;
+}
+
 void MakePageWindow::jobEnd(int ejectCommand)
 {
     m_cutEndTime = QDateTime::currentDateTime();

@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>اكتمل كل شيء</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>هل تريد إيقاف القص وإغلاق Dorvik؟</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>‏%1 في منتصف مهمة قص: تم قص %2 من %3 من الحصائر. إغلاق Dorvik يوقف المهمة وتخرج الحصيرة من الآلة، ولن تُقص الحصائر المتبقية.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>إيقاف وإغلاق</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>متابعة القص</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Alles erledigt</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Schneiden abbrechen und Dorvik schließen?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 ist mitten in einem Schneideauftrag: %2 von %3 Matten sind geschnitten. Beim Schließen von Dorvik wird der Auftrag abgebrochen und die Matte ausgeworfen; die übrigen Matten werden nicht geschnitten.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Abbrechen und schließen</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Weiterschneiden</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

@@ -898,6 +898,22 @@
         <source>cut_AllCompleted</source>
         <translation>All done</translation>
     </message>
+    <message>
+        <source>cut_CloseDuringCut</source>
+        <translation>Stop the cut and close Dorvik?</translation>
+    </message>
+    <message>
+        <source>cut_CloseDuringCutText</source>
+        <translation>%1 is in the middle of a cut job: %2 of its %3 mats are cut. Closing Dorvik stops the job and the mat comes out of the machine; the mats left are not cut.</translation>
+    </message>
+    <message>
+        <source>cut_StopAndClose</source>
+        <translation>Stop and close</translation>
+    </message>
+    <message>
+        <source>cut_KeepCutting</source>
+        <translation>Keep cutting</translation>
+    </message>
 </context>
 <context>
     <name>JxErrorPopup</name>

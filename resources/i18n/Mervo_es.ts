@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Todo listo</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>¿Detener el corte y cerrar Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 está en medio de un trabajo de corte: %2 de sus %3 tapetes están cortados. Al cerrar Dorvik se detiene el trabajo y el tapete sale de la máquina; los tapetes restantes no se cortan.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Detener y cerrar</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Seguir cortando</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tout est terminé</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Arrêter la découpe et fermer Dorvik ?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 est en pleine découpe : %2 de ses %3 tapis sont découpés. Fermer Dorvik arrête la tâche et le tapis sort de la machine ; les tapis restants ne sont pas découpés.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Arrêter et fermer</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Continuer la découpe</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tutto fatto</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Interrompere il taglio e chiudere Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 sta eseguendo un lavoro di taglio: %2 dei suoi %3 tappetini sono tagliati. Chiudendo Dorvik il lavoro si interrompe e il tappetino esce dalla macchina; i tappetini rimasti non vengono tagliati.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Interrompi e chiudi</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Continua a tagliare</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

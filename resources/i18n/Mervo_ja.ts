@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>すべて完了</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>カットを中止して Dorvik を閉じますか？</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 はカット中です：%3 枚のマットのうち %2 枚をカットしました。Dorvik を閉じるとジョブが中止され、マットがマシンから排出されます。残りのマットはカットされません。</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>中止して閉じる</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>カットを続ける</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

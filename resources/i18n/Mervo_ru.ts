@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Всё готово</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Остановить резку и закрыть Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 выполняет задание резки: вырезано ковриков — %2 из %3. При закрытии Dorvik задание остановится, а коврик выйдет из машины; оставшиеся коврики не будут вырезаны.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Остановить и закрыть</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Продолжить резку</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>

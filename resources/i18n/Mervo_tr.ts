@@ -894,6 +894,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tümü tamamlandı</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Kesim durdurulup Dorvik kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 bir kesim işinin ortasında: %3 matın %2 tanesi kesildi. Dorvik'i kapatmak işi durdurur ve mat makineden çıkar; kalan matlar kesilmez.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Durdur ve kapat</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Kesmeye devam et</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
