@@ -176,6 +176,7 @@ private slots:
     void viewsRegisterTheirPageAndShowTheirControls();
     void deviceSignalsReachTheirSlots();
     void overviewButtonAndZoomHover();
+    void zoomPillShowsLightOnItsDarkGround();
     void gridScrollsItsLastRowClearOfTheStrip_data();
     void gridScrollsItsLastRowClearOfTheStrip();
     void wheelMovesBarAndCanvasWithinEnds();
@@ -489,6 +490,43 @@ void TestMakePageFrame::deviceSignalsReachTheirSlots()
 
 // The strip's overview button turns to the thumbnail grid with nothing
 // chosen; the zoom frame's buttons follow the pointer through "hover".
+// The zoom pill floats over the mat on its half-black ground, restored and
+// maximised alike: the figure "100%" is white and both zoom buttons show
+// their light pictures (with the application's style sheet, as the program
+// runs).
+void TestMakePageFrame::zoomPillShowsLightOnItsDarkGround()
+{
+    QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}});
+    for (const QSize size : {QSize(1000, 700), QSize(1900, 1000)}) {
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.m_viewStack->setCurrentIndex(0);
+        page.m_scaleFrame->show();
+        page.placeScaleFrame();
+        page.m_scaleFrame->raise();
+        const QImage shot = page.grab().toImage();
+        // The lightest pixel inside each of the pill's three buttons.
+        for (QPushButton* button : {page.m_zoomOutButton, page.m_scaleButton, page.m_zoomInButton}) {
+            const QRect area(button->mapTo(&page, QPoint(0, 0)), button->size());
+            int lightest = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    lightest = qMax(lightest, qGray(shot.pixel(x, y)));
+            QVERIFY2(lightest > 230, qPrintable(QStringLiteral("%1 at %2 x %3: lightest grey %4")
+                                                    .arg(button->objectName())
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(lightest)));
+        }
+    }
+}
+
 void TestMakePageFrame::overviewButtonAndZoomHover()
 {
     FramePage page;
