@@ -11,6 +11,7 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "JxToastEx.h"
 #include "JxWarningWidget.h"
 #include "NumberText.h"
 #include "NoDragSplitter.h"
@@ -423,6 +424,12 @@ void JxMainWindow::sendCloseToMainPage(bool quitWhenLoadFailed)
 void JxMainWindow::onCloseRequested()
 {
     requestCloseFromMainPage(true);
+}
+
+void JxMainWindow::setToastClearance(int height)
+{
+    if (m_mainPageView)
+        Jxen::JxToastEx::keepClearOfToasts(m_mainPageView, qMax(0, height));
 }
 
 void JxMainWindow::closeWindowByH5()

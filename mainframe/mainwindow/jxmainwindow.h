@@ -210,6 +210,10 @@ public:
     NoDragSplitter* splitter() const;
     QStackedWidget* stack() const { return m_stack; }
     QWidget* mainPageView() const { return m_mainPageView; }
+    // The main page's controls at its top end this many pixels below its
+    // top (the page says so as they change): toasts over the window go
+    // below them.
+    void setToastClearance(int height);
     QWidget* canvasContainer() const { return m_canvasContainer; }
     QSize normalSize() const { return m_normalSize; }
 
