@@ -12,7 +12,8 @@
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
 #include "JxToastEx.h"
-#include "JxWarningWidget.h"
+#include "ButtonFactory.h"
+#include "JxCommonDialog.h"
 #include "NumberText.h"
 #include "NoDragSplitter.h"
 #include "QuickWholeRepaint.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QTimer>
@@ -377,32 +380,45 @@ void JxMainWindow::requestCloseFromMainPage(bool quitWhenLoadFailed)
     }
     if (m_closeDuringJobBox) {
         m_closeDuringJobBox->raise();
+        m_closeDuringJobBox->activateWindow();
         return;
     }
-    QWidget* frame = m_windowFrame ? m_windowFrame : this;
-    auto* box = new JxWarningWidget(frame);
-    box->setObjectName(QStringLiteral("closeDuringJobQuestion"));
-    box->setTitle(tr("cut_CloseDuringCut"));
-    box->setWarnContent(tr("cut_CloseDuringCutText")
-                            .arg(job.machine, NumberText::number(job.cutMats, 0), NumberText::number(job.mats, 0)));
-    box->setOkPbText(tr("cut_StopAndClose"));
-    box->setCancelPbText(tr("cut_KeepCutting"));
-    box->setMessageSize(538, 190);
-    box->setFixedSize(frame->size());
-    box->move(0, 0);
-    m_closeDuringJobBox = box;
-    // Keeping the job on (Cancel, the close button, Escape) only closes the
-    // question.
-    connect(box, &JxWarningWidget::sig_ok, this, [this, quitWhenLoadFailed] {
+    auto* dialog = new Jxen::JxCommonDialog(this);
+    dialog->setObjectName(QStringLiteral("closeDuringJobQuestion"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setDialogSize(520);
+    dialog->setTitle(tr("cut_CloseDuringCut"));
+    auto* content =
+        new QLabel(tr("cut_CloseDuringCutText")
+                       .arg(job.machine, NumberText::number(job.cutMats, 0), NumberText::number(job.mats, 0)),
+                   dialog);
+    content->setObjectName(QStringLiteral("closeDuringJobText"));
+    content->setWordWrap(true);
+    content->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
+    dialog->setContentWidget(content);
+    auto* keep =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_KeepCutting"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
+    auto* stop =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_StopAndClose"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
+    dialog->setButtons({keep, stop});
+    m_closeDuringJobBox = dialog;
+    showShadowMask2(false, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+    connect(dialog, &QObject::destroyed, this, [this] { hideShadowMask2(); });
+    // Keeping the job on (the button, the close button, Escape) only closes
+    // the question.
+    connect(keep, &QPushButton::clicked, dialog, &QDialog::reject);
+    connect(stop, &QPushButton::clicked, this, [this, dialog, quitWhenLoadFailed] {
+        dialog->accept();
         if (m_makePage && m_makePage->runningJob().running) {
             qCInfo(lcDorvik) << "the window closes during a cut job: the job is stopped";
+            // As the make panel's way back from cutting does.
             m_makePage->stopJob();
+            showMakeView(PAGE_MAKE_VIEW);
         }
         sendCloseToMainPage(quitWhenLoadFailed);
     });
-    box->show();
-    box->raise();
-    box->okButton()->setFocus(Qt::OtherFocusReason);
+    dialog->open();
+    stop->setFocus(Qt::OtherFocusReason);
 }
 
 void JxMainWindow::sendCloseToMainPage(bool quitWhenLoadFailed)

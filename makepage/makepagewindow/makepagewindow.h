@@ -312,8 +312,8 @@ public:
     // The page is in its execution (cutting) step.
     bool checkMakeCutting() const { return m_makeStarted; }
     // The job of the execution step that ending the program would cut
-    // short: one whose machine holds or cuts a mat, or of whose mats some
-    // are cut and others not. A job whose mats are all cut, or that has not
+    // short: one whose machine holds (a material chosen for the current
+    // mat) or cuts a mat, or of whose mats some are cut and others not. A job whose mats are all cut, or that has not
     // begun (back at mat editing), does not run.
     struct RunningJob {
         bool running = false;

@@ -87,7 +87,11 @@ MakePageWindow::RunningJob MakePageWindow::runningJob() const
     if (job.machine.isEmpty())
         job.machine = Common::Instance()->getCurrentDevice().type;
     const bool partway = job.cutMats > 0 && job.cutMats < job.mats;
-    job.running = m_makeStarted && !allPlatesFinished && (cutStage != 0 || m_isCutting || partway);
+    // A material chosen for the current mat: the machine has taken it in
+    // (what the way back ejects).
+    const MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
+    const bool loaded = card && card->getCurSelectMater().id != -1;
+    job.running = m_makeStarted && !allPlatesFinished && (cutStage != 0 || m_isCutting || loaded || partway);
     return job;
 }
 

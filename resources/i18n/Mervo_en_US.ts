@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>cut_CloseDuringCutText</source>
-        <translation>%1 is in the middle of a cut job: %2 of its %3 mats are cut. Closing Dorvik stops the job and the mat comes out of the machine; the mats left are not cut.</translation>
+        <translation>%1 is in the middle of a cut job (mats cut: %2 of %3). Closing Dorvik stops the job and the mat comes out of the machine; the mats left are not cut.</translation>
     </message>
     <message>
         <source>cut_StopAndClose</source>

@@ -12,7 +12,7 @@
 #include "RoadApp.h"
 #include "road_design_file.h"
 
-#include "JxWarningWidget.h"
+#include "JxCommonDialog.h"
 #include "SimulatedMachine.h"
 #include "SimulatedTextCutter.h"
 #include "jxmainwindow.h"
@@ -52,9 +52,9 @@ class TestRoadCloseDuringCut : public QObject {
     QTemporaryDir folder;
 
     static JxMainWindow* window() { return road::RoadApp::instance().window(); }
-    static JxWarningWidget* question()
+    static Jxen::JxCommonDialog* question()
     {
-        return qobject_cast<JxWarningWidget*>(window() ? window()->closeDuringJobQuestion() : nullptr);
+        return qobject_cast<Jxen::JxCommonDialog*>(window() ? window()->closeDuringJobQuestion() : nullptr);
     }
     static bool closeAndWaitForTheQuestion()
     {
@@ -97,8 +97,15 @@ private slots:
         const int ejectedBefore = ejections(machine->textCommands());
         QVERIFY(closeAndWaitForTheQuestion());
         QCOMPARE(question()->title(), road::shown(QStringLiteral("Stop the cut and close Dorvik?")));
-        const QString text = question()->warnContent();
-        QVERIFY2(text.contains(QStringLiteral("Simulated K9")) && text.contains(QStringLiteral("1 of its 2 mats")),
+        auto* content = question()->findChild<QLabel*>(QStringLiteral("closeDuringJobText"));
+        QVERIFY(content);
+        const QString text = content->text();
+        // Both answers show whole.
+        for (QPushButton* button : question()->findChildren<QPushButton*>())
+            if (button != question()->closeButton() && button->isVisible())
+                QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 2 * 12,
+                         qPrintable(button->text()));
+        QVERIFY2(text.contains(QStringLiteral("Simulated K9")) && text.contains(QStringLiteral("mats cut: 1 of 2")),
                  qPrintable(text));
         QVERIFY(road::clickText(road::shown(QStringLiteral("Keep cutting"))));
         QTRY_VERIFY_WITH_TIMEOUT(!question(), 30000);
