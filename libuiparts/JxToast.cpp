@@ -23,6 +23,7 @@ namespace {
 
 // The mark of a widget toasts keep clear of, and the room they leave below it.
 const char kKeepClearOfToasts[] = "_keep_clear_of_toasts_";
+const char kKeepClearHeight[] = "_keep_clear_of_toasts_height_";
 constexpr int kClearance = 8;
 
 }  // namespace
@@ -153,10 +154,12 @@ void JxToastEx::showWithTimeout(int ms)
     m_closeTimer.start(lifeFor(m_textLabel->text() + QLatin1Char(' ') + link, ms));
 }
 
-void JxToastEx::keepClearOfToasts(QWidget* widget)
+void JxToastEx::keepClearOfToasts(QWidget* widget, int topHeight)
 {
-    if (widget)
-        widget->setProperty(kKeepClearOfToasts, true);
+    if (!widget)
+        return;
+    widget->setProperty(kKeepClearOfToasts, true);
+    widget->setProperty(kKeepClearHeight, topHeight);
 }
 
 void JxToastEx::placeOver(QWidget* window)
@@ -173,7 +176,12 @@ void JxToastEx::placeOver(QWidget* window)
     for (int pass = 0; pass <= clear.size(); ++pass) {
         bool moved = false;
         for (QWidget* widget : qAsConst(clear)) {
-            const QRect taken(window->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), widget->size());
+            const QVariant band = widget->property(kKeepClearHeight);
+            const int height =
+                band.isValid() && band.toInt() >= 0 ? qMin(band.toInt(), widget->height()) : widget->height();
+            const QRect taken(window->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0))), QSize(widget->width(), height));
+            if (taken.isEmpty())
+                continue;
             if (taken.intersects(place)) {
                 place.moveTop(taken.bottom() + 1 + kClearance);
                 moved = true;

@@ -44,10 +44,14 @@ public:
     // Moves the toast over the window, centred across it with its top
     // kTopLine px below the window's top, or lower, below each widget of
     // the window marked with keepClearOfToasts() that it would cover (the
-    // design window's tool bar with its labels). Call once it shows.
+    // design window's tool bar with its labels, the controls at the top of
+    // the main page). Call once it shows.
     void placeOver(QWidget* window);
-    // Toasts placed over the widget's window keep clear of the widget.
-    static void keepClearOfToasts(QWidget* widget);
+    // Toasts placed over the widget's window keep clear of the widget, or,
+    // with a height of 0 or more, of the band of that height at its top
+    // (a page whose controls end there); a widget marked again takes the
+    // later height.
+    static void keepClearOfToasts(QWidget* widget, int topHeight = -1);
     static constexpr int kTopLine = 90;
 
     // How long a toast of this text stays, in milliseconds: the time asked

@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMetaMethod>
 
 #include <algorithm>
 
@@ -208,17 +209,58 @@ void Z5SettingController::onSetCurrentMachine(int index)
         emit m_setting->setCurrentMachineFinished(index);
         return;
     }
+    if (code != QLatin1String("Z5")) {
+        // A second choice while the window asks replaces the first.
+        m_pendingMachine = code;
+        if (isSignalConnected(QMetaMethod::fromSignal(&Z5SettingController::machineSwitchRequested)))
+            emit machineSwitchRequested(code);
+        else
+            confirmMachineSwitch();
+        return;
+    }
     Common::Instance()->setCurrentDeviceData(*match);
     Common::Instance()->seralizeRecentUsedMachine(code);
     QJsonObject section;
     section.insert(QStringLiteral("defaultMachine"), match->type);
     m_setting->setDeviceInformation(section);
-    if (code != QLatin1String("Z5")) {
-        if (restartForMachineSwitch())
-            restartForMachineSwitch()();
-        else
-            qCWarning(lcDorvik) << "no restart is set up for a machine switch";
-        return;
-    }
     emit m_setting->setCurrentMachineFinished(index);
+}
+
+void Z5SettingController::confirmMachineSwitch()
+{
+    const QString code = m_pendingMachine;
+    m_pendingMachine.clear();
+    if (code.isEmpty() || !m_setting)
+        return;
+    const QList<Jxen::_Jx_DEVICE_DATA> table = Common::Instance()->getDevicesData();
+    const auto match = findMachine(table, code);
+    if (match == table.cend())
+        return;
+    switchToOtherFamily(*match);
+}
+
+void Z5SettingController::cancelMachineSwitch()
+{
+    if (m_pendingMachine.isEmpty())
+        return;
+    m_pendingMachine.clear();
+    if (!m_setting)
+        return;
+    // The dialog shows the machine it had.
+    QString last;
+    Common::Instance()->deseralizeRecentUsedMachine(last);
+    emit m_setting->setCurrentMachineFinished(machineTypeNames().indexOf(last));
+}
+
+void Z5SettingController::switchToOtherFamily(const Jxen::_Jx_DEVICE_DATA& machine)
+{
+    Common::Instance()->setCurrentDeviceData(machine);
+    Common::Instance()->seralizeRecentUsedMachine(machine.type);
+    QJsonObject section;
+    section.insert(QStringLiteral("defaultMachine"), machine.type);
+    m_setting->setDeviceInformation(section);
+    if (restartForMachineSwitch())
+        restartForMachineSwitch()();
+    else
+        qCWarning(lcDorvik) << "no restart is set up for a machine switch";
 }

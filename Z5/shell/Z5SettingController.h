@@ -5,7 +5,13 @@
 // model's machine requests and tells QML whether the settings overlay shows
 // (published as "Z5Settings"). Choosing a machine of another family than
 // "Z5" restarts the program into the other editor through the restart hook,
-// which the application sets (this library sits below the launcher).
+// which the application sets (this library sits below the launcher). The
+// restart closes every canvas, so while the window listens it is asked
+// first: `machineSwitchRequested` names the machine, and the window, once
+// it has asked about the canvases with unsaved changes, answers with
+// `confirmMachineSwitch()` (the choice is stored, then the restart) or
+// `cancelMachineSwitch()` (nothing is stored; the dialog shows the machine
+// it had). Nothing is stored before the answer.
 //
 // The unit of the editor's rulers and layout fields (`unitMode`: 0
 // millimetres, 1 inches) is kept in the configuration as the canvas paper
@@ -63,6 +69,14 @@ public:
     // sets AppLauncher::restartToApplyMachineSwitch.
     static std::function<void()>& restartForMachineSwitch();
 
+    // The window's answer to machineSwitchRequested; nothing without a
+    // switch waiting for it.
+    Q_INVOKABLE void confirmMachineSwitch();
+    Q_INVOKABLE void cancelMachineSwitch();
+    // The model code of the switch waiting for the window's answer, else
+    // empty.
+    QString pendingMachineSwitch() const { return m_pendingMachine; }
+
 public slots:
     void onGetMachineInfo();
     void onSetCurrentMachine(int index);
@@ -70,13 +84,19 @@ public slots:
 signals:
     void visibleChanged();
     void unitModeChanged();
+    // A machine of another family was chosen: the restart waits for the
+    // window's answer.
+    void machineSwitchRequested(const QString& machine);
 
 private:
     void onMachineList(const QByteArray& reply);
     // The unit box of the settings model: its two units and the current one.
     void applyUnitToSetting();
+    // Stores the chosen machine and restarts into its editor.
+    void switchToOtherFamily(const Jxen::_Jx_DEVICE_DATA& machine);
 
     QPointer<JxSetting> m_setting;
+    QString m_pendingMachine;
     bool m_visible = false;
     int m_unitMode = 0;
 };

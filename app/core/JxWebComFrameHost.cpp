@@ -290,6 +290,11 @@ void JxWebComFrameHost::setDraggable(int x, int y, int width, int height)
     m_frame->getMainWindow()->setDraggable(x, y, width, height);
 }
 
+void JxWebComFrameHost::setToastClearance(int height)
+{
+    m_frame->getMainWindow()->setToastClearance(height);
+}
+
 void JxWebComFrameHost::addTab(int pageType)
 {
     m_frame->getMainWindow()->addTab(pageType);

@@ -91,6 +91,7 @@ public:
     void hideMsgBox() override;
     bool dataIsEmpty() override;
     void setDraggable(int x, int y, int width, int height) override;
+    void setToastClearance(int height) override;
     void addTab(int pageType) override;
     void showCanvasView() override;
     void setUpDistort() override;

@@ -76,7 +76,8 @@ const char* const kNames[] = {"showLoginView",
                               "hideAiPanel",
                               "showMainPage",
                               "removeCanvasTab",
-                              "existenceNotSaved"};
+                              "existenceNotSaved",
+                              "setToastClearance"};
 constexpr int kNameCount = int(sizeof(kNames) / sizeof(kNames[0]));
 
 class LinkCatcher : public QObject {

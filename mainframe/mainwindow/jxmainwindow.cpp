@@ -11,10 +11,15 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "JxToastEx.h"
+#include "ButtonFactory.h"
+#include "JxCommonDialog.h"
+#include "NumberText.h"
 #include "NoDragSplitter.h"
 #include "QuickWholeRepaint.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
+#include "makepagewindow.h"
 #include "DorvikLog.h"
 
 #include <QButtonGroup>
@@ -23,6 +28,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QTimer>
@@ -366,6 +373,56 @@ void JxMainWindow::onStackChanged(int)
 
 void JxMainWindow::requestCloseFromMainPage(bool quitWhenLoadFailed)
 {
+    const MakePageWindow::RunningJob job = m_makePage ? m_makePage->runningJob() : MakePageWindow::RunningJob();
+    if (!job.running) {
+        sendCloseToMainPage(quitWhenLoadFailed);
+        return;
+    }
+    if (m_closeDuringJobBox) {
+        m_closeDuringJobBox->raise();
+        m_closeDuringJobBox->activateWindow();
+        return;
+    }
+    auto* dialog = new Jxen::JxCommonDialog(this);
+    dialog->setObjectName(QStringLiteral("closeDuringJobQuestion"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setDialogSize(520);
+    dialog->setTitle(tr("cut_CloseDuringCut"));
+    auto* content =
+        new QLabel(tr("cut_CloseDuringCutText")
+                       .arg(job.machine, NumberText::number(job.cutMats, 0), NumberText::number(job.mats, 0)),
+                   dialog);
+    content->setObjectName(QStringLiteral("closeDuringJobText"));
+    content->setWordWrap(true);
+    content->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
+    dialog->setContentWidget(content);
+    auto* keep =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_KeepCutting"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
+    auto* stop =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_StopAndClose"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
+    dialog->setButtons({keep, stop});
+    m_closeDuringJobBox = dialog;
+    showShadowMask2(false, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+    connect(dialog, &QObject::destroyed, this, [this] { hideShadowMask2(); });
+    // Keeping the job on (the button, the close button, Escape) only closes
+    // the question.
+    connect(keep, &QPushButton::clicked, dialog, &QDialog::reject);
+    connect(stop, &QPushButton::clicked, this, [this, dialog, quitWhenLoadFailed] {
+        dialog->accept();
+        if (m_makePage && m_makePage->runningJob().running) {
+            qCInfo(lcDorvik) << "the window closes during a cut job: the job is stopped";
+            // As the make panel's way back from cutting does.
+            m_makePage->stopJob();
+            showMakeView(PAGE_MAKE_VIEW);
+        }
+        sendCloseToMainPage(quitWhenLoadFailed);
+    });
+    dialog->open();
+    stop->setFocus(Qt::OtherFocusReason);
+}
+
+void JxMainWindow::sendCloseToMainPage(bool quitWhenLoadFailed)
+{
     const bool hasBridge = m_pages && m_pages->getWebCommon(m_mainPageUrl);
     const bool loadFailed = _sendMsg(m_mainPageUrl, QStringLiteral("CloseWindow"), QByteArray());
     if (!hasBridge) {
@@ -383,6 +440,12 @@ void JxMainWindow::requestCloseFromMainPage(bool quitWhenLoadFailed)
 void JxMainWindow::onCloseRequested()
 {
     requestCloseFromMainPage(true);
+}
+
+void JxMainWindow::setToastClearance(int height)
+{
+    if (m_mainPageView)
+        Jxen::JxToastEx::keepClearOfToasts(m_mainPageView, qMax(0, height));
 }
 
 void JxMainWindow::closeWindowByH5()

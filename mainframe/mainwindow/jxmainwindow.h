@@ -210,6 +210,10 @@ public:
     NoDragSplitter* splitter() const;
     QStackedWidget* stack() const { return m_stack; }
     QWidget* mainPageView() const { return m_mainPageView; }
+    // The main page's controls at its top end this many pixels below its
+    // top (the page says so as they change): toasts over the window go
+    // below them.
+    void setToastClearance(int height);
     QWidget* canvasContainer() const { return m_canvasContainer; }
     QSize normalSize() const { return m_normalSize; }
 
@@ -394,6 +398,8 @@ public:
     // stack and wired to this window (sig_makePageCreated lets the
     // application frame add its own connections); reused for every job.
     MakePageWindow* existingMakePage() const { return m_makePage; }
+    // The question a close asks while a cut job runs, while it shows.
+    QWidget* closeDuringJobQuestion() const { return m_closeDuringJobBox.data(); }
     void showMakeView(int page);
     // The window's canvas common object (jxmainwindow_canvascommon.cpp):
     // created without parent on first use, released with the window; its
@@ -539,10 +545,14 @@ private:
     // The message box page announced itself: a box posted to it before then
     // (and so lost) is posted again while it shows.
     void onMsgBoxPageReady();
-    // Sends "CloseWindow" to the main page; quits when the page has no
-    // bridge (after flushing the canvas save), and with the flag also when
-    // the page registry reports the main page missing or failed.
+    // While a cut job runs (MakePageWindow::runningJob) the close asks
+    // first, naming the job: keeping it on keeps the window; stopping stops
+    // the job as the make page's own way back does and goes on with the
+    // close. Then sends "CloseWindow" to the main page; quits when the page
+    // has no bridge (after flushing the canvas save), and with the flag also
+    // when the page registry reports the main page missing or failed.
     void requestCloseFromMainPage(bool quitWhenLoadFailed);
+    void sendCloseToMainPage(bool quitWhenLoadFailed);
     void showShadowMaskImpl(QPointer<QWidget>& mask, bool raiseDraggable, const QString& styleSheet, bool onTop);
     void hideShadowMaskImpl(QWidget* mask);
     void removeFrameResizeBlock();
@@ -575,7 +585,8 @@ private:
     QPointer<QWidget> m_msgBoxView;
     QPointer<QWidget> m_shadowMask;
     QPointer<QWidget> m_shadowMask2;
-    QPointer<QWidget> m_deviceSelection;  // the start-up machine chooser
+    QPointer<QWidget> m_deviceSelection;    // the start-up machine chooser
+    QPointer<QWidget> m_closeDuringJobBox;  // the question before a close stops a cut job
     QRect m_dragRect;
     QMap<QString, QPair<QPointer<QWidget>, QWidget*>> m_webViews;
     QSize m_normalSize;

@@ -67,6 +67,9 @@ public:
     virtual void hideMsgBox() = 0;
     virtual bool dataIsEmpty() = 0;
     virtual void setDraggable(int x, int y, int width, int height) = 0;
+    // The main page's controls at its top end this many pixels below its
+    // top: the window's toasts go below them.
+    virtual void setToastClearance(int height) = 0;
     virtual void addTab(int pageType) = 0;
     virtual void showCanvasView() = 0;
     // The design window's distortion settings (nothing without a design window).

@@ -299,6 +299,7 @@ const QHash<QString, JxWebComMgr::Handler>& JxWebComMgr::table()
         {QStringLiteral("canvasDataIsEmpty"), &JxWebComMgr::onCanvasDataIsEmpty},
         {QStringLiteral("setMainWindowDraggable"), &JxWebComMgr::onSetMainWindowDraggable},
         {QStringLiteral("setUpdateWinddowDraggable"), &JxWebComMgr::onSetUpdateWindowDraggable},
+        {QStringLiteral("setToastClearance"), &JxWebComMgr::onSetToastClearance},
         {QStringLiteral("drawText"), &JxWebComMgr::onDrawText},
         {QStringLiteral("log"), &JxWebComMgr::onLog},
         {QStringLiteral("onLoginBtnMouseLeave"), &JxWebComMgr::onLoginBtnMouseLeave},
@@ -524,6 +525,12 @@ void JxWebComMgr::onSetMainWindowDraggable(const Message& m)
     if (auto* window = hostWindow())
         window->setDraggable(intOf(m.payload, "x"), intOf(m.payload, "y"), intOf(m.payload, "width"),
                              intOf(m.payload, "height"));
+}
+
+void JxWebComMgr::onSetToastClearance(const Message& m)
+{
+    if (auto* window = hostWindow())
+        window->setToastClearance(intOf(m.payload, "height"));
 }
 
 void JxWebComMgr::onSetUpdateWindowDraggable(const Message& m)

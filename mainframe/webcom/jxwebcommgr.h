@@ -178,6 +178,7 @@ private:
     void onCanvasDataIsEmpty(const Message& m);
     void onSetMainWindowDraggable(const Message& m);
     void onSetUpdateWindowDraggable(const Message& m);
+    void onSetToastClearance(const Message& m);
     void onDrawText(const Message& m);
     void onLog(const Message& m);
     void onLoginBtnMouseLeave(const Message& m);

@@ -311,6 +311,20 @@ public:
     void updateDropGridPlate(int number, int position);
     // The page is in its execution (cutting) step.
     bool checkMakeCutting() const { return m_makeStarted; }
+    // The job of the execution step that ending the program would cut
+    // short: one whose machine holds (a material chosen for the current
+    // mat) or cuts a mat, or of whose mats some are cut and others not. A job whose mats are all cut, or that has not
+    // begun (back at mat editing), does not run.
+    struct RunningJob {
+        bool running = false;
+        int mats = 0;     // the mats of the job
+        int cutMats = 0;  // of them, those cut to their end
+        QString machine;  // the machine's name
+    };
+    RunningJob runningJob() const;
+    // Stops the running job as the page's own way back from cutting does
+    // (the mat comes out, the page returns to mat editing).
+    void stopJob() { slot_cancel(); }
 
 signals:
     void sig_selectChange(const MATER_INFO& mater, QStringList cutTypes, const QString& plateKind, bool printed);

@@ -76,6 +76,25 @@ void MakePageWindow::finishedCheck()
     qCDebug(lcDorvik) << "是否完成所有垫板切割：" << allPlatesFinished << m_currentIndex;
 }
 
+MakePageWindow::RunningJob MakePageWindow::runningJob() const
+{
+    RunningJob job;
+    job.mats = m_cards.size();
+    for (MaterSetWidget* card : m_cards)
+        if (card && card->getFinishCutState())
+            ++job.cutMats;
+    job.machine = Common::Instance()->getCurrentDevice().name;
+    if (job.machine.isEmpty())
+        job.machine = Common::Instance()->getCurrentDevice().type;
+    const bool partway = job.cutMats > 0 && job.cutMats < job.mats;
+    // A material chosen for the current mat: the machine has taken it in
+    // (what the way back ejects).
+    const MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
+    const bool loaded = card && card->getCurSelectMater().id != -1;
+    job.running = m_makeStarted && !allPlatesFinished && (cutStage != 0 || m_isCutting || loaded || partway);
+    return job;
+}
+
 void MakePageWindow::jobEnd(int ejectCommand)
 {
     m_cutEndTime = QDateTime::currentDateTime();

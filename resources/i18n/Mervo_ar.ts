@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>اكتمل كل شيء</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>هل تريد إيقاف القص وإغلاق Dorvik؟</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>‏%1 في منتصف مهمة قص: تم قص %2 من %3 من الحصائر. إغلاق Dorvik يوقف المهمة وتخرج الحصيرة من الآلة، ولن تُقص الحصائر المتبقية.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>إيقاف وإغلاق</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>متابعة القص</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>لوحات التصميم المفتوحة</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>هل تريد التبديل إلى %1؟</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>تبديل الآلة يعيد تشغيل Dorvik. في لوحة التصميم «%1» تغييرات غير محفوظة. هل تريد حفظها قبل إعادة التشغيل؟</translation>
         </message>
     </context>
     <context>

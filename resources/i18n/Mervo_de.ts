@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Alles erledigt</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Schneiden abbrechen und Dorvik schließen?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 ist mitten in einem Schneideauftrag: %2 von %3 Matten sind geschnitten. Beim Schließen von Dorvik wird der Auftrag abgebrochen und die Matte ausgeworfen; die übrigen Matten werden nicht geschnitten.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Abbrechen und schließen</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Weiterschneiden</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Geöffnete Arbeitsflächen</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Zu %1 wechseln?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Beim Wechsel der Maschine startet Dorvik neu. Die Arbeitsfläche „%1“ hat ungespeicherte Änderungen. Vor dem Neustart speichern?</translation>
         </message>
     </context>
     <context>

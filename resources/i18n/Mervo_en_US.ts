@@ -938,6 +938,22 @@
         <source>cut_AllCompleted</source>
         <translation>All done</translation>
     </message>
+    <message>
+        <source>cut_CloseDuringCut</source>
+        <translation>Stop the cut and close Dorvik?</translation>
+    </message>
+    <message>
+        <source>cut_CloseDuringCutText</source>
+        <translation>%1 is in the middle of a cut job (mats cut: %2 of %3). Closing Dorvik stops the job and the mat comes out of the machine; the mats left are not cut.</translation>
+    </message>
+    <message>
+        <source>cut_StopAndClose</source>
+        <translation>Stop and close</translation>
+    </message>
+    <message>
+        <source>cut_KeepCutting</source>
+        <translation>Keep cutting</translation>
+    </message>
 </context>
 <context>
     <name>JxErrorPopup</name>
@@ -6115,6 +6131,14 @@
     <message>
         <source>打开的画布</source>
         <translation>Open canvases</translation>
+    </message>
+    <message>
+        <source>切换到 %1？</source>
+        <translation>Switch to %1?</translation>
+    </message>
+    <message>
+        <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+        <translation>Switching the machine restarts Dorvik. The canvas “%1” has unsaved changes. Save them before the restart?</translation>
     </message>
 </context>
 <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Todo listo</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>¿Detener el corte y cerrar Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 está en medio de un trabajo de corte: %2 de sus %3 tapetes están cortados. Al cerrar Dorvik se detiene el trabajo y el tapete sale de la máquina; los tapetes restantes no se cortan.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Detener y cerrar</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Seguir cortando</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Lienzos abiertos</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>¿Cambiar a %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Al cambiar de máquina, Dorvik se reinicia. El lienzo «%1» tiene cambios sin guardar. ¿Guardarlos antes de reiniciar?</translation>
         </message>
     </context>
     <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tout est terminé</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Arrêter la découpe et fermer Dorvik ?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 est en pleine découpe : %2 de ses %3 tapis sont découpés. Fermer Dorvik arrête la tâche et le tapis sort de la machine ; les tapis restants ne sont pas découpés.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Arrêter et fermer</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Continuer la découpe</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Canevas ouverts</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Passer à %1 ?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Changer de machine redémarre Dorvik. Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant le redémarrage ?</translation>
         </message>
     </context>
     <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tutto fatto</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Interrompere il taglio e chiudere Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 sta eseguendo un lavoro di taglio: %2 dei suoi %3 tappetini sono tagliati. Chiudendo Dorvik il lavoro si interrompe e il tappetino esce dalla macchina; i tappetini rimasti non vengono tagliati.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Interrompi e chiudi</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Continua a tagliare</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Aree di lavoro aperte</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Passare a %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Cambiando macchina Dorvik si riavvia. L'area di lavoro «%1» ha modifiche non salvate. Salvarle prima del riavvio?</translation>
         </message>
     </context>
     <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>すべて完了</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>カットを中止して Dorvik を閉じますか？</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 はカット中です：%3 枚のマットのうち %2 枚をカットしました。Dorvik を閉じるとジョブが中止され、マットがマシンから排出されます。残りのマットはカットされません。</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>中止して閉じる</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>カットを続ける</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>開いているキャンバス</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>%1 に切り替えますか？</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>マシンを切り替えると Dorvik が再起動します。キャンバス「%1」に保存していない変更があります。再起動する前に保存しますか？</translation>
         </message>
     </context>
     <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Всё готово</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Остановить резку и закрыть Dorvik?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 выполняет задание резки: вырезано ковриков — %2 из %3. При закрытии Dorvik задание остановится, а коврик выйдет из машины; оставшиеся коврики не будут вырезаны.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Остановить и закрыть</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Продолжить резку</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Открытые холсты</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Перейти на %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>При смене машины Dorvik перезапустится. На холсте «%1» есть несохранённые изменения. Сохранить их перед перезапуском?</translation>
         </message>
     </context>
     <context>

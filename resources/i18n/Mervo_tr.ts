@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>Tümü tamamlandı</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>Kesim durdurulup Dorvik kapatılsın mı?</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 bir kesim işinin ortasında: %3 matın %2 tanesi kesildi. Dorvik'i kapatmak işi durdurur ve mat makineden çıkar; kalan matlar kesilmez.</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>Durdur ve kapat</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>Kesmeye devam et</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>Açık tuvaller</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>%1 makinesine geçilsin mi?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Makineyi değiştirmek Dorvik'i yeniden başlatır. “%1” tuvalinde kaydedilmemiş değişiklikler var. Yeniden başlatmadan önce kaydedilsin mi?</translation>
         </message>
     </context>
     <context>

@@ -934,6 +934,22 @@
             <source>cut_AllCompleted</source>
             <translation>全部完成</translation>
         </message>
+        <message>
+            <source>cut_CloseDuringCut</source>
+            <translation>停止切割并关闭 Dorvik？</translation>
+        </message>
+        <message>
+            <source>cut_CloseDuringCutText</source>
+            <translation>%1 正在执行切割任务：%3 张垫板中已切完 %2 张。关闭 Dorvik 会停止该任务，垫板将退出机器，其余垫板不会再切割。</translation>
+        </message>
+        <message>
+            <source>cut_StopAndClose</source>
+            <translation>停止并关闭</translation>
+        </message>
+        <message>
+            <source>cut_KeepCutting</source>
+            <translation>继续切割</translation>
+        </message>
     </context>
     <context>
         <name>JxErrorPopup</name>
@@ -6111,6 +6127,14 @@
         <message>
             <source>打开的画布</source>
             <translation>打开的画布</translation>
+        </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>切换到 %1？</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</translation>
         </message>
     </context>
     <context>

@@ -17,7 +17,10 @@ import "canvas/common/Words.js" as Words
 // Save goes through the canvas's own save (asking for a file the first
 // time); a save that fails or is given up, and Cancel, keep everything open.
 // Once every question is answered the window closes and says so with
-// closeApproved(), on which the editor engine ends the program.
+// closeApproved(), on which the editor engine ends the program. A machine of
+// another family chosen in the settings restarts the program into the other
+// editor, which closes every canvas: the same questions come first, and
+// Cancel keeps the editor on the machine it had.
 Window {
     id: mainWindow
     objectName: "z5MainWindow"
@@ -74,8 +77,9 @@ Window {
 
     // Asks in turn about each canvas of the tab ids that has unsaved
     // changes; done(true) when all may close, done(false) on Cancel or a
-    // save that did not happen.
-    function settleUnsaved(tabIds, questionTitle, done) {
+    // save that did not happen. The question's text names the canvas
+    // (questionText with %1, the closing question by default).
+    function settleUnsaved(tabIds, questionTitle, done, questionText) {
         var ids = tabIds.slice()
         var next = function() {
             while (ids.length > 0) {
@@ -88,7 +92,9 @@ Window {
                 if (titleBar.currentTabIndex !== index)
                     titleBar.selectTab(index)
                 var title = titleBar.tabModel.get(index).title
-                unsavedQuestion.ask(questionTitle, qsTr("画布“%1”有未保存的更改。关闭前要保存吗？").arg(title),
+                var text = questionText !== undefined ? questionText
+                                                      : qsTr("画布“%1”有未保存的更改。关闭前要保存吗？")
+                unsavedQuestion.ask(questionTitle, text.arg(title),
                                     function(answer) {
                     if (answer === "discard") {
                         next()
@@ -128,11 +134,8 @@ Window {
         close.accepted = false
         if (_askingBeforeClose)
             return
-        var ids = []
-        for (var i = 0; i < titleBar.tabModel.count; ++i)
-            ids.push(titleBar.tabModel.get(i).tabId)
         _askingBeforeClose = true
-        settleUnsaved(ids, qsTr("关闭 Dorvik？"), function(ok) {
+        settleUnsaved(allTabIds(), qsTr("关闭 Dorvik？"), function(ok) {
             _askingBeforeClose = false
             if (!ok)
                 return
@@ -140,6 +143,31 @@ Window {
             // On the next turn, outside the answer's click.
             Qt.callLater(function() { mainWindow.close() })
         })
+    }
+
+    function allTabIds() {
+        var ids = []
+        for (var i = 0; i < titleBar.tabModel.count; ++i)
+            ids.push(titleBar.tabModel.get(i).tabId)
+        return ids
+    }
+
+    // The settings chose a machine of another family: the restart closes
+    // every canvas, so each one with unsaved changes is asked about first.
+    function askBeforeMachineSwitch(machine) {
+        var settings = typeof Z5Settings !== "undefined" ? Z5Settings : null
+        if (!settings)
+            return
+        settleUnsaved(allTabIds(), qsTr("切换到 %1？").arg(machine), function(ok) {
+            if (ok)
+                settings.confirmMachineSwitch()
+            else
+                settings.cancelMachineSwitch()
+        }, qsTr("切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？"))
+    }
+    Connections {
+        target: typeof Z5Settings !== "undefined" ? Z5Settings : null
+        function onMachineSwitchRequested(machine) { mainWindow.askBeforeMachineSwitch(machine) }
     }
 
     function showToast(message, type) {

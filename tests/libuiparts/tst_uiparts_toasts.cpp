@@ -277,20 +277,26 @@ private slots:
     }
 
     // A toast keeps clear of the widgets its window marks (the design
-    // window's tool bar): it shows below the one it would cover, below the
-    // next one where that is in the way too, and at its own line where they
-    // are hidden or lie elsewhere.
+    // window's tool bar, the main page's controls at its top): it shows
+    // below the one it would cover, below the next one where that is in the
+    // way too, and at its own line where they are hidden or lie elsewhere.
     void toastKeepsClearOfMarkedWidgets_data()
     {
         QTest::addColumn<QRect>("bar");
         QTest::addColumn<QRect>("second");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("band");  // the kept band at the bar's top, -1: all of it
         QTest::addColumn<int>("top");
-        QTest::newRow("nothing marked") << QRect() << QRect() << true << 90;
-        QTest::newRow("a tool bar under the line") << QRect(0, 70, 600, 60) << QRect() << true << 138;
-        QTest::newRow("and a bar below it") << QRect(0, 70, 600, 60) << QRect(100, 140, 400, 20) << true << 168;
-        QTest::newRow("the bar hidden") << QRect(0, 70, 600, 60) << QRect() << false << 90;
-        QTest::newRow("a bar beside the toast") << QRect(0, 70, 100, 60) << QRect() << true << 90;
+        QTest::newRow("nothing marked") << QRect() << QRect() << true << -1 << 90;
+        QTest::newRow("a tool bar under the line") << QRect(0, 70, 600, 60) << QRect() << true << -1 << 138;
+        QTest::newRow("and a bar below it") << QRect(0, 70, 600, 60) << QRect(100, 140, 400, 20) << true << -1 << 168;
+        QTest::newRow("the bar hidden") << QRect(0, 70, 600, 60) << QRect() << false << -1 << 90;
+        QTest::newRow("a bar beside the toast") << QRect(0, 70, 100, 60) << QRect() << true << -1 << 90;
+        // A page filling the window whose buttons end 70 px below its top
+        // (at 110): below them, not below the page.
+        QTest::newRow("a page's top controls") << QRect(0, 40, 600, 400) << QRect() << true << 70 << 118;
+        QTest::newRow("a page's controls above the line") << QRect(0, 0, 600, 400) << QRect() << true << 60 << 90;
+        QTest::newRow("a page without controls told") << QRect(0, 40, 600, 400) << QRect() << true << 0 << 90;
     }
 
     void toastKeepsClearOfMarkedWidgets()
@@ -298,6 +304,7 @@ private slots:
         QFETCH(QRect, bar);
         QFETCH(QRect, second);
         QFETCH(bool, shown);
+        QFETCH(int, band);
         QFETCH(int, top);
         for (const QRect& place : {bar, second}) {
             if (place.isNull())
@@ -305,7 +312,10 @@ private slots:
             auto* widget = new QWidget(m_parent);
             widget->setGeometry(place);
             widget->setVisible(shown);
+            // Marked whole first: a later height is the one that counts.
             JxToastEx::keepClearOfToasts(widget);
+            if (place == bar && band >= 0)
+                JxToastEx::keepClearOfToasts(widget, band);
         }
         QPointer<JxToastEx> toast =
             JxToast::showToastEx(QStringLiteral("Machine connected"), JxToastEx::Info, m_parent, false, 200);

@@ -5968,6 +5968,14 @@
             <source>打开的画布</source>
             <translation>Telas abertas</translation>
         </message>
+        <message>
+            <source>切换到 %1？</source>
+            <translation>Mudar para %1?</translation>
+        </message>
+        <message>
+            <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
+            <translation>Mudar de máquina reinicia o Dorvik. A tela «%1» tem alterações não guardadas. Guardá-las antes de reiniciar?</translation>
+        </message>
     </context>
     <context>
         <name>Z5UnsavedQuestion</name>

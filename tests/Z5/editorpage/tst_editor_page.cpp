@@ -10,7 +10,8 @@
 // panel's layout and text controls on the selection, the rulers following
 // the paper, pictures dropped on the canvas, the right-click menu and the
 // basic shapes of the shape panel; the questions before a window or a tab
-// with unsaved work closes, and the unit of the settings on every canvas.
+// with unsaved work closes and before a machine switch restarts the program,
+// and the unit of the settings on every canvas.
 
 #include "EditorStart.h"
 #include "FakeHttpServer.h"
@@ -24,6 +25,7 @@
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
 #include "CCosManager.h"
+#include "Common.h"
 #include "JxConfigManager.h"
 #include "UploadImageManager.h"
 #include "Z5EditorEngine.h"
@@ -40,6 +42,7 @@
 #include <QJsonObject>
 #include <QJSValue>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -111,6 +114,13 @@ QByteArray pngBytes(const QColor& color, int side)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+Jxen::_Jx_DEVICE_DATA machineRecord(const QString& code)
+{
+    Jxen::_Jx_DEVICE_DATA record;
+    record.type = code;
+    return record;
 }
 
 QByteArray fontBytes()
@@ -1483,6 +1493,75 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 0, 30000);
         QVERIFY(!question()->property("opened").toBool());
         QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+    }
+
+    // A machine of another family chosen in the settings restarts the
+    // program, which closes every canvas: each one with unsaved work is
+    // asked about first, over the settings. Cancel keeps the editor, its
+    // canvases and the machine; Save writes the file, then the restart;
+    // Don't save restarts; with nothing unsaved it restarts at once.
+    void switchingTheMachineAsksAboutUnsavedWork()
+    {
+        int restarts = 0;
+        Z5SettingController::restartForMachineSwitch() = [&restarts] { ++restarts; };
+        Common::Instance()->setServerDeviceData({machineRecord("M760"), machineRecord("Z5")});
+        Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
+        Z5SettingController* settings = m_engine->settingController();
+        JxSetting* model = settings->settingModel();
+        QSignalSpy shown(model, &JxSetting::setCurrentMachineFinished);
+        const auto remembered = [] {
+            QString code;
+            Common::Instance()->deseralizeRecentUsedMachine(code);
+            return code;
+        };
+        settings->open();
+        // Whatever happens, the next test finds the editor as it was.
+        const auto restore = qScopeGuard([settings] {
+            settings->close();
+            Z5SettingController::restartForMachineSwitch() = nullptr;
+            Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
+        });
+
+        CanvasPaper* work = paper();
+        work->createShape(CanvasShape::Rect, 100, 100);
+        emit model->setCurrentMachine(0);
+        QVERIFY(asks(QStringLiteral("切换到 M760？")));
+        QCOMPARE(question()->property("text").toString(),
+                 QStringLiteral("切换机器会重新启动 Dorvik。画布“test”有未保存的更改。重新启动前要保存吗？"));
+        QVERIFY(answer("unsavedCancel"));
+        QCOMPARE(restarts, 0);
+        QCOMPARE(remembered(), QStringLiteral("Z5"));
+        QCOMPARE(shown.constLast().constFirst().toInt(), 1);  // the dialog shows Z5 again
+        QVERIFY(settings->visible());
+        QCOMPARE(work->itemCount(), 1);
+
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("switch.json"));
+        QVERIFY(injectPicker("chooseSaveFile", QUrl::fromLocalFile(path).toString()));
+        emit model->setCurrentMachine(0);
+        QVERIFY(asks(QStringLiteral("切换到 M760？")));
+        QVERIFY(answer("unsavedSave"));
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, 1, 30000);
+        QCOMPARE(remembered(), QStringLiteral("M760"));
+        CanvasPaper reread;
+        QVERIFY(reread.loadFromFile(path));
+        QCOMPARE(reread.itemCount(), 1);
+
+        Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
+        work->createShape(CanvasShape::Ellipse, 200, 200);
+        emit model->setCurrentMachine(0);
+        QVERIFY(asks(QStringLiteral("切换到 M760？")));
+        QVERIFY(answer("unsavedDiscard"));
+        QCOMPARE(restarts, 2);
+
+        // Nothing unsaved: the restart comes without a question.
+        QMetaObject::invokeMethod(m_titleBar, "closeTab", Q_ARG(QVariant, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(tabCount(), 0, 30000);
+        QMetaObject::invokeMethod(m_titleBar, "addTab", Q_ARG(QVariant, QStringLiteral("test")));
+        Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
+        emit model->setCurrentMachine(0);
+        QTRY_COMPARE_WITH_TIMEOUT(restarts, 3, 30000);
+        QVERIFY(!question()->property("opened").toBool());
     }
 
     // Inches chosen in the settings reach the rulers and the layout fields

@@ -276,6 +276,61 @@ private slots:
         QCOMPARE(remembered, QStringLiteral("M760"));
     }
 
+    // While the window listens, a switch to another family waits for its
+    // answer: nothing is stored and nothing restarts before it; Cancel
+    // leaves the machine as it was and shows it in the dialog again; the
+    // answer to a later choice is for that choice; an answer with nothing
+    // waiting does nothing.
+    void switchWaitsForTheWindowsAnswer()
+    {
+        Common::Instance()->setServerDeviceData(
+            {machine("M760", "Velta Lumo"), machine("Z5", "Zed"), machine("M74", "K8")});
+        Common::Instance()->seralizeRecentUsedMachine(QStringLiteral("Z5"));
+        auto controller = answered(FakeResponse::json("{\"data\":[]}"));
+        QVERIFY(controller);
+        JxSetting* model = controller->settingModel();
+        QSignalSpy asked(controller.get(), &Z5SettingController::machineSwitchRequested);
+        QSignalSpy finished(model, &JxSetting::setCurrentMachineFinished);
+        const auto remembered = [] {
+            QString code;
+            Common::Instance()->deseralizeRecentUsedMachine(code);
+            return code;
+        };
+
+        emit model->setCurrentMachine(0);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.constLast().constFirst().toString(), QStringLiteral("M760"));
+        QCOMPARE(controller->pendingMachineSwitch(), QStringLiteral("M760"));
+        QCOMPARE(m_restarts, 0);
+        QCOMPARE(remembered(), QStringLiteral("Z5"));
+        QCOMPARE(model->defaultMachine(), QStringLiteral("Z5"));
+        QVERIFY(finished.isEmpty());
+
+        controller->cancelMachineSwitch();
+        QCOMPARE(m_restarts, 0);
+        QCOMPARE(remembered(), QStringLiteral("Z5"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.constLast().constFirst().toInt(), 1);  // Z5's row
+        QVERIFY(controller->pendingMachineSwitch().isEmpty());
+        // Nothing waits any more: neither answer does anything.
+        controller->confirmMachineSwitch();
+        controller->cancelMachineSwitch();
+        QCOMPARE(m_restarts, 0);
+        QCOMPARE(finished.count(), 1);
+
+        // Two choices before the answer: the answer is for the later one.
+        emit model->setCurrentMachine(0);
+        emit model->setCurrentMachine(2);
+        QCOMPARE(asked.count(), 3);
+        controller->confirmMachineSwitch();
+        QCOMPARE(m_restarts, 1);
+        QCOMPARE(remembered(), QStringLiteral("M74"));
+        QCOMPARE(Common::Instance()->getCurrentDevice().type, QStringLiteral("M74"));
+        QCOMPARE(model->defaultMachine(), QStringLiteral("M74"));
+        controller->confirmMachineSwitch();
+        QCOMPARE(m_restarts, 1);
+    }
+
     // The unit box offers millimetres and inches and shows the configured
     // unit ("INCH" too), also after the machine list filled the model; a
     // choice is written at once, told once, answered, and shown by the next

@@ -123,6 +123,7 @@ public:
     {
         rec(QStringLiteral("setDraggable:%1,%2,%3,%4").arg(x).arg(y).arg(w).arg(h));
     }
+    void setToastClearance(int height) override { rec(QStringLiteral("setToastClearance:%1").arg(height)); }
     void addTab(int page) override { rec(QStringLiteral("addTab:%1").arg(page)); }
     void showCanvasView() override { rec("showCanvasView"); }
     void setUpDistort() override { rec("setUpDistort"); }

@@ -125,6 +125,7 @@ private slots:
             {"makeProject:k,9,n,2,r,0"});
         row("main window drag strip", "setMainWindowDraggable", R"({"x":1,"y":2,"width":300,"height":40})",
             {"setDraggable:1,2,300,40"});
+        row("toasts below the page's controls", "setToastClearance", R"({"height":112})", {"setToastClearance:112"});
         row("update window drag strip", "setUpdateWinddowDraggable", R"({"x":0,"y":0,"width":500,"height":"9"})",
             {"updateSetDraggable:0,0,500,0"});
         row("text tool", "drawText", "text", {"drawText:1"});
@@ -207,6 +208,7 @@ private slots:
                                 "canvasDataIsEmpty",
                                 "setMainWindowDraggable",
                                 "setUpdateWinddowDraggable",
+                                "setToastClearance",
                                 "drawText",
                                 "showWebView",
                                 "hideWebView",

@@ -70,7 +70,9 @@ public:
 
 class FramePage : public MakePageWindow {
 public:
+    using MakePageWindow::allPlatesFinished;
     using MakePageWindow::currentToolName;
+    using MakePageWindow::cutStage;
     using MakePageWindow::m_addCountButton;
     using MakePageWindow::m_bladePasses;
     using MakePageWindow::m_canvasHBar;
@@ -176,6 +178,9 @@ private slots:
     void viewsRegisterTheirPageAndShowTheirControls();
     void deviceSignalsReachTheirSlots();
     void overviewButtonAndZoomHover();
+    void zoomPillShowsLightOnItsDarkGround();
+    void runningJobIsWhatAnEndWouldCutShort_data();
+    void runningJobIsWhatAnEndWouldCutShort();
     void gridScrollsItsLastRowClearOfTheStrip_data();
     void gridScrollsItsLastRowClearOfTheStrip();
     void wheelMovesBarAndCanvasWithinEnds();
@@ -489,6 +494,87 @@ void TestMakePageFrame::deviceSignalsReachTheirSlots()
 
 // The strip's overview button turns to the thumbnail grid with nothing
 // chosen; the zoom frame's buttons follow the pointer through "hover".
+// The zoom pill floats over the mat on its half-black ground, restored and
+// maximised alike: the figure "100%" is white and both zoom buttons show
+// their light pictures (with the application's style sheet, as the program
+// runs).
+void TestMakePageFrame::zoomPillShowsLightOnItsDarkGround()
+{
+    QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}});
+    for (const QSize size : {QSize(1000, 700), QSize(1900, 1000)}) {
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.m_viewStack->setCurrentIndex(0);
+        page.m_scaleFrame->show();
+        page.placeScaleFrame();
+        page.m_scaleFrame->raise();
+        const QImage shot = page.grab().toImage();
+        // The lightest pixel inside each of the pill's three buttons.
+        for (QPushButton* button : {page.m_zoomOutButton, page.m_scaleButton, page.m_zoomInButton}) {
+            const QRect area(button->mapTo(&page, QPoint(0, 0)), button->size());
+            int lightest = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    lightest = qMax(lightest, qGray(shot.pixel(x, y)));
+            QVERIFY2(lightest > 230, qPrintable(QStringLiteral("%1 at %2 x %3: lightest grey %4")
+                                                    .arg(button->objectName())
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(lightest)));
+        }
+    }
+}
+
+// The job the window's close asks about: in the execution step, with a mat
+// in the machine (a material chosen, cutting) or the job partway through
+// its mats; not before the step, not with every mat cut, not at a mat
+// waiting for its material while none of the job is cut.
+void TestMakePageFrame::runningJobIsWhatAnEndWouldCutShort_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("material");  // on the current card
+    QTest::addColumn<int>("cut");        // of the two mats
+    QTest::addColumn<bool>("running");
+    QTest::newRow("mat editing") << false << 0 << true << 0 << false;
+    QTest::newRow("execution step, nothing chosen") << true << 0 << false << 0 << false;
+    QTest::newRow("a material chosen") << true << 0 << true << 0 << true;
+    QTest::newRow("cutting") << true << 3 << true << 0 << true;
+    QTest::newRow("one of two mats cut") << true << 0 << false << 1 << true;
+    QTest::newRow("both mats cut") << true << 7 << false << 2 << false;
+}
+
+void TestMakePageFrame::runningJobIsWhatAnEndWouldCutShort()
+{
+    QFETCH(bool, started);
+    QFETCH(int, stage);
+    QFETCH(bool, material);
+    QFETCH(int, cut);
+    QFETCH(bool, running);
+    FramePage page;
+    layOut(page, {{2, {element(5, 5)}}, {3, {element(5, 5, CutType::Ripple)}}});
+    QCOMPARE(page.m_cards.size(), 2);
+    page.m_makeStarted = started;
+    page.cutStage = stage;
+    page.m_currentIndex = 1;
+    MATER_INFO chosen;
+    chosen.id = material ? 7 : -1;
+    page.m_cards.value(1)->setCurSelectMater(chosen);
+    for (int mat = 1; mat <= cut; ++mat)
+        page.m_cards.value(mat)->setFinishCutState(true);
+    page.allPlatesFinished = cut == 2;
+    const MakePageWindow::RunningJob job = page.runningJob();
+    QCOMPARE(job.running, running);
+    QCOMPARE(job.mats, 2);
+    QCOMPARE(job.cutMats, cut);
+}
+
 void TestMakePageFrame::overviewButtonAndZoomHover()
 {
     FramePage page;

@@ -47,7 +47,33 @@ dorvikPages.register('MainPage', function (root) {
     if (view !== 'canvas') dorvikPages.show('textHint', false);
     if (view === 'home') queryProjects();
     guide.viewShown(view);
+    reportToastLine();
   }
+
+  // The program's toasts over the window go below the controls at the top
+  // of this page (its bar, a notice, the shown view's first tool bar), not
+  // over the buttons a user is about to press: the page says where those
+  // end whenever that changes (another view, a notice, a row that wraps).
+  var toastLine = -1;
+  function reportToastLine() {
+    var bottom = 0;
+    var view = root.querySelector('section.view:not([hidden])');
+    [root.querySelector('.topbar'), $('notice'), view ? view.querySelector(':scope > .toolbar') : null]
+      .forEach(function (part) {
+        if (part && part.offsetParent !== null) bottom = Math.max(bottom, part.getBoundingClientRect().bottom);
+      });
+    var line = Math.ceil(bottom);
+    if (line === toastLine) return;
+    toastLine = line;
+    send('setToastClearance', { height: line });
+  }
+  if (window.ResizeObserver) {
+    var toastLineWatch = new ResizeObserver(reportToastLine);
+    root.querySelectorAll('.topbar, .notice, section.view > .toolbar').forEach(function (part) {
+      toastLineWatch.observe(part);
+    });
+  }
+  window.addEventListener('resize', reportToastLine);
 
   // A page of the window opened from here: the window shows it (0 home,
   // 1 canvas, 10 canvas with the AI chat) and this page its view beside it.
@@ -73,6 +99,7 @@ dorvikPages.register('MainPage', function (root) {
     state.noticeKind = text !== '' ? (kind || '') : '';
     state.noticeView = text !== '' ? state.view : '';
     dorvikPages.show('notice', text !== '');
+    reportToastLine();
   }
 
   // ---- machine -----------------------------------------------------------
