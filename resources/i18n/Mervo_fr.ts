@@ -936,11 +936,11 @@
         </message>
         <message>
             <source>cut_CloseDuringCut</source>
-            <translation>Arrêter la découpe et fermer Dorvik ?</translation>
+            <translation>Arrêter la découpe et fermer Dorvik ?</translation>
         </message>
         <message>
             <source>cut_CloseDuringCutText</source>
-            <translation>%1 est en pleine découpe : %2 de ses %3 tapis sont découpés. Fermer Dorvik arrête la tâche et le tapis sort de la machine ; les tapis restants ne sont pas découpés.</translation>
+            <translation>%1 est en pleine découpe : %2 de ses %3 tapis sont découpés. Fermer Dorvik arrête la tâche et le tapis sort de la machine ; les tapis restants ne sont pas découpés.</translation>
         </message>
         <message>
             <source>cut_StopAndClose</source>
@@ -6130,11 +6130,11 @@
         </message>
         <message>
             <source>切换到 %1？</source>
-            <translation>Passer à %1 ?</translation>
+            <translation>Passer à %1 ?</translation>
         </message>
         <message>
             <source>切换机器会重新启动 Dorvik。画布“%1”有未保存的更改。重新启动前要保存吗？</source>
-            <translation>Changer de machine redémarre Dorvik. Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant le redémarrage ?</translation>
+            <translation>Changer de machine redémarre Dorvik. Le canevas « %1 » contient des modifications non enregistrées. Les enregistrer avant le redémarrage ?</translation>
         </message>
     </context>
     <context>
