@@ -58,8 +58,7 @@ class TestToolBarDesignWindow : public QObject {
         return box;
     }
 
-    // The window's selection closed: pop-ups a button opened are put away,
-    // the window has the keyboard again.
+    // The pop-ups a button opened put away, the window active again.
     static bool closePopups(View_MainWindow& window)
     {
         for (QWidget* top : QApplication::topLevelWidgets())
