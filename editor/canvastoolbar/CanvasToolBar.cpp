@@ -1,5 +1,7 @@
 #include "CanvasToolBar.h"
 
+#include "CanvasKeys.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -52,6 +54,7 @@ QPushButton* CanvasToolBar::newScrollButton(const QString& iconPath)
     button->setStyleSheet(
         QStringLiteral("QPushButton{background: #D0D3D9;border-radius: 4px;}"
                        "QPushButton:hover{background: #CCD0D3D9;border-radius: 4px;}"));
+    canvaskeys::leaveKeysWithCanvas(button);
     button->hide();
     return button;
 }

@@ -6,6 +6,7 @@
 #include "ToolBarItemShared.h"
 
 #include "AppConstants.h"
+#include "CanvasKeys.h"
 #include "CutPushButton.h"
 #include "EditorHost.h"
 #include "JxPushButton.h"
@@ -17,6 +18,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,18 +44,6 @@ ToolBarItem::~ToolBarItem() = default;
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
-namespace {
-
-// A click on a button of the bar leaves the keys where they were (with the
-// canvas): an arrow key after Select all still moves the selection, the
-// save key still saves. Tab still reaches the button.
-void leaveTheKeys(QWidget* button)
-{
-    button->setFocusPolicy(Qt::TabFocus);
-}
-
-}  // namespace
-
 JxPushButton* ToolBarItem::newIconLabel(const QString& iconPath, const QString& tip)
 {
     auto* label = new JxPushButton(this, BTN_ICON);
@@ -62,7 +52,7 @@ JxPushButton* ToolBarItem::newIconLabel(const QString& iconPath, const QString& 
     label->setCursor(Qt::ArrowCursor);
     label->setIconPath(iconPath);
     label->setToolTip(tip, QString(), QString());
-    leaveTheKeys(label);
+    canvaskeys::leaveKeysWithCanvas(label);
     return label;
 }
 
@@ -75,7 +65,7 @@ JxPushButton* ToolBarItem::newIconButton(const QString& iconPath, const QString&
     button->setIconPath(iconPath);
     button->setToolTip(tip, QString(), QString());
     button->setProperty(kKey, key);
-    leaveTheKeys(button);
+    canvaskeys::leaveKeysWithCanvas(button);
     return button;
 }
 
@@ -86,7 +76,7 @@ JxPushButton* ToolBarItem::newDropDown(const QString& text)
     button->setFontSize(kControlFontPixels);
     button->setFixedHeight(24);
     button->setText(text);
-    leaveTheKeys(button);
+    canvaskeys::leaveKeysWithCanvas(button);
     return button;
 }
 
@@ -99,7 +89,7 @@ JxPushButton* ToolBarItem::newTallButton(const QString& text, const QString& ico
     button->setIconPath(iconPath);
     button->setText(text);
     button->setFixedWidth(qMax(48, button->width()));
-    leaveTheKeys(button);
+    canvaskeys::leaveKeysWithCanvas(button);
     return button;
 }
 
@@ -119,6 +109,12 @@ JxPushButton* newNumberField(QWidget* parent, BUTTON_TYPE type)
     field->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
     field->setFontSize(toolbaritem::kControlFontPixels);
     field->acceptNumbers();
+    // The typing goes to the field's own line; its frame and step arrows
+    // are buttons of the bar.
+    canvaskeys::leaveKeysWithCanvas(field);
+    for (QPushButton* arrow : {field->upButton(), field->downButton()})
+        if (arrow)
+            canvaskeys::leaveKeysWithCanvas(arrow);
     return field;
 }
 
@@ -277,6 +273,7 @@ void ToolBarItem::buildOperate(QVBoxLayout* content)
     m_colorBtn->setProperty(kPenColor, QStringLiteral("#000000"));
     m_colorBtn->setProperty(kBrushColor, QStringLiteral("#494949"));
     m_colorBtn->setProperty(kStyle, QStringLiteral("none"));
+    canvaskeys::leaveKeysWithCanvas(m_colorBtn);
     connect(m_colorBtn, SIGNAL(buttonPressed()), this, SLOT(slot_optInfoSet()));
     first->addWidget(m_colorBtn);
     first->addStretch();
@@ -563,6 +560,7 @@ void ToolBarItem::buildSize(QVBoxLayout* content)
     m_lockBtn->setIconPath(QString::fromLatin1(kLockIcon));
     m_lockBtn->setProperty(kLock, true);
     m_lockBtn->setToolTip(tr("cut_SwitchToUnlock"), QString(), QString());
+    canvaskeys::leaveKeysWithCanvas(m_lockBtn);
     connect(m_lockBtn, &JxPushButton::clicked, this, &ToolBarItem::onLockClicked);
     row->addWidget(m_lockBtn);
     row->addStretch();

@@ -6,6 +6,7 @@
 #include "LayerPagePlan.h"
 #include "LayerPageView.h"
 
+#include "CanvasKeys.h"
 #include "Dll_Dialog.h"
 #include "EditorHost.h"
 #include "ItemWarnFrame.h"
@@ -53,6 +54,7 @@ QPushButton* newTab(QWidget* parent, const char* name, int pointSize)
 {
     auto* tab = new QPushButton(parent);
     tab->setObjectName(QLatin1String(name));
+    canvaskeys::leaveKeysWithCanvas(tab);
     tab->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     tab->setMaximumHeight(20);
     tab->setCheckable(true);
@@ -221,6 +223,7 @@ JxPushButton* LayerCtrlFrame::newToolButton(const QString& key, const QString& i
     auto* button = new JxPushButton(this, BTN_ICON);
     button->setObjectName(QStringLiteral("ICON_BTN"));
     button->setEnabled(false);
+    canvaskeys::leaveKeysWithCanvas(button);
     button->setFixedSize(24, 24);
     button->setPixmapSize(20, 20);
     button->setProperty("key", key);
@@ -261,6 +264,7 @@ void LayerCtrlFrame::initLayerWin()
 
     m_newhandButton = new JxPushButton(this, BTN_PLAIN);
     m_newhandButton->setObjectName(QStringLiteral("LAYER_NEWHAND_PB"));
+    canvaskeys::leaveKeysWithCanvas(m_newhandButton);
     m_newhandButton->setFixedHeight(28);
     m_newhandButton->setVisible(true);
     m_newhandButton->setToolTip(tr("cut_ViewTutorial"), QString(), QString());
@@ -402,6 +406,7 @@ void LayerCtrlFrame::initLayerCtrlFrameNewHand()
     label->adjustSize();
     auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
+    canvaskeys::leaveKeysWithCanvas(close);
     close->setFixedSize(30, m_newhandButton->height());
     close->setIcon(QIcon(layerIcon(QStringLiteral("close10x10.png"))));
     close->setIconSize(close->size());
@@ -479,8 +484,9 @@ void LayerCtrlFrame::openMergeMenu()
 
 void LayerCtrlFrame::setShortcutkeyOpt()
 {
-    // Active while the panel has the focus: the design window keeps the
-    // same keys for the canvas.
+    // Active while the panel itself has the focus. In the design window it
+    // never does (the canvas is its focus proxy): there the canvas's own
+    // keys serve, and these would make them ambiguous.
     const QList<QPair<int, QString>> words = {
         {Qt::CTRL | Qt::Key_Plus, QStringLiteral("zoom_plus")},
         {Qt::CTRL | Qt::Key_Minus, QStringLiteral("zoom_minus")},

@@ -6,6 +6,7 @@
 #include "LayerCtrlFrame.h"
 #include "LayerRecords.h"
 
+#include "CanvasKeys.h"
 #include "ItemLabel.h"
 #include "JxConfigManager.h"
 #include "SVGElement/SVGElement.h"
@@ -224,6 +225,7 @@ void LayerCtrlFrameItem::makeOpenButton()
         return;
     m_openButton = new QPushButton(this);
     m_openButton->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
+    canvaskeys::leaveKeysWithCanvas(m_openButton);
     m_openButton->setFixedSize(kOpenButtonSize, kOpenButtonSize);
     m_openButton->setEnabled(m_arrowEnabled);
     m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !m_arrowEnabled);
@@ -258,6 +260,7 @@ void LayerCtrlFrameItem::makeButtons()
 
     m_visibleButton = new QPushButton(m_buttonFrame);
     m_visibleButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    canvaskeys::leaveKeysWithCanvas(m_visibleButton);
     m_visibleButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
     m_visibleButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
     m_visibleButton->setVisible(m_eyeOn);
@@ -274,6 +277,7 @@ void LayerCtrlFrameItem::makeButtons()
 
     m_warnButton = new QPushButton(m_buttonFrame);
     m_warnButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    canvaskeys::leaveKeysWithCanvas(m_warnButton);
     m_warnButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
     m_warnButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
     m_warnButton->setVisible(m_warnOn);

@@ -94,8 +94,21 @@ View_MainWindow::View_MainWindow(QWidget* parent, MainWindow* window)
     createMergeMenu();
     loadDefaultFont();
     connectWiring();
+    giveTheKeysToTheCanvas();
 
     setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void View_MainWindow::giveTheKeysToTheCanvas()
+{
+    // A click on the window or the layer panel where nothing takes the keys
+    // itself (a button of the tool bar or the panel, a row, the scroll bars)
+    // gives them to the canvas: the arrow keys, Delete and the editing keys
+    // act on the design whatever was clicked around it. A field or a name
+    // being edited still takes its own keys.
+    setFocusProxy(m_editorView);
+    m_layerCtrlFrame->setFocusProxy(m_editorView);
+    m_editorView->setFocus(Qt::OtherFocusReason);
 }
 
 View_MainWindow::~View_MainWindow()

@@ -361,6 +361,8 @@ private:
     void initLayerFrame();
     // The tool bar in a dock across the top of the window.
     void initToolBarDock();
+    // The canvas takes the keys of the window and of the layer panel.
+    void giveTheKeysToTheCanvas();
     // Shows the layer panel with the canvas where there is room for it
     // (roomForLayerPanel), hides it where not.
     void fitLayerPanel();

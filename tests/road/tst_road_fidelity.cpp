@@ -443,9 +443,15 @@ class TestRoadFidelity : public QObject {
                 if (i + 1 == mats.size())
                     break;
                 app.clearPageMessages();
-                if (app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true")
+                // Unload while the page offers it (a K8 waits for it); a K7
+                // moves on to the next mat by itself, and its page may take
+                // the button away between the look and the click.
+                const auto unloadShown = [&app] {
+                    return app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true");
+                };
+                if (unloadShown()
                     && app.evalMainPage(road::shownScript("makeCutting")).toString() == QLatin1String("true"))
-                    QVERIFY(app.clickMainPage("#unloadBtn"));
+                    QVERIFY(app.clickMainPage("#unloadBtn") || !unloadShown());
                 QVERIFY(app.waitMainPage(road::shownScript("makeMaterial"), "true", 30000));
             }
             QVERIFY(app.finishJob());

@@ -745,9 +745,23 @@ private slots:
         for (QAbstractButton* button : bubbleText->parentWidget()->findChildren<QAbstractButton*>())
             QVERIFY2(!button->isVisible() || button->text() != QLatin1String("Next"), "the last step offers Next");
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Make")));
-        ROAD_STEP(guideEndedWithTheDesign(1));
-        QTRY_VERIFY_WITH_TIMEOUT(app().connectionDialogShown(), kStepMs);
-        ROAD_STEP(connectForTheMake());
+        // The machine is plugged in from the start: when the program's own
+        // search of the last machine took it before Make, Make goes on to
+        // the make at once.
+        QVERIFY(app().waitForGuideEnd(kStepMs));
+        QVERIFY(testsupport::waitUntil(
+            [this] {
+                return app().connectionDialogShown() || app().shownMatChooser()
+                       || (app().makePage() && app().makePage()->isVisible());
+            },
+            kStepMs));
+        if (app().connectionDialogShown()) {
+            ROAD_STEP(guideEndedWithTheDesign(1));
+            ROAD_STEP(connectForTheMake());
+        } else {
+            QCOMPARE(app().canvasElementCount(), 1);
+            QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        }
         // The star the guide made is what is cut.
         ROAD_STEP(makeAndCut(false));
 

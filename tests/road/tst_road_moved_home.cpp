@@ -122,21 +122,29 @@ class TestRoadMovedHome : public QObject {
             for (int i = 0; i < names.size(); ++i) {
                 QVERIFY(road::pageShowsText(app().mainPage(), names.at(i)));
                 const QString open = QStringLiteral("#projectGrid .project:nth-child(%1) button.open").arg(i + 1);
+                app().clearPageMessages();
                 QVERIFY(app().clickMainPage(open));
                 JxMainWindow* window = app().window();
                 const int elements = readNote(shared, names.at(i)).toInt();
                 QVERIFY(elements > 0);
-                const auto boxShows = [window] {
-                    return window->msgBoxContainer() && window->msgBoxContainer()->isVisible();
+                // The card's answer: the question before a design on the
+                // canvas is replaced, then the project's load. The canvas
+                // may hold this project already, so what it holds alone
+                // does not tell that the card was answered.
+                const auto told = [](const QString& method) {
+                    return !app().pageMessages().filter(method + QLatin1Char(':')).isEmpty();
                 };
+                const QString loaded = QStringLiteral("ProjectLoadingCompleted");
+                QVERIFY(testsupport::waitUntil([&] { return told(QStringLiteral("ReplaceCanvas")) || told(loaded); },
+                                               kStepMs));
+                if (!told(loaded))
+                    QVERIFY(app().answerMessageBox(road::shown(QStringLiteral("Replace"))));
+                QVERIFY(app().waitForPageMessage(loaded, QString(), kStepMs));
                 const auto opened = [&] {
                     return app().designWindow() && app().designWindow()->isVisible()
                            && window->tabButton(BAR_CANVAS_TAB)->tabText() == names.at(i)
                            && app().canvasElementCount() == elements;
                 };
-                QVERIFY(testsupport::waitUntil([&] { return boxShows() || opened(); }, kStepMs));
-                if (boxShows())
-                    QVERIFY(app().answerMessageBox(road::shown(QStringLiteral("Replace"))));
                 QVERIFY2(testsupport::waitUntil(opened, kStepMs),
                          qPrintable(QString::number(app().canvasElementCount())));
                 QVERIFY(home_());

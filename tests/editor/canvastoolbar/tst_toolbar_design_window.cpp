@@ -8,9 +8,17 @@
 #include "JxToolMenu.h"
 #include "SVGDocument/SVGDocument.h"
 #include "ToolBarItem.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QApplication>
+
+#include <functional>
+
 using namespace toolbartest;
+
+using ButtonOf = std::function<QWidget*(CanvasToolBar&)>;
+Q_DECLARE_METATYPE(ButtonOf)
 
 // The tool bar inside the design window: the document's reports reach it,
 // and its requests change the selected elements.
@@ -30,6 +38,34 @@ class TestToolBarDesignWindow : public QObject {
     {
         window.document()->SelectAll();
         window.document()->UpdatePropertyInfo(false);
+    }
+
+    // What has the keys, for a failure's message.
+    static QString keyTaker()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return QStringLiteral("nothing");
+        return QString::fromLatin1(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName();
+    }
+
+    // The outline of what is selected on the canvas.
+    static QRectF selectionBox(View_MainWindow& window)
+    {
+        QRectF box;
+        for (CSVGElement* element : window.document()->GetSelectElements())
+            box |= static_cast<CSVGElementShape*>(element)->getRect();
+        return box;
+    }
+
+    // The pop-ups a button opened put away, the window active again.
+    static bool closePopups(View_MainWindow& window)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible())
+                top->hide();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
     }
 
 private slots:
@@ -109,6 +145,66 @@ private slots:
         QCOMPARE(window.document()->GetRootSVGElement()->childList().size(), size_t(1));
         // A group: "ungroup" now applies, "group" does not.
         QVERIFY(rowOfKey(layout->groupMenu(), "ungroup")->isEnabled());
+    }
+
+    // A click on a button of the bar leaves the keys with the canvas: the
+    // arrow keys then move the selection and Ctrl+Z, a key of the canvas
+    // alone, takes the moves back. Tab still reaches the button.
+    void buttonsLeaveTheKeysWithTheCanvas_data()
+    {
+        QTest::addColumn<ButtonOf>("button");
+        QTest::addColumn<int>("windowWidth");
+        const auto of = [](BarItem_Type group, JxPushButton* (ToolBarItem::*button)() const) {
+            return ButtonOf([group, button](CanvasToolBar& bar) -> QWidget* { return (bar.item(group)->*button)(); });
+        };
+        QTest::newRow("copy") << of(BarItem_Operate, &ToolBarItem::copyButton) << 1900;
+        QTest::newRow("select all") << of(BarItem_Layout, &ToolBarItem::selectAllButton) << 1900;
+        QTest::newRow("move up") << of(BarItem_Layout, &ToolBarItem::moveUpButton) << 1900;
+        QTest::newRow("cut type") << of(BarItem_Operate, &ToolBarItem::cutTypeButton) << 1900;
+        QTest::newRow("colour") << ButtonOf([](CanvasToolBar& bar) -> QWidget* {
+            return bar.item(BarItem_Operate)->colorButton();
+        }) << 1900;
+        QTest::newRow("size lock") << of(BarItem_Size, &ToolBarItem::lockButton) << 1900;
+        QTest::newRow("rotation's step") << ButtonOf([](CanvasToolBar& bar) -> QWidget* {
+            return bar.item(BarItem_Layout)->rotateField()->upButton();
+        }) << 1900;
+        QTest::newRow("the row's scroll arrow")
+            << ButtonOf([](CanvasToolBar& bar) -> QWidget* { return bar.rightScrollButton(); }) << 900;
+    }
+
+    void buttonsLeaveTheKeysWithTheCanvas()
+    {
+        QFETCH(ButtonOf, button);
+        QFETCH(int, windowWidth);
+        View_MainWindow window(nullptr, nullptr);
+        editorfx::addShape(*window.document(), L"rect", QRectF(10, 10, 40, 20), L"a");
+        editorfx::addShape(*window.document(), L"rect", QRectF(80, 10, 40, 20), L"b");
+        window.resize(windowWidth, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.document()->AddToSelect(window.document()->getElementById(L"a"));
+        window.document()->UpdatePropertyInfo(false);
+        EditorView* canvas = window.editorView();
+        canvas->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(canvas->hasFocus());
+
+        QWidget* clicked = button(*window.canvasToolBar());
+        QTRY_VERIFY(clicked->isVisible() && clicked->isEnabled());
+        QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, clicked->rect().center());
+        QVERIFY2(QApplication::focusWidget() == canvas, qPrintable(QStringLiteral("the keys went to ") + keyTaker()));
+        QVERIFY(clicked->focusPolicy() & Qt::TabFocus);
+        QVERIFY(closePopups(window));
+
+        QVERIFY(!window.document()->GetSelectElements().isEmpty());
+        const QRectF before = selectionBox(window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        const QRectF moved = selectionBox(window);
+        QVERIFY2(moved.x() > before.x() && moved.y() > before.y(),
+                 qPrintable(QStringLiteral("the keys went to ") + keyTaker()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(selectionBox(window), before);
     }
 };
 

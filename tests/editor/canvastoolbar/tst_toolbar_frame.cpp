@@ -11,12 +11,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -160,38 +158,6 @@ private slots:
                 });
         emit item->sig_attributesChanged({L"fill"}, {L"#FF0000"});
         QCOMPARE(relayed, QStringList({"fill=#FF0000"}));
-    }
-
-    // A click on a button of the bar leaves the keys with what had them (the
-    // canvas): the button sends its request and the focus stays.
-    void buttonsLeaveTheKeys()
-    {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* canvas = new QLineEdit(&window);
-        auto* bar = new CanvasToolBar(&window);
-        layout->addWidget(canvas);
-        layout->addWidget(bar);
-        bar->initWin();
-        bar->setToolBarChange({{"copy", true}, {"selectAll", true}});
-        window.resize(1900, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ToolBarItem* operate = bar->item(BarItem_Operate);
-        ToolBarItem* arrange = bar->item(BarItem_Layout);
-        for (JxPushButton* button :
-             {operate->copyButton(), operate->deleteButton(), arrange->selectAllButton(), arrange->moveUpButton()}) {
-            canvas->setFocus();
-            QTRY_VERIFY(canvas->hasFocus());
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-            QVERIFY2(canvas->hasFocus(),
-                     qPrintable(button->objectName() + QStringLiteral(" gave the keys to ")
-                                + (QApplication::focusWidget()
-                                       ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
-                                             + QLatin1Char(' ') + QApplication::focusWidget()->objectName()
-                                       : QStringLiteral("nothing"))));
-            QVERIFY(button->focusPolicy() & Qt::TabFocus);
-        }
     }
 
     // The text controls' requests.

@@ -11,6 +11,7 @@
 #include "view_mainwindow.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -141,7 +142,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->setFocus();
+        // A field of the window has the keys.
+        auto* field = new QLineEdit(m_window.get());
+        field->show();
+        field->setFocus();
+        QVERIFY(field->hasFocus());
         m_window->drawtextAAA(false);
         QVERIFY(!m_window->editorView()->hasFocus());
         m_window->drawtextAAA(true);

@@ -156,7 +156,48 @@ QList<LayerCtrlFrameItem*> rowsInView(LayerCtrlFrame* panel)
     return shown;
 }
 
+// The outline of what is selected on the canvas.
+QRectF selectionBox(CSVGDocument* doc)
+{
+    QRectF box;
+    for (CSVGElement* element : doc->GetSelectElements())
+        box |= static_cast<CSVGElementShape*>(element)->getRect();
+    return box;
+}
+
+// What has the keys, for a failure's message.
+QByteArray keyTaker()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? QByteArray(focus->metaObject()->className()) + ' ' + focus->objectName().toUtf8()
+                 : QByteArray("nothing");
+}
+
+// The design of load() with a and b grouped; the group's id, empty when the
+// panel does not list it.
+QString groupAandB(Window& w)
+{
+    if (!w.load())
+        return QString();
+    w.doc->AddToSelect(w.doc->getElementById(L"a"));
+    w.doc->AddToSelect(w.doc->getElementById(L"b"));
+    w.doc->Group();
+    QString id;
+    for (CSVGElement* element : w.doc->GetRootSVGElement()->childList())
+        if (element->getNodeType() == SVGNode::G)
+            id = QString::fromStdWString(element->getAttribute(L"id"));
+    const bool listed = QTest::qWaitFor([&] {
+        return !id.isEmpty() && !w.doc->isBusy() && !w.panel->isBuilding() && w.panel->layerRow(id)
+               && w.panel->layerRow(QStringLiteral("c"));
+    });
+    return listed ? id : QString();
+}
+
+using PanelClick = std::function<bool(Window&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(PanelClick)
 
 class tst_layer_design_window : public QObject {
     Q_OBJECT
@@ -431,10 +472,10 @@ private slots:
             w.panel->layerRow(path->getItemID())->getParentItem()->checked(),
             groups.contains(path->getParentItem()->getItemID()) ? QStringLiteral("true") : QStringLiteral("false"));
 
-        // The arrow key moves the four groups (the clicks gave the panel the
-        // keyboard), Ctrl+Z takes the move back: the keys go where a
+        // The arrow key moves the four groups (the clicks left the keyboard
+        // with the canvas), Ctrl+Z takes the move back: the keys go where a
         // person's keyboard sends them.
-        QCOMPARE(QApplication::focusWidget(), w.panel);
+        QCOMPARE(QApplication::focusWidget(), w.window.editorView());
         const auto boxes = [&w, &groups] {
             QList<QRectF> out;
             for (const QString& id : groups)
@@ -461,6 +502,106 @@ private slots:
         QCOMPARE(other->getRect(), untouched);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(boxes() == before, 120000);
+    }
+
+    // After a click on the panel (a row, a row's button, a name typed over a
+    // row's, a button of the panel, the page's tab) the keys act on the canvas: the arrow keys move the
+    // selection, Ctrl+Z, a key of the canvas alone, takes the moves back.
+    void keysActOnTheCanvasAfterAClickOnThePanel_data()
+    {
+        QTest::addColumn<PanelClick>("click");
+        const auto rowOf = [](Window& w, const char* id) { return w.panel->layerRow(QLatin1String(id)); };
+        const auto clickC = [rowOf](Window& w) { return clickWhereShown(rowOf(w, "c"), Qt::NoModifier); };
+        const auto thenClick = [clickC](std::function<QWidget*(Window&)> widget) {
+            return PanelClick([clickC, widget](Window& w) {
+                if (!clickC(w))
+                    return false;
+                // The panel's buttons follow the selection's report.
+                QWidget* target = nullptr;
+                if (!QTest::qWaitFor([&] {
+                        target = widget(w);
+                        return target && target->isVisible() && target->isEnabled();
+                    }))
+                    return false;
+                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+                return true;
+            });
+        };
+        QTest::newRow("a shape's row") << PanelClick(clickC);
+        QTest::newRow("a group's row") << PanelClick([](Window& w) {
+            for (LayerCtrlFrameItem* row : w.panel->pageRows(0))
+                if (row->getItemType() == SVGNode::G)
+                    return clickWhereShown(row, Qt::NoModifier);
+            return false;
+        });
+        // The group's arrow folds it; the shape selected stays so.
+        QTest::newRow("another row's arrow") << thenClick([rowOf](Window& w) -> QWidget* {
+            LayerCtrlFrameItem* group = rowOf(w, "a")->getParentItem();
+            return group ? group->openButton() : nullptr;
+        });
+        // A click, the double-click that starts renaming, a name and Return.
+        QTest::newRow("a row renamed") << PanelClick([rowOf, clickC](Window& w) {
+            ItemLabel* label = rowOf(w, "c")->nameLabel();
+            if (!clickC(w))
+                return false;
+            QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, label->nameButton()->geometry().center());
+            if (!QTest::qWaitFor([label] { return label->isRenaming() && label->nameEdit()->hasFocus(); }))
+                return false;
+            QTest::keyClicks(label->nameEdit(), QStringLiteral("Cherry"));
+            QTest::keyClick(label->nameEdit(), Qt::Key_Return);
+            return attrOf(w.doc, L"c", L"name") == QLatin1String("Cherry");
+        });
+        QTest::newRow("the panel's copy button")
+            << thenClick([](Window& w) -> QWidget* { return w.panel->toolButton(QStringLiteral("copyPaste")); });
+        QTest::newRow("the layer page's tab")
+            << thenClick([](Window& w) -> QWidget* { return w.panel->form().layersPb; });
+    }
+
+    void keysActOnTheCanvasAfterAClickOnThePanel()
+    {
+        QFETCH(PanelClick, click);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(!groupAandB(w).isEmpty());
+        QVERIFY(click(w));
+        QTRY_VERIFY(!w.doc->isBusy() && !w.panel->isBuilding());
+        QVERIFY2(QApplication::focusWidget() == w.window.editorView(), "the keys went to " + keyTaker());
+        QCOMPARE(w.doc->GetSelectElements().size(), 1);
+
+        const QRectF before = selectionBox(w.doc);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        const QRectF moved = selectionBox(w.doc);
+        QVERIFY2(moved.x() > before.x() && moved.y() > before.y(), "the keys went to " + keyTaker());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(selectionBox(w.doc), before);
+    }
+
+    // Ctrl+Shift+G after a click on a group's row ungroups it, Ctrl+G groups
+    // its shapes again (the canvas was never clicked).
+    void groupKeysAfterAClickOnAGroupRow()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QString group = groupAandB(w);
+        QVERIFY(!group.isEmpty());
+        QVERIFY(clickWhereShown(w.panel->layerRow(group), Qt::NoModifier));
+        QCOMPARE(w.doc->GetSelectElements().size(), 1);
+        const auto groups = [&w] {
+            int count = 0;
+            for (CSVGElement* element : w.doc->GetRootSVGElement()->childList())
+                count += element->getNodeType() == SVGNode::G;
+            return count;
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(groups() == 0, "the keys went to " + keyTaker());
+        QCOMPARE(w.doc->GetRootSVGElement()->childList().size(), size_t(3));
+        QTRY_VERIFY(!w.panel->isBuilding() && !w.panel->layerRow(group));
+        QCOMPARE(w.doc->GetSelectElements().size(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(groups(), 1);
+        QCOMPARE(w.doc->GetRootSVGElement()->childList().size(), size_t(2));
     }
 
     void rowsDriveTheCanvas()

@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "view_mainwindow.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,8 +129,11 @@ private slots:
         QCOMPARE(doc->GetSelectElements().size(), 1);
         QCOMPARE(int(doc->GetSelectElements().first()->getNodeType()), 85);  // text
 
-        // With the flag the canvas also takes the keyboard focus a moment later.
-        design->setFocus();
+        // With the flag the canvas also takes the keyboard focus a moment
+        // later (from a field of the window that had it).
+        auto* field = new QLineEdit(design);
+        field->show();
+        field->setFocus();
         mgr->drawText(true);
         QCOMPARE(doc->getCanvasELementData().size(), before + 2);
         QVERIFY(design->window()->focusWidget() != design->editorView());

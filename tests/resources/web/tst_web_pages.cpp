@@ -418,6 +418,25 @@ private slots:
         QCOMPARE(opens, QStringList{call});
     }
 
+    // A project opened from the canvas view is on the canvas page the window
+    // shows already: the end of its load asks for no page (asked for late,
+    // it would take back a tab clicked once the project showed). The
+    // program's next message that opens a page comes after it, so the first
+    // page asked for is that one.
+    void projectLoadedOnTheCanvasAsksForNoPage()
+    {
+        Page& main = page("MainPage");
+        host.calls.clear();
+        evalJs("MainPage", click("#newCanvasBtn"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:")), qPrintable(host.calls.join('\n')));
+        host.calls.clear();
+        main.bridge->sendToJs(QStringLiteral("ProjectLoadingCompleted"), QStringLiteral("2"));
+        main.bridge->sendToJs(QStringLiteral("cancelFromUpload"), QStringLiteral("0"));
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:")), qPrintable(host.calls.join('\n')));
+        const QStringList opens = host.calls.filter(QRegularExpression(QStringLiteral("^showTargetPage:")));
+        QCOMPARE(opens, QStringList{QStringLiteral("showTargetPage:0,")});
+    }
+
     // Each visit of the home view asks for the project list again; the
     // cards of projects unchanged in the answer stay the same elements (the
     // Open under the pointer is the one the user presses), a project added

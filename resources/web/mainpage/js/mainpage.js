@@ -502,10 +502,13 @@ dorvikPages.register('MainPage', function (root) {
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
   // A project opened from the home page is on the canvas now: the window
-  // shows the canvas page with it.
+  // shows the canvas page with it. Opened from this page's canvas view, it
+  // is on the canvas page the window shows already; asking for that page
+  // again would come late under load and take back a tab the user clicked
+  // once the project showed.
   on('ProjectLoadingCompleted', function (payload) {
     notice('');
-    if (payload !== '0') followProgram(1);
+    if (payload !== '0' && state.view !== 'canvas') followProgram(1);
     showView('canvas');
   });
   // A save that something waits for (the program's end, the canvas tab's
