@@ -29,15 +29,15 @@ QString MaterTypeSetItemWidget::textFor(bool inch) const
         return tr("cut_MultipleMat");
     if (p.type != QLatin1String("General"))
         return QString();
-    const double w = p.width - (p.border.left + p.border.right);
-    const double h = p.height - (p.border.top + p.border.bottom);
+    const QSizeF size = p.usableSize(inch);
+    const double w = size.width();
+    const double h = size.height();
     // Inches with two decimals, centimetres in their shorter form ("16.51",
     // "30.5"), as the language writes numbers.
     if (inch)
         return tr("cut_OnMat")
                + QStringLiteral("-%1%2x%3%4")
-                     .arg(NumberText::number(w * 0.39375, 2), tr("cut_Inch"), NumberText::number(h * 0.39375, 2),
-                          tr("cut_Inch"));
+                     .arg(NumberText::number(w, 2), tr("cut_Inch"), NumberText::number(h, 2), tr("cut_Inch"));
     return tr("cut_OnMat")
            + QStringLiteral("-%1%2x%3%4")
                  .arg(NumberText::significant(w), tr("cut_Cm"), NumberText::significant(h), tr("cut_Cm"));
