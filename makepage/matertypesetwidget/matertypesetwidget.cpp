@@ -70,7 +70,7 @@ void MaterTypeSetItemWidget::setPlateData(const STRUCT_BASE_PLATE_DATA& plate)
         m_pictureLabel->setPixmap(pixmap);
         m_pictureLabel->setFixedSize(pixmap.size());
     }
-    m_textLabel = new QLabel(textFor(Common::Instance()->getMetric()), this);
+    m_textLabel = new QLabel(NumberText::shownSize(textFor(Common::Instance()->getMetric())), this);
     QFont font;
     font.setPixelSize(18);
     m_textLabel->setFont(font);
@@ -88,7 +88,7 @@ QString MaterTypeSetItemWidget::text() const
 void MaterTypeSetItemWidget::metricChange(bool inch)
 {
     if (m_textLabel)
-        m_textLabel->setText(textFor(inch));
+        m_textLabel->setText(NumberText::shownSize(textFor(inch)));
 }
 
 void MaterTypeSetItemWidget::setEnable(bool enable)
