@@ -17,8 +17,6 @@ namespace {
 
 const QString kPauseTag = QStringLiteral("TOVA");
 const QString kPauseCommand = QStringLiteral("SSSPAUSE");
-// Centimetres to the inch figures the cutter's mats are labelled with.
-constexpr double kInchFactor = 0.39375;
 
 // Translation keys and the English texts shown while no translation has them.
 struct TextEntry {
@@ -405,12 +403,10 @@ void PLT_Manager::handleProgress(const QString& part)
 
 QString PLT_Manager::matSizeText() const
 {
-    const double width = m_plate.width - m_plate.border.left - m_plate.border.right;
-    const double length = m_plate.height - m_plate.border.top - m_plate.border.bottom;
     const bool inch = Common::Instance()->getMetric();
-    const double factor = inch ? kInchFactor : 1.0;
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width * factor, 2),
-                                         Common::formatDouble(length * factor, 2), text(inch ? "cut_inch" : "cut_cm"));
+    const QSizeF size = m_plate.usableSize(inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                                         text(inch ? "cut_inch" : "cut_cm"));
 }
 
 QString PLT_Manager::text(const char* key)

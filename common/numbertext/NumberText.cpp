@@ -144,10 +144,34 @@ QString NumberText::typedPattern(const QLocale& locale)
     return QStringLiteral("^(?:%1|%2)$").arg(shownForm(locale), cForm());
 }
 
+namespace {
+
+constexpr ushort kRightToLeftIsolate = 0x2067;
+constexpr ushort kPopDirectionalIsolate = 0x2069;
+constexpr ushort kRightToLeftMark = 0x200F;
+
+}  // namespace
+
 QString NumberText::isolated(const QString& text, const QLocale& locale)
 {
     if (locale.textDirection() != Qt::RightToLeft || text.isEmpty())
         return text;
-    // RIGHT-TO-LEFT ISOLATE ... POP DIRECTIONAL ISOLATE.
-    return QChar(0x2067) + text + QChar(0x2069);
+    return QChar(kRightToLeftIsolate) + text + QChar(kPopDirectionalIsolate);
+}
+
+QString NumberText::shownSize(const QString& text, const QLocale& locale)
+{
+    if (locale.textDirection() != Qt::RightToLeft || text.isEmpty())
+        return text;
+    if (text.startsWith(QChar(kRightToLeftIsolate)) && text.endsWith(QChar(kPopDirectionalIsolate)))
+        return text;
+    // The sign between the numbers: "*", "×", or an "x" that is no letter
+    // of a Latin word ("Inch", "Box" keep theirs).
+    static const QRegularExpression sign(QStringLiteral("([*\\x{00D7}]|(?<![A-Za-z])x(?![A-Za-z]))"));
+    if (!sign.match(text).hasMatch())
+        return text;
+    const QString mark = QString(QChar(kRightToLeftMark));
+    QString shown = text;
+    shown.replace(sign, mark + QStringLiteral("\\1") + mark);
+    return isolated(shown, locale);
 }

@@ -49,4 +49,14 @@ public:
     // inside right-to-left isolation marks for a right-to-left language,
     // as it is otherwise.
     static QString isolated(const QString& text, const QLocale& locale = QLocale());
+    // A size text made by a pattern of its own, with a Latin "x" or "*"
+    // between its numbers (" ٢١٫٦٠x٣٠٫٤٨سم", "24,13 cm x 16,00 cm"), as a
+    // widget shows it. In a right-to-left language the numbers around a
+    // Latin "x" would run together left to right, so the height came first
+    // from the right: each such sign gets a right-to-left mark on both sides
+    // and the whole text is isolated, so it reads from the right width,
+    // sign, height, unit in any line. Other languages, texts without such a
+    // sign and texts already shown so stay as they are. Only for display:
+    // pages, files and messages take the text as it was made.
+    static QString shownSize(const QString& text, const QLocale& locale = QLocale());
 };

@@ -36,19 +36,12 @@ JxCalibraWarningWidget* JxMachineCalibration::raiseDeviceWarning(int width, int 
 
 QString JxMachineCalibration::matSizeText(bool usable) const
 {
-    double width = m_plateData.width;
-    double height = m_plateData.height;
-    if (usable) {
-        width -= m_plateData.border.left + m_plateData.border.right;
-        height -= m_plateData.border.top + m_plateData.border.bottom;
-    }
-    QString unit = tr("cut_cm");
-    if (Common::Instance()->getMetric()) {
-        width *= 0.39375;
-        height *= 0.39375;
-        unit = tr("cut_inch");
-    }
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2), unit);
+    const bool inch = Common::Instance()->getMetric();
+    QSizeF size = QSizeF(m_plateData.width, m_plateData.height) * (inch ? 0.39375 : 1.0);
+    if (usable)
+        size = m_plateData.usableSize(inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                                         inch ? tr("cut_inch") : tr("cut_cm"));
 }
 
 void JxMachineCalibration::slot_readyPaperSuccess(bool ok)

@@ -566,16 +566,10 @@ void CaliBridge::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device_da
 
 QString CaliBridge::matSizeText() const
 {
-    const STRUCT_EDGE_DATA& border = m_plateData.border;
-    double width = m_plateData.width - border.left - border.right;
-    double height = m_plateData.height - border.top - border.bottom;
-    QString unit = tr("cut_cm");
-    if (Common::Instance()->getMetric()) {
-        width *= kInchFactor;
-        height *= kInchFactor;
-        unit = tr("cut_inch");
-    }
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2), unit);
+    const bool inch = Common::Instance()->getMetric();
+    const QSizeF size = m_plateData.usableSize(inch);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                                         inch ? tr("cut_inch") : tr("cut_cm"));
 }
 
 void CaliBridge::slot_readyPaperSuccess(const QString& error)

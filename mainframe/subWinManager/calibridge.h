@@ -71,7 +71,6 @@ public:
     static constexpr int kDefaultToolRadius = 20;
     static constexpr double kPointsPerCm = 28.35;
     static constexpr double kUnitsPerPoint = 14.109347442680775;
-    static constexpr double kInchFactor = 0.39375;
 
     explicit CaliBridge(QObject* parent = nullptr);
     ~CaliBridge() override;

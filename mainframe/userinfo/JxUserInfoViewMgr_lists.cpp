@@ -160,12 +160,9 @@ struct MatTexts {
 
 MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
 {
-    double w = mat.width - (mat.border.left + mat.border.right);
-    double h = mat.height - (mat.border.top + mat.border.bottom);
-    if (inch) {
-        w *= kInchPerCm;
-        h *= kInchPerCm;
-    }
+    const QSizeF usable = mat.usableSize(inch);
+    const double w = usable.width();
+    const double h = usable.height();
     MatTexts texts;
     // The description tells equal mats apart and is never shown: C numbers,
     // the same in every language.

@@ -285,10 +285,10 @@ void MakeExecItem::renderSize(bool inch)
     if (!m_sizeLabel)
         return;
     const QString unit = inch ? tr("cut_Inch") : tr("cut_Cm");
-    m_sizeLabel->setText(tr("Size: ")
-                         + QStringLiteral("%1 %2 x %3 %4 (%5)")
-                               .arg(NumberText::significant(m_sizeWidth), unit, NumberText::significant(m_sizeHeight),
-                                    unit, m_sizeName));
+    m_sizeLabel->setText(NumberText::shownSize(tr("Size: ")
+                                               + QStringLiteral("%1 %2 x %3 %4 (%5)")
+                                                     .arg(NumberText::significant(m_sizeWidth), unit,
+                                                          NumberText::significant(m_sizeHeight), unit, m_sizeName)));
 }
 
 void MakeExecItem::setSelectState(bool selected)

@@ -1,6 +1,7 @@
 // The card itself: widgets, states, hover, height, mirror hint and painting.
 
 #include "matersetwidget.h"
+#include "NumberText.h"
 #include "NumberValidator.h"
 
 #include "JxPushButton.h"
@@ -348,8 +349,8 @@ void MaterSetWidget::applySummaryLayout()
 QString MaterSetWidget::sizeSummary() const
 {
     if (m_pSizeStack->currentIndex() == 1)
-        return m_pLengthWidthLabel->text() + QStringLiteral("x") + m_pLengthEdit->text() + QStringLiteral(" ")
-               + unitWord();
+        return NumberText::shownSize(m_pLengthWidthLabel->text() + QStringLiteral("x") + m_pLengthEdit->text()
+                                     + QStringLiteral(" ") + unitWord());
     return m_pPlateSizeCombo->currentText();
 }
 

@@ -240,7 +240,7 @@ private:
     void connectPlateSizeCombo(bool on);
     void setNoneItemData();
     void followPlate(const STRUCT_BASE_PLATE_DATA& reference, const STRUCT_ADAPTER_SIZES_DATA& size);
-    QString sizeText(double w, double h) const;
+    QString sizeText(double w, double h, const QString& tail = QString()) const;
     void refreshLengthLabel(bool unitAfterBoth);
     void onLengthEditingFinished();
     void onFocusChanged(QWidget* old, QWidget* now);

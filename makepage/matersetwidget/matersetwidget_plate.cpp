@@ -87,13 +87,15 @@ QString MaterSetWidget::lengthText(double cm) const
 }
 
 // A size of the size list: "%1*%2%3", its unit the word "cm" (not the
-// "cut_cm" of the relabelled items, see metricChange) or "cut_Inch".
-QString MaterSetWidget::sizeText(double w, double h) const
+// "cut_cm" of the relabelled items, see metricChange) or "cut_Inch"; a
+// paper's name follows it. As shown, in the language's reading order.
+QString MaterSetWidget::sizeText(double w, double h, const QString& tail) const
 {
     const bool inch = Common::Instance()->getMetric();
-    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2),
-                                         Common::formatDouble(inch ? h * kInchPerCm : h, 2),
-                                         inch ? tr("cut_Inch") : tr("cm"));
+    return NumberText::shownSize(QStringLiteral("%1*%2%3").arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2),
+                                                               Common::formatDouble(inch ? h * kInchPerCm : h, 2),
+                                                               inch ? tr("cut_Inch") : tr("cm"))
+                                 + tail);
 }
 
 void MaterSetWidget::connectPlateTypeCombo(bool on)
@@ -311,7 +313,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
                         shown << own;
                 }
                 for (const STRUCT_ADAPTER_SIZES_DATA& a : shown) {
-                    combo->addItem(sizeText(a.width, a.height) + QStringLiteral(" (%1)").arg(p.name),
+                    combo->addItem(sizeText(a.width, a.height, QStringLiteral(" (%1)").arg(p.name)),
                                    QVariant::fromValue(p));
                     if (p.width == m_paperData.width && p.height == m_paperData.height) {
                         combo->setCurrentIndex(combo->count() - 1);
@@ -364,8 +366,8 @@ void MaterSetWidget::refreshLengthLabel(bool unitAfterBoth)
     if (!m_pPlateSizeLabel || !m_pLengthWidthLabel)
         return;
     const QString unit = m_pLengthUnitLabel->text();
-    m_pPlateSizeLabel->setText(m_pLengthWidthLabel->text() + (unitAfterBoth ? unit : QString()) + QStringLiteral("x")
-                               + m_pLengthEdit->text() + unit);
+    m_pPlateSizeLabel->setText(NumberText::shownSize(m_pLengthWidthLabel->text() + (unitAfterBoth ? unit : QString())
+                                                     + QStringLiteral("x") + m_pLengthEdit->text() + unit));
 }
 
 // ---- content rectangle and lookups ---------------------------------------------------
@@ -712,8 +714,9 @@ void MaterSetWidget::metricChange(bool inch)
                 h = a.height;
             }
             m_pPlateSizeCombo->setItemText(
-                i, QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2), unit)
-                       + tail);
+                i, NumberText::shownSize(QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2),
+                                                                       Common::formatDouble(h * f, 2), unit)
+                                         + tail));
         }
         return;
     }

@@ -29,15 +29,15 @@ QString MaterTypeSetItemWidget::textFor(bool inch) const
         return tr("cut_MultipleMat");
     if (p.type != QLatin1String("General"))
         return QString();
-    const double w = p.width - (p.border.left + p.border.right);
-    const double h = p.height - (p.border.top + p.border.bottom);
+    const QSizeF size = p.usableSize(inch);
+    const double w = size.width();
+    const double h = size.height();
     // Inches with two decimals, centimetres in their shorter form ("16.51",
     // "30.5"), as the language writes numbers.
     if (inch)
         return tr("cut_OnMat")
                + QStringLiteral("-%1%2x%3%4")
-                     .arg(NumberText::number(w * 0.39375, 2), tr("cut_Inch"), NumberText::number(h * 0.39375, 2),
-                          tr("cut_Inch"));
+                     .arg(NumberText::number(w, 2), tr("cut_Inch"), NumberText::number(h, 2), tr("cut_Inch"));
     return tr("cut_OnMat")
            + QStringLiteral("-%1%2x%3%4")
                  .arg(NumberText::significant(w), tr("cut_Cm"), NumberText::significant(h), tr("cut_Cm"));
@@ -70,7 +70,7 @@ void MaterTypeSetItemWidget::setPlateData(const STRUCT_BASE_PLATE_DATA& plate)
         m_pictureLabel->setPixmap(pixmap);
         m_pictureLabel->setFixedSize(pixmap.size());
     }
-    m_textLabel = new QLabel(textFor(Common::Instance()->getMetric()), this);
+    m_textLabel = new QLabel(NumberText::shownSize(textFor(Common::Instance()->getMetric())), this);
     QFont font;
     font.setPixelSize(18);
     m_textLabel->setFont(font);
@@ -88,7 +88,7 @@ QString MaterTypeSetItemWidget::text() const
 void MaterTypeSetItemWidget::metricChange(bool inch)
 {
     if (m_textLabel)
-        m_textLabel->setText(textFor(inch));
+        m_textLabel->setText(NumberText::shownSize(textFor(inch)));
 }
 
 void MaterTypeSetItemWidget::setEnable(bool enable)

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cmath>
+
 // Mat kinds, as numbered by Common::StringToPlateStyle.
 enum PlateStyle {
     PlateStyle_None = 0,
@@ -17,6 +19,15 @@ enum PlateStyle {
     PlateStyle_Card = 3,
     PlateStyle_Multiple = 4,
 };
+
+// A length worked out from the tables' lengths (centimetres, given to the
+// thousandth) as the decimal result of its sum or difference: rounded to the
+// millionth of a centimetre, far finer than the tables and far coarser than
+// what binary arithmetic leaves over.
+inline double plateTableLength(double cm)
+{
+    return std::round(cm * 1e6) / 1e6;
+}
 
 // Four lengths around a rectangle.
 struct STRUCT_EDGE_DATA {
@@ -76,11 +87,17 @@ struct STRUCT_BASE_PLATE_DATA {
     bool operator!=(const STRUCT_BASE_PLATE_DATA& o) const { return !(*this == o); }
 
     // The sticky area (the mat less its frame) in centimetres or, with
-    // `inch`, in the program's inches (centimetres x 0.39375).
+    // `inch`, in the program's inches (centimetres x 0.39375). Its
+    // centimetres are the mat's own, the exact difference of the table's
+    // lengths (plateTableLength): 24.13 - 1.265 - 1.265 is 21.6 cm, as the
+    // material size of that mat reads, and so 8.51 inches wherever either is
+    // shown, not the 8.50 of the 21.599999999999998 that the subtraction in
+    // binary leaves.
     QSizeF usableSize(bool inch) const
     {
         const double factor = inch ? 0.39375 : 1.0;
-        return QSizeF((width - border.left - border.right) * factor, (height - border.top - border.bottom) * factor);
+        return QSizeF(plateTableLength(width - border.left - border.right) * factor,
+                      plateTableLength(height - border.top - border.bottom) * factor);
     }
 };
 

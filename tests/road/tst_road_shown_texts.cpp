@@ -13,6 +13,7 @@
 #include "JxMsgBox.h"
 #include "JxUserInfoViewMgr.h"
 #include "NumberText.h"
+#include "ReadingOrder.h"
 #include "UploadPageWindow.h"
 #include "WindowControls.h"
 #include "WindowTabButton.h"
@@ -458,7 +459,12 @@ private slots:
                 items += item->childItems();
                 if (item->objectName() != QLatin1String("rowTitle") || !item->isVisible())
                     continue;
-                const QString title = item->property("text").toString();
+                const QString shown = item->property("text").toString();
+                // The size reads width first in the language's direction.
+                QVERIFY2(testsupport::numbersReadInOrder(shown, Qt::LayoutDirectionAuto,
+                                                         QLocale().textDirection() == Qt::RightToLeft),
+                         qPrintable(shown));
+                const QString title = testsupport::withoutDirectionMarks(shown);
                 titles << title;
                 QVERIFY2(!title.contains(QLatin1String("( ")), qPrintable(title));
                 QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "ProgramLanguage.h"
+#include "ReadingOrder.h"
 
 #include <QRegularExpression>
 
@@ -191,6 +192,63 @@ private slots:
         QVERIFY(arabic.match(QStringLiteral("09٠٩")).hasMatch());
         QVERIFY(!arabic.match(QStringLiteral("٫")).hasMatch());
         QCOMPARE(NumberText::digitClass(QLocale("de")), QStringLiteral("0-9"));
+    }
+
+    // A size text of a pattern of its own, as a widget shows it: in Arabic
+    // it reads from the right width first, whatever the direction of the
+    // line it stands in, and keeps its characters; shown twice it stays as
+    // shown once; in a left-to-right language it stays as made.
+    void shownSizesReadWidthFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        const QString w = QStringLiteral("٢١٫٦٠");
+        const QString h = QStringLiteral("٣٠٫٤٨");
+        const QString cm = QStringLiteral("سم");
+        QTest::newRow("settings mat") << QStringLiteral("لوح قياسي ") + w + "x" + h + cm << w << h;
+        QTest::newRow("settings paper") << w + "x" + h + "cm(A4)" << w << h;
+        QTest::newRow("chooser") << " " + w + "x" + h + cm << w << h;
+        QTest::newRow("card size") << w + "*" + h + cm << w << h;
+        QTest::newRow("card sheet") << w + "*" + h + cm + " (A4)" << w << h;
+        QTest::newRow("no-mat row") << w + "x" + h + " " + cm << w << h;
+        QTest::newRow("no-mat row, unit after both") << w + cm + "x" + h + cm << w << h;
+        QTest::newRow("mat type row") << QStringLiteral("على اللوح-") + w + QStringLiteral("بوصةx") + h
+                                             + QStringLiteral("بوصة")
+                                      << w << h;
+        QTest::newRow("execution panel") << QStringLiteral("الحجم: ") + w + " " + cm + " x " + h + " " + cm + " (A4)"
+                                         << w << h;
+        QTest::newRow("Latin digits") << "21.60x30.48" + cm << "21.60"
+                                      << "30.48";
+    }
+    void shownSizesReadWidthFirst()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        const QLocale arabic(QStringLiteral("ar"));
+        const QString shown = NumberText::shownSize(text, arabic);
+        for (const Qt::LayoutDirection line : {Qt::RightToLeft, Qt::LeftToRight, Qt::LayoutDirectionAuto})
+            QCOMPARE(testsupport::numbersAsRead(shown, line), QStringList({width, height}));
+        QCOMPARE(testsupport::withoutDirectionMarks(shown), text);
+        QCOMPARE(NumberText::shownSize(shown, arabic), shown);
+        QCOMPARE(NumberText::shownSize(text, QLocale(QStringLiteral("de"))), text);
+        // As made, the numbers on both sides of a Latin "x" run together
+        // left to right in a right-to-left line: the height comes first.
+        if (text.contains(QRegularExpression(QStringLiteral("\\dx\\d"))))
+            QCOMPARE(testsupport::numbersAsRead(text, Qt::RightToLeft), QStringList({height, width}));
+    }
+
+    // Only the sign between the numbers is marked: a Latin word keeps its
+    // "x", a text without a sign stays as it is.
+    void shownSizesMarkOnlyTheSign()
+    {
+        const QLocale arabic(QStringLiteral("ar"));
+        const QString shown = NumberText::shownSize(QStringLiteral("Box ١٠x٢٠سم"), arabic);
+        QVERIFY2(shown.contains(QStringLiteral("Box ")), qPrintable(shown));
+        QCOMPARE(shown.count(QChar(0x200F)), 2);
+        QCOMPARE(NumberText::shownSize(QStringLiteral("بدون لوح"), arabic), QStringLiteral("بدون لوح"));
+        QCOMPARE(NumberText::shownSize(QString(), arabic), QString());
     }
 
     // A number written by the helper is read back whatever the language.

@@ -4,7 +4,9 @@
 
 #include "TestSupport.h"
 
+#include "CatalogueTranslator.h"
 #include "JxWebCommon.h"
+#include "ReadingOrder.h"
 #include "WindowHostRecorder.h"
 
 #include <QAbstractItemModel>
@@ -167,6 +169,24 @@ private slots:
         }
         QCOMPARE(page()->property("implicitWidth").toInt(), 450);
         QCOMPARE(page()->property("implicitHeight").toInt(), 520);
+    }
+
+    // In Arabic a row's title, the mat and the usable size the mat list
+    // gives (" ٢١٫٦٠x٣٠٫٤٨سم"), reads from the right width first and stands
+    // at the right; the list's own text says the same, marks aside.
+    void titlesReadWidthFirstInArabic()
+    {
+        const testsupport::ShippedLanguage arabic(QStringLiteral("ar"));
+        QVERIFY(arabic.loaded());
+        const QString size = QStringLiteral(" ٢١٫٦٠x٣٠٫٤٨سم");
+        call("onReload", matJson(QStringLiteral("K8"), {{0, false, QString(), size}, {1, false, QString(), size}}));
+        QQuickItem* title = child(child(page(), QStringLiteral("plateItem_1")), "rowTitle");
+        QVERIFY(title);
+        const QString shown = title->property("text").toString();
+        QCOMPARE(testsupport::numbersAsRead(shown, Qt::LayoutDirectionAuto), QStringList({"٢١٫٦٠", "٣٠٫٤٨"}));
+        QCOMPARE(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        QVERIFY2(testsupport::withoutDirectionMarks(shown).endsWith(QStringLiteral("\u00a0(٢١٫٦٠x٣٠٫٤٨سم)")),
+                 qPrintable(shown));
     }
 
     void unusableMatsAreGreyedOrOmitted()

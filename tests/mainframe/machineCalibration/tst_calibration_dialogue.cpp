@@ -450,16 +450,17 @@ private slots:
 
     // The K8 length error names the mat's usable size as "%1*%2%3": the
     // numbers as the language writes them, the word of "cut_inch" or
-    // "cut_cm" touching the second.
+    // "cut_cm" touching the second. The mat is 21.6 cm wide (24.13 less two
+    // borders of 1.265), 8.51 inches as every other place names it.
     void lengthErrorNamesTheMatSize_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("inch");
         QTest::addColumn<QString>("size");
         QTest::newRow("English, cm") << "en_US" << false << "21.60*30.48cm";
-        QTest::newRow("English, inch") << "en_US" << true << "8.50*12.00Inch";
+        QTest::newRow("English, inch") << "en_US" << true << "8.51*12.00Inch";
         QTest::newRow("German, cm") << "de" << false << "21,60*30,48cm";
-        QTest::newRow("Russian, inch") << "ru" << true << QString::fromUtf8("8,50*12,00дюйм");
+        QTest::newRow("Russian, inch") << "ru" << true << QString::fromUtf8("8,51*12,00дюйм");
     }
     void lengthErrorNamesTheMatSize()
     {

@@ -12,6 +12,7 @@
 #include "JxQuickWidget.h"
 #include "JxToastEx.h"
 #include "ProgramLanguage.h"
+#include "ReadingOrder.h"
 #include "JxSwitchLangView.h"
 #include "jxcalibrationlauncher.h"
 #include "JxLoopbackLink.h"
@@ -651,6 +652,34 @@ private slots:
         }
         centre->closeSettingDialog();
         QLocale::setDefault(before);
+    }
+
+    // In Arabic the sizes of the mat and paper lists ("لوح قصير ١١٫٤٣x١٦٫٥١سم",
+    // "٢١٫٠٠x٢٩٫٧٠cm(A4)") read from the right width first in the dialog;
+    // what the settings model holds stays as the user centre made it.
+    void listedSizesReadWidthFirstInArabic()
+    {
+        const testsupport::ShippedLanguage arabic(QStringLiteral("ar"));
+        QVERIFY(arabic.loaded());
+        centre->settingShow();
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog && dialog->rootObject());
+        const QStringList held = centre->setting()->cuttingSize();
+        for (const char* name : {"matBox", "paperBox"}) {
+            auto* box = dialog->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            int sizes = 0;
+            for (const QString& text : box->property("model").toStringList()) {
+                if (testsupport::numbersInTextOrder(text).size() < 2)
+                    continue;
+                ++sizes;
+                QVERIFY2(testsupport::numbersReadInOrder(text, Qt::LayoutDirectionAuto, true), qPrintable(text));
+            }
+            QVERIFY2(sizes > 0, name);
+        }
+        for (const QString& text : held)
+            QCOMPARE(testsupport::withoutDirectionMarks(text), text);
+        centre->closeSettingDialog();
     }
 
     // The dialog's controls reach the user centre through the settings model.

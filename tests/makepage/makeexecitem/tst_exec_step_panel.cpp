@@ -6,6 +6,7 @@
 
 #include "CatalogueTranslator.h"
 #include "ProgramLanguage.h"
+#include "ReadingOrder.h"
 
 #include "Common.h"
 #include "MakeCutPressureSlider.h"
@@ -162,7 +163,9 @@ private slots:
 
     // "Size: " and "%1 %2 x %3 %4 (%5)": the numbers as stored, in their
     // shorter form as the language writes them, each followed by the unit
-    // word of "cut_Cm" or "cut_Inch" (the keys where no language is loaded).
+    // word of "cut_Cm" or "cut_Inch" (the keys where no language is loaded);
+    // in Arabic the line reads from the right width first, also in the
+    // panel's left-to-right label.
     void sizeLineUsesTheUnit_data()
     {
         QTest::addColumn<QString>("language");
@@ -189,9 +192,15 @@ private slots:
         QVERIFY(shown.loaded());
         MakeExecItem panel(nullptr, MakeExecItem::Print);
         panel.setMaterSize(21.0f, 29.7f, QStringLiteral("A4"));
-        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + cm);
+        const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+        const QLabel* size = panel.sizeLabel();
+        QCOMPARE(testsupport::withoutDirectionMarks(size->text()), translated("Size: ") + cm);
+        QVERIFY2(testsupport::numbersReadInOrder(size->text(), size->layoutDirection(), rightToLeft),
+                 qPrintable(size->text()));
         panel.metricChange(true);
-        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + inch);
+        QCOMPARE(testsupport::withoutDirectionMarks(size->text()), translated("Size: ") + inch);
+        QVERIFY2(testsupport::numbersReadInOrder(size->text(), size->layoutDirection(), rightToLeft),
+                 qPrintable(size->text()));
     }
 
     void tabHeightFollowsTheButtonRows_data()

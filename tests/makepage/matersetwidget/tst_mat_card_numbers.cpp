@@ -6,6 +6,7 @@
 #include "card_fixtures.h"
 
 #include "ProgramLanguage.h"
+#include "ReadingOrder.h"
 #include "TypedNumbers.h"
 
 #include <QFile>
@@ -34,6 +35,23 @@ struct Language {
     ~Language() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 };
 
+// The texts as the card shows them, with what they say checked apart from
+// how they are laid out: each reads its width before its height in the
+// card's reading direction (from the right in Arabic); the list gives them
+// without the direction marks.
+QStringList read(const QStringList& shown, const QWidget* card)
+{
+    const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+    QStringList plain;
+    for (const QString& text : shown) {
+        if (!testsupport::numbersReadInOrder(text, card->layoutDirection(), rightToLeft))
+            plain << QStringLiteral("read out of order: ") + text;
+        else
+            plain << testsupport::withoutDirectionMarks(text);
+    }
+    return plain;
+}
+
 }  // namespace
 
 class TestMatCardNumbers : public QObject {
@@ -44,8 +62,10 @@ private slots:
 
     // The size list reads "%1*%2%3" with the word of "cm", its sheets add
     // " (name)"; relabelled for inches the word of "cut_Inch"; the no-mat
-    // summary reads width "x" length, a blank and the unit word. Only the
-    // numbers are the language's.
+    // summary reads width "x" length, a blank and the unit word, and after
+    // the user picks no mat the unit follows both numbers. Only the numbers
+    // are the language's, and each size reads width first in the language's
+    // direction (in Arabic the summary's Latin "x" once put the length first).
     void sizesAreWrittenTheLanguagesWay_data()
     {
         QTest::addColumn<QString>("language");
@@ -53,18 +73,23 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("inches");
         QTest::addColumn<QString>("noMat");
+        QTest::addColumn<QString>("picked");
         QTest::newRow("en") << "en" << QStringList{"11.43*16.51cm", "11.43*30.50cm"} << "8.00*16.51cm (A4)"
                             << "4.50*12.01Inch"
-                            << "14.00x43.63 cm";
+                            << "14.00x43.63 cm"
+                            << "14.00cmx19.51cm";
         QTest::newRow("de") << "de" << QStringList{"11,43*16,51cm", "11,43*30,50cm"} << "8,00*16,51cm (A4)"
                             << "4,50*12,01Zoll"
-                            << "14,00x43,63 cm";
+                            << "14,00x43,63 cm"
+                            << "14,00cmx19,51cm";
         QTest::newRow("ru") << "ru" << QStringList{"11,43*16,51см", "11,43*30,50см"} << "8,00*16,51см (A4)"
                             << "4,50*12,01дюйм"
-                            << "14,00x43,63 см";
+                            << "14,00x43,63 см"
+                            << "14,00смx19,51см";
         QTest::newRow("ar") << "ar" << QStringList{"١١٫٤٣*١٦٫٥١سم", "١١٫٤٣*٣٠٫٥٠سم"} << "٨٫٠٠*١٦٫٥١سم (A4)"
                             << "٤٫٥٠*١٢٫٠١بوصة"
-                            << "١٤٫٠٠x٤٣٫٦٣ سم";
+                            << "١٤٫٠٠x٤٣٫٦٣ سم"
+                            << "١٤٫٠٠سمx١٩٫٥١سم";
     }
 
     void sizesAreWrittenTheLanguagesWay()
@@ -74,27 +99,33 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QString, inches);
         QFETCH(QString, noMat);
+        QFETCH(QString, picked);
         Language chosen(language);
         QVERIFY(chosen.texts.loaded());
         Card card(makeCard(lMat(1), size(11.43, 16.51)));
         card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
-        QCOMPARE(texts(sizeCombo(card.get())), sizes);
+        QCOMPARE(read(texts(sizeCombo(card.get())), card.get()), sizes);
 
         Card sheets(makeCard(lMat(1), size(11.43, 16.51), true));
         sheets->setPaperData(lPaper("A4"));
         sheets->updateStackWidget(true);
-        QCOMPARE(sizeCombo(sheets.get())->itemText(0), sheet);
+        QCOMPARE(read({sizeCombo(sheets.get())->itemText(0)}, sheets.get()), QStringList{sheet});
 
         Common::Instance()->setMetric(true);
         card->setElementInfos(mapOf({cm(10, 17)}), false, true);
         card->metricChange(true);
-        QCOMPARE(texts(sizeCombo(card.get())), QStringList{inches});
+        QCOMPARE(read(texts(sizeCombo(card.get())), card.get()), QStringList{inches});
         Common::Instance()->setMetric(false);
 
         Card roll(makeCard(lMat(0), size(14, 125)));
         roll->setElementInfos(mapOf({element(QRectF(0, 0, 100, 40 * U), 0)}), false, true);
         roll->setCheckState(false);
-        QCOMPARE(roll->getPapcrSizeStr(), noMat);
+        QCOMPARE(read({roll->getPapcrSizeStr()}, roll.get()), QStringList{noMat});
+
+        // The user picks no mat on a General card.
+        card->setElementInfos(mapOf({cm(10, 15.88)}), false, true);
+        typeCombo(card.get())->setCurrentIndex(0);
+        QCOMPARE(read({card->getPapcrSizeStr()}, card.get()), QStringList{picked});
     }
 
     // The no-mat row: the width and the length in the language's way, and a

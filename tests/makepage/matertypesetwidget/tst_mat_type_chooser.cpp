@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "CatalogueTranslator.h"
+#include "ReadingOrder.h"
 
 #include "Common.h"
 #include "matertypesetwidget.h"
@@ -53,7 +54,8 @@ private slots:
 
     // A General row reads "cut_OnMat" then "-%1%2x%3%4": only the numbers
     // are the language's (centimetres in their shorter form, inches with two
-    // decimals).
+    // decimals), and the size reads width first in the language's direction
+    // (from the right in Arabic, in the row's left-to-right line too).
     void rowTextsInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -65,6 +67,9 @@ private slots:
         QTest::newRow("German") << "de"
                                 << "Auf Matte-11,43cmx30,5cm"
                                 << "Auf Matte-4,50Zollx12,01Zoll";
+        QTest::newRow("Arabic") << "ar"
+                                << "على اللوح-١١٫٤٣سمx٣٠٫٥سم"
+                                << "على اللوح-٤٫٥٠بوصةx١٢٫٠١بوصة";
     }
     void rowTextsInTheLanguage()
     {
@@ -74,9 +79,15 @@ private slots:
         const testsupport::ShippedLanguage shown(language);
         QVERIFY(shown.loaded());
         MaterTypeSetWidget panel;
-        QCOMPARE(panel.items().value(2)->text(), cm);
-        panel.metricChange(true);
-        QCOMPARE(panel.items().value(2)->text(), inch);
+        MaterTypeSetItemWidget* row = panel.items().value(2);
+        const bool rightToLeft = QLocale().textDirection() == Qt::RightToLeft;
+        for (const QString& expected : {cm, inch}) {
+            if (expected == inch)
+                panel.metricChange(true);
+            QCOMPARE(testsupport::withoutDirectionMarks(row->text()), expected);
+            QVERIFY2(testsupport::numbersReadInOrder(row->text(), row->layoutDirection(), rightToLeft),
+                     qPrintable(row->text()));
+        }
     }
 
     void rowsStartDisabledAndOkWaitsForAClick()

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 Jxen::_Jx_DEVICE_DATA deviceOfSeries(const QString& series)
@@ -116,6 +118,33 @@ private slots:
         QCOMPARE(pivo.at(2).border, (STRUCT_EDGE_DATA{6.056, 2.54, 1.27, 1.27}));
         QCOMPARE(pivo.at(2).adapterSizes.size(), 4);
         QCOMPARE(pivo.at(2).adapterSizes.last(), size(12.1, 12.1));
+    }
+
+    // A General mat's usable size is its own: the decimal difference of the
+    // table's lengths, exactly the material size that fills the mat (the
+    // K8's 24.13 - 2 x 1.265 is 21.6, not the 21.599999999999998 the
+    // subtraction leaves in binary), and so the same in inches (8.51).
+    void usableSizeIsTheMatsOwn()
+    {
+        for (const char* series : {"Velta Lumo", "Velta Orna", "Velta Pivo"}) {
+            for (const STRUCT_BASE_PLATE_DATA& mat :
+                 Common::Instance()->getBasePlateDataOfSeries(QString::fromLatin1(series))) {
+                if (mat.type != QLatin1String("General"))
+                    continue;
+                const QSizeF usable = mat.usableSize(false);
+                const bool filled = std::any_of(mat.adapterSizes.cbegin(), mat.adapterSizes.cend(), [&](const auto& a) {
+                    return a.width == usable.width() && a.height == usable.height();
+                });
+                QVERIFY2(filled, qPrintable(QStringLiteral("%1 %2: %3 x %4")
+                                                .arg(QLatin1String(series), mat.spec)
+                                                .arg(usable.width(), 0, 'g', 17)
+                                                .arg(usable.height(), 0, 'g', 17)));
+            }
+        }
+        const STRUCT_BASE_PLATE_DATA pivo =
+            Common::Instance()->getBasePlateDataOfSeries(QStringLiteral("Velta Pivo")).at(1);
+        QCOMPARE(QString::number(pivo.usableSize(true).width(), 'f', 2), QStringLiteral("8.51"));
+        QCOMPARE(QString::number(pivo.usableSize(true).height(), 'f', 2), QStringLiteral("12.00"));
     }
 
     void papers()

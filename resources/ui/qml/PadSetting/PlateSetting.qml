@@ -24,11 +24,11 @@ Rectangle {
 
     // The mat's name and its usable size in brackets, kept on one line with
     // it ("On the short mat (28.00x28.00cm)"; the size comes with a leading
-    // space).
+    // space), in the language's reading order.
     function titleOf(kind, entry) {
         var title = I18n.tr(kind.title)
         if ((kind.type === 1 || kind.type === 2) && entry.text != 0)
-            return title + "\u00a0(" + String(entry.text).trim() + ")"
+            return I18n.shownSize(title + "\u00a0(" + String(entry.text).trim() + ")")
         return title
     }
 

@@ -127,6 +127,15 @@ Item {
         return out
     }
 
+    // The mat and paper sizes as the lists show them, in the language's
+    // reading order.
+    function shownSizes(list) {
+        var out = []
+        for (var i = 0; i < list.length; ++i)
+            out.push(I18n.shownSize(list[i]))
+        return out
+    }
+
     function openEditor(mode) {
         page = 3
         var material = SettingModel.currentEditingmodelUi
@@ -611,7 +620,7 @@ Item {
                     ReadingComboBox {
                         objectName: "matBox"
                         Layout.preferredWidth: 280
-                        model: root.texts(SettingModel.backingBoardSize)
+                        model: root.shownSizes(root.texts(SettingModel.backingBoardSize))
                         currentIndex: SettingModel.backingBoardIndex
                         onActivated: SettingModel.setBackingBoard(index)
                     }
@@ -619,7 +628,7 @@ Item {
                     ReadingComboBox {
                         objectName: "paperBox"
                         Layout.preferredWidth: 280
-                        model: SettingModel.cuttingSize
+                        model: root.shownSizes(SettingModel.cuttingSize)
                         currentIndex: SettingModel.cuttingSizeIndex
                         onActivated: SettingModel.setCuttingSize(index)
                     }
