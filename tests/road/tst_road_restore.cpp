@@ -271,17 +271,10 @@ ToolBarItem* group(BarItem_Type type)
     return design()->canvasToolBar()->item(type);
 }
 
-// The number typed into a field of the tool bar, as a person does: the row
-// scrolled to it, a click into it, its text replaced, Return.
+// The number typed into a field of the tool bar, as a person does.
 bool typeIntoField(JxPushButton* field, const QString& number)
 {
-    if (!field || !field->lineEdit() || !road::scrollToolBarTo(design()->canvasToolBar(), field)
-        || !testsupport::waitUntil([field] { return field->isEnabled(); }) || !road::clickWidget(field->lineEdit()))
-        return false;
-    road::pressKey(Qt::Key_A, Qt::ControlModifier);
-    road::typeText(number);
-    road::pressKey(Qt::Key_Return);
-    return true;
+    return road::typeIntoToolBarField(design()->canvasToolBar(), field, number);
 }
 
 // What shows of the selected text: the size and spacing fields of the tool
@@ -342,9 +335,9 @@ class TestRoadRestore : public QObject {
 
     // ---- the child's steps
 
-    // A new canvas, a text and a heart, each row renamed; killed once the
-    // auto-save holds both names.
-    static void nameAndWait()
+    // A new user's first screens passed, "New canvas", then the Text
+    // button: the new text takes what is typed.
+    static void newCanvasWithAText()
     {
         using namespace restore_road;
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
@@ -352,8 +345,15 @@ class TestRoadRestore : public QObject {
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("New canvas"))));
         QTRY_VERIFY_WITH_TIMEOUT(design() && design()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Text"))));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
-        QTRY_VERIFY_WITH_TIMEOUT(design()->editorView()->hasFocus(), kStepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(design()->editorView()->hasFocus() && app().canvasElementCount() == 1, kStepMs);
+    }
+
+    // A new canvas, a text and a heart, each row renamed; killed once the
+    // auto-save holds both names.
+    static void nameAndWait()
+    {
+        using namespace restore_road;
+        ROAD_RESTORE_STEP(newCanvasWithAText());
         road::pressKey(Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!selectedId().isEmpty(), kStepMs);
         const QString text = selectedId();
@@ -387,7 +387,7 @@ class TestRoadRestore : public QObject {
         const QDateTime savedAt = QFileInfo(JxCanvasParseThread::autoSavePath()).lastModified();
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Home"))));
         QVERIFY(road::pageShowsText(app().mainPage(), kProject));
-        QVERIFY(app().clickMainPage(QStringLiteral("#projectGrid .project:nth-child(1) button.open")));
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Open"))));
         JxMainWindow* window = app().window();
         const auto boxShows = [window] { return window->msgBoxContainer() && window->msgBoxContainer()->isVisible(); };
         const auto opened = [&] {
@@ -418,6 +418,8 @@ class TestRoadRestore : public QObject {
                                  kStepMs);
         QVERIFY(layerPanelShows(kNames));
         QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), kProject, kStepMs);
+        QVERIFY(app().waitForStartRestore());
+        QVERIFY(app().pageMessages().contains(QStringLiteral("canvasRestored:1")));
         QVERIFY(!canvasTab()->isDirty());
         QVERIFY(!road::pageShowsText(
             app().mainPage(), road::shown(QStringLiteral("Your design that was not saved is back on the canvas.")), 0));
@@ -429,12 +431,7 @@ class TestRoadRestore : public QObject {
     static void sizeAndSpacingUndoneAndRedone()
     {
         using namespace restore_road;
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        ROAD_RESTORE_STEP(closeTheConnectionDialog());
-        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("New canvas"))));
-        QTRY_VERIFY_WITH_TIMEOUT(design() && design()->isVisible(), kStepMs);
-        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Text"))));
-        QTRY_VERIFY_WITH_TIMEOUT(design()->editorView()->hasFocus() && app().canvasElementCount() == 1, kStepMs);
+        ROAD_RESTORE_STEP(newCanvasWithAText());
         road::typeText(QStringLiteral("Lea"));
         // The typing ends with a click beside the text on the canvas; a
         // click on the text selects it.
@@ -554,14 +551,7 @@ private slots:
             road::runChildStep(QStringLiteral("sizeAndSpacingUndoneAndRedone"), shared.path(), restore_road::kRunMs));
     }
 
-    void childStep()
-    {
-        const QString step = road::childStepName();
-        if (step.isEmpty())
-            QSKIP("a step of the scenario, run in its child processes");
-        QVERIFY(road::startChildAsNewUser());
-        runChildStep(step);
-    }
+    void childStep() { ROAD_CHILD_STEP(runChildStep); }
 };
 
 DORVIK_TEST_WEB_MAIN(TestRoadRestore)
