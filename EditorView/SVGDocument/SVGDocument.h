@@ -1440,11 +1440,15 @@ private:
     // The part of the widget the canvas shows, inside the rulers: (20, 20,
     // view width - 20, view height - 20).
     QRectF visibleCanvasArea() const;
-    // Moves a new text laid out at the origin to its place: the place point,
-    // or, where another text begins there already, beside that text (below,
-    // right, above or left of it, in the view and on no other text).
-    // Returns the place taken.
-    QPoint placeNewText(CSVGElementShape* text);
+    // Where a new element goes whose outline, put at its place point, has
+    // the box `placed`: the offset from there (whole units) that puts it
+    // beside the element whose outline begins there already (their top-left
+    // corners within half a placing step), below, right, above or left of
+    // it, inside the view and on no other element (a side another element
+    // takes is tried beside that one in turn; with no room beside any, 20
+    // units on until it begins where none does); (0, 0) when no other
+    // element begins there. `added` is not one of the others.
+    QPoint besideWhatBeginsThere(const QRectF& placed, const CSVGElement* added);
     // Shifts the view so that the visible canvas area stays covered by the
     // canvas area; with `allowApart` a view that does not meet the canvas at
     // all is put on its top-left corner.

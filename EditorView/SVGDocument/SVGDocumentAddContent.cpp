@@ -334,6 +334,10 @@ ELEMENT_DATA CSVGDocument::addMaterialDrawing(const MaterialDrawing& drawing, co
     else if (added->getTagName() == L"g")
         added->setAttribute(L"name", tr("cut_group").toStdWString(), true);
     m_placePoint += QPoint(20, 20);
+    // Beside what begins at the place point already (the same shape added
+    // again after the view was scrolled and back, say).
+    if (CSVGElementShape* s = asShape(added))
+        m_placePoint += besideWhatBeginsThere(s->getBoundingRect().translated(m_placePoint), added);
     TranslateG(QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y()), added, false);
     placed *= QTransform::fromTranslate(m_placePoint.x(), m_placePoint.y());
     for (const auto& [outline, box] : outlines)

@@ -28,79 +28,80 @@ bool isMultiLineText(CSVGElement* text)
 
 namespace {
 
-// Two texts begin at the same place when their boxes' top-left corners lie
-// within half a placing step of each other.
+// Two elements begin at the same place when the top-left corners of their
+// outlines lie within half a placing step of each other.
 constexpr qreal kSamePlace = 10.0;
-// Room left between a new text and the text it is put beside.
+// Room left between a new element and the element it is put beside.
 constexpr qreal kBesideGap = 20.0;
+
+bool samePlace(const QPointF& a, const QPointF& b)
+{
+    return std::fabs(a.x() - b.x()) <= kSamePlace && std::fabs(a.y() - b.y()) <= kSamePlace;
+}
 
 }  // namespace
 
-QPoint CSVGDocument::placeNewText(CSVGElementShape* text)
+QPoint CSVGDocument::besideWhatBeginsThere(const QRectF& placed, const CSVGElement* added)
 {
-    const QRectF laidOut = text->GetPainterPath().boundingRect();
-    QList<QRectF> others;
-    if (m_root) {
-        std::vector<CSVGElement*> all;
-        m_root->GetAllElementFlat(all, true);
-        for (CSVGElement* e : all)
-            if (e && e != text && e->getNodeType() == SVGNode::Text && e->IsShape())
-                others << static_cast<CSVGElementShape*>(e)->GetPainterPath().boundingRect();
-    }
-    QPoint at = m_placePoint;
-    auto startingThere = [&](const QPoint& place) {
-        const QPointF corner = laidOut.topLeft() + place;
-        for (int i = 0; i < others.size(); ++i)
-            if (std::fabs(others.at(i).left() - corner.x()) <= kSamePlace
-                && std::fabs(others.at(i).top() - corner.y()) <= kSamePlace)
-                return i;
-        return -1;
+    // The design's elements as a person sees them: the top-level ones, by
+    // their visible outlines (a hidden one takes no place).
+    std::vector<CSVGElementShape*> tops;
+    if (m_root)
+        for (CSVGElement* e : m_root->childList())
+            if (e && e != added && e->IsShape())
+                tops.push_back(static_cast<CSVGElementShape*>(e));
+    const auto beginsAt = [&](const QPointF& corner) {
+        return std::find_if(tops.begin(), tops.end(), [&corner](CSVGElementShape* e) {
+            // The corner first (one that shows nothing answers the origin),
+            // then whether it shows anything at all.
+            return samePlace(e->getShapeCorner(), corner) && !e->getBoundingRect().isNull();
+        });
     };
-    const int occupier = startingThere(at);
-    if (occupier >= 0) {
-        // The part of the canvas the view shows, in document units (none
-        // before the view has its size).
-        QRectF view;
-        if (m_viewWidth > 20 && m_viewHeight > 20) {
-            CSVGMatrix inverse = m_screenMatrix;
-            inverse.Inverse();
-            view = global.SVGMatrixToQTransform(inverse).mapRect(visibleCanvasArea());
-        }
-        // Beside the text there: below it, right of it, above or left of
-        // it, inside the view and on no other text; a side another text
-        // takes is tried beside that text in turn.
-        QList<int> besides{occupier};
-        bool placed = false;
-        for (int next = 0; next < besides.size() && !placed; ++next) {
-            const QRectF o = others.at(besides.at(next));
-            const QPointF corners[] = {{o.left(), o.bottom() + kBesideGap},
-                                       {o.right() + kBesideGap, o.top()},
-                                       {o.left(), o.top() - kBesideGap - laidOut.height()},
-                                       {o.left() - kBesideGap - laidOut.width(), o.top()}};
-            for (const QPointF& corner : corners) {
-                const QPoint place = (corner - laidOut.topLeft()).toPoint();
-                const QRectF box = laidOut.translated(place);
-                if (!view.isEmpty() && !view.contains(box))
-                    continue;
-                const auto over =
-                    std::find_if(others.begin(), others.end(), [&box](const QRectF& r) { return r.intersects(box); });
-                if (over == others.end()) {
-                    at = place;
-                    placed = true;
-                    break;
-                }
-                const int index = static_cast<int>(over - others.begin());
-                if (!besides.contains(index))
-                    besides << index;
-            }
-        }
-        // No room beside any of them: a step on from each text beginning
-        // where it would.
-        for (int step = 0; !placed && step < others.size() && startingThere(at) >= 0; ++step)
-            at += QPoint(20, 20);
+    const auto occupier = beginsAt(placed.topLeft());
+    if (occupier == tops.end())
+        return QPoint();
+    QList<QRectF> others;
+    others.reserve(static_cast<int>(tops.size()));
+    for (CSVGElementShape* e : tops)
+        others << e->getBoundingRect();
+    // The part of the canvas the view shows, in document units (none before
+    // the view has its size).
+    QRectF view;
+    if (m_viewWidth > 20 && m_viewHeight > 20) {
+        CSVGMatrix inverse = m_screenMatrix;
+        inverse.Inverse();
+        view = global.SVGMatrixToQTransform(inverse).mapRect(visibleCanvasArea());
     }
-    TranslateG(QTransform::fromTranslate(at.x(), at.y()), text, false);
-    return at;
+    // Beside the element there: below it, right of it, above or left of it,
+    // inside the view and on no other element; a side another element takes
+    // is tried beside that element in turn.
+    QList<int> besides{static_cast<int>(occupier - tops.begin())};
+    for (int next = 0; next < besides.size(); ++next) {
+        const QRectF o = others.at(besides.at(next));
+        const QPointF corners[] = {{o.left(), o.bottom() + kBesideGap},
+                                   {o.right() + kBesideGap, o.top()},
+                                   {o.left(), o.top() - kBesideGap - placed.height()},
+                                   {o.left() - kBesideGap - placed.width(), o.top()}};
+        for (const QPointF& corner : corners) {
+            const QPoint offset = (corner - placed.topLeft()).toPoint();
+            const QRectF box = placed.translated(offset);
+            if (!view.isEmpty() && !view.contains(box))
+                continue;
+            const auto over =
+                std::find_if(others.begin(), others.end(), [&box](const QRectF& r) { return r.intersects(box); });
+            if (over == others.end())
+                return offset;
+            const int index = static_cast<int>(over - others.begin());
+            if (!besides.contains(index))
+                besides << index;
+        }
+    }
+    // No room beside any of them: a step on from each element beginning
+    // where it would.
+    QPoint offset;
+    for (size_t step = 0; step < tops.size() && beginsAt(placed.topLeft() + offset) != tops.end(); ++step)
+        offset += QPoint(20, 20);
+    return offset;
 }
 
 bool hasTextCurvature(CSVGElement* element)
@@ -205,7 +206,10 @@ void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::v
     t->resetUseMatrix(nullptr);
     if (CSVGTextServices* services = svgedit::text(t))
         services->resetPath(true);
-    m_placePoint = placeNewText(t) + QPoint(20, 20);
+    const QRectF laidOut = t->GetPainterPath().boundingRect();
+    const QPoint at = m_placePoint + besideWhatBeginsThere(laidOut.translated(m_placePoint), t);
+    TranslateG(QTransform::fromTranslate(at.x(), at.y()), t, false);
+    m_placePoint = at + QPoint(20, 20);
 
     const QRectF b = t->GetPainterPath().boundingRect();
     const QTransform m = QTransform::fromTranslate(b.x(), b.y());

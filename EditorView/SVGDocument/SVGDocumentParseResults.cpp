@@ -423,6 +423,7 @@ void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
     g->setRect(r);
     g->setCenter(r.center());
     m_placePoint += QPoint(20, 20);
+    m_placePoint += besideWhatBeginsThere(QRectF(m_placePoint, r.size()), group);
     QTransform move;
     move.translate(m_placePoint.x() - r.x(), m_placePoint.y() - r.y());
     const bool record = m_recordTransform;

@@ -242,9 +242,9 @@ void JxWebComFrameHost::resetProjectId(const QString& id)
     m_frame->m_canvasMgr->resetProjectId(id);
 }
 
-void JxWebComFrameHost::loadDefaultCanvasProject()
+void JxWebComFrameHost::loadDefaultCanvasProject(bool asSaved)
 {
-    m_frame->m_canvasMgr->loadDefaultCanvasProject();
+    m_frame->m_canvasMgr->loadDefaultCanvasProject(asSaved);
 }
 
 void JxWebComFrameHost::openSampleProject()

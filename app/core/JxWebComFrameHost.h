@@ -79,7 +79,7 @@ public:
                      const QString& reportInfo, bool isEncrypt) override;
     void drawText(bool flag) override;
     void resetProjectId(const QString& id) override;
-    void loadDefaultCanvasProject() override;
+    void loadDefaultCanvasProject(bool asSaved) override;
     void openSampleProject() override;
     void closePadSettingWidget() override;
     void stopGuideRevertCanvas() override;

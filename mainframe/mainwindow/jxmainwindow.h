@@ -388,6 +388,8 @@ public:
     // and a later start still finds it.
     void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
     void projectLoaded();
+    // Whether the canvas tab shows and its design holds elements.
+    bool canvasHoldsDesign() const;
     // The canvas changed in a way no report of the design window told (the
     // design the beginner guide let the user make): auto-save, upper bar and
     // the unsaved dot, as for any change.
@@ -561,6 +563,9 @@ private:
     void onCanvasTabClose();
     // The design window's canvas changed: auto-save, upper bar, unsaved dot.
     void announceCanvasChange();
+    // Keeps the settings' word that a canvas is open (JxConfigManager::
+    // setCanvasOpen) in step with the canvas tab, written when it changes.
+    void noteCanvasOpen(bool open);
     // Tells the main page that the home (0) or canvas (1) page opened.
     void announcePageToMainPage(int page);
     void onLayerPanelHelp();

@@ -108,6 +108,8 @@ void JxMainWindow::closeWindow()
     JxWindowHost* host = JxWindowHost::instance();
     JxWindowHost::call(host->flushCanvasSaveHook);
     JxWindowHost::call(host->saveLanguageForRestartHook);
+    // The program ends as it should: the next start opens no canvas unasked.
+    noteCanvasOpen(false);
     // A window never shown has no normal size yet; the last saved one stays.
     if (m_normalSize.isValid() && !m_normalSize.isEmpty()) {
         saveWindowSize(m_normalSize);

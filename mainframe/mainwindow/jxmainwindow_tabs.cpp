@@ -5,7 +5,10 @@
 #include "jxmainwindow.h"
 
 #include "Common.h"
+#include "JxConfigManager.h"
 #include "JxPageHost.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElement.h"
 #include "WindowTabButton.h"
 #include "view_mainwindow.h"
 
@@ -215,6 +218,7 @@ void JxMainWindow::closeCanvasTab()
     _sendMsg(m_mainPageUrl, QStringLiteral("onCloseCanvasReset"), QByteArray());
     if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
         tab->hide();
+    noteCanvasOpen(false);
     m_homeTabActive = true;
     purgeCanvasPages();
     showPrePage();
@@ -259,6 +263,7 @@ void JxMainWindow::markSaved(const QByteArray& content)
 
 void JxMainWindow::projectLoaded()
 {
+    noteCanvasOpen(canvasHoldsDesign());
     if (!m_nextLoadUnsaved) {
         clearDirty();
         return;
@@ -267,9 +272,28 @@ void JxMainWindow::projectLoaded()
     showSaveState(true, true);
 }
 
+bool JxMainWindow::canvasHoldsDesign() const
+{
+    const WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
+    const CSVGDocument* document = m_designWindow ? m_designWindow->document() : nullptr;
+    const CSVGElement* root = document ? document->GetRootSVGElement() : nullptr;
+    return tab && !tab->isHidden() && root && root->getChildShapeCount() > 0;
+}
+
+void JxMainWindow::noteCanvasOpen(bool open)
+{
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    if (config->isCanvasOpen() != open)
+        config->setCanvasOpen(open);
+}
+
 void JxMainWindow::announceCanvasChange()
 {
     JxPageHost::call(JxPageHost::instance()->saveCurrCanvasProjectHook);
+    // A design on the canvas from now on is what a cut-off run gives back;
+    // an emptied canvas is told by its empty auto-save.
+    if (canvasHoldsDesign())
+        noteCanvasOpen(true);
     const bool make = m_designWindow && !m_designWindow->getMakeELementData().isEmpty();
     sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), false);
     // Reports of a load, a selection or a redrawn panel change nothing the

@@ -49,7 +49,9 @@ public:
                              const QString& reportInfo, bool isEncrypt) = 0;
     virtual void drawText(bool flag) = 0;
     virtual void resetProjectId(const QString& id) = 0;
-    virtual void loadDefaultCanvasProject() = 0;
+    // The auto-saved canvas back on the canvas: as unsaved work, or
+    // (asSaved) as the project it holds was saved.
+    virtual void loadDefaultCanvasProject(bool asSaved) = 0;
     // The sample project bundled with the program, on the canvas.
     virtual void openSampleProject() = 0;
     virtual void closePadSettingWidget() = 0;

@@ -793,12 +793,12 @@ void JxWebComMgr::onDeleteLocal(const Message& m)
         user->deleteLocal(intOf(m.payload, "delId"));
 }
 
-void JxWebComMgr::onShowDefaultCanvasProject(const Message&)
+void JxWebComMgr::onShowDefaultCanvasProject(const Message& m)
 {
     if (auto* window = hostWindow())
         window->addTab(1);
     if (auto* canvas = hostCanvas())
-        canvas->loadDefaultCanvasProject();
+        canvas->loadDefaultCanvasProject(flagOf(m.payload, "asSaved"));
 }
 
 void JxWebComMgr::onOpenSampleProject(const Message&)
@@ -861,7 +861,7 @@ void JxWebComMgr::onSkipGuide(const Message& m)
 void JxWebComMgr::onSetQuitGuide(const Message&)
 {
     if (auto* canvas = hostCanvas())
-        canvas->loadDefaultCanvasProject();
+        canvas->loadDefaultCanvasProject(false);
 }
 
 QString JxWebComMgr::encryptRequest(const QString& plain)

@@ -278,6 +278,14 @@ bool JxConfigManager::isExistenceProject() const
 {
     return value(QStringLiteral("app/existenceProject"), false).toBool();
 }
+void JxConfigManager::setCanvasOpen(bool open)
+{
+    setValue(QStringLiteral("app/canvasOpen"), open);
+}
+bool JxConfigManager::isCanvasOpen() const
+{
+    return value(QStringLiteral("app/canvasOpen"), false).toBool();
+}
 
 QString JxConfigManager::getUnit() const
 {

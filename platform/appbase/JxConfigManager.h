@@ -99,6 +99,12 @@ public:
     void setShowDeviceSection(bool on);
     void setExistenceProject(bool exists);
     bool isExistenceProject() const;
+    // Whether the canvas tab holds a design ("app/canvasOpen") [false]: set
+    // while it does, cleared when the tab closes and when the program ends
+    // as it should, so that a start finding it set follows a run that was
+    // cut off (a crash, a kill) with that canvas open.
+    void setCanvasOpen(bool open);
+    bool isCanvasOpen() const;
 
     // Length unit of the QML editor: "mm" or "inch" ["mm"].
     QString getUnit() const;

@@ -3,6 +3,8 @@
 // the row is scrolled by its right arrow until a button shows whole.
 
 #include "CanvasToolBar.h"
+#include "JxPushButton.h"
+#include "LineEdit.h"
 #include "RoadApp.h"
 #include "TestSupport.h"
 
@@ -42,6 +44,19 @@ inline bool scrollToolBarTo(CanvasToolBar* bar, QWidget* button)
         testsupport::waitUntil([&] { return bar->findChildren<QTimer*>().isEmpty(); });
     }
     return inView();
+}
+
+// The number typed into a field of the tool bar, as a person does: the row
+// scrolled to it, a click into it, its text replaced, Return.
+inline bool typeIntoToolBarField(CanvasToolBar* bar, JxPushButton* field, const QString& number)
+{
+    if (!field || !field->lineEdit() || !scrollToolBarTo(bar, field)
+        || !testsupport::waitUntil([field] { return field->isEnabled(); }) || !clickWidget(field->lineEdit()))
+        return false;
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(number);
+    pressKey(Qt::Key_Return);
+    return true;
 }
 
 }  // namespace road

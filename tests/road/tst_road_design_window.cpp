@@ -107,17 +107,10 @@ QString addLibraryShape(const QString& name)
     return selected.size() == 1 ? QString::fromStdWString(selected.first()->getAttribute(L"id")) : QString();
 }
 
-// The number typed into a field of the tool bar, as a person does: the row
-// scrolled to it, a click into it, its text replaced, Return.
+// The number typed into a field of the tool bar, as a person does.
 bool typeIntoField(JxPushButton* field, const QString& number)
 {
-    if (!field || !field->lineEdit() || !road::scrollToolBarTo(design()->canvasToolBar(), field)
-        || !testsupport::waitUntil([field] { return field->isEnabled(); }) || !road::clickWidget(field->lineEdit()))
-        return false;
-    road::pressKey(Qt::Key_A, Qt::ControlModifier);
-    road::typeText(number);
-    road::pressKey(Qt::Key_Return);
-    return true;
+    return road::typeIntoToolBarField(design()->canvasToolBar(), field, number);
 }
 
 CSVGElementShape* onlySelected()

@@ -223,14 +223,7 @@ private slots:
         QVERIFY(road::runChildStep(QStringLiteral("openThenTwoSavesAtTheEnd"), place.path(), kRunMs));
     }
 
-    void childStep()
-    {
-        const QString step = road::childStepName();
-        if (step.isEmpty())
-            QSKIP("a step of the scenario, run in its child processes");
-        QVERIFY(road::startChildAsNewUser());
-        runChildStep(step);
-    }
+    void childStep() { ROAD_CHILD_STEP(runChildStep); }
 };
 
 }  // namespace end_saves

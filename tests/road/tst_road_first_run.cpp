@@ -498,22 +498,8 @@ class FirstRunSteps : public QObject {
     // waits in the auto-save ("app/existenceProject"), once it was sent.
     bool unsavedWorkAnswer(QString* answer)
     {
-        const QString prefix = QStringLiteral("onGetConfigValue:");
-        const QString key = QStringLiteral("app/existenceProject");
         return testsupport::waitUntil(
-            [&] {
-                for (const QString& message : app().pageMessages()) {
-                    if (!message.startsWith(prefix))
-                        continue;
-                    const QJsonObject reply = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).object();
-                    if (reply.contains(key)) {
-                        *answer = reply.value(key).toString();
-                        return true;
-                    }
-                }
-                return false;
-            },
-            kStepMs);
+            [&] { return app().settingAnswer(QStringLiteral("app/existenceProject"), answer); }, kStepMs);
     }
 
     // What shows holds no text key and nothing left in English.

@@ -206,6 +206,8 @@ class TestRoadKilledSaves : public QObject {
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
         ROAD_KILLED_STEP(closeTheConnectionDialog());
         ROAD_KILLED_STEP(oneFileTheRowNames());
+        // What the start brings back of the canvas the kill left has come.
+        QVERIFY(app().waitForStartRestore());
         const QString canvasShown = QStringLiteral("String(!document.getElementById('canvasView').hidden)");
         if (app().evalMainPage(canvasShown).toString() == QLatin1String("true"))
             QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Home"))));
@@ -329,14 +331,7 @@ private slots:
 
     // The step of a child process (DORVIK_ROAD_PHASE), on the shared home
     // folder, in the program started as a new user there.
-    void childStep()
-    {
-        const QString step = road::childStepName();
-        if (step.isEmpty())
-            QSKIP("a step of the scenario, run in its child processes");
-        QVERIFY(road::startChildAsNewUser());
-        runChildStep(step);
-    }
+    void childStep() { ROAD_CHILD_STEP(runChildStep); }
 };
 
 }  // namespace killed_saves

@@ -208,14 +208,7 @@ private slots:
             QVERIFY2(QFileInfo::exists(movedData + QLatin1Char('/') + file), qPrintable(file));
     }
 
-    void childStep()
-    {
-        const QString step = road::childStepName();
-        if (step.isEmpty())
-            QSKIP("a step of the scenario, run in its child processes");
-        QVERIFY(road::startChildAsNewUser());
-        runChildStep(step);
-    }
+    void childStep() { ROAD_CHILD_STEP(runChildStep); }
 };
 
 }  // namespace moved_home

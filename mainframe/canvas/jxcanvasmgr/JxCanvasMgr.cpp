@@ -330,13 +330,14 @@ void JxCanvasMgr::dismissMakeTip()
     Jxen::deleteLaterAndForget(m_makeTip);
 }
 
-void JxCanvasMgr::loadDefaultCanvasProject()
+void JxCanvasMgr::loadDefaultCanvasProject(bool asSaved)
 {
     if (!m_design)
         return;
-    // What the auto-save holds was never saved: it stays unsaved on the canvas.
+    // What the auto-save holds was never saved, unless it is the project as
+    // it was saved: unsaved work stays unsaved on the canvas.
     JxMainWindow* window = mainWindow();
-    if (window && QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0)
+    if (!asSaved && window && QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0)
         window->keepNextLoadUnsaved();
     QPointer<JxCanvasMgr> self(this);
     m_design->loadDefaultCanvasProject([self](const CanvasProjectIdentity& identity) {

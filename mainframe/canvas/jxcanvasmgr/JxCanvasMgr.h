@@ -131,7 +131,10 @@ public:
     // Make was pressed: the hover tip goes at once (it would stand over the
     // boxes and dialogs Make opens) and a tip still waiting never shows.
     void dismissMakeTip();
-    void loadDefaultCanvasProject();
+    // The auto-saved canvas back on the canvas, under the project it names:
+    // unsaved work stays unsaved; with asSaved (the canvas was a project as
+    // saved when the program was cut off) it counts as saved.
+    void loadDefaultCanvasProject(bool asSaved = false);
     void openSampleProject();
     void getOfflineGuideMaterial();
     // The mat chooser's confirmation: slot_make, then "onMakeViewType" "0".

@@ -5,6 +5,7 @@
 // results are emitted directly with trees built on the GUI thread.
 
 #include "TestSupport.h"
+#include "../detached_shapes.h"
 #include "tst_svg_element_fixtures.h"
 
 #include "Common.h"
@@ -171,6 +172,82 @@ private slots:
         QCOMPARE(corners[1] - corners[0], QPointF(20, 20));
         // Only the last one stays selected.
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{lastAdded(doc)});
+    }
+
+    // New elements land at the place point, 20 units on from one to the
+    // next; where an element begins there already (the place point set back
+    // by a move of the view, say) a new one lands beside what is there,
+    // whatever the kinds (a library shape, a phrase, a text), inside the
+    // view and on nothing else.
+    void newElementsLandBesideWhatBeginsThere_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QString>("between");
+        // Where "place again" puts the first element (then each later one
+        // where the first begins).
+        QTest::addColumn<QPoint>("place");
+        const QStringList circles{"shape", "shape", "shape"};
+        QTest::newRow("shapes one after the other") << circles << "" << QPoint();
+        QTest::newRow("shapes, the view scrolled away and back between them") << circles << "scroll" << QPoint();
+        QTest::newRow("shapes at one place at the view's edge") << circles << "place again" << QPoint(420, 510);
+        QTest::newRow("a phrase where a shape begins")
+            << QStringList{"shape", "phrase", "shape"} << "scroll" << QPoint();
+        QTest::newRow("shapes where a text begins")
+            << QStringList{"text", "shape", "shape"} << "place again" << QPoint(300, 200);
+    }
+
+    void newElementsLandBesideWhatBeginsThere()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(QString, between);
+        QFETCH(QPoint, place);
+        CSVGDocument doc;
+        doc.setScreenSVGMat(CSVGMatrix());
+        doc.Resize(800, 600);
+        // Where the view as it is puts the place point.
+        doc.setPlacePoint(doc.viewPlacePoint());
+        const QRectF view(20, 20, 780, 580);
+        CSVGElement* root = doc.GetRootSVGElement();
+        QList<QRectF> boxes;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString& kind = kinds.at(i);
+            if (i > 0 && between == QLatin1String("scroll")) {
+                doc.OnMouseWheel(QPoint(400, 300), false, false, -120, 0);
+                doc.OnMouseWheel(QPoint(400, 300), false, false, 120, 0);
+            } else if (between == QLatin1String("place again")) {
+                // The first at the place, each later one asked to begin
+                // where the first began (content lands 20 units on from
+                // the place point, a text's outline begins where its
+                // laying out puts it).
+                const QPoint begin = i == 0 ? place : boxes.first().topLeft().toPoint();
+                doc.setPlacePoint(kind == QLatin1String("text") ? place : begin - QPoint(20, 20));
+            }
+            if (kind == QLatin1String("text")) {
+                doc.SetDrawTool(12, {}, {}, false, false);
+            } else if (kind == QLatin1String("phrase")) {
+                CSVGElement* phrase = doc.createElement(L"g");
+                for (CSVGElement* e : svgfx::detachedShapes(doc,
+                                                            "<rect x=\"10\" y=\"10\" width=\"40\" height=\"30\"/>"
+                                                            "<rect x=\"60\" y=\"10\" width=\"40\" height=\"30\"/>"))
+                    phrase->addChild(e, true, false);
+                emit doc.svgParse()->sig_parsePhraseResult(phrase);
+            } else {
+                deliverMaterial(doc, svg("<circle cx=\"50\" cy=\"50\" r=\"40\"/>"), QStringLiteral("Circle"));
+            }
+            QCOMPARE(int(root->getChildCount()), i + 1);
+            CSVGElementShape* added = lastAdded(doc);
+            boxes << added->getBoundingRect();
+            // A shape's series goes on from where it went.
+            if (kind == QLatin1String("shape"))
+                QCOMPARE(added->getRect().topLeft(), QPointF(doc.getPlacePoint()));
+        }
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(view.contains(boxes.at(i)), qPrintable(QStringLiteral("element %1 is out of the view").arg(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(between.isEmpty() ? boxes.at(i).topLeft() - boxes.at(j).topLeft() == QPointF(20, 20) * (i - j)
+                                           : !boxes.at(i).intersects(boxes.at(j)),
+                         qPrintable(QStringLiteral("element %1 on element %2").arg(i).arg(j)));
+        }
     }
 
     // Library content comes in selected; an upload of the user's own opens

@@ -20,8 +20,10 @@
 #include "JxAccountManager.h"
 #include "JxCanvasMgr.h"
 #include "JxCanvasParseThread.h"
+#include "JxConfigManager.h"
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
+#include "SVGDocument/SVGDocumentHost.h"
 #include "JxLineEditInputName.h"
 #include "WindowTabButton.h"
 #include "fake_design.h"
@@ -315,6 +317,12 @@ private slots:
     void initTestCase()
     {
         JxPageHost::instance()->setProjectNameHook = [this](const QString& name) { m_projectNames << name; };
+        // A project in the canvas tells the main window, as the program's
+        // frame has it.
+        SVGDocumentHost::instance().clearDirty = [this] {
+            if (m_start && m_start->fixture.window)
+                window()->projectLoaded();
+        };
         Common::Instance()->setGuide(false);
     }
 
@@ -322,6 +330,7 @@ private slots:
     {
         JxPageHost::instance()->setProjectNameHook = nullptr;
         JxPageHost::instance()->saveCurrCanvasProjectHook = nullptr;
+        SVGDocumentHost::instance().clearDirty = nullptr;
     }
 
     void init()
@@ -484,6 +493,54 @@ private slots:
         QVERIFY(reopen(rows().first()));
         QCOMPARE(outline(design()->getCanvasELementData()), reopened);
         Q_UNUSED(made);
+    }
+
+    // A project opened from its card and left as it was: the settings say a
+    // canvas is open until the window closes as it should. Killed then, the
+    // next start brings it back as it was saved (the main page asks for
+    // that when no unsaved work waits): named, nothing unsaved, Save writing
+    // its row; brought back as unsaved work it would count as changed.
+    void aReopenedProjectComesBackAsSaved_data()
+    {
+        QTest::addColumn<bool>("asSaved");
+        QTest::newRow("as saved") << true;
+        QTest::newRow("as unsaved work") << false;
+    }
+
+    void aReopenedProjectComesBackAsSaved()
+    {
+        QFETCH(bool, asSaved);
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        QVERIFY(putOnCanvas("Star", 0));
+        QVERIFY(saveAs("Kept"));
+        QVERIFY(reopen(rows().first()));
+        // The window hears of the project a moment after it is in.
+        QTRY_VERIFY(config->isCanvasOpen());
+        QVERIFY(!config->isExistenceProject());
+        QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        QVERIFY(crashAsLeft());
+        QVERIFY(config->isCanvasOpen());
+
+        QVERIFY(startProgram());
+        mgr()->loadDefaultCanvasProject(asSaved);
+        QVERIFY(testsupport::waitUntil([this] { return elements() == 1; }, 20000));
+        QCOMPARE(tabText(), QStringLiteral("Kept"));
+        QTRY_COMPARE(window()->tabButton(BAR_CANVAS_TAB)->isDirty(), !asSaved);
+        QCOMPARE(config->isExistenceProject(), !asSaved);
+        QTRY_VERIFY(config->isCanvasOpen());
+        mgr()->on_pb_save_clicked();
+        QVERIFY(!mgr()->saveDialog());
+        QVERIFY(saved(1));
+        QCOMPARE(rows().size(), 1);
+
+        // Closed as it should, the next start opens no canvas of itself; a
+        // closed tab says the same.
+        window()->closeWindow();
+        QVERIFY(!config->isCanvasOpen());
+        QVERIFY(reopen(rows().first()));
+        QTRY_VERIFY(config->isCanvasOpen());
+        window()->closeCanvasTab();
+        QVERIFY(!config->isCanvasOpen());
     }
 
     // A rename reaches the auto-save by itself: killed once the

@@ -102,7 +102,10 @@ public:
     }
     void drawText(bool flag) override { rec("drawText:" + b(flag)); }
     void resetProjectId(const QString& id) override { rec("resetProjectId:" + id); }
-    void loadDefaultCanvasProject() override { rec("loadDefaultCanvasProject"); }
+    void loadDefaultCanvasProject(bool asSaved) override
+    {
+        rec(asSaved ? "loadDefaultCanvasProject:saved" : "loadDefaultCanvasProject");
+    }
     void openSampleProject() override { rec("openSampleProject"); }
     void closePadSettingWidget() override { rec("closePadSettingWidget"); }
     void stopGuideRevertCanvas() override { rec("stopGuideRevertCanvas"); }

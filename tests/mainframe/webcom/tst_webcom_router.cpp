@@ -162,6 +162,8 @@ private slots:
             {R"(trackEvent:open,{"k":2})", "flushTrack"});
         row("delete custom material", "deleteLocal", R"({"delId":7})", {"deleteLocal:7"});
         row("default project", "showDefaultCanvasProject", "", {"addTab:1", "loadDefaultCanvasProject"});
+        row("default project as saved", "showDefaultCanvasProject", R"({"asSaved":true})",
+            {"addTab:1", "loadDefaultCanvasProject:saved"});
         row("sample project", "openSampleProject", "", {"addTab:1", "openSampleProject"});
         row("manual shown", "showManualView", R"({"type":1})", {"addTab:7", "showManualView"});
         row("manual hidden", "showManualView", "{}", {"addTab:7", "hideManualView"});

@@ -660,34 +660,52 @@ private slots:
     // A design left unsaved is restored at the start: the notice that it is
     // back speaks only once the program says it came back; an auto-save that
     // held nothing (missing, damaged, empty) brings the home page back and
-    // says nothing.
+    // says nothing. Without unsaved work, the canvas the program had open
+    // when it was cut off comes back as it was saved, and nothing is said.
     void theRestoreNoticeWaitsForTheDesign_data()
     {
+        QTest::addColumn<bool>("unsaved");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("design back") << "1" << true;
-        QTest::newRow("nothing back") << "0" << false;
+        QTest::newRow("unsaved design back") << true << "1" << true;
+        QTest::newRow("unsaved design, nothing back") << true << "0" << false;
+        QTest::newRow("open canvas back") << false << "1" << false;
+        QTest::newRow("open canvas, nothing back") << false << "0" << false;
     }
 
     void theRestoreNoticeWaitsForTheDesign()
     {
+        QFETCH(bool, unsaved);
         QFETCH(QString, answer);
         QFETCH(bool, notice);
         Page& main = page("MainPage");
         evalJs("MainPage", "document.getElementById('notice').hidden = true");
         main.sent.clear();
-        main.bridge->sendToJs(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"app/existenceProject":"true"})"));
-        QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("showDefaultCanvasProject|{}"); }, 15000));
+        main.bridge->sendToJs(QStringLiteral("onGetConfigValue"),
+                              unsaved ? QStringLiteral(R"({"app/existenceProject":"true"})")
+                                      : QStringLiteral(R"({"app/existenceProject":"false"})"));
+        if (!unsaved) {
+            // Asked once no unsaved work waits.
+            QVERIFY(testsupport::waitUntil(
+                [&] { return main.sent.contains(R"(getConfigValue|{"key":"app/canvasOpen"})"); }, 15000));
+            QVERIFY(!main.sent.join(' ').contains("showDefaultCanvasProject"));
+            main.bridge->sendToJs(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"app/canvasOpen":"true"})"));
+        }
+        const QString asked = unsaved ? QStringLiteral("showDefaultCanvasProject|{}")
+                                      : QStringLiteral(R"(showDefaultCanvasProject|{"asSaved":true})");
+        QVERIFY(testsupport::waitUntil([&] { return main.sent.contains(asked); }, 15000));
         QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
         const QString shown = QStringLiteral("String(!document.getElementById('notice').hidden)");
         QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
         main.bridge->sendToJs(QStringLiteral("canvasRestored"), answer);
+        if (answer == QLatin1String("0"))
+            QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("removeCanvasTab|0"); }, 15000));
         if (notice) {
             QVERIFY(waitJs("MainPage", shown, "true"));
             QCOMPARE(evalJs("MainPage", "document.getElementById('noticeText').textContent").toString(),
                      QStringLiteral("Your design that was not saved is back on the canvas."));
         } else {
-            QVERIFY(testsupport::waitUntil([&] { return main.sent.contains("removeCanvasTab|0"); }, 15000));
+            // The page has taken the word in (a script run after it).
             QCOMPARE(evalJs("MainPage", shown).toString(), QStringLiteral("false"));
         }
         // A second word of the program changes nothing.
@@ -696,6 +714,10 @@ private slots:
         main.bridge->sendToJs(QStringLiteral("onCloseCanvasReset"), QString());
         QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
         QVERIFY(!main.sent.contains("removeCanvasTab|0"));
+        // Nothing open to bring back: the home page stays.
+        main.bridge->sendToJs(QStringLiteral("onGetConfigValue"), QStringLiteral(R"({"app/canvasOpen":"false"})"));
+        QCOMPARE(evalJs("MainPage", visibleViews()).toString(), QStringLiteral("homeView"));
+        QVERIFY(!main.sent.join(' ').contains("showDefaultCanvasProject"));
         evalJs("MainPage", "document.getElementById('notice').hidden = true");
     }
 

@@ -51,6 +51,9 @@
 #include "WindowTabButton.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QCursor>
 #include <qpa/qwindowsysteminterface.h>
 #include <QDir>
@@ -275,6 +278,53 @@ void RoadApp::recordPageMessages()
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
         });
+}
+
+bool RoadApp::settingAnswer(const QString& key, QString* value) const
+{
+    const QString prefix = QStringLiteral("onGetConfigValue:");
+    for (const QString& message : m_pageMessages) {
+        if (!message.startsWith(prefix))
+            continue;
+        const QJsonObject reply = QJsonDocument::fromJson(message.mid(prefix.size()).toUtf8()).object();
+        if (reply.contains(key)) {
+            *value = reply.value(key).toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoadApp::waitForStartRestore(int timeoutMs)
+{
+    const bool ended = testsupport::waitUntil(
+        [this] {
+            QString unsaved;
+            QString open;
+            if (!settingAnswer(QStringLiteral("app/existenceProject"), &unsaved))
+                return false;
+            // The page asks whether a canvas was open only when no unsaved
+            // work waits; with neither, nothing is restored.
+            if (unsaved != QLatin1String("true")) {
+                if (!settingAnswer(QStringLiteral("app/canvasOpen"), &open))
+                    return false;
+                if (open != QLatin1String("true"))
+                    return true;
+            }
+            // (The lists match whole messages.)
+            const int restored = m_pageMessages.lastIndexOf(QRegularExpression(QStringLiteral("canvasRestored:.*")));
+            if (restored < 0)
+                return false;
+            // Nothing came back: the page goes home once the tab is closed.
+            return m_pageMessages.at(restored) == QLatin1String("canvasRestored:1")
+                   || m_pageMessages.indexOf(QRegularExpression(QStringLiteral("onCloseCanvasReset:.*")), restored) > 0;
+        },
+        timeoutMs);
+    if (!ended)
+        qWarning() << "road: the start's restore of the canvas did not end; the page was told"
+                   << m_pageMessages.filter(
+                          QRegularExpression(QStringLiteral("^(onGetConfigValue|canvasRestored|onCloseCanvasReset):")));
+    return ended;
 }
 
 bool RoadApp::startNewUser()

@@ -183,6 +183,15 @@ public:
     // Waits for a message to the main page that starts with "method:" (and
     // the payload prefix when given).
     bool waitForPageMessage(const QString& method, const QString& payloadPrefix = QString(), int timeoutMs = 20000);
+    // The answer the program gave the main page for a setting it asked for
+    // ("onGetConfigValue", since the last clearPageMessages()); false while
+    // none came.
+    bool settingAnswer(const QString& key, QString* value) const;
+    // True once a later start (no beginner guide) is done with the canvas
+    // the last run left: the settings said nothing waits, or the program told
+    // the page how the restore ended (and, when nothing came back, the page
+    // went home). Decide what the start shows after it.
+    bool waitForStartRestore(int timeoutMs = 120000);
     // Script warnings and errors of the pages ("js" log category) so far.
     QStringList scriptProblems() const;
     void clearScriptProblems();
@@ -498,6 +507,18 @@ QString childStepHome();
 // In a child process: the program started as a new user on the step's home
 // folder (HOME pointed there); true once it runs.
 bool startChildAsNewUser();
+
+// The body of a test's child-step slot: in a child process (a step named),
+// the program started as a new user on the step's home folder and
+// `run(step)`; in the test's own process the slot is skipped.
+#define ROAD_CHILD_STEP(run)                                             \
+    do {                                                                 \
+        const QString step_ = road::childStepName();                     \
+        if (step_.isEmpty())                                             \
+            QSKIP("a step of the scenario, run in its child processes"); \
+        QVERIFY(road::startChildAsNewUser());                            \
+        run(step_);                                                      \
+    } while (false)
 
 }  // namespace road
 

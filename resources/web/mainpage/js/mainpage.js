@@ -720,22 +720,38 @@ dorvikPages.register('MainPage', function (root) {
   // canvas in its auto-save file and says in its settings that unsaved work
   // exists. The notice waits for the program's word that the design came
   // back ("canvasRestored" 1); a file that held nothing brings the home page
-  // back (0) and the notice says nothing.
+  // back (0) and the notice says nothing. Without unsaved work, a canvas
+  // that was open when the program was cut off (its settings still say so)
+  // comes back the same way as the project it was saved as, and nothing
+  // needs saying.
   var UNSAVED_KEY = 'app/existenceProject';
+  var OPEN_KEY = 'app/canvasOpen';
+  function has(reply, key) {
+    return Object.prototype.hasOwnProperty.call(reply, key);
+  }
+  function restoreCanvas(kind) {
+    state.restoring = kind;
+    followProgram(1);
+    send('showDefaultCanvasProject', kind === 'saved' ? { asSaved: true } : {});
+    showView('canvas');
+  }
   on('onGetConfigValue', function (payload) {
     var reply = dorvikBridge.object(payload, 'onGetConfigValue');
-    if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
-    if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
-    state.restoring = true;
-    followProgram(1);
-    send('showDefaultCanvasProject', {});
-    showView('canvas');
+    if (!reply || state.guide) return;
+    if (has(reply, UNSAVED_KEY)) {
+      // Asked only once there is no unsaved work to bring back.
+      if (reply[UNSAVED_KEY] === 'true') restoreCanvas('unsaved');
+      else send('getConfigValue', { key: OPEN_KEY });
+    } else if (has(reply, OPEN_KEY) && reply[OPEN_KEY] === 'true' && !state.restoring) {
+      restoreCanvas('saved');
+    }
   });
   on('canvasRestored', function (payload) {
-    if (!state.restoring) return;
-    state.restoring = false;
+    var kind = state.restoring;
+    if (!kind) return;
+    state.restoring = '';
     if (String(payload) === '1') {
-      notice(t('canvas_restored'));
+      if (kind === 'unsaved') notice(t('canvas_restored'));
       return;
     }
     send('removeCanvasTab', '0');
