@@ -16,6 +16,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 QTransform matrixOf(CSVGElement* e)
@@ -129,7 +131,7 @@ bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
     return !path.isEmpty();
 }
 
-QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
+QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path, QPointF* end)
 {
     QList<QPainterPath> glyphs;
     CSVGElement* textPath = textPathChild();
@@ -156,25 +158,37 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
     pen -= anchorShare() * metrics.horizontalAdvance(characters);
     svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
     svgtext::GlyphOutlines::Face* face = outlines ? &outlines->face(font) : nullptr;
+    // Where the text goes on after the path: the end of the last glyph
+    // placed on it (a blank too), along that glyph's baseline.
+    bool placed = false;
     for (int i = 0; i < characters.size(); ++i) {
         const QString character = characters.mid(i, 1);
         const qreal advance = metrics.horizontalAdvance(character);
         const qreal middle = pen + advance / 2;
         pen += advance;
-        if (middle < 0 || middle > length || character.at(0).isSpace())
+        if (middle < 0 || middle > length)
             continue;
         const qreal at = path.percentAtLength(middle);
         const QPointF point = path.pointAtPercent(at);
+        QTransform place;
+        place.translate(point.x(), point.y());
+        place.rotate(-path.angleAtPercent(at));
+        if (end)
+            *end = place.map(QPointF(advance / 2, 0));
+        placed = true;
+        if (character.at(0).isSpace())
+            continue;
         QPainterPath glyph;
         if (face)
             glyph = face->outline(character.at(0), QPointF(-advance / 2, 0));
         else
             glyph.addText(-advance / 2, 0, font, character);
-        QTransform place;
-        place.translate(point.x(), point.y());
-        place.rotate(-path.angleAtPercent(at));
         glyphs.append(place.map(glyph));
     }
+    // No glyph on the path: it goes on from where the pen stopped, held
+    // to the path.
+    if (end && !placed)
+        *end = path.pointAtPercent(length > 0 ? path.percentAtLength(std::clamp(pen, qreal(0), length)) : 0);
     return glyphs;
 }
 
@@ -190,6 +204,7 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
 {
     for (auto it = textPaths.begin(); it != textPaths.end() && it.key() < 1;)
         it = textPaths.erase(it);
+    onPathEndKnown = false;
     QPainterPath path;
     bool drawn = false;
     if (!onPathGeometry(path, drawn))
@@ -199,12 +214,15 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
     // turned and scaled as before, on the path as it is now.
     if (fresh || shown.isEmpty())
         onPathPlacement = anchorShift.inverted() * matrixOf(this);
-    QList<QPainterPath> glyphs = glyphsAlong(path);
+    QPointF end;
+    QList<QPainterPath> glyphs = glyphsAlong(path, &end);
     QTransform place = fresh || shown.isEmpty() ? onPathPlacement : linearPart(onPathPlacement);
     if (!fresh && !shown.isEmpty()) {
         const QRectF laid = boxOf(glyphs, place), before = boxOf(shown);
         place *= QTransform::fromTranslate(before.x() - laid.x(), before.y() - laid.y());
     }
+    onPathEnd = place.map(end);
+    onPathEndKnown = true;
     int key = 1 - glyphs.size();
     for (const QPainterPath& glyph : glyphs)
         textPaths.insert(key++, place.map(glyph));
@@ -271,11 +289,18 @@ void CSVGElementText::placeOnPathAsRead()
     if (!textPathChild())
         return;
     layOutOnPath(true);
-    // The text's outline: its runs' glyphs and those on the path.
-    QList<QPainterPath> runs;
-    for (auto it = textPaths.lowerBound(1); it != textPaths.end(); ++it)
-        runs.append(it.value());
-    m_originalPath = QPainterPath();
-    for (const QPainterPath& glyph : runs + onPathGlyphs())
-        m_originalPath.addPath(glyph);
+    // The runs are laid out again beside those glyphs (the runs after the
+    // path go on from its end, which only now is known): the text's
+    // outline is all runs' glyphs and those on the path.
+    resetPath(true);
+    resetMatrix(true);
+}
+
+bool CSVGElementText::runsAfterPath() const
+{
+    CSVGElement* textPath = textPathChild();
+    const auto at = std::find(m_children.begin(), m_children.end(), textPath);
+    return textPath && std::any_of(at, m_children.end(), [](CSVGElement* child) {
+               return child && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan);
+           });
 }
