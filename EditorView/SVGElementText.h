@@ -390,6 +390,9 @@ private:
     // shows them (set as they are laid out).
     QPointF onPathEnd;
     bool onPathEndKnown = false;
+    // The glyphs on the path are laid out already: a layout of the runs
+    // keeps them.
+    bool onPathLaidOut = false;
     // The runs' placement: from the layout to their outlines (since the
     // last layout), and from the layout to the coordinates the text's
     // matrix maps onto the canvas (as the last placement left it; moves

@@ -15,8 +15,10 @@
 #include "SVGTextProperties.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -160,7 +162,7 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path, QPoin
     svgtext::GlyphOutlines::Face* face = outlines ? &outlines->face(font) : nullptr;
     // Where the text goes on after the path: the end of the last glyph
     // placed on it (a blank too), along that glyph's baseline.
-    bool placed = false;
+    qreal lastMiddle = -1, lastAdvance = 0, lastAt = -1;
     for (int i = 0; i < characters.size(); ++i) {
         const QString character = characters.mid(i, 1);
         const qreal advance = metrics.horizontalAdvance(character);
@@ -168,27 +170,36 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path, QPoin
         pen += advance;
         if (middle < 0 || middle > length)
             continue;
-        const qreal at = path.percentAtLength(middle);
-        const QPointF point = path.pointAtPercent(at);
-        QTransform place;
-        place.translate(point.x(), point.y());
-        place.rotate(-path.angleAtPercent(at));
-        if (end)
-            *end = place.map(QPointF(advance / 2, 0));
-        placed = true;
+        lastMiddle = middle;
+        lastAdvance = advance;
+        lastAt = -1;
         if (character.at(0).isSpace())
             continue;
+        const qreal at = path.percentAtLength(middle);
+        lastAt = at;
+        const QPointF point = path.pointAtPercent(at);
         QPainterPath glyph;
         if (face)
             glyph = face->outline(character.at(0), QPointF(-advance / 2, 0));
         else
             glyph.addText(-advance / 2, 0, font, character);
+        QTransform place;
+        place.translate(point.x(), point.y());
+        place.rotate(-path.angleAtPercent(at));
         glyphs.append(place.map(glyph));
     }
-    // No glyph on the path: it goes on from where the pen stopped, held
-    // to the path.
-    if (end && !placed)
+    if (!end)
+        return glyphs;
+    if (lastMiddle >= 0) {
+        const qreal at = lastAt >= 0 ? lastAt : path.percentAtLength(lastMiddle);
+        const QPointF point = path.pointAtPercent(at);
+        const qreal turn = qDegreesToRadians(path.angleAtPercent(at));
+        *end = point + QPointF(std::cos(turn), -std::sin(turn)) * (lastAdvance / 2);
+    } else {
+        // No glyph on the path: it goes on from where the pen stopped,
+        // held to the path.
         *end = path.pointAtPercent(length > 0 ? path.percentAtLength(std::clamp(pen, qreal(0), length)) : 0);
+    }
     return glyphs;
 }
 
@@ -289,11 +300,35 @@ void CSVGElementText::placeOnPathAsRead()
     if (!textPathChild())
         return;
     layOutOnPath(true);
-    // The runs are laid out again beside those glyphs (the runs after the
-    // path go on from its end, which only now is known): the text's
-    // outline is all runs' glyphs and those on the path.
-    resetPath(true);
-    resetMatrix(true);
+    // Runs after the path go on from its end, which only now is known: they
+    // are laid out again beside those glyphs.
+    if (runsAfterPath()) {
+        onPathLaidOut = true;
+        resetPath(true);
+        resetMatrix(true);
+        onPathLaidOut = false;
+        return;
+    }
+    // The runs before it stay: the text's outline is their glyphs, moved
+    // as the text was since they were placed, and those on the path.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    const bool svgFont = isSvgFont();
+    QTransform moved;
+    QList<QPainterPath> glyphs;
+    m_originalPath = QPainterPath();
+    if (shownRunsMap(runs, moved))
+        for (CSVGElementTextContent* run : runs)
+            if (!hiddenRun(run))
+                for (const QPainterPath& glyph : run->paths) {
+                    if (svgFont)
+                        m_originalPath.addPath(moved.map(glyph));
+                    else
+                        glyphs.append(moved.map(glyph));
+                }
+    if (!svgFont)
+        m_originalPath = glyphUnion.united(glyphs, moved);
+    for (const QPainterPath& glyph : onPathGlyphs())
+        m_originalPath.addPath(glyph);
 }
 
 bool CSVGElementText::runsAfterPath() const

@@ -155,7 +155,12 @@ void CSVGElementText::resetPath(bool curved)
     // in the layout's coordinates of the runs placed as they were.
     afterPathKnown = false;
     if (textPathChild()) {
-        layOutOnPath(false, onPath);
+        if (onPathLaidOut) {
+            for (int i = 0; i < onPath.size(); ++i)
+                textPaths.insert(i + 1 - onPath.size(), onPath.at(i));
+        } else {
+            layOutOnPath(false, onPath);
+        }
         runsToCanvas = layoutToMatrix * M;
         afterPathKnown = onPathEndKnown && layoutToMatrixKnown && runsAfterPath() && runsToCanvas.isInvertible();
         if (afterPathKnown)
