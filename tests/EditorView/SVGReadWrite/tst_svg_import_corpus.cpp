@@ -2585,9 +2585,11 @@ private slots:
 
     // Characters after a textPath go on from the end of the last glyph on
     // the path (unless they place themselves), in the drawing and after a
-    // save and a new load. `after` is the first run after the textPath's
-    // characters; `own` the position a tspan gives it ("x", "y", "dy"),
-    // taken from that end where it gives none.
+    // save and a new load; the runs before it start at the text's
+    // position, all of them drawn. `after` is the first run after the
+    // textPath's characters (none: nothing follows the path); `own` the
+    // position a tspan gives it ("x", "y", "dy"), taken from that end where
+    // it gives none.
     void runsAfterATextPathGoOnFromItsEnd_data()
     {
         QTest::addColumn<QString>("path");
@@ -2646,6 +2648,14 @@ private slots:
                        " x=\"20\" y=\"40\" transform=\"translate(15 10) scale(0.8)\">Text <textPath href=\"#p\">on a path</textPath> after</text>")
             << "on a path"
             << " after"
+            << "";
+        QTest::newRow("a run and a tspan before the path, nothing after it")
+            << curved
+            << textTag
+                   + QStringLiteral(
+                       " x=\"20\" y=\"40\">Text <tspan fill=\"red\">red</tspan><textPath href=\"#p\">on a path</textPath></text>")
+            << "on a path"
+            << ""
             << "";
     }
     void runsAfterATextPathGoOnFromItsEnd()
@@ -2715,6 +2725,8 @@ private slots:
                      qPrintable(state + QLatin1Char('\n') + QString::fromStdWString(doc.ToFileXml())));
             // The canvas draws that glyph there: nearly all of it lies in
             // the text's outline (the program shapes its runs itself).
+            if (after.isEmpty())
+                continue;
             const double share = coveredShare(t->GetPainterPath(), moved.map(expected));
             const QRectF at = moved.mapRect(expected.boundingRect());
             QVERIFY2(share > 0.75, qPrintable(QStringLiteral("%1: %2% of the glyph at %3,%4 %5x%6 drawn\n%7")
