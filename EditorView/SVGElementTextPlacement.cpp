@@ -640,6 +640,14 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
         if (!glyphs.isEmpty())
             out.append({map.map(glyphs), run});
     }
+    // The glyphs on a path, where the canvas shows them, in the text's
+    // paint.
+    QPainterPath along;
+    along.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& glyph : onPathGlyphs())
+        along.addPath(glyph);
+    if (!along.isEmpty())
+        out.append({along, this});
     return !out.isEmpty();
 }
 

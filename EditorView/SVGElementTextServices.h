@@ -56,8 +56,9 @@ public:
     virtual void resetPath(bool) {}
     virtual void resetMatrix(bool) {}
     // The glyphs of each run where the canvas shows them, with the run (it
-    // carries the paint of its tspan); false when they cannot be told apart
-    // from the text's outline (a single run, a bent or distorted text).
+    // carries the paint of its tspan), and those on the text's path with
+    // the text; false when the runs cannot be told apart from the text's
+    // outline (a single run, a bent or distorted text).
     virtual bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
     // The decoration lines of the runs whose decorations other elements
     // name (the text, tspans around them), where the canvas shows them,

@@ -2436,6 +2436,41 @@ private slots:
         }
     }
 
+    // The canvas fills the glyphs on a path in the text's paint, also where
+    // it fills the text's runs each in its own (a tspan's colour).
+    void canvasFillsTheGlyphsOnAPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the text alone on the path") << "<textPath href=\"#p\">Along</textPath>";
+        QTest::newRow("runs before and after the path")
+            << "Text <textPath href=\"#p\">Along</textPath> <tspan fill=\"#0000ff\">blue</tspan>";
+    }
+    void canvasFillsTheGlyphsOnAPath()
+    {
+        QFETCH(QString, text);
+        CSVGDocument doc;
+        load(doc, textPage(QStringLiteral("<path id=\"p\" d=\"M20 150 C 60 90 120 90 170 130\" fill=\"none\"/><text "
+                                          "x=\"20\" y=\"40\" font-size=\"36\" fill=\"#ff0000\">")
+                           + text + QStringLiteral("</text>")));
+        CSVGElementText* t = lastText(doc);
+        QVERIFY(t && !t->onPathGlyphs().isEmpty());
+        const QImage canvas = canvasFrom(doc, QSize(kSheetPixels, kSheetPixels), QPointF());
+        const std::vector<bool> red = ofColour(canvas, QColor(255, 0, 0));
+        // The pixels whose centres lie well inside a glyph on the path.
+        int inside = 0, filled = 0;
+        for (const QPainterPath& glyph : t->onPathGlyphs()) {
+            const QPainterPath within = glyph - QPainterPathStroker(QPen(Qt::black, 1.5)).createStroke(glyph);
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x)
+                    if (within.contains(QPointF((x + 0.5) / kZoom, (y + 0.5) / kZoom))) {
+                        ++inside;
+                        filled += red[size_t(y) * canvas.width() + x] ? 1 : 0;
+                    }
+        }
+        QVERIFY(inside > 0);
+        QVERIFY2(filled > 0.9 * inside, qPrintable(QStringLiteral("%1 of %2 pixels filled").arg(filled).arg(inside)));
+    }
+
     // A stroke the file gives no width is not drawn, but the canvas shows
     // the shape's cut line as it does for a shape without a stroke.
     void strokesOfNoWidthKeepTheCutLine()
