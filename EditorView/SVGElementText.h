@@ -160,7 +160,9 @@ public:
     // each run that draws as a text of its own, in the run's paint, font,
     // size, face and spacing, with the matrix that puts a text of those
     // characters alone (laid out from its own origin, placed by the box of
-    // its glyphs as every text is) where the run's glyphs are now.
+    // its glyphs as every text is) where the run's glyphs are now. A text
+    // of characters on a path: one record without characters, which keeps
+    // the text as the outline of its glyphs.
     bool runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& runs) override;
 
     // ---- Text on a path --------------------------------------------------------------------

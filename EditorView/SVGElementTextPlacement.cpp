@@ -715,7 +715,20 @@ bool CSVGElementText::layoutToCanvas(QTransform& map)
 
 bool CSVGElementText::runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& out)
 {
-    if (!HasChildTSpan() || textPathChild() || curvature != 0.0f || !m_distortPath.isEmpty()
+    // A text on a path is kept as the outline of all its glyphs, those of
+    // its runs with those on the path: a text of characters holds runs
+    // only (one without characters is kept so already).
+    if (textPathChild()) {
+        if (onPathGlyphs().isEmpty() || text.text.trimmed().isEmpty())
+            return false;
+        STRUCT_ELEMENT_DATA outline = text;
+        outline.children.clear();
+        outline.runs.clear();
+        outline.text.clear();
+        out = {outline};
+        return true;
+    }
+    if (!HasChildTSpan() || curvature != 0.0f || !m_distortPath.isEmpty()
         || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
         return false;
     QTransform toCanvas;

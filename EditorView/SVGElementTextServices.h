@@ -66,7 +66,8 @@ public:
     virtual bool decorationOutlines(QList<QPair<QPainterPath, QBrush>>&) { return false; }
     // The runs of a text that one text of the project cannot hold (its
     // tspans), each as a text record of its own made from `text`, the
-    // text's whole record (see STRUCT_ELEMENT_DATA::runs); false, with
-    // `runs` left as it is, for any other text.
+    // text's whole record (see STRUCT_ELEMENT_DATA::runs), or for a text
+    // of characters on a path that record without its characters; false,
+    // with `runs` left as it is, for any other text.
     virtual bool runRecords(const STRUCT_ELEMENT_DATA& /*text*/, QList<STRUCT_ELEMENT_DATA>& /*runs*/) { return false; }
 };
