@@ -160,7 +160,9 @@ public:
     // each run that draws as a text of its own, in the run's paint, font,
     // size, face and spacing, with the matrix that puts a text of those
     // characters alone (laid out from its own origin, placed by the box of
-    // its glyphs as every text is) where the run's glyphs are now.
+    // its glyphs as every text is) where the run's glyphs are now. A text
+    // of characters on a path: one record without characters, which keeps
+    // the text as the outline of its glyphs.
     bool runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& runs) override;
 
     // ---- Text on a path --------------------------------------------------------------------
@@ -182,7 +184,8 @@ public:
     // glyphs before) lay, on the path as it is now.
     void layOutOnPath(bool fresh, const QList<QPainterPath>& shown = {});
     // Lays them out as the file places them, once the import has placed
-    // the paths (a load).
+    // the paths (a load), and the runs again beside them (those after the
+    // textPath go on from its end).
     void placeOnPathAsRead();
     // Notes the transform the file gives the text (in the canvas's
     // coordinates), before the import moves the text so that its runs'
@@ -304,8 +307,12 @@ private:
     // follows, mapped by `toText`, and names it in the textPath until the
     // text is written.
     PathCopy writePathCopy(std::wstring& out, int depth, const QTransform& toText);
-    // The glyphs of the textPath's characters laid along `path`.
-    QList<QPainterPath> glyphsAlong(const QPainterPath& path);
+    // The glyphs of the textPath's characters laid along `path`; `end`
+    // receives where the text goes on after them (the end of the last
+    // glyph on the path, on its baseline).
+    QList<QPainterPath> glyphsAlong(const QPainterPath& path, QPointF* end = nullptr);
+    // Whether runs or tspans follow the textPath: they go on from its end.
+    bool runsAfterPath() const;
     // Takes one child's glyph outlines into textPaths and, for an SVG font,
     // into the original path; system-font glyphs are collected in `glyphs`
     // for one union at the end (see svgtext::GlyphUnion).
@@ -381,6 +388,28 @@ private:
     svgtext::GlyphUnion glyphUnion;
     QTransform onPathSpace;
     QTransform onPathPlacement;
+    // Where the text goes on after the glyphs on its path, as the canvas
+    // shows them (set as they are laid out).
+    QPointF onPathEnd;
+    bool onPathEndKnown = false;
+    // The glyphs on the path are laid out already: a layout of the runs
+    // keeps them.
+    bool onPathLaidOut = false;
+    // The runs' placement: from the layout to their outlines (since the
+    // last layout), and from the layout to the coordinates the text's
+    // matrix maps onto the canvas (as the last placement left it; moves
+    // change the matrix and the outlines alike and leave it).
+    QTransform laidOutPlacement;
+    QTransform layoutToMatrix;
+    bool layoutToMatrixKnown = false;
+    // A layout whose runs follow a textPath: the runs after it start at
+    // `afterPathPen` (in the layout's coordinates), and all are placed by
+    // `runsToCanvas`, which keeps them where they were beside the glyphs
+    // on the path (a placement by their box would move that box with the
+    // runs after the path).
+    QPointF afterPathPen;
+    bool afterPathKnown = false;
+    QTransform runsToCanvas;
     // The text's transform is this one followed by the file's (as later
     // moves left it): what the import's anchoring added before it.
     QTransform anchorShift;

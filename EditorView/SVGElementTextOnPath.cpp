@@ -15,6 +15,10 @@
 #include "SVGTextProperties.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -129,7 +133,7 @@ bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
     return !path.isEmpty();
 }
 
-QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
+QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path, QPointF* end)
 {
     QList<QPainterPath> glyphs;
     CSVGElement* textPath = textPathChild();
@@ -156,14 +160,23 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
     pen -= anchorShare() * metrics.horizontalAdvance(characters);
     svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
     svgtext::GlyphOutlines::Face* face = outlines ? &outlines->face(font) : nullptr;
+    // Where the text goes on after the path: the end of the last glyph
+    // placed on it (a blank too), along that glyph's baseline.
+    qreal lastMiddle = -1, lastAdvance = 0, lastAt = -1;
     for (int i = 0; i < characters.size(); ++i) {
         const QString character = characters.mid(i, 1);
         const qreal advance = metrics.horizontalAdvance(character);
         const qreal middle = pen + advance / 2;
         pen += advance;
-        if (middle < 0 || middle > length || character.at(0).isSpace())
+        if (middle < 0 || middle > length)
+            continue;
+        lastMiddle = middle;
+        lastAdvance = advance;
+        lastAt = -1;
+        if (character.at(0).isSpace())
             continue;
         const qreal at = path.percentAtLength(middle);
+        lastAt = at;
         const QPointF point = path.pointAtPercent(at);
         QPainterPath glyph;
         if (face)
@@ -174,6 +187,18 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
         place.translate(point.x(), point.y());
         place.rotate(-path.angleAtPercent(at));
         glyphs.append(place.map(glyph));
+    }
+    if (!end)
+        return glyphs;
+    if (lastMiddle >= 0) {
+        const qreal at = lastAt >= 0 ? lastAt : path.percentAtLength(lastMiddle);
+        const QPointF point = path.pointAtPercent(at);
+        const qreal turn = qDegreesToRadians(path.angleAtPercent(at));
+        *end = point + QPointF(std::cos(turn), -std::sin(turn)) * (lastAdvance / 2);
+    } else {
+        // No glyph on the path: it goes on from where the pen stopped,
+        // held to the path.
+        *end = path.pointAtPercent(length > 0 ? path.percentAtLength(std::clamp(pen, qreal(0), length)) : 0);
     }
     return glyphs;
 }
@@ -190,6 +215,7 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
 {
     for (auto it = textPaths.begin(); it != textPaths.end() && it.key() < 1;)
         it = textPaths.erase(it);
+    onPathEndKnown = false;
     QPainterPath path;
     bool drawn = false;
     if (!onPathGeometry(path, drawn))
@@ -199,12 +225,15 @@ void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
     // turned and scaled as before, on the path as it is now.
     if (fresh || shown.isEmpty())
         onPathPlacement = anchorShift.inverted() * matrixOf(this);
-    QList<QPainterPath> glyphs = glyphsAlong(path);
+    QPointF end;
+    QList<QPainterPath> glyphs = glyphsAlong(path, &end);
     QTransform place = fresh || shown.isEmpty() ? onPathPlacement : linearPart(onPathPlacement);
     if (!fresh && !shown.isEmpty()) {
         const QRectF laid = boxOf(glyphs, place), before = boxOf(shown);
         place *= QTransform::fromTranslate(before.x() - laid.x(), before.y() - laid.y());
     }
+    onPathEnd = place.map(end);
+    onPathEndKnown = true;
     int key = 1 - glyphs.size();
     for (const QPainterPath& glyph : glyphs)
         textPaths.insert(key++, place.map(glyph));
@@ -271,11 +300,42 @@ void CSVGElementText::placeOnPathAsRead()
     if (!textPathChild())
         return;
     layOutOnPath(true);
-    // The text's outline: its runs' glyphs and those on the path.
-    QList<QPainterPath> runs;
-    for (auto it = textPaths.lowerBound(1); it != textPaths.end(); ++it)
-        runs.append(it.value());
+    // Runs after the path go on from its end, which only now is known: they
+    // are laid out again beside those glyphs.
+    if (runsAfterPath()) {
+        onPathLaidOut = true;
+        resetPath(true);
+        resetMatrix(true);
+        onPathLaidOut = false;
+        return;
+    }
+    // The runs before it stay: the text's outline is their glyphs, moved
+    // as the text was since they were placed, and those on the path.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    const bool svgFont = isSvgFont();
+    QTransform moved;
+    QList<QPainterPath> glyphs;
     m_originalPath = QPainterPath();
-    for (const QPainterPath& glyph : runs + onPathGlyphs())
+    if (shownRunsMap(runs, moved))
+        for (CSVGElementTextContent* run : runs)
+            if (!hiddenRun(run))
+                for (const QPainterPath& glyph : run->paths) {
+                    if (svgFont)
+                        m_originalPath.addPath(moved.map(glyph));
+                    else
+                        glyphs.append(moved.map(glyph));
+                }
+    if (!svgFont)
+        m_originalPath = glyphUnion.united(glyphs, moved);
+    for (const QPainterPath& glyph : onPathGlyphs())
         m_originalPath.addPath(glyph);
+}
+
+bool CSVGElementText::runsAfterPath() const
+{
+    CSVGElement* textPath = textPathChild();
+    const auto at = std::find(m_children.begin(), m_children.end(), textPath);
+    return textPath && std::any_of(at, m_children.end(), [](CSVGElement* child) {
+               return child && (child->getNodeType() == SVGNode::TextContent || child->getNodeType() == SVGNode::Tspan);
+           });
 }

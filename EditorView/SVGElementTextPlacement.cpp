@@ -83,6 +83,10 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
     // SVG's current text position: runs and tspans follow one another on
     // the baseline; a tspan with a position of its own starts a new chunk.
     size_t chunk = 0;
+    // Runs after the glyphs on a path go on from their end; they take no
+    // room in the chunk the anchor moves.
+    CSVGElement* onPath = afterPathKnown ? textPathChild() : nullptr;
+    bool afterPath = false;
     auto shiftOf = [&shifts](size_t i) { return i < shifts.size() ? shifts[i] : 0.0f; };
     QPointF pen(static_cast<qreal>(textX - shiftOf(0)), static_cast<qreal>(textY));
     float start = textX;
@@ -98,11 +102,17 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
     for (CSVGElement* child : m_children) {
         if (!child)
             continue;
+        if (child == onPath) {
+            pen = afterPathPen;
+            afterPath = true;
+            continue;
+        }
         if (child->getNodeType() == SVGNode::Tspan) {
             auto* tspan = static_cast<CSVGElementTspan*>(child);
             if (tspan->startsChunk()) {
                 closeChunk();
                 ++chunk;
+                afterPath = false;
                 start = tspan->chunkStart(pen);
                 right = start;
                 if (chunks) {
@@ -113,7 +123,8 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
                 }
             }
             pen = tspan->layoutFrom(pen, shiftOf(chunk));
-            right = std::max(right, tspan->rightExtent() + shiftOf(chunk));
+            if (!afterPath)
+                right = std::max(right, tspan->rightExtent() + shiftOf(chunk));
             tspanDone(tspan, chunk);
             continue;
         }
@@ -122,7 +133,8 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
         auto* content = static_cast<CSVGElementTextContent*>(child);
         content->resetTextPathAtBaseline(static_cast<float>(pen.x()), static_cast<float>(pen.y()));
         pen = content->endPen();
-        right = std::max(right, content->rightExtent() + shiftOf(chunk));
+        if (!afterPath)
+            right = std::max(right, content->rightExtent() + shiftOf(chunk));
         run(content, chunk);
     }
     closeChunk();
@@ -137,7 +149,23 @@ void CSVGElementText::resetPath(bool curved)
     m_originalPath = QPainterPath();
     const QList<QPainterPath> onPath = onPathGlyphs();
     textPaths.clear();
+    laidOutPlacement = QTransform();
     QPainterPath accumulated;
+    // The glyphs on the path first: the runs after it go on from its end,
+    // in the layout's coordinates of the runs placed as they were.
+    afterPathKnown = false;
+    if (textPathChild()) {
+        if (onPathLaidOut) {
+            for (int i = 0; i < onPath.size(); ++i)
+                textPaths.insert(i + 1 - onPath.size(), onPath.at(i));
+        } else {
+            layOutOnPath(false, onPath);
+        }
+        runsToCanvas = layoutToMatrix * M;
+        afterPathKnown = onPathEndKnown && layoutToMatrixKnown && runsAfterPath() && runsToCanvas.isInvertible();
+        if (afterPathKnown)
+            afterPathPen = runsToCanvas.inverted().map(onPathEnd);
+    }
 
     // The bent outlines are rebuilt only when asked for: without `curved`
     // the curved path, its list and the guide stay as they were.
@@ -218,11 +246,8 @@ void CSVGElementText::resetPath(bool curved)
     }
     if (!svgFont)
         m_originalPath = glyphUnion.united(glyphs);
-    if (textPathChild()) {
-        layOutOnPath(false, onPath);
-        for (const QPainterPath& glyph : onPathGlyphs())
-            m_originalPath.addPath(glyph);
-    }
+    for (const QPainterPath& glyph : onPathGlyphs())
+        m_originalPath.addPath(glyph);
     if (curved && curvature != 0.0f) {
         m_curvedPath = accumulated;
         if (!rot.isIdentity() && !accumulated.isEmpty())
@@ -248,6 +273,7 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
     QList<QPainterPath> glyphs;
     QPainterPath accumulated;
     QList<QPainterPath> curvedGlyphs;
+    laidOutPlacement *= t;
     for (CSVGElementTextContent* content : GetTextContentArray()) {
         content->updateMat(t);
         syncCurveGuideDataFromContent(content);
@@ -297,6 +323,19 @@ void CSVGElementText::placeOutlines(QRectF r, Step step)
 
 void CSVGElementText::resetMatrix(bool curved)
 {
+    const QTransform M = matrixAttribute(this, L"transform");
+    // Once placed, the placement is known in the matrix's terms.
+    const auto note = [this, &M]() {
+        layoutToMatrixKnown = M.isInvertible();
+        if (layoutToMatrixKnown)
+            layoutToMatrix = laidOutPlacement * M.inverted();
+    };
+    // Runs following a path go where the layout put them beside it.
+    if (afterPathKnown && laidOutPlacement.isIdentity()) {
+        updateMat(runsToCanvas, curved);
+        note();
+        return;
+    }
     // The runs' glyphs are placed from their box (hidden ones included:
     // they take their room); those on a path are placed already.
     const QList<CSVGElementTextContent*> all = GetTextContentArray();
@@ -309,6 +348,7 @@ void CSVGElementText::resetMatrix(bool curved)
                 runs |= glyph.boundingRect();
     }
     placeOutlines(runs, [&](const QTransform& t) { updateMat(t, curved); });
+    note();
 }
 
 bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
@@ -600,6 +640,14 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
         if (!glyphs.isEmpty())
             out.append({map.map(glyphs), run});
     }
+    // The glyphs on a path, where the canvas shows them, in the text's
+    // paint.
+    QPainterPath along;
+    along.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& glyph : onPathGlyphs())
+        along.addPath(glyph);
+    if (!along.isEmpty())
+        out.append({along, this});
     return !out.isEmpty();
 }
 
@@ -667,7 +715,20 @@ bool CSVGElementText::layoutToCanvas(QTransform& map)
 
 bool CSVGElementText::runRecords(const STRUCT_ELEMENT_DATA& text, QList<STRUCT_ELEMENT_DATA>& out)
 {
-    if (!HasChildTSpan() || textPathChild() || curvature != 0.0f || !m_distortPath.isEmpty()
+    // A text on a path is kept as the outline of all its glyphs, those of
+    // its runs with those on the path: a text of characters holds runs
+    // only (one without characters is kept so already).
+    if (textPathChild()) {
+        if (onPathGlyphs().isEmpty() || text.text.trimmed().isEmpty())
+            return false;
+        STRUCT_ELEMENT_DATA outline = text;
+        outline.children.clear();
+        outline.runs.clear();
+        outline.text.clear();
+        out = {outline};
+        return true;
+    }
+    if (!HasChildTSpan() || curvature != 0.0f || !m_distortPath.isEmpty()
         || svgtext::isVerticalMode(getAttribute(L"writing-mode")))
         return false;
     QTransform toCanvas;

@@ -56,8 +56,9 @@ public:
     virtual void resetPath(bool) {}
     virtual void resetMatrix(bool) {}
     // The glyphs of each run where the canvas shows them, with the run (it
-    // carries the paint of its tspan); false when they cannot be told apart
-    // from the text's outline (a single run, a bent or distorted text).
+    // carries the paint of its tspan), and those on the text's path with
+    // the text; false when the runs cannot be told apart from the text's
+    // outline (a single run, a bent or distorted text).
     virtual bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
     // The decoration lines of the runs whose decorations other elements
     // name (the text, tspans around them), where the canvas shows them,
@@ -65,7 +66,8 @@ public:
     virtual bool decorationOutlines(QList<QPair<QPainterPath, QBrush>>&) { return false; }
     // The runs of a text that one text of the project cannot hold (its
     // tspans), each as a text record of its own made from `text`, the
-    // text's whole record (see STRUCT_ELEMENT_DATA::runs); false, with
-    // `runs` left as it is, for any other text.
+    // text's whole record (see STRUCT_ELEMENT_DATA::runs), or for a text
+    // of characters on a path that record without its characters; false,
+    // with `runs` left as it is, for any other text.
     virtual bool runRecords(const STRUCT_ELEMENT_DATA& /*text*/, QList<STRUCT_ELEMENT_DATA>& /*runs*/) { return false; }
 };

@@ -71,7 +71,9 @@ struct STRUCT_ELEMENT_DATA {
     // paint, a font or a place of its own): one text record per run that
     // draws, in reading order, each with the run's characters, paint and
     // font and the "transform" that shows a text of them alone where the
-    // run is. Empty for every other element.
+    // run is. A text of characters on a path: one record, the text's own
+    // without characters (kept as the outline of its glyphs). Empty for
+    // every other element.
     QList<STRUCT_ELEMENT_DATA> runs;
     QVector<GoodsInfo> goodsInfo;
     QVector<ParentInfo> parentInfo;

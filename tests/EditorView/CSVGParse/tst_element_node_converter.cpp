@@ -419,34 +419,41 @@ private slots:
         e.text = " ";
         QVERIFY(nodeAs<TextNode_JSON>(convert(e)));
 
-        // The record of an imported text on a path is one of those.
-        CSVGDocument doc;
-        doc.LoadFromBuff(
-            L"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-            L"width=\"200\" height=\"200\"><path id=\"p\" d=\"M 20 150 L 180 150\" fill=\"none\" "
-            L"stroke=\"black\"/><text font-size=\"20\"><textPath xlink:href=\"#p\">Along</textPath>"
-            L"</text></svg>",
-            QString());
-        std::vector<CSVGElement*> all;
-        doc.GetRootSVGElement()->GetAllElementFlat(all, false);
-        CSVGElementShape* onPath = nullptr;
-        for (CSVGElement* child : all)
-            if (child && child->getNodeType() == 85)
-                onPath = static_cast<CSVGElementShape*>(child);
-        QVERIFY(onPath);
-        const auto outline = as<ShapeNode_JSON>(convert(onPath->getElementInfo()));
-        QPolygonF points;
-        for (const QPointF& p : pointsOf(outline->path))
-            points << p;
-        const QRectF glyphs = onPath->GetPainterPath().boundingRect();
-        QVERIFY(!glyphs.isEmpty());
-        QVERIFY2(qAbs(points.boundingRect().width() - glyphs.width()) < 0.5
-                     && qAbs(points.boundingRect().height() - glyphs.height()) < 0.5,
-                 qPrintable(QStringLiteral("%1x%2 for %3x%4")
-                                .arg(points.boundingRect().width())
-                                .arg(points.boundingRect().height())
-                                .arg(glyphs.width())
-                                .arg(glyphs.height())));
+        // The record of an imported text on a path is one of those, also
+        // where runs stand before and after the path: the outline holds
+        // their glyphs and those on the path.
+        for (const wchar_t* content : {L"<textPath xlink:href=\"#p\">Along</textPath>",
+                                       L"Text <textPath xlink:href=\"#p\">Along</textPath> <tspan>after</tspan>"}) {
+            CSVGDocument doc;
+            doc.LoadFromBuff(std::wstring(L"<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                          L"xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+                                          L"height=\"200\"><path id=\"p\" d=\"M 20 150 L 180 150\" fill=\"none\" "
+                                          L"stroke=\"black\"/><text x=\"20\" y=\"40\" font-size=\"20\">")
+                                 + content + L"</text></svg>",
+                             QString());
+            std::vector<CSVGElement*> all;
+            doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+            CSVGElementShape* onPath = nullptr;
+            for (CSVGElement* child : all)
+                if (child && child->getNodeType() == 85)
+                    onPath = static_cast<CSVGElementShape*>(child);
+            QVERIFY(onPath);
+            const QSharedPointer<Node_JSON> node = convert(onPath->getElementInfo());
+            QVERIFY2(nodeAs<ShapeNode_JSON>(node), qPrintable(QString::fromWCharArray(content)));
+            const auto outline = as<ShapeNode_JSON>(node);
+            QPolygonF points;
+            for (const QPointF& p : pointsOf(outline->path))
+                points << p;
+            const QRectF glyphs = onPath->GetPainterPath().boundingRect();
+            QVERIFY(!glyphs.isEmpty());
+            QVERIFY2(qAbs(points.boundingRect().width() - glyphs.width()) < 0.5
+                         && qAbs(points.boundingRect().height() - glyphs.height()) < 0.5,
+                     qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                                    .arg(points.boundingRect().width())
+                                    .arg(points.boundingRect().height())
+                                    .arg(glyphs.width())
+                                    .arg(glyphs.height())));
+        }
     }
 
     // An image's transform is its own attribute alone; its centre, angle and

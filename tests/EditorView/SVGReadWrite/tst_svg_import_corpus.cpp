@@ -604,9 +604,11 @@ QTransform transformList(const QString& text)
 // Where the glyphs of `characters` lie when laid along `path` as SVG lays
 // them, worked out on the path's own polyline: its length segment by
 // segment, the glyph turned to the segment it is centred on; `placed` places
-// them (the transform of the text).
+// them (the transform of the text). `end` receives where the text goes on
+// after them: the end of the last glyph centred on the path (a blank too),
+// along its segment, before `placed`.
 QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pixelSize, const QString& startOffset,
-                     double anchorShare, const QTransform& placed = QTransform())
+                     double anchorShare, const QTransform& placed = QTransform(), QPointF* end = nullptr)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -630,21 +632,41 @@ QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pi
         const double advance = metrics.horizontalAdvance(c);
         const double middle = pen + advance / 2;
         pen += advance;
-        if (middle < 0 || middle > length || c.isSpace())
+        if (middle < 0 || middle > length)
             continue;
         size_t i = 1;
         while (i + 1 < at.size() && at[i] < middle)
             ++i;
         const QLineF segment(line[int(i) - 1], line[int(i)]);
         const QPointF point = segment.pointAt(segment.length() > 0 ? (middle - at[i - 1]) / segment.length() : 0);
-        QPainterPath glyph;
-        glyph.addText(-advance / 2, 0, font, QString(c));
         QTransform place;
         place.translate(point.x(), point.y());
         place.rotateRadians(std::atan2(segment.dy(), segment.dx()));
+        if (end)
+            *end = place.map(QPointF(advance / 2, 0));
+        if (c.isSpace())
+            continue;
+        QPainterPath glyph;
+        glyph.addText(-advance / 2, 0, font, QString(c));
         box |= (place * placed).map(glyph).boundingRect();
     }
     return box;
+}
+
+// The share of the area of `glyph` that `shown` covers, counted on a grid
+// of a tenth of a unit.
+double coveredShare(const QPainterPath& shown, const QPainterPath& glyph)
+{
+    const QRectF box = glyph.boundingRect();
+    constexpr double kStep = 0.1;
+    int inside = 0, covered = 0;
+    for (double y = box.top() + kStep / 2; y < box.bottom(); y += kStep)
+        for (double x = box.left() + kStep / 2; x < box.right(); x += kStep)
+            if (glyph.contains(QPointF(x, y))) {
+                ++inside;
+                covered += shown.contains(QPointF(x, y)) ? 1 : 0;
+            }
+    return inside ? double(covered) / inside : 0.0;
 }
 
 // What a file shows of its one text on a path: the box of the glyphs and
@@ -857,6 +879,8 @@ void corpusRows(bool withUnrendered = true)
         QTest::newRow("runs after a textPath, before one and after it, in their order")
             << "text-on-path-after.svg" << int(Area) << true;
         QTest::newRow("a textPath naming no path between blanks") << "text-on-path-invalid.svg" << int(Area) << true;
+        QTest::newRow("runs and tspans going on after a textPath, shifted and placed")
+            << "text-on-path-mixed.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
     QTest::newRow("vertical columns: tspans with a position of their own")
@@ -1067,6 +1091,10 @@ private slots:
             << "<g transform=\"rotate(30 100 100) translate(7.3 -3.1)\"><path d=\"M 20 60 C 60 0 120 0 160 60\" "
                "fill=\"none\" stroke=\"blue\" transform=\"scale(1.13 0.87)\"/></g><rect x=\"-4.7\" y=\"0\" "
                "width=\"10\" height=\"10\"/>";
+        QTest::newRow("runs after a textPath going on above the page, a run before it left of the page")
+            << "<path id=\"rise\" d=\"M 20 60 L 120 20\" fill=\"none\" stroke=\"gray\"/><text x=\"-6.3\" y=\"90\" "
+               "font-family=\"DejaVu Sans\" font-size=\"16\">Text <textPath xlink:href=\"#rise\">Rising</textPath><tspan "
+               "dy=\"-41.7\">up</tspan> and on</text>";
     }
     void movedDesignsSaveAsAFixedPoint()
     {
@@ -2408,6 +2436,41 @@ private slots:
         }
     }
 
+    // The canvas fills the glyphs on a path in the text's paint, also where
+    // it fills the text's runs each in its own (a tspan's colour).
+    void canvasFillsTheGlyphsOnAPath_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the text alone on the path") << "<textPath href=\"#p\">Along</textPath>";
+        QTest::newRow("runs before and after the path")
+            << "Text <textPath href=\"#p\">Along</textPath> <tspan fill=\"#0000ff\">blue</tspan>";
+    }
+    void canvasFillsTheGlyphsOnAPath()
+    {
+        QFETCH(QString, text);
+        CSVGDocument doc;
+        load(doc, textPage(QStringLiteral("<path id=\"p\" d=\"M20 150 C 60 90 120 90 170 130\" fill=\"none\"/><text "
+                                          "x=\"20\" y=\"40\" font-size=\"36\" fill=\"#ff0000\">")
+                           + text + QStringLiteral("</text>")));
+        CSVGElementText* t = lastText(doc);
+        QVERIFY(t && !t->onPathGlyphs().isEmpty());
+        const QImage canvas = canvasFrom(doc, QSize(kSheetPixels, kSheetPixels), QPointF());
+        const std::vector<bool> red = ofColour(canvas, QColor(255, 0, 0));
+        // The pixels whose centres lie well inside a glyph on the path.
+        int inside = 0, filled = 0;
+        for (const QPainterPath& glyph : t->onPathGlyphs()) {
+            const QPainterPath within = glyph - QPainterPathStroker(QPen(Qt::black, 1.5)).createStroke(glyph);
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x)
+                    if (within.contains(QPointF((x + 0.5) / kZoom, (y + 0.5) / kZoom))) {
+                        ++inside;
+                        filled += red[size_t(y) * canvas.width() + x] ? 1 : 0;
+                    }
+        }
+        QVERIFY(inside > 0);
+        QVERIFY2(filled > 0.9 * inside, qPrintable(QStringLiteral("%1 of %2 pixels filled").arg(filled).arg(inside)));
+    }
+
     // A stroke the file gives no width is not drawn, but the canvas shows
     // the shape's cut line as it does for a shape without a stroke.
     void strokesOfNoWidthKeepTheCutLine()
@@ -2555,6 +2618,163 @@ private slots:
                  qPrintable(text(onPath->GetPainterPath().boundingRect())));
     }
 
+    // Characters after a textPath go on from the end of the last glyph on
+    // the path (unless they place themselves), in the drawing and after a
+    // save and a new load; the runs before it start at the text's
+    // position, all of them drawn. `after` is the first run after the
+    // textPath's characters (none: nothing follows the path); `own` the
+    // position a tspan gives it ("x", "y", "dy"), taken from that end where
+    // it gives none.
+    void runsAfterATextPathGoOnFromItsEnd_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("onPath");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("own");
+        const QString straight = QStringLiteral("M20 110 L130 110");
+        const QString curved = QStringLiteral("M20 130 C 50 60 110 60 150 120");
+        const QString textTag = QStringLiteral("<text font-family=\"DejaVu Sans\" font-size=\"20\"");
+        QTest::newRow("straight path, runs before and after")
+            << straight
+            << textTag
+                   + QStringLiteral(" x=\"20\" y=\"40\">Text <textPath href=\"#p\">on a path</textPath> after</text>")
+            << "on a path"
+            << " after"
+            << "";
+        QTest::newRow("curved path, runs before and after")
+            << curved
+            << textTag
+                   + QStringLiteral(" x=\"20\" y=\"40\">Text <textPath href=\"#p\">on a path</textPath> after</text>")
+            << "on a path"
+            << " after"
+            << "";
+        QTest::newRow("curved path first, a run after it")
+            << curved << textTag + QStringLiteral("><textPath href=\"#p\">Along</textPath> after</text>") << "Along"
+            << " after"
+            << "";
+        QTest::newRow("curved path, a tspan shifted down after it")
+            << curved
+            << textTag
+                   + QStringLiteral(
+                       " x=\"20\" y=\"40\">Text <textPath href=\"#p\">on a path</textPath><tspan dy=\"15\">tail</tspan></text>")
+            << "on a path"
+            << "tail"
+            << "dy=15";
+        QTest::newRow("curved path, a tspan of its own x after it")
+            << curved
+            << textTag
+                   + QStringLiteral("><textPath href=\"#p\">on a path</textPath><tspan x=\"30\">tail</tspan></text>")
+            << "on a path"
+            << "tail"
+            << "x=30";
+        QTest::newRow("straight path, a tspan of its own x and y after it")
+            << straight
+            << textTag
+                   + QStringLiteral(
+                       " x=\"20\" y=\"40\">Text <textPath href=\"#p\">on a path</textPath><tspan x=\"30\" y=\"170\">tail</tspan></text>")
+            << "on a path"
+            << "tail"
+            << "x=30 y=170";
+        QTest::newRow("a text moved and scaled by its transform")
+            << curved
+            << textTag
+                   + QStringLiteral(
+                       " x=\"20\" y=\"40\" transform=\"translate(15 10) scale(0.8)\">Text <textPath href=\"#p\">on a path</textPath> after</text>")
+            << "on a path"
+            << " after"
+            << "";
+        QTest::newRow("a run and a tspan before the path, nothing after it")
+            << curved
+            << textTag
+                   + QStringLiteral(
+                       " x=\"20\" y=\"40\">Text <tspan fill=\"red\">red</tspan><textPath href=\"#p\">on a path</textPath></text>")
+            << "on a path"
+            << ""
+            << "";
+    }
+    void runsAfterATextPathGoOnFromItsEnd()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(QString, onPath);
+        QFETCH(QString, after);
+        QFETCH(QString, own);
+        const QByteArray svg =
+            textPage(QStringLiteral("<path id=\"p\" d=\"%1\" fill=\"none\" stroke=\"gray\"/>").arg(path) + text);
+        // Where the judge lays the characters on the path and where it goes
+        // on, in the text's coordinates.
+        QPointF pen;
+        QVERIFY(!glyphBoxAlong(global.SVGFontStringToPath(path.toStdWString()), onPath, 20, QString(), 0, QTransform(),
+                               &pen)
+                     .isEmpty());
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const QFontMetricsF metrics(font);
+        for (const QString& item : own.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double value = item.mid(item.indexOf(QLatin1Char('=')) + 1).toDouble();
+            if (item.startsWith(QLatin1String("x=")))
+                pen.setX(value);
+            else if (item.startsWith(QLatin1String("y=")))
+                pen.setY(value);
+            else
+                pen.ry() += value;
+        }
+        // The first glyph after the path, past the blanks the run starts
+        // with, as the text's transform places it.
+        const QString blanks = after.left(int(after.size() - after.trimmed().size()));
+        pen.rx() += metrics.horizontalAdvance(blanks);
+        const QRegularExpression placement(QStringLiteral("transform=\"([^\"]*)\""));
+        const QTransform placed = transformList(placement.match(text).captured(1));
+        QPainterPath expected;
+        expected.addText(pen, font, after.trimmed().left(1));
+        expected = placed.map(expected);
+        CSVGDocument first;
+        load(first, svg);
+        CSVGDocument reopened;
+        reopened.LoadFromBuff(first.ToFileXml(), QString());
+        // The first glyph before the path, where the text's position puts
+        // it ("Text" at 20, 40).
+        QPainterPath leading;
+        if (text.contains(QLatin1String(">Text <")))
+            leading.addText(20, 40, font, QStringLiteral("T"));
+        leading = placed.map(leading);
+        // Loaded, reopened, and moved with its path, then laid out anew (as
+        // a change of font lays it out): the runs stay beside the glyphs
+        // on the path.
+        const QPointF by(10, 5);
+        for (const QString& state : {QStringLiteral("loaded"), QStringLiteral("reopened"), QStringLiteral("moved")}) {
+            CSVGDocument& doc = state == QLatin1String("reopened") ? reopened : first;
+            CSVGElementText* t = lastText(doc);
+            QVERIFY(t && t->textPathChild());
+            QTransform moved;
+            if (state == QLatin1String("moved")) {
+                moved = QTransform::fromTranslate(by.x(), by.y());
+                for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+                    if (child && child->IsShape())
+                        doc.TranslateG(moved, child, false);
+                t->resetPath(true);
+                t->resetMatrix(true);
+            }
+            QVERIFY2(leading.isEmpty() || coveredShare(t->GetPainterPath(), moved.map(leading)) > 0.75,
+                     qPrintable(state + QLatin1Char('\n') + QString::fromStdWString(doc.ToFileXml())));
+            // The canvas draws that glyph there: nearly all of it lies in
+            // the text's outline (the program shapes its runs itself).
+            if (after.isEmpty())
+                continue;
+            const double share = coveredShare(t->GetPainterPath(), moved.map(expected));
+            const QRectF at = moved.mapRect(expected.boundingRect());
+            QVERIFY2(share > 0.75, qPrintable(QStringLiteral("%1: %2% of the glyph at %3,%4 %5x%6 drawn\n%7")
+                                                  .arg(state)
+                                                  .arg(share * 100, 0, 'f', 0)
+                                                  .arg(at.x())
+                                                  .arg(at.y())
+                                                  .arg(at.width())
+                                                  .arg(at.height())
+                                                  .arg(QString::fromStdWString(doc.ToFileXml()))));
+        }
+    }
+
     // Saved and opened again three times, a design shows what it showed
     // first: every leaf's outline where it was, and in every saved file
     // each text on a path, laid along its path as SVG lays it, where the
@@ -2573,6 +2793,8 @@ private slots:
             << "text-on-path-nested.svg";
         QTest::newRow("a path turned by its group and scaled unevenly, its text turned otherwise")
             << "text-on-path-transform-outside.svg";
+        QTest::newRow("runs and tspans going on after a textPath") << "text-on-path-mixed.svg";
+        QTest::newRow("runs after a textPath, before one and after it") << "text-on-path-after.svg";
     }
     void reopenedThreeTimes()
     {
