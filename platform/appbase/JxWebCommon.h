@@ -77,6 +77,12 @@ public:
 
     static QString appVersion();
 
+    // The canvas's unsaved state as the program holds it now. The page's
+    // copy of the property comes in the channel's batches of property
+    // changes, after messages sent since: a page deciding on a message (the
+    // close request) asks for this instead.
+    Q_INVOKABLE bool currentCanvasNeedSave() const { return m_canvasNeedSave; }
+
     // Properties set by the page or QML through dispatch().
     QVariantMap dispatchedValues() const { return m_dispatched; }
 

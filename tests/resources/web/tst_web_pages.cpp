@@ -1265,6 +1265,27 @@ private slots:
         QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close Dorvik?"));
         evalJs("MsgBox", click("#boxButtons [data-value=discard]"));
         QVERIFY(waitForCall("quitApplication"));
+
+        // The close goes by what the program holds when it comes, not by the
+        // page's copy of the property, which the channel brings later (here
+        // never: the change is not announced). Saved just before: no question.
+        host.calls.clear();
+        main.bridge->m_canvasNeedSave = false;
+        QCOMPARE(evalJs("MainPage", "String(dorvikBridge.bridge().canvasNeedSave)").toString(), QStringLiteral("true"));
+        main.bridge->sendToJs("CloseWindow", "");
+        QVERIFY(waitForCall("quitApplication"));
+        QVERIFY(host.calls.filter(QRegularExpression("^showMsgBox:")).isEmpty());
+        // Changed just before: the question.
+        emit main.bridge->canvasNeedSaveChange(false);
+        QVERIFY(waitJs("MainPage", "String(dorvikBridge.bridge().canvasNeedSave)", "false"));
+        host.calls.clear();
+        main.bridge->m_canvasNeedSave = true;
+        main.bridge->sendToJs("CloseWindow", "");
+        QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close Dorvik?"));
+        QVERIFY(host.calls.filter(QRegularExpression("^quitApplication")).isEmpty());
+        evalJs("MsgBox", click("#boxButtons [data-value=cancel]"));
+        main.bridge->m_canvasNeedSave = false;
+        emit main.bridge->canvasNeedSaveChange(false);
     }
 
     // The program shows a box while another is still open (or was hidden

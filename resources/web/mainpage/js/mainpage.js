@@ -633,11 +633,30 @@ dorvikPages.register('MainPage', function (root) {
     });
   });
 
-  // The main window asks before closing: with unsaved changes the user
-  // chooses; otherwise the program ends at once.
+  // The program's own value decides whether the canvas has unsaved changes:
+  // the bridge's copy of canvasNeedSave reaches the page in batches, after
+  // the messages sent since.
+  function withCanvasNeedSave(bridge, handler) {
+    if (typeof bridge.currentCanvasNeedSave === 'function') {
+      bridge.currentCanvasNeedSave(function (needSave) { handler(needSave === true); });
+    } else {
+      handler(bridge.canvasNeedSave === true);
+    }
+  }
+
   on('CloseWindow', function () {
     var bridge = dorvikBridge.bridge();
-    if (!bridge || !bridge.canvasNeedSave) {
+    if (!bridge) {
+      send('removeCanvasTab', '1');
+      return;
+    }
+    withCanvasNeedSave(bridge, askBeforeClosing);
+  });
+
+  // The main window asks before closing: with unsaved changes the user
+  // chooses; otherwise the program ends at once.
+  function askBeforeClosing(needSave) {
+    if (!needSave) {
       send('removeCanvasTab', '1');
       return;
     }
@@ -657,7 +676,7 @@ dorvikPages.register('MainPage', function (root) {
         send('removeCanvasTab', '1');
       }
     });
-  });
+  }
 
   // The canvas tab's close button: the page confirms when making runs or the
   // canvas has unsaved changes, then lets the program close the tab.
