@@ -34,6 +34,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QWebEngineView>
 
 namespace {
@@ -322,13 +323,20 @@ private slots:
         QWidget* fontButton = road::waitForWidget(QStringLiteral("Source Han Sans"), 60000);
         QVERIFY(fontButton);
         QVERIFY(!road::visibleWidget(QStringLiteral("思源黑体")));
+        // Toasts of the steps before may still be up: only those shown
+        // from the click on count.
+        QSet<Jxen::JxToastEx*> shownBefore;
+        for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
+            if (toast->isVisible())
+                shownBefore.insert(toast);
         QVERIFY(road::clickWidget(fontButton));
         QVERIFY(road::waitForWidget(QStringLiteral("Loading failed"), 120000));
         auto* panel = qobject_cast<JxFontWidget*>(road::visibleWidget(QStringLiteral("Loading failed"))->window());
         QVERIFY(panel);
         // The panel says it once: no toast repeats the network message.
         for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
-            QVERIFY2(!toast->isVisible() || toast->textLabel()->text() != kNetworkMessage, "a toast repeats it");
+            QVERIFY2(shownBefore.contains(toast) || !toast->isVisible() || toast->textLabel()->text() != kNetworkMessage,
+                     "a toast repeats it");
         QListWidget* fonts = panel->localFontList();
         QVERIFY(fonts && fonts->isVisible());
         QCOMPARE(fonts->item(0)->text(), QStringLiteral("Source Han Sans"));
