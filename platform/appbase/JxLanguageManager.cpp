@@ -12,16 +12,35 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace {
+
+QString savedLanguagePath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
+           + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat");
+}
+
+}  // namespace
+
 QString JxLanguageManager::savedLanguage()
 {
-    QFile file(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
-               + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat"));
+    QFile file(savedLanguagePath());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QDataStream in(&file);
     QString code;
     in >> code;
     return in.status() == QDataStream::Ok ? code : QString();
+}
+
+bool JxLanguageManager::saveLanguage(const QString& code)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << code;
+    }
+    return FileUtil::writeToFile(savedLanguagePath(), bytes);
 }
 
 namespace {
@@ -109,7 +128,18 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
         chosen = QLocale::system().name();
     m_translationName = translationNameFor(chosen);
     m_uiLocale = uiLocaleFor(chosen);
-    m_locale = localeFor(chosen);
+    useLocale(app, localeFor(chosen));
+    // Installed first, so the chosen translation is asked before it.
+    if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
+        m_englishInstalled = app->installTranslator(&m_english);
+    m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
+    if (app && m_loaded && !m_installed)
+        m_installed = app->installTranslator(&m_translator);
+}
+
+void JxLanguageManager::useLocale(QCoreApplication* app, const QLocale& locale)
+{
+    m_locale = locale;
     QLocale::setDefault(m_locale);
     if (qobject_cast<QGuiApplication*>(app) && !m_directionKept) {
         app->installEventFilter(new LeftToRightKeeper(app));
@@ -120,7 +150,7 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
     m_qtCatalogue.clear();
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     bool qtLoaded = false;
-    if (m_uiLocale != ENGLISH_FLAG) {
+    if (m_locale.language() != QLocale::English) {
         for (const QString& prefix : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
             if (m_qt.load(m_locale, prefix, QStringLiteral("_"), qtFolder)) {
                 qtLoaded = true;
@@ -137,10 +167,4 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
         (void)app->installTranslator(&m_qt);
         m_qtInstalled = true;
     }
-    // Installed first, so the chosen translation is asked before it.
-    if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
-        m_englishInstalled = app->installTranslator(&m_english);
-    m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
-    if (app && m_loaded && !m_installed)
-        m_installed = app->installTranslator(&m_translator);
 }
