@@ -7,7 +7,6 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHelper.h"
-#include "FileUtil.h"
 #include "JxHttp.h"
 #include "JxLanguageManager.h"
 #include "JxLoginEnvelope.h"
@@ -18,8 +17,6 @@
 #include "Z5SettingController.h"
 #include "Z5WindowHelper.h"
 
-#include <QDataStream>
-#include <QFile>
 #include <QJsonDocument>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -367,15 +364,7 @@ private slots:
         QFETCH(QString, kept);
         QFETCH(QString, locale);
         QFETCH(int, settingsRow);
-        const QString file =
-            FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
-        QFile::remove(file);
-        if (!kept.isEmpty()) {
-            QByteArray bytes;
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << kept;
-            QVERIFY(FileUtil::writeToFile(file, bytes));
-        }
+        QVERIFY(JxLanguageManager::saveLanguage(kept));
         // The program's start: its language French.
         JxLanguageManager::Instance().initWithLanguage(qApp, QStringLiteral("fr"));
         auto engine = started(JxLanguageManager::Instance().currentTranslationName());
@@ -400,7 +389,7 @@ private slots:
         QCOMPARE(settings->languageList().value(settingsRow),
                  Z5LanguageHelper::availableLocaleLabels().value(settingsRow - 1));
         engine.reset();
-        QFile::remove(file);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
         JxLanguageManager::Instance().initWithLanguage(qApp, QStringLiteral("en"));
     }
 

@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, kept);
         QFETCH(QString, next);
-        QFile::remove(savedLanguageFile());
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
         {
             Z5LanguageHelper helper;
             helper.setApplication(qApp);
@@ -274,7 +274,7 @@ private slots:
         restarted.initStoredLanguage(QStringLiteral("Mervo_ru"));
         QCOMPARE(restarted.locale(), next);
         QCOMPARE(restarted.followsSystem(), choice == Z5LanguageHelper::kFollowSystem);
-        QFile::remove(savedLanguageFile());
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
     }
 
     // Without a choice of the editor's languages the start takes the

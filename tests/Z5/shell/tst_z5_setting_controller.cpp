@@ -324,9 +324,7 @@ private slots:
     // nothing.
     void theLanguageBoxSpeaksForTheEditor()
     {
-        const QString file =
-            FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
-        QFile::remove(file);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
         auto controller = answered(FakeResponse::json("{\"data\":[]}"));
         QVERIFY(controller);
         Z5LanguageHelper helper;
@@ -362,7 +360,7 @@ private slots:
         QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("ja"));
         QCOMPARE(model->languageIndex(), 8);
         controller->setLanguageHelper(nullptr);
-        QFile::remove(file);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
     }
 
     void overlayVisibility()
