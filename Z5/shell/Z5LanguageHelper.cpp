@@ -164,10 +164,13 @@ bool Z5LanguageHelper::loadTranslator(const QString& locale)
 
 bool Z5LanguageHelper::setLocale(const QString& locale)
 {
+    if (!m_application)
+        return false;
     const QString code = normalizeLocale(locale);
+    // Qt's catalogue first, so that the editor's is asked before it.
+    JxLanguageManager::Instance().useLocale(m_application, qtLocale(code));
     if (!loadTranslator(code))
         return false;
-    JxLanguageManager::Instance().useLocale(m_application, qtLocale(code));
     JxHttp::setI18nName(toHttpLanguageTag(code));
     Jxen::JxTrack::updateLanguage(toTrackLanguageLabel(code).toUtf8().toStdString());
     if (code != m_locale) {

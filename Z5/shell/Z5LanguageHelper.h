@@ -28,6 +28,8 @@ class Z5LanguageHelper : public QObject {
     Q_PROPERTY(QStringList availableLocales READ availableLocales CONSTANT)
     Q_PROPERTY(QStringList availableLocaleLabels READ availableLocaleLabels CONSTANT)
     Q_PROPERTY(bool followsSystem READ followsSystem NOTIFY followsSystemChanged)
+    // The name of the Qt locale of the language in force ("de_DE", "ar_SA").
+    Q_PROPERTY(QString qtLocaleName READ qtLocaleName NOTIFY localeChanged)
 public:
     // The choice of the system's language.
     static const QString kFollowSystem;
@@ -63,6 +65,7 @@ public:
     bool loadTranslator(const QString& locale);
 
     QString locale() const { return m_locale; }
+    QString qtLocaleName() const { return qtLocale(m_locale).name(); }
     // The label of the current code; the code itself when it is unknown.
     QString localeLabel() const;
     static QStringList availableLocales();

@@ -132,8 +132,14 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
     // Installed first, so the chosen translation is asked before it.
     if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
         m_englishInstalled = app->installTranslator(&m_english);
+    // Loaded out of the application's list: a translator in it is read by
+    // the tr() of any thread (the network's included) while it loads.
+    if (m_installed) {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
     m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
-    if (app && m_loaded && !m_installed)
+    if (app && m_loaded)
         m_installed = app->installTranslator(&m_translator);
 }
 
@@ -145,8 +151,13 @@ void JxLanguageManager::useLocale(QCoreApplication* app, const QLocale& locale)
         app->installEventFilter(new LeftToRightKeeper(app));
         m_directionKept = true;
     }
-    // Qt's own texts, asked last: English needs none (a failed load leaves
-    // the translator empty).
+    // Qt's own texts: English needs none (a failed load leaves the
+    // translator empty). Loaded out of the application's list, as the
+    // program's catalogue is.
+    if (m_qtInstalled) {
+        QCoreApplication::removeTranslator(&m_qt);
+        m_qtInstalled = false;
+    }
     m_qtCatalogue.clear();
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     bool qtLoaded = false;
@@ -161,9 +172,10 @@ void JxLanguageManager::useLocale(QCoreApplication* app, const QLocale& locale)
     }
     if (!qtLoaded)
         (void)m_qt.load(QString());
-    // Below the program's own catalogues, so that they are asked first; put
-    // in place once (empty for English, filled by a later language).
-    if (app && !m_qtInstalled) {
+    // In place also when empty (English), for a later language. At the
+    // start it comes before the program's own catalogues, which are then
+    // asked first.
+    if (app) {
         (void)app->installTranslator(&m_qt);
         m_qtInstalled = true;
     }

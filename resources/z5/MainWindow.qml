@@ -18,10 +18,14 @@ import "canvas/common/Words.js" as Words
 // time); a save that fails or is given up, and Cancel, keep everything open.
 // Once every question is answered the window closes and says so with
 // closeApproved(), on which the editor engine ends the program.
-Window {
+//
+// Its controls read in the editor's language (a box's choice at the right in
+// Arabic), also after the language was switched while the window is open.
+ApplicationWindow {
     id: mainWindow
     objectName: "z5MainWindow"
     visible: false
+    locale: Qt.locale(typeof Z5I18n !== "undefined" && Z5I18n ? Z5I18n.qtLocaleName : "")
     title: "Dorvik"
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowCloseButtonHint | Qt.WindowMinimizeButtonHint
            | Qt.WindowFullscreenButtonHint

@@ -492,8 +492,14 @@ private slots:
         language->setLocale(QStringLiteral("de"));
         QTRY_COMPARE(box->property("currentIndex").toInt(), 5);
         QTRY_COMPARE(child(m_window, "statusText")->property("text").toString(), QStringLiteral("Nicht verbunden"));
+        // Its choice reads from the right in Arabic, and from the left again
+        // after, without the window being made again.
+        QVERIFY(!box->property("mirrored").toBool());
+        language->setLocale(QStringLiteral("ar"));
+        QTRY_VERIFY(box->property("mirrored").toBool());
         language->setLocale(QStringLiteral("zh_CN"));
         QTRY_COMPARE(box->property("currentIndex").toInt(), 0);
+        QTRY_VERIFY(!box->property("mirrored").toBool());
     }
 
     // The maximise button and a double click on the title bar go through
