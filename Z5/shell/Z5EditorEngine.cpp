@@ -25,6 +25,7 @@
 #include <QQmlContext>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -98,7 +99,19 @@ std::function<void(int)>& Z5EditorEngine::exitApplication()
     return exit;
 }
 
-Z5EditorEngine::Z5EditorEngine(QObject* parent) : QObject(parent) {}
+Z5EditorEngine::Z5EditorEngine(QObject* parent) : QObject(parent)
+{
+    // Qt's own texts (its file dialogs, its buttons) come from the language
+    // manager's catalogue, which follows the editor's language. The QML
+    // engine installs a catalogue of its own, of the language in force when
+    // it is made, that would go on answering in that language before it
+    // once the language is changed here.
+    const QList<QTranslator*> own = m_engine.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QTranslator* translator : own) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 Z5EditorEngine::~Z5EditorEngine()
 {
@@ -151,7 +164,10 @@ bool Z5EditorEngine::start(QCoreApplication* application, const QString& languag
     m_languageHelper->setApplication(application);
     m_languageHelper->setEngine(&m_engine);
     context->setContextProperty(QStringLiteral("Z5I18n"), m_languageHelper);
-    m_languageHelper->initLanguage(language);
+    // The language the user chose in this editor comes back; without a
+    // choice, the program's.
+    m_languageHelper->initStoredLanguage(language);
+    m_settingController->setLanguageHelper(m_languageHelper);
 
     if (useSplash && !loadSplash(application))
         return false;

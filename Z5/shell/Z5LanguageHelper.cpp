@@ -1,6 +1,7 @@
 #include "Z5LanguageHelper.h"
 
 #include "JxHttp.h"
+#include "JxLanguageManager.h"
 #include "JxTrack.h"
 
 #include "DorvikLog.h"
@@ -43,6 +44,8 @@ const QString kFallbackLocale = QStringLiteral("en_US");
 
 }  // namespace
 
+const QString Z5LanguageHelper::kFollowSystem = QStringLiteral("system");
+
 Z5LanguageHelper::Z5LanguageHelper(QObject* parent) : QObject(parent) {}
 
 void Z5LanguageHelper::setApplication(QCoreApplication* application)
@@ -58,6 +61,63 @@ void Z5LanguageHelper::setEngine(QQmlEngine* engine)
 void Z5LanguageHelper::initLanguage(const QString& language)
 {
     setLocale(language.isEmpty() ? QStringLiteral("zh_CN") : language);
+}
+
+void Z5LanguageHelper::initStoredLanguage(const QString& language)
+{
+    const QString stored = JxLanguageManager::savedLanguage();
+    if (stored == kFollowSystem) {
+        if (setLocale(QLocale::system().name()))
+            setFollowsSystem(true);
+        return;
+    }
+    // A code the program keeps for one of this editor's languages; anything
+    // else (nothing chosen yet, a code of no language here) leaves the
+    // program's language.
+    for (const Language& entry : kLanguages) {
+        if (stored == storedCode(QLatin1String(entry.code))) {
+            setLocale(QLatin1String(entry.code));
+            return;
+        }
+    }
+    initLanguage(language);
+}
+
+bool Z5LanguageHelper::chooseLocale(const QString& choice)
+{
+    const bool system = choice == kFollowSystem;
+    if (!setLocale(system ? QLocale::system().name() : choice))
+        return false;
+    setFollowsSystem(system);
+    const QString stored = system ? kFollowSystem : storedCode(m_locale);
+    if (!JxLanguageManager::saveLanguage(stored))
+        qCWarning(lcDorvik) << "Z5 i18n: the language chosen could not be kept for the next start";
+    return true;
+}
+
+void Z5LanguageHelper::setFollowsSystem(bool follows)
+{
+    if (follows == m_followsSystem)
+        return;
+    m_followsSystem = follows;
+    emit followsSystemChanged();
+}
+
+QString Z5LanguageHelper::storedCode(const QString& locale)
+{
+    if (!findLanguage(locale))
+        return QString();
+    if (locale == QLatin1String("zh_CN"))
+        return QStringLiteral("zh");
+    if (locale == kFallbackLocale)
+        return QStringLiteral("en");
+    return locale;
+}
+
+QLocale Z5LanguageHelper::qtLocale(const QString& locale)
+{
+    QString name = toHttpLanguageTag(locale);
+    return QLocale(name.replace(QLatin1Char('-'), QLatin1Char('_')));
 }
 
 QString Z5LanguageHelper::normalizeLocale(const QString& raw) const
@@ -104,7 +164,11 @@ bool Z5LanguageHelper::loadTranslator(const QString& locale)
 
 bool Z5LanguageHelper::setLocale(const QString& locale)
 {
+    if (!m_application)
+        return false;
     const QString code = normalizeLocale(locale);
+    // Qt's catalogue first, so that the editor's is asked before it.
+    JxLanguageManager::Instance().useLocale(m_application, qtLocale(code));
     if (!loadTranslator(code))
         return false;
     JxHttp::setI18nName(toHttpLanguageTag(code));
@@ -130,7 +194,7 @@ QString Z5LanguageHelper::localeLabel() const
     return language ? QString::fromUtf8(language->label) : m_locale;
 }
 
-QStringList Z5LanguageHelper::availableLocales() const
+QStringList Z5LanguageHelper::availableLocales()
 {
     QStringList codes;
     for (const Language& language : kLanguages)
@@ -138,7 +202,7 @@ QStringList Z5LanguageHelper::availableLocales() const
     return codes;
 }
 
-QStringList Z5LanguageHelper::availableLocaleLabels() const
+QStringList Z5LanguageHelper::availableLocaleLabels()
 {
     QStringList labels;
     for (const Language& language : kLanguages)

@@ -8,6 +8,7 @@
 #include "JxHttp.h"
 #include "JxLanguageManager.h"
 #include "JxPath.h"
+#include "Z5LanguageHelper.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,12 +39,50 @@ Z5SettingController::Z5SettingController(QObject* parent) : QObject(parent), m_s
         if (m_setting)
             emit m_setting->setUnitResult(index == m_unitMode);
     });
+    connect(m_setting.data(), &JxSetting::setLanguage, this, [this](int index, int type, const QString&) {
+        if (type == 0)
+            onLanguageChosen(index);
+    });
     m_unitMode = CanvasPaper::configuredUnitMode();
     applyUnitToSetting();
-    // The language box shows the language the program runs in, as the
-    // program's own Settings do.
+    // Until the editor's helper is there, the language box shows the
+    // language the program runs in, as the program's own Settings do.
     m_setting->setLanguageIndex(JxSetting::languageIndexOf(JxLanguageManager::savedLanguage()));
     init();
+}
+
+void Z5SettingController::setLanguageHelper(Z5LanguageHelper* helper)
+{
+    if (m_languageHelper)
+        m_languageHelper->disconnect(this);
+    m_languageHelper = helper;
+    if (helper) {
+        connect(helper, &Z5LanguageHelper::localeChanged, this, &Z5SettingController::applyLanguageToSetting);
+        connect(helper, &Z5LanguageHelper::followsSystemChanged, this, &Z5SettingController::applyLanguageToSetting);
+    }
+    applyLanguageToSetting();
+}
+
+void Z5SettingController::applyLanguageToSetting()
+{
+    if (!m_setting || !m_languageHelper)
+        return;
+    m_setting->setLanguageList(QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_FollowSystem"))}
+                               + Z5LanguageHelper::availableLocaleLabels());
+    const int index = Z5LanguageHelper::availableLocales().indexOf(m_languageHelper->locale());
+    m_setting->setLanguageIndex(m_languageHelper->followsSystem() || index < 0 ? 0 : index + 1);
+}
+
+void Z5SettingController::onLanguageChosen(int index)
+{
+    if (!m_setting)
+        return;
+    const QStringList codes = Z5LanguageHelper::availableLocales();
+    bool chosen = false;
+    if (m_languageHelper && index >= 0 && index <= codes.size())
+        chosen = m_languageHelper->chooseLocale(index == 0 ? Z5LanguageHelper::kFollowSystem : codes.at(index - 1));
+    applyLanguageToSetting();
+    emit m_setting->setLanguageResult(chosen);
 }
 
 std::function<void()>& Z5SettingController::restartForMachineSwitch()
@@ -183,8 +222,10 @@ void Z5SettingController::applyMachineListToSetting()
     section.insert(QStringLiteral("curMachine"), series);
     qCInfo(lcDorvik) << "Z5 setting machine list:" << section;
     m_setting->init(section);
-    // The model's own lists come with its init; the unit is this editor's.
+    // The model's own lists come with its init; the unit and the languages
+    // are this editor's.
     applyUnitToSetting();
+    applyLanguageToSetting();
 }
 
 void Z5SettingController::onGetMachineInfo()

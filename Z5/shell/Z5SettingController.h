@@ -19,6 +19,12 @@
 // millimetres and inches; a choice there is written at once and announced by
 // `unitModeChanged`, which every open canvas follows; a canvas made later and
 // the next start read it from the configuration.
+//
+// The dialog's language box offers "Follow system" and the editor's own
+// languages (those of its language helper, in their own names); a choice
+// there switches the editor at once and is kept for the next start, as one
+// of the title bar's language box is (Z5LanguageHelper::chooseLocale), and
+// the box shows what the helper holds after either.
 // GUI thread only.
 
 #include <QJsonObject>
@@ -31,6 +37,8 @@
 
 #include "JxDeviceData.h"
 #include "JxSetting.h"
+
+class Z5LanguageHelper;
 
 class Z5SettingController : public QObject {
     Q_OBJECT
@@ -53,6 +61,10 @@ public:
 
     Q_INVOKABLE void open() { setVisible(true); }
     Q_INVOKABLE void close() { setVisible(false); }
+
+    // The editor's language helper, which the language box speaks for;
+    // without one the box changes nothing.
+    void setLanguageHelper(Z5LanguageHelper* helper);
 
     // Sends the machine-list request (once, from the constructor).
     void init();
@@ -94,8 +106,13 @@ private:
     void applyUnitToSetting();
     // Stores the chosen machine and restarts into its editor.
     void switchToOtherFamily(const Jxen::_Jx_DEVICE_DATA& machine);
+    // The language box: "Follow system", the helper's languages and the
+    // helper's current choice.
+    void applyLanguageToSetting();
+    void onLanguageChosen(int index);
 
     QPointer<JxSetting> m_setting;
+    QPointer<Z5LanguageHelper> m_languageHelper;
     QString m_pendingMachine;
     bool m_visible = false;
     int m_unitMode = 0;

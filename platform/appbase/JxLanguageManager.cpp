@@ -12,16 +12,35 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace {
+
+QString savedLanguagePath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
+           + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat");
+}
+
+}  // namespace
+
 QString JxLanguageManager::savedLanguage()
 {
-    QFile file(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
-               + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat"));
+    QFile file(savedLanguagePath());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QDataStream in(&file);
     QString code;
     in >> code;
     return in.status() == QDataStream::Ok ? code : QString();
+}
+
+bool JxLanguageManager::saveLanguage(const QString& code)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << code;
+    }
+    return FileUtil::writeToFile(savedLanguagePath(), bytes);
 }
 
 namespace {
@@ -109,18 +128,40 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
         chosen = QLocale::system().name();
     m_translationName = translationNameFor(chosen);
     m_uiLocale = uiLocaleFor(chosen);
-    m_locale = localeFor(chosen);
+    useLocale(app, localeFor(chosen));
+    // Installed first, so the chosen translation is asked before it.
+    if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
+        m_englishInstalled = app->installTranslator(&m_english);
+    // Loaded out of the application's list: a translator in it is read by
+    // the tr() of any thread (the network's included) while it loads.
+    if (m_installed) {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
+    m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
+    if (app && m_loaded)
+        m_installed = app->installTranslator(&m_translator);
+}
+
+void JxLanguageManager::useLocale(QCoreApplication* app, const QLocale& locale)
+{
+    m_locale = locale;
     QLocale::setDefault(m_locale);
     if (qobject_cast<QGuiApplication*>(app) && !m_directionKept) {
         app->installEventFilter(new LeftToRightKeeper(app));
         m_directionKept = true;
     }
-    // Qt's own texts, asked last: English needs none (a failed load leaves
-    // the translator empty).
+    // Qt's own texts: English needs none (a failed load leaves the
+    // translator empty). Loaded out of the application's list, as the
+    // program's catalogue is.
+    if (m_qtInstalled) {
+        QCoreApplication::removeTranslator(&m_qt);
+        m_qtInstalled = false;
+    }
     m_qtCatalogue.clear();
     const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     bool qtLoaded = false;
-    if (m_uiLocale != ENGLISH_FLAG) {
+    if (m_locale.language() != QLocale::English) {
         for (const QString& prefix : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
             if (m_qt.load(m_locale, prefix, QStringLiteral("_"), qtFolder)) {
                 qtLoaded = true;
@@ -131,16 +172,11 @@ void JxLanguageManager::initWithLanguage(QCoreApplication* app, const QString& c
     }
     if (!qtLoaded)
         (void)m_qt.load(QString());
-    // Below the program's own catalogues, so that they are asked first; put
-    // in place once (empty for English, filled by a later language).
-    if (app && !m_qtInstalled) {
+    // In place also when empty (English), for a later language. At the
+    // start it comes before the program's own catalogues, which are then
+    // asked first.
+    if (app) {
         (void)app->installTranslator(&m_qt);
         m_qtInstalled = true;
     }
-    // Installed first, so the chosen translation is asked before it.
-    if (app && !m_englishInstalled && m_english.load(LangPrefix + QStringLiteral("en_US"), QStringLiteral(":/i18n/")))
-        m_englishInstalled = app->installTranslator(&m_english);
-    m_loaded = m_translator.load(m_translationName, QStringLiteral(":/i18n/"));
-    if (app && m_loaded && !m_installed)
-        m_installed = app->installTranslator(&m_translator);
 }

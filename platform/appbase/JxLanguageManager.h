@@ -35,6 +35,11 @@ public:
     void init(QCoreApplication* app);
     // Same with an explicit language code ("de", "zh", "system" ...).
     void initWithLanguage(QCoreApplication* app, const QString& code);
+    // Qt's own catalogue of the locale's language (none for English) and
+    // the locale as the default one, the application kept left to right:
+    // what the start does for the program's language, for a language chosen
+    // while the program runs (the QML editor switches in place).
+    void useLocale(QCoreApplication* app, const QLocale& locale);
 
     QTranslator& translator() { return m_translator; }
     QTranslator* getTranslator() { return &m_translator; }
@@ -52,6 +57,10 @@ public:
     // The language code saved for the restart of the language switch
     // ("zh", "system" ...); empty when none is saved.
     static QString savedLanguage();
+    // Keeps the code for the next start, in the file savedLanguage() reads
+    // (written whole or not at all, the user's alone); false when it could
+    // not be written.
+    static bool saveLanguage(const QString& code);
     // Translation name and UI code for a language code (pure).
     static QString translationNameFor(const QString& code);
     static QString uiLocaleFor(const QString& code);

@@ -21,10 +21,14 @@ import "canvas/common/Words.js" as Words
 // another family chosen in the settings restarts the program into the other
 // editor, which closes every canvas: the same questions come first, and
 // Cancel keeps the editor on the machine it had.
-Window {
+//
+// Its controls read in the editor's language (a box's choice at the right in
+// Arabic), also after the language was switched while the window is open.
+ApplicationWindow {
     id: mainWindow
     objectName: "z5MainWindow"
     visible: false
+    locale: Qt.locale(typeof Z5I18n !== "undefined" && Z5I18n ? Z5I18n.qtLocaleName : "")
     title: "Dorvik"
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowCloseButtonHint | Qt.WindowMinimizeButtonHint
            | Qt.WindowFullscreenButtonHint

@@ -4,8 +4,9 @@ import QtQuick.Window 2.15
 
 // The title bar of the QML editor: home button, canvas tabs (up to nine, the
 // most recently used one selected when a tab closes), version label, device
-// status, language box, settings button and the window buttons; a drag on
-// its free area moves the window, a double click maximises or restores it.
+// status, language box (a language chosen there is the editor's from then
+// on, also after a restart), settings button and the window buttons; a drag
+// on its free area moves the window, a double click maximises or restores it.
 // A tab's close button goes through requestCloseTab: with `confirmClose`
 // set (function(index, proceed)), the tab closes only when that calls
 // proceed; closeTab itself closes at once.
@@ -386,7 +387,7 @@ Rectangle {
             }
             onActivated: {
                 if (helperReady)
-                    Z5I18n.setLocale(Z5I18n.availableLocales[index])
+                    Z5I18n.chooseLocale(Z5I18n.availableLocales[index])
             }
             ToolTip.visible: hovered && !popup.visible
             ToolTip.delay: 400

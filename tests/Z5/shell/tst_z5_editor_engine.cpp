@@ -8,6 +8,7 @@
 #include "JxConfigManager.h"
 #include "JxHelper.h"
 #include "JxHttp.h"
+#include "JxLanguageManager.h"
 #include "JxLoginEnvelope.h"
 #include "JxPath.h"
 #include "UnitHelper.h"
@@ -17,6 +18,8 @@
 #include "Z5WindowHelper.h"
 
 #include <QJsonDocument>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QScreen>
@@ -337,6 +340,57 @@ private slots:
         QCOMPARE(geometry.minimumSize, minimum);
         QCOMPARE(geometry.size, size);
         QCOMPARE(Z5EditorEngine::centredPosition(available, geometry.size), position);
+    }
+
+    // The editor starts in the language chosen in it last, whatever the
+    // program starts in, and so do Qt's own texts of its dialogs (the QML
+    // engine's catalogue of the program's language does not answer for
+    // them); the settings' language box shows that choice.
+    void startsInTheKeptLanguage_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("settingsRow");
+        QTest::newRow("German") << "de"
+                                << "de" << 6;
+        QTest::newRow("Portuguese") << "pt"
+                                    << "pt" << 9;
+        QTest::newRow("nothing kept") << ""
+                                      << "fr" << 4;
+    }
+
+    void startsInTheKeptLanguage()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, locale);
+        QFETCH(int, settingsRow);
+        QVERIFY(JxLanguageManager::saveLanguage(kept));
+        // The program's start: its language French.
+        JxLanguageManager::Instance().initWithLanguage(qApp, QStringLiteral("fr"));
+        auto engine = started(JxLanguageManager::Instance().currentTranslationName());
+        QVERIFY(engine);
+        QCOMPARE(engine->languageHelper()->locale(), locale);
+        QCOMPARE(QLocale().language(), Z5LanguageHelper::qtLocale(locale).language());
+        // Qt's catalogue of the language, English where Qt has none.
+        QTranslator qt;
+        const QString cancel = qt.load(Z5LanguageHelper::qtLocale(locale), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"), QLibraryInfo::location(QLibraryInfo::TranslationsPath))
+                                   ? qt.translate("QPlatformTheme", "Cancel")
+                                   : QStringLiteral("Cancel");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        // Also once the machine list (here its failure) has filled the
+        // settings model.
+        Z5SettingController* controller = engine->settingController();
+        QVERIFY(testsupport::waitUntil([controller] {
+            return controller->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        }));
+        JxSetting* settings = controller->settingModel();
+        QCOMPARE(settings->languageIndex(), settingsRow);
+        QCOMPARE(settings->languageList().value(settingsRow),
+                 Z5LanguageHelper::availableLocaleLabels().value(settingsRow - 1));
+        engine.reset();
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
+        JxLanguageManager::Instance().initWithLanguage(qApp, QStringLiteral("en"));
     }
 
     // Destroying the engine clears the context properties and closes the window.

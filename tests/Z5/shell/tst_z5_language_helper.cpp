@@ -1,10 +1,14 @@
 #include "TestSupport.h"
 
+#include "FileUtil.h"
 #include "JxHttp.h"
+#include "JxLanguageManager.h"
 #include "JxTrack.h"
 #include "JxTrackListener.h"
 #include "Z5LanguageHelper.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -42,6 +46,11 @@ public:
         return QString();
     }
 };
+
+QString savedLanguageFile()
+{
+    return FileUtil::getAppdataDir() + QStringLiteral("/recently used/language/last_language_seralize.dat");
+}
 
 }  // namespace
 
@@ -211,6 +220,100 @@ private slots:
         QCOMPARE(JxHttp::getI18nName(), QStringLiteral("fr-FR"));
         QVERIFY(helper.setLocale(QStringLiteral("ru-RU")));
         QCOMPARE(helper.localeLabel(), QStringLiteral("Русский"));
+    }
+
+    // A language chosen in the editor is kept as the program keeps its own
+    // ("zh", "en", "de" ... "system"), and the next start comes back in it
+    // whatever language the program itself starts in.
+    void choiceComesBackAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("next");
+        const QString system = Z5LanguageHelper().normalizeLocale(QLocale::system().name());
+        QTest::newRow("German") << "de"
+                                << "de"
+                                << "de";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "zh"
+                                 << "zh_CN";
+        QTest::newRow("English") << "en_US"
+                                 << "en"
+                                 << "en_US";
+        QTest::newRow("Arabic") << "ar"
+                                << "ar"
+                                << "ar";
+        // Only the editor offers it; the program starts in the system's
+        // language then, the editor still in Portuguese.
+        QTest::newRow("Portuguese") << "pt"
+                                    << "pt"
+                                    << "pt";
+        QTest::newRow("follow the system") << "system"
+                                           << "system" << system;
+    }
+
+    void choiceComesBackAtTheNextStart()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, kept);
+        QFETCH(QString, next);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
+        {
+            Z5LanguageHelper helper;
+            helper.setApplication(qApp);
+            helper.initStoredLanguage(QStringLiteral("Mervo_ru"));
+            QCOMPARE(helper.locale(), QStringLiteral("ru"));
+            QSignalSpy follows(&helper, &Z5LanguageHelper::followsSystemChanged);
+            QVERIFY(helper.chooseLocale(choice));
+            QCOMPARE(helper.followsSystem(), choice == Z5LanguageHelper::kFollowSystem);
+            QCOMPARE(follows.count(), helper.followsSystem() ? 1 : 0);
+        }
+        QCOMPARE(JxLanguageManager::savedLanguage(), kept);
+        Z5LanguageHelper restarted;
+        restarted.setApplication(qApp);
+        restarted.initStoredLanguage(QStringLiteral("Mervo_ru"));
+        QCOMPARE(restarted.locale(), next);
+        QCOMPARE(restarted.followsSystem(), choice == Z5LanguageHelper::kFollowSystem);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
+    }
+
+    // Without a choice of the editor's languages the start takes the
+    // program's; a switch that could not be made keeps nothing.
+    void startWithoutAChoice_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray unknown;
+        {
+            QDataStream out(&unknown, QIODevice::WriteOnly);
+            out << QStringLiteral("xx");
+        }
+        QTest::newRow("nothing kept") << QByteArray();
+        QTest::newRow("a code of no language") << unknown;
+        QTest::newRow("cut short") << QByteArray("\0\0\0\x08\0d", 6);
+    }
+
+    void startWithoutAChoice()
+    {
+        QFETCH(QByteArray, file);
+        QFile::remove(savedLanguageFile());
+        if (!file.isEmpty())
+            QVERIFY(FileUtil::writeToFile(savedLanguageFile(), file));
+        Z5LanguageHelper helper;
+        helper.setApplication(qApp);
+        helper.initStoredLanguage(QStringLiteral("Mervo_fr"));
+        QCOMPARE(helper.locale(), QStringLiteral("fr"));
+        QVERIFY(!helper.followsSystem());
+
+        Z5LanguageHelper unattached;
+        QVERIFY(!unattached.chooseLocale(QStringLiteral("de")));
+        QFile kept(savedLanguageFile());
+        if (file.isEmpty()) {
+            QVERIFY(!kept.exists());
+        } else {
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), file);
+        }
+        QFile::remove(savedLanguageFile());
     }
 
     // The catalogues translate the editor's texts; a key without an entry

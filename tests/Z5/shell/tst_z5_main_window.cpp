@@ -5,6 +5,7 @@
 
 #include "FakeHttpServer.h"
 #include "JxConfigManager.h"
+#include "JxLanguageManager.h"
 #include "Z5EditorEngine.h"
 #include "Z5LanguageHelper.h"
 #include "Z5SettingController.h"
@@ -472,7 +473,8 @@ private slots:
         QVERIFY(!host->isVisible());
     }
 
-    // The language box lists the helper's languages and switches through it.
+    // The language box lists the helper's languages and switches through
+    // it; a language chosen there is kept for the next start.
     void languageBox()
     {
         Z5LanguageHelper* language = m_engine->languageHelper();
@@ -480,14 +482,24 @@ private slots:
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->property("count").toInt(), 11);
         QCOMPARE(box->property("currentIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 5)));
+        QCOMPARE(language->locale(), QStringLiteral("de"));
+        QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("de"));
         QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1)));
         QCOMPARE(language->locale(), QStringLiteral("en_US"));
+        QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("en"));
         QTRY_COMPARE(child(m_window, "statusText")->property("text").toString(), QStringLiteral("Not connected"));
         language->setLocale(QStringLiteral("de"));
         QTRY_COMPARE(box->property("currentIndex").toInt(), 5);
         QTRY_COMPARE(child(m_window, "statusText")->property("text").toString(), QStringLiteral("Nicht verbunden"));
+        // Its choice reads from the right in Arabic, and from the left again
+        // after, without the window being made again.
+        QVERIFY(!box->property("mirrored").toBool());
+        language->setLocale(QStringLiteral("ar"));
+        QTRY_VERIFY(box->property("mirrored").toBool());
         language->setLocale(QStringLiteral("zh_CN"));
         QTRY_COMPARE(box->property("currentIndex").toInt(), 0);
+        QTRY_VERIFY(!box->property("mirrored").toBool());
     }
 
     // The maximise button and a double click on the title bar go through

@@ -6,7 +6,9 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "JxLanguageManager.h"
 #include "JxPath.h"
+#include "Z5LanguageHelper.h"
 #include "Z5SettingController.h"
 
 #include <algorithm>
@@ -368,6 +370,52 @@ private slots:
         QCOMPARE(next.unitMode(), 1);
         QCOMPARE(next.settingModel()->unitIndex(), 1);
         config->setUnit(QStringLiteral("mm"));
+    }
+
+    // With the editor's language helper the box offers "follow the system"
+    // and the editor's languages; a row chosen there switches the editor,
+    // is kept for the next start and answered, and the box follows a choice
+    // made elsewhere (the title bar's box). Rows outside the list change
+    // nothing.
+    void theLanguageBoxSpeaksForTheEditor()
+    {
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
+        auto controller = answered(FakeResponse::json("{\"data\":[]}"));
+        QVERIFY(controller);
+        Z5LanguageHelper helper;
+        helper.setApplication(qApp);
+        QVERIFY(helper.setLocale(QStringLiteral("fr")));
+        controller->setLanguageHelper(&helper);
+        JxSetting* model = controller->settingModel();
+        QCOMPARE(model->languageList(),
+                 QStringList{QStringLiteral("cut_FollowSystem")} + Z5LanguageHelper::availableLocaleLabels());
+        QCOMPARE(model->languageIndex(), 4);
+
+        QSignalSpy result(model, &JxSetting::setLanguageResult);
+        emit model->setLanguage(6, 0, QString());
+        QCOMPARE(helper.locale(), QStringLiteral("de"));
+        QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("de"));
+        QCOMPARE(model->languageIndex(), 6);
+        QCOMPARE(result.count(), 1);
+        QCOMPARE(result.last().first().toBool(), true);
+
+        emit model->setLanguage(0, 0, QString());
+        QVERIFY(helper.followsSystem());
+        QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("system"));
+        QCOMPARE(model->languageIndex(), 0);
+
+        QVERIFY(helper.chooseLocale(QStringLiteral("ja")));
+        QCOMPARE(model->languageIndex(), 8);
+        QVERIFY(!helper.followsSystem());
+
+        emit model->setLanguage(12, 0, QString());
+        emit model->setLanguage(-1, 0, QString());
+        QCOMPARE(result.last().first().toBool(), false);
+        QCOMPARE(helper.locale(), QStringLiteral("ja"));
+        QCOMPARE(JxLanguageManager::savedLanguage(), QStringLiteral("ja"));
+        QCOMPARE(model->languageIndex(), 8);
+        controller->setLanguageHelper(nullptr);
+        QVERIFY(JxLanguageManager::saveLanguage(QString()));
     }
 
     void overlayVisibility()

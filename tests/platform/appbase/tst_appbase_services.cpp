@@ -16,12 +16,16 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QMessageAuthenticationCode>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -464,6 +468,40 @@ private slots:
         QVERIFY(lang.getTranslator() != nullptr);
         lang.initWithLanguage(nullptr, "zh");
         QCOMPARE(lang.currentTranslationName(), QStringLiteral("Mervo_zh_CN"));
+    }
+
+    // The language changes while another thread translates (as the network
+    // thread does for its error texts): every catalogue keeps answering, and
+    // the last language is the one in force.
+    void switchingWhileAnotherThreadTranslates()
+    {
+        auto& lang = JxLanguageManager::Instance();
+        lang.initWithLanguage(QCoreApplication::instance(), QStringLiteral("de"));
+        std::atomic<bool> stop{false};
+        std::atomic<int> reads{0};
+        QFuture<void> reader = QtConcurrent::run([&stop, &reads] {
+            while (!stop.load()) {
+                (void)QCoreApplication::translate("QPlatformTheme", "Cancel");
+                (void)QCoreApplication::translate("JxSetting", "cut_FollowSystem");
+                ++reads;
+            }
+        });
+        QVERIFY(testsupport::waitUntil([&reads] { return reads.load() > 0; }));
+        for (int i = 0; i < 300; ++i) {
+            const bool french = i % 2 == 0;
+            lang.useLocale(QCoreApplication::instance(), QLocale(french ? QLocale::French : QLocale::German));
+            lang.initWithLanguage(QCoreApplication::instance(), french ? QStringLiteral("fr") : QStringLiteral("de"));
+        }
+        const int during = reads.load();
+        QVERIFY(testsupport::waitUntil([&reads, during] { return reads.load() > during; }));
+        stop = true;
+        reader.waitForFinished();
+        QTranslator german;
+        QVERIFY(german.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), german.translate("QPlatformTheme", "Cancel"));
+        QCOMPARE(lang.currentTranslationName(), QStringLiteral("Mervo_de"));
+        lang.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
     }
 };
 
