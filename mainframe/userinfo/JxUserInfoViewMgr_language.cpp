@@ -112,18 +112,18 @@ JxSwitchLangView* JxUserInfoViewMgr::switchLangView() const
 
 void JxUserInfoViewMgr::saveLanguageForRestart()
 {
-    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used")
-                           + QDir::separator() + QStringLiteral("language");
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
-    QFile file(recentFile(QStringLiteral("language"), QStringLiteral("last_language_seralize.dat")));
-    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
+    // No language chosen: the language of the last choice stays. The file
+    // is the old one or the whole new one (a cut-short file would start the
+    // program in the system's language).
     const QString code = languageCode(m_restartLanguage);
     if (code.isEmpty())
         return;
-    QDataStream stream(&file);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << code;
+    if (!FileUtil::writeToFile(recentFile(QStringLiteral("language"), QStringLiteral("last_language_seralize.dat")),
+                               bytes))
+        qCWarning(lcDorvik) << "the chosen language could not be stored for the next start";
 }
 
 void JxUserInfoViewMgr::setIsForSwitchLanguageRestartApp(bool restart)

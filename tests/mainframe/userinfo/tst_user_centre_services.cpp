@@ -1190,8 +1190,9 @@ private slots:
         QVERIFY(centre->isForSwitchLanguageRestartApp());
         centre->setIsForSwitchLanguageRestartApp(false);
         QVERIFY(!centre->isForSwitchLanguageRestartApp());
+        // With no language chosen the last choice stays.
         centre->saveLanguageForRestart();
-        QCOMPARE(usercentretest::readFile(path), QByteArray());
+        QCOMPARE(usercentretest::readFile(path), file);
     }
 
     void languageFileIsFetchedBesideTheSwitch_data()
