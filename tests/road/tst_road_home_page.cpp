@@ -10,10 +10,10 @@
 #include "RoadApp.h"
 
 #include "FakeHttpServer.h"
+#include "PictureData.h"
 #include "UploadPageWindow.h"
 #include "jxmainwindow.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QWebEngineView>
 
@@ -36,11 +36,7 @@ QByteArray logoPng()
     for (int y = 6; y < 54; ++y)
         for (int x = 6; x < 74; ++x)
             image.setPixel(x, y, qRgba(210, 25, 30, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGBA64).save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(image.convertToFormat(QImage::Format_RGBA64));
 }
 
 // A click at the middle of the page's element of that id, as the pointer

@@ -1,6 +1,7 @@
 #include "SettingFixture.h"
 
 #include "JxSceneGraph.h"
+#include "PictureData.h"
 
 #include <QBuffer>
 
@@ -14,11 +15,7 @@ QByteArray logoPng()
     for (int y = 5; y < 25; ++y)
         for (int x = 5; x < 35; ++x)
             image.setPixel(x, y, qRgba(200, 20, 20, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::pngBytes(image);
 }
 
 // The logo as a file of that pixel format: a red mark (a dark grey one in
