@@ -471,6 +471,29 @@ private:
     void releaseSome();
     // The finishing pass of resetLayerItem for one layer row.
     void refreshLayerRow(LayerCtrlFrameItem* row);
+    // A top-level row's warning from the results its rows hold.
+    void applyWarnState(LayerCtrlFrameItem* top);
+
+    // ---- Changed records (LayerCtrlFrameUpdate.cpp) ----------------------------------------
+    // What a report of changed elements reached: the rows whose records
+    // changed (the rows of the elements and those above them), in the order
+    // first reached, and what is looked up on the way.
+    struct RecordPatch;
+    // Puts a changed element's record into its row, into the records the
+    // rows above it hold of it and into the top-level record list.
+    void patchRecord(const STRUCT_ELEMENT_DATA& record, RecordPatch& patch);
+    // The colour page brought in line with the layer rows in place, as a
+    // page planned anew from them would stand: only the rows of changed
+    // elements and of colours that come or go are set up, made or released.
+    void updateColourRows(const RecordPatch& patch);
+    // The changed rows refreshed, their own compliance re-evaluated, and the
+    // warnings of their top-level rows made again from their rows' results.
+    void refreshChangedRows(const RecordPatch& patch);
+    // The parts of setUpColourRow: a header of `colour`, a member of
+    // `header` showing `leaf`.
+    void setUpColourHeader(LayerCtrlFrameItem* row, const QString& colour, bool reused);
+    void setUpColourMember(LayerCtrlFrameItem* row, LayerCtrlFrameItem* header, const STRUCT_ELEMENT_DATA& leaf,
+                           bool reused);
     QStringList collectNonCompliantCutTypes(LayerCtrlFrameItem* row) const;
     void removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<QString, int>& listRemovals,
                           QList<LayerCtrlFrameItem*>& released);

@@ -60,6 +60,7 @@ QString icon(const char* name)
 struct RowPictures {
     QHash<QString, QIcon> icons;
     QPixmap group;
+    QHash<QString, QPixmap> kinds;
 };
 
 RowPictures& rowPictures()
@@ -80,6 +81,17 @@ const QIcon& rowIcon(const char* name)
     auto it = icons.find(path);
     if (it == icons.end())
         it = icons.insert(path, QIcon(path));
+    return it.value();
+}
+
+// The fixed picture of a row kind, read once.
+const QPixmap& kindPicture(const char* name)
+{
+    QHash<QString, QPixmap>& kinds = rowPictures().kinds;
+    const QString path = icon(name);
+    auto it = kinds.find(path);
+    if (it == kinds.end())
+        it = kinds.insert(path, QPixmap(path));
     return it.value();
 }
 
@@ -410,6 +422,7 @@ void LayerCtrlFrameItem::setPixmap(const QPixmap& pixmap)
 void LayerCtrlFrameItem::setPixmapSource(std::function<QPixmap()> source)
 {
     ++m_renderSerial;
+    m_swatchOf = QString();
     m_renderPending = false;
     m_pixmapSource = nullptr;
     if (m_thumbnailLabel)
@@ -420,6 +433,7 @@ void LayerCtrlFrameItem::setPixmapSource(std::function<QPixmap()> source)
 
 void LayerCtrlFrameItem::showPicture(const QPixmap& pixmap)
 {
+    m_swatchOf = QString();
     m_pixmap = pixmap;
     if (m_thumbnailLabel)
         m_thumbnailLabel->setPixmap(pixmap);
@@ -980,13 +994,13 @@ void LayerCtrlFrameItem::applyContainerIcon()
 {
     const int merge = m_elementData.mergeType;
     if (m_itemType == SVGNode::Distort)
-        setPixmap(QPixmap(icon("distort.svg")));
+        setPixmap(kindPicture("distort.svg"));
     else if (m_itemType == SVGNode::Merge && merge == MERGE_FLATTEN)
-        setPixmap(QPixmap(icon("flat.png")));
+        setPixmap(kindPicture("flat.png"));
     else if (m_itemType == SVGNode::Merge && merge == MERGE_ATTACH)
-        setPixmap(QPixmap(icon("attach.png")));
+        setPixmap(kindPicture("attach.png"));
     else if (m_itemType == SVGNode::G)
-        setPixmap(QPixmap(icon("group.png")));
+        setPixmap(groupPicture());
 }
 
 void LayerCtrlFrameItem::applyNameRule()
@@ -1015,7 +1029,11 @@ void LayerCtrlFrameItem::applyNameRule()
 void LayerCtrlFrameItem::resetLayerItem()
 {
     if (m_elementData.attrs.isEmpty()) {
-        setPixmap(colourSwatch(m_itemName));
+        // A colour group's header: its swatch, made once for its colour.
+        if (m_swatchOf.isNull() || m_swatchOf != m_itemName) {
+            setPixmap(colourSwatch(m_itemName));
+            m_swatchOf = m_itemName;
+        }
         return;
     }
     applyContainerIcon();
@@ -1023,11 +1041,41 @@ void LayerCtrlFrameItem::resetLayerItem()
     setHideButtonVisible(m_visible);
 }
 
+bool LayerCtrlFrameItem::replaceChildRecord(const STRUCT_ELEMENT_DATA& record, QHash<QString, int>* places)
+{
+    const QString id = attr(record, "id");
+    const QList<STRUCT_ELEMENT_DATA>& children = m_elementData.children;
+    int at = -1;
+    if (places) {
+        if (places->isEmpty())
+            for (int i = children.size() - 1; i >= 0; --i)
+                places->insert(attr(children.at(i), "id"), i);
+        at = places->value(id, -1);
+    } else {
+        for (int i = 0; i < children.size() && at < 0; ++i)
+            if (attr(children.at(i), "id") == id)
+                at = i;
+    }
+    if (at < 0)
+        return false;
+    m_elementData.children[at] = record;
+    return true;
+}
+
+bool LayerCtrlFrameItem::replaceRecordBelow(const STRUCT_ELEMENT_DATA& record)
+{
+    const QVector<int> place = layerrecords::placeBelow(m_elementData, attr(record, "id"));
+    if (place.isEmpty())
+        return false;
+    layerrecords::replaceAt(m_elementData, place, record);
+    return true;
+}
+
 void LayerCtrlFrameItem::updateElementData(const STRUCT_ELEMENT_DATA& record)
 {
     if (m_pageKind != 0) {
         if (m_elementData.attrs.isEmpty())
-            setPixmap(colourSwatch(m_itemName));
+            resetLayerItem();
         return;
     }
     m_elementData = record;

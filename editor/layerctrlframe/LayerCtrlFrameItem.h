@@ -35,6 +35,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -179,6 +180,12 @@ public:
     void setRecordName(const QString& name) { m_elementData.attrs.insert(QStringLiteral("name"), name); }
     const STRUCT_ELEMENT_DATA& elementData() const { return m_elementData; }
     void updateElementData(const STRUCT_ELEMENT_DATA& record);
+    // Puts `record` in the place of the child record with its id (among the
+    // record's children, `places` their places by id when given, made on
+    // first use); whether there was one. The row's own state stays.
+    bool replaceChildRecord(const STRUCT_ELEMENT_DATA& record, QHash<QString, int>* places = nullptr);
+    // The same for the first record with its id at any depth below.
+    bool replaceRecordBelow(const STRUCT_ELEMENT_DATA& record);
     void resetLayerItem();
 
     // ---- Name -----------------------------------------------------------------------------
@@ -213,6 +220,8 @@ public:
     // Re-evaluates the record (cut type and size) for the current machine,
     // mat and paper, then every child row.
     void updateWarn();
+    // The same for the row's own record alone.
+    void updateOwnWarn();
     bool IsComplianceCutType() const;
     QString IsComplianceSize() const;
     static QStringList getCutTypeData(const STRUCT_ELEMENT_DATA& record);
@@ -349,6 +358,8 @@ private:
 
     // The state the row's widgets show, kept while they are not made.
     QPixmap m_pixmap;
+    // The colour the header's swatch shows (null: the picture is another).
+    QString m_swatchOf;
     std::function<QPixmap()> m_pixmapSource;
     // A render asked for before the widgets were made.
     bool m_renderPending = false;

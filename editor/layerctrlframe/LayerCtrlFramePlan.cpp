@@ -320,22 +320,30 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     // A rebuild gives every row its final width afterwards.
     if (!planned.rebuild)
         row->setFixedWidth(m_colourRowWidth);
-    if (planned.kind == PlannedRow::Header) {
-        if (planned.reused)
-            row->resetForReuse();
-        row->setItemType(SVGNode::G);
-        row->setItemLevel(0);
-        row->setItemName(planned.colour);
-        row->installEventFilter(this);
-        row->setHideButtonVisible(true);
-        if (!planned.reused)
-            row->setPixmap(headerSwatch(planned.colour));
-        return;
-    }
-    LayerCtrlFrameItem* header = plan.rows.at(planned.parent).row;
-    const STRUCT_ELEMENT_DATA& leaf = planned.record;
-    const bool keepPicture = planned.reused && layerrecords::samePicture(row->elementData(), leaf);
-    if (planned.reused)
+    if (planned.kind == PlannedRow::Header)
+        setUpColourHeader(row, planned.colour, planned.reused);
+    else
+        setUpColourMember(row, plan.rows.at(planned.parent).row, planned.record, planned.reused);
+}
+
+void LayerCtrlFrame::setUpColourHeader(LayerCtrlFrameItem* row, const QString& colour, bool reused)
+{
+    if (reused)
+        row->resetForReuse();
+    row->setItemType(SVGNode::G);
+    row->setItemLevel(0);
+    row->setItemName(colour);
+    row->installEventFilter(this);
+    row->setHideButtonVisible(true);
+    if (!reused)
+        row->setPixmap(headerSwatch(colour));
+}
+
+void LayerCtrlFrame::setUpColourMember(LayerCtrlFrameItem* row, LayerCtrlFrameItem* header,
+                                       const STRUCT_ELEMENT_DATA& leaf, bool reused)
+{
+    const bool keepPicture = reused && layerrecords::samePicture(row->elementData(), leaf);
+    if (reused)
         row->resetForReuse();
     row->setParentItem(header);
     row->setItemLevel(1);
@@ -349,7 +357,7 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     if (!keepPicture)
         row->setPixmapSource([this, row] { return drawLabelPixmap(row->elementData(), row->elementData().path); });
     const bool closed = !header->getOpenState();
-    if (planned.reused ? closed != row->isFolded() : closed) {
+    if (reused ? closed != row->isFolded() : closed) {
         row->setFolded(closed);
         m_foldsChanged = true;
     }
