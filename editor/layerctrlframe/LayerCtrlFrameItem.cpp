@@ -129,6 +129,32 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     m_pixmap = groupPicture();
 }
 
+namespace {
+
+struct DyingRow {
+    const QObject* row = nullptr;
+    int index = -1;
+};
+
+DyingRow& dying()
+{
+    thread_local DyingRow row;
+    return row;
+}
+
+}  // namespace
+
+LayerCtrlFrameItem::~LayerCtrlFrameItem()
+{
+    dying() = DyingRow{this, m_layoutIndex};
+}
+
+const QObject* LayerCtrlFrameItem::dyingRow(int* index)
+{
+    *index = dying().index;
+    return dying().row;
+}
+
 void LayerCtrlFrameItem::registerPictures()
 {
     initLayerResources();
@@ -1043,23 +1069,31 @@ void LayerCtrlFrameItem::resetLayerItem()
 
 bool LayerCtrlFrameItem::replaceChildRecord(const STRUCT_ELEMENT_DATA& record, QHash<QString, int>* places)
 {
-    const QString id = attr(record, "id");
+    const QStringView id = layerrecords::idView(record);
     const QList<STRUCT_ELEMENT_DATA>& children = m_elementData.children;
+    // A few children are looked through; the places of many are made once.
+    constexpr int kLookedThrough = 16;
     int at = -1;
-    if (places) {
+    if (places && children.size() > kLookedThrough) {
         if (places->isEmpty())
             for (int i = children.size() - 1; i >= 0; --i)
-                places->insert(attr(children.at(i), "id"), i);
-        at = places->value(id, -1);
+                places->insert(layerrecords::idView(children.at(i)).toString(), i);
+        at = places->value(id.toString(), -1);
     } else {
         for (int i = 0; i < children.size() && at < 0; ++i)
-            if (attr(children.at(i), "id") == id)
+            if (layerrecords::idView(children.at(i)) == id)
                 at = i;
     }
     if (at < 0)
         return false;
     m_elementData.children[at] = record;
     return true;
+}
+
+void LayerCtrlFrameItem::keepCompliance(const STRUCT_ELEMENT_DATA& from)
+{
+    m_elementData.cutTypeCompliant = from.cutTypeCompliant;
+    m_elementData.sizeCompliance = from.sizeCompliance;
 }
 
 bool LayerCtrlFrameItem::replaceRecordBelow(const STRUCT_ELEMENT_DATA& record)

@@ -191,6 +191,7 @@ void LayerCtrlFrame::rebuildNow(const QList<STRUCT_ELEMENT_DATA>& elements, cons
     m_currId = id;
     closeWarn();
     m_colorItems.clear();
+    colourPageChanged();
     if (elements.isEmpty())
         m_openStates.clear();
     m_elementList = elements;
@@ -289,6 +290,7 @@ void LayerCtrlFrame::updateColorArea()
         planColourItem(*colour, record);
     reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
+    colourPageChanged();
     m_colourPlan = std::move(colour);
     placeColourSlice();
     afterFirstSlice();
@@ -419,6 +421,7 @@ void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<
     }
 
     const QString fill = colourKey(element);
+    colourPageChanged();
     if (dropPlannedMember(fill, id, released))
         return;
     for (auto it = m_colorItems.begin(); it != m_colorItems.end(); ++it) {
@@ -504,6 +507,7 @@ void LayerCtrlFrame::makeColourPlan()
         source == ColourSource::Elements ? colourPlanOf(elements, recordsIn(elements)) : colourPlanOfLayerRows(failed);
     reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
+    colourPageChanged();
     m_colourPlan = std::move(colour);
 }
 

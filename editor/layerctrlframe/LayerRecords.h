@@ -57,13 +57,19 @@ inline bool showsKindIcon(const STRUCT_ELEMENT_DATA& record)
            || isMerge(record, MERGE_FLATTEN);
 }
 
+// The record's id, read in place.
+inline QStringView idView(const STRUCT_ELEMENT_DATA& record)
+{
+    return record.attrs.view(QLatin1String("id"));
+}
+
 // The places (child indices, outermost first) of the first record with
 // `id` below `record`, depth first; empty when there is none.
 inline QVector<int> placeBelow(const STRUCT_ELEMENT_DATA& record, const QString& id)
 {
     for (int i = 0; i < record.children.size(); ++i) {
         const STRUCT_ELEMENT_DATA& child = record.children.at(i);
-        if (attr(child, "id") == id)
+        if (idView(child) == id)
             return {i};
         QVector<int> below = placeBelow(child, id);
         if (!below.isEmpty()) {

@@ -275,6 +275,15 @@ private slots:
         QCOMPARE(fillOf(panel.getMakeELementData().at(1).children.at(0)), QStringLiteral("#123456"));
         QCOMPARE(fillOf(panel.getMakeELementData().at(1).children.at(1)), QStringLiteral("#FF0000"));
         check({"#00FF00: c b a", "#0000FF: d", "#FF0000: w"});
+
+        // Rows moved between the groups there are: a group left empty goes,
+        // one whose first leaf comes earlier now stands earlier.
+        panel.updateElementData({r("d", "#00FF00", 4)});
+        check({"#00FF00: d c b a", "#FF0000: w"});
+        panel.updateElementData({r("a", "#FF0000", 1)});
+        check({"#FF0000: w a", "#00FF00: d c b"});
+        QCOMPARE(panel.colourGroups().value(QStringLiteral("#FF0000")).size(), 3);
+        QCOMPARE(panel.colourGroups().value(QStringLiteral("#FF0000")).at(1)->getItemID(), QStringLiteral("a"));
     }
 
     void collapsedRowsSurviveRebuilds()
