@@ -357,6 +357,9 @@ private:
     // threw, what was planned before is kept.
     std::unique_ptr<LayerPagePlan> colourPlanOf(const QList<STRUCT_ELEMENT_DATA>& elements, int records);
     std::unique_ptr<LayerPagePlan> colourPlanOfLayerRows(bool& failed);
+    // Runs `make`, which makes or changes colour rows; false (the fault
+    // logged) when it throws.
+    static bool colourRowsMade(const std::function<void()>& make);
     // Makes the colour page's plan left for later, if there is one.
     void makeColourPlan();
     void addElementsNow(const QVector<STRUCT_ELEMENT_DATA>& elements);

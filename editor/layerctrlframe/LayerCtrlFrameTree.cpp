@@ -471,8 +471,7 @@ std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOf(const QList<STRUCT_E
 std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOfLayerRows(bool& failed)
 {
     auto colour = std::make_unique<LayerPagePlan>();
-    failed = false;
-    try {
+    failed = !colourRowsMade([&] {
         for (auto it = m_layerItems.constBegin(); it != m_layerItems.constEnd(); ++it) {
             const LayerCtrlFrameItem* row = it.value();
             if (row->getItemLevel() != 0)
@@ -484,14 +483,21 @@ std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOfLayerRows(bool& faile
                 if (isColourEligible(leaf))
                     planColourItem(*colour, leaf);
         }
+    });
+    return colour;
+}
+
+bool LayerCtrlFrame::colourRowsMade(const std::function<void()>& make)
+{
+    try {
+        make();
+        return true;
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "color item create fail:" << e.what();
-        failed = true;
     } catch (...) {
         qCWarning(lcDorvik) << "Unknown exception in color item create!";
-        failed = true;
     }
-    return colour;
+    return false;
 }
 
 void LayerCtrlFrame::makeColourPlan()

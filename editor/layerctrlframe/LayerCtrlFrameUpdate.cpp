@@ -130,16 +130,10 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
         }
         colourPageChanged();
     } else {
-        try {
+        failed = !colourRowsMade([&] {
             if (!updateColourRowsInPlace(patch))
                 updateColourRows(patch);
-        } catch (const std::exception& e) {
-            qCWarning(lcDorvik) << "color item create fail:" << e.what();
-            failed = true;
-        } catch (...) {
-            qCWarning(lcDorvik) << "Unknown exception in color item create!";
-            failed = true;
-        }
+        });
     }
     if (!failed)
         everyRow ? resetLayerItem() : refreshChangedRows(patch);
