@@ -214,11 +214,11 @@ int main(int argc, char** argv)
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         EditorView* canvas = window.editorView();
         // The window has caught up: the document idle, no turn of the
-        // window's parts waiting, the panel's rows made and the canvas
-        // painted.
+        // window's parts waiting, no report of changed elements waiting for
+        // the layer panel, the panel's rows made and the canvas painted.
         const auto idle = [&] {
-            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding()
-                   && !doc->IsNeedRepaint();
+            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && window.layerUpdatesWaiting() == 0
+                   && !panel->isBuilding() && !doc->IsNeedRepaint();
         };
         const QByteArray svg = editorDesign(n, false, colours);
         // The window's own notice that the file is in (the canvas is

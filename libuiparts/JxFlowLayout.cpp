@@ -114,11 +114,14 @@ int JxFlowLayout::indexOf(QWidget* widget) const
     if (!widget)
         return -1;
     // A widget held carries its place: found without a search of a list of
-    // ten thousand. One that has never been held carries none.
+    // ten thousand. One that has never been held carries none, or a place
+    // below the first where it declares the property itself.
     const QVariant place = widget->property(kIndexProperty);
     if (!place.isValid())
         return -1;
     const int at = place.toInt();
+    if (at < 0)
+        return -1;
     if (at >= 0 && at < m_itemList.size() && m_itemList.at(at)->widget() == widget)
         return at;
     for (int i = 0; i < m_itemList.size(); ++i) {

@@ -694,12 +694,16 @@ public:
     // When an undo or redo step sends the layer panel the canvas lists
     // (sig_svgRootElement): within the step, or when the caller asks with
     // reportDueLists, a view that shows the step's canvas first and the
-    // lists in a turn of the event loop of their own.
+    // lists in a turn of the event loop of their own. A step that changed
+    // only the paint of shapes (attributePaintsOnly) sends their records
+    // instead (sig_updateElement), at the same moment, and leaves the
+    // selection as it is.
     enum class ListReport { Now, Later };
     void Undo(ListReport report = ListReport::Now);
     void Redo(ListReport report = ListReport::Now);
-    // Sends the lists a step taken with ListReport::Later left due; nothing
-    // when none is, or when lists sent since then showed the step already.
+    // Sends the lists (or records) a step taken with ListReport::Later left
+    // due; nothing when none are, or when lists sent since then showed the
+    // step already.
     void reportDueLists();
     bool CanUndo() const;
     bool CanRedo() const;
@@ -1118,6 +1122,12 @@ public:
     void ReMoveElementFromArea(CSVGElementShape* shape);
     void ResettoAreaIfChange(CSVGElement* element);
     void ResetSelectElementToAreaIfChange();
+    // Files again the shapes of `painted` and what lies below them, whose
+    // paint alone changed (attributePaintsOnly): each from the outermost
+    // element above it that is not a plain group (a merge draws its members,
+    // a text its runs), the rest of their layers left as filed, so that only
+    // the cells they lie in are painted again.
+    void fileAgainWherePainted(const QVector<CSVGElement*>& painted);
     CSVGElementShape* getShapeByPoint(int x, int y);
     void getShapeShape(CSVGElementShape* shape, float x, float y, CSVGElementShape*& hit);
     std::vector<CSVGElement*> GetDragingRectElement(const CSVGRectF& rect);
@@ -1587,6 +1597,19 @@ private:
     void redoStep(ListReport report);
     // A step's canvas lists are still to be sent (see reportDueLists).
     bool m_listsDue = false;
+    // An undo or redo step that changed only the paint of its elements
+    // (attributePaintsOnly) tells the layer panel their records instead of
+    // the canvas lists: the elements whose records are due (with their
+    // life serials, see SVGElementLife.h), once each, in the order met.
+    std::vector<std::pair<CSVGElement*, quint64>> m_recordsDue;
+    // The shapes the step `command` writes when it only changes how they
+    // are painted, once each in the order written; empty for any other step.
+    QVector<CSVGElement*> paintedByStep(const QUndoCommand* command) const;
+    // The end of an undo or redo of such a step: the selection and the
+    // layer panel's rows stay, the shapes are filed again where painted and
+    // their records told (now, or as the step's lists are, see
+    // ListReport).
+    void finishPaintStep(const QVector<CSVGElement*>& painted, ListReport report);
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();

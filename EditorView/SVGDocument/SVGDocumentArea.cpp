@@ -532,6 +532,34 @@ void CSVGDocument::fileTopsOfSelectionAgain(bool includeOwnTop)
         ResettoAreaIfChange(top);
 }
 
+void CSVGDocument::fileAgainWherePainted(const QVector<CSVGElement*>& painted)
+{
+    // Where each one is filed from: plain groups file their shapes as the
+    // shapes are, anything else above a shape (a merge, a distortion, a
+    // text) draws it in its own way and is filed whole.
+    std::unordered_set<const CSVGElement*> starts;
+    QVector<CSVGElement*> order;
+    for (CSVGElement* e : painted) {
+        if (!e || !e->IsShape())
+            continue;
+        CSVGElement* start = e;
+        for (CSVGElement* a = e->getParentNode(); a && a != m_root && a != this; a = a->getParentNode())
+            if (a->getNodeType() != SVGNode::G)
+                start = a;
+        if (starts.insert(start).second)
+            order.append(start);
+    }
+    // One filed from above files what is below it.
+    for (CSVGElement* start : qAsConst(order)) {
+        bool below = false;
+        for (CSVGElement* a = start->getParentNode(); a && !below; a = a->getParentNode())
+            below = starts.count(a) > 0;
+        if (!below)
+            ResettoAreaIfChange(start);
+    }
+    m_redrawAreas = true;
+}
+
 void CSVGDocument::ResetSelectElementToAreaIfChange()
 {
     fileTopsOfSelectionAgain(true);

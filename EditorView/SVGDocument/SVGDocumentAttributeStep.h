@@ -5,6 +5,7 @@
 #include "SVGElement/SVGElement.h"
 #include "Undo/SVGElementUndoCommand.h"
 
+#include <QVector>
 #include <QtAlgorithms>
 
 #include <algorithm>
@@ -30,6 +31,16 @@ inline bool isSharedStyle(const std::wstring& name, bool withCutType)
         if (name == n)
             return true;
     return false;
+}
+
+// Whether every name is one of attributePaintsOnly (and there is one).
+template <typename Names>
+bool allPaintOnly(const Names& names)
+{
+    for (const std::wstring& name : names)
+        if (!attributePaintsOnly(name))
+            return false;
+    return !names.empty();
 }
 
 // Unify, subtract, intersect and difference groups hand every paint
@@ -69,6 +80,10 @@ public:
         e->setAttribute(name, value, modify);
     }
 
+    // The elements written so far, a group's members that take its paint
+    // included, once each in the order first written.
+    const QVector<CSVGElement*>& written() const { return m_written; }
+
     // Hands the commands to `composite` (dropped without one).
     void finish(UndoCommandComposite* composite)
     {
@@ -90,6 +105,8 @@ private:
     {
         if (!m_seen.insert({e, name}).second)
             return;
+        if (m_writtenOnce.insert(e).second)
+            m_written.append(e);
         m_commands.push_back(new UndoCommandAttr(m_document, e, name, std::wstring(), modify));
         if (!spreadsPaint(e) || !isSharedStyle(name, true))
             return;
@@ -103,6 +120,8 @@ private:
     CSVGDocument* m_document;
     std::vector<UndoCommandAttr*> m_commands;
     std::set<std::pair<CSVGElement*, std::wstring>> m_seen;
+    std::set<CSVGElement*> m_writtenOnce;
+    QVector<CSVGElement*> m_written;
 };
 
 }  // namespace svgedit

@@ -5,6 +5,7 @@
 // and the attach-group lookup.
 
 #include "SVGDocument.h"
+#include "SVGDocumentAttributeStep.h"
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"
@@ -116,6 +117,11 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
 
     m_redrawAreas = true;
     auto* composite = new UndoCommandComposite(this);
+    // A change of paint alone leaves the records of the groups above the
+    // elements written as they were (the layer panel puts the elements'
+    // records into those it keeps of them), their boxes and their filing in
+    // the canvas grid.
+    const bool paintOnly = allPaintOnly(names);
     // The elements whose records go out, each once (a layer's record holds
     // the records of all its shapes).
     ElementsOnce changed;
@@ -184,6 +190,8 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                     if (attach && attach != e) {
                         composite->PushBack(new UndoCommandAttr(this, attach, name, value, defaultFlag));
                         attach->setAttribute(name, value, true);
+                        if (paintOnly)
+                            changed.note(attach);
                         for (CSVGElement* leaf : attach->GetAllChildElementByAttach()) {
                             if (!leaf || leaf == e || leaf->getAttribute(L"ctype") == L"_ct_pc" || isFlatten(leaf))
                                 continue;
@@ -215,8 +223,9 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                 scalings.push_back(kMinTextSize / std::min(w, h));
         }
         changed.note(e);
-        for (CSVGElement* a = e->getParentNode(); a && a != m_root && a != this; a = a->getParentNode())
-            changed.note(a);
+        if (!paintOnly)
+            for (CSVGElement* a = e->getParentNode(); a && a != m_root && a != this; a = a->getParentNode())
+                changed.note(a);
         for (CSVGElement* d : e->GetChildElements())
             changed.note(d);
     }
@@ -245,7 +254,11 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
         }
     }
 
-    // One step for the whole list, even when nothing was written.
+    // One step for the whole list, even when nothing was written. Its push
+    // does not write the values a second time where writing them again
+    // changes nothing else.
+    if (paintOnly)
+        composite->keepDoneOnPush();
     if (m_undoManager)
         m_undoManager->addCommand(composite);
     else
@@ -263,6 +276,11 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     }
     m_redrawForeground = true;
     m_redrawAreas = true;
+    // The shapes filed again: where painted, or the tops of the selection.
+    if (paintOnly)
+        fileAgainWherePainted(changed.list());
+    else
+        ResetSelectElementToAreaIfChange();
     emit sig_updateElement(recordsOf(changed.list()));
     UpdatePropertyInfo(false);
 }

@@ -16,6 +16,8 @@
 #include <unordered_set>
 #include <vector>
 
+class CSVGDocument;
+
 namespace svgedit {
 
 // Elements listed once each, in the order first noted: many selected
@@ -86,6 +88,11 @@ void forEachLeaf(CSVGElement* e, Visit& visit)
 // shapes in one layer reports the layer, whose record holds the records of
 // all its shapes, and the groups and shapes changed in it, each made once.
 QVector<STRUCT_ELEMENT_DATA> recordsOf(const QVector<CSVGElement*>& elements);
+
+// Gives `records` (their children's included) the indices their elements,
+// found by id in `document`, have now: records made before the design was
+// numbered again carry the indices from before.
+void restampIndices(QVector<STRUCT_ELEMENT_DATA>& records, const CSVGDocument& document);
 
 // Whether the box of `e` is that of the leaves below it
 // (CSVGElement::GetAllChildElementByGroup walks these kinds).

@@ -2,10 +2,13 @@
 // redo with the refresh of handles, grid and layer list around them.
 
 #include "SVGDocument.h"
+#include "SVGDocumentAttributeStep.h"
 #include "SVGDocumentEditCommon.h"
+#include "Undo/SVGElementLife.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
+#include <QUndoStack>
 
 #include <unordered_set>
 #include <vector>
@@ -91,8 +94,64 @@ void CSVGDocument::rebuildAfterUndo(bool undoing, ListReport report)
 
 void CSVGDocument::reportDueLists()
 {
-    if (m_listsDue)
+    if (m_listsDue) {
         emitCanvasLists();
+        return;
+    }
+    if (m_recordsDue.empty())
+        return;
+    // Those still in the design (a later edit may have taken one away).
+    const auto inDesign = [this](CSVGElement* e) {
+        while (e && e != m_root)
+            e = e->getParentNode();
+        return e && e == m_root;
+    };
+    QVector<CSVGElement*> painted;
+    for (const auto& [element, serial] : m_recordsDue)
+        if (svgElementLife::isAlive(element, serial) && inDesign(element))
+            painted.append(element);
+    m_recordsDue.clear();
+    if (!painted.isEmpty())
+        emit sig_updateElement(recordsOf(painted));
+}
+
+QVector<CSVGElement*> CSVGDocument::paintedByStep(const QUndoCommand* command) const
+{
+    ElementsOnce painted;
+    const auto* step = dynamic_cast<const UndoCommandComposite*>(command);
+    if (!step)
+        return {};
+    for (SVGElementUndoCommand* action : const_cast<UndoCommandComposite*>(step)->GetActions()) {
+        const auto* change = dynamic_cast<const UndoCommandAttr*>(action);
+        if (!change || !change->element() || !change->element()->IsShape() || !attributePaintsOnly(change->attribute()))
+            return {};
+        painted.note(change->element());
+    }
+    return painted.list();
+}
+
+void CSVGDocument::finishPaintStep(const QVector<CSVGElement*>& painted, ListReport report)
+{
+    // The selection is what it was; so is its box, but it is fitted again
+    // as after any step (a selected group's box follows its members').
+    updateParentElementRect(m_focusPointInfo, true);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    fileAgainWherePainted(painted);
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+    if (report == ListReport::Now) {
+        emit sig_updateElement(recordsOf(painted));
+        return;
+    }
+    // Told with the lists of the step's turn; lists due already tell it.
+    if (m_listsDue)
+        return;
+    std::unordered_set<const CSVGElement*> due;
+    for (const auto& entry : m_recordsDue)
+        due.insert(entry.first);
+    for (CSVGElement* e : painted)
+        if (due.insert(e).second)
+            m_recordsDue.emplace_back(e, svgElementLife::serial(e));
 }
 
 bool CSVGDocument::deferWhileBusy(bool undo)
@@ -186,6 +245,17 @@ void CSVGDocument::undoStep(ListReport report)
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     const bool editing = alone && alone->getEditState();
+    if (!editing && m_undoManager && m_undoManager->canUndo()) {
+        const QUndoStack* stack = m_undoManager->stack();
+        const QVector<CSVGElement*> painted = paintedByStep(stack->command(stack->index() - 1));
+        if (!painted.isEmpty()) {
+            qCDebug(lcDorvik) << "元素操作："
+                              << "撤销";
+            m_undoManager->undo();
+            finishPaintStep(painted, report);
+            return;
+        }
+    }
     const QVector<CSVGElement*> selected = m_selection;
     const std::vector<CSVGElement*> before = topLevelElements();
     if (editing) {
@@ -215,6 +285,17 @@ void CSVGDocument::redoStep(ListReport report)
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     const bool editing = alone && alone->getEditState();
+    if (!editing && m_undoManager && m_undoManager->canRedo()) {
+        const QUndoStack* stack = m_undoManager->stack();
+        const QVector<CSVGElement*> painted = paintedByStep(stack->command(stack->index()));
+        if (!painted.isEmpty()) {
+            qCDebug(lcDorvik) << "元素操作："
+                              << "重做";
+            m_undoManager->redo();
+            finishPaintStep(painted, report);
+            return;
+        }
+    }
     const QVector<CSVGElement*> selected = m_selection;
     const std::vector<CSVGElement*> before = topLevelElements();
     if (!editing)

@@ -4,6 +4,7 @@
 // thread.
 
 #include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
 #include "SVGDocumentHost.h"
 
 #include "SVGElement/SVGElementShape.h"
@@ -305,6 +306,8 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::selectionData()
 void CSVGDocument::emitCanvasLists()
 {
     m_listsDue = false;
+    // The lists tell every record.
+    m_recordsDue.clear();
     const QList<STRUCT_ELEMENT_DATA> rows = getCanvasELementData();
     // A selected shape at the top of the tree has its record among the rows
     // just made: the same record, not made again.
@@ -390,6 +393,8 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     ClearAllSelect();
     dropCellImages();
     renumber();
+    // The records were made before the design was numbered.
+    svgedit::restampIndices(added, *this);
     emit sig_addElement(added);
     emit sig_loadSVGSuccess(true);
     // The main window's modified mark, reached through the hooks the
@@ -461,12 +466,14 @@ void CSVGDocument::slot_parsePhraseData(CSVGElement* group)
     checkedCopyElement(m_focusPointInfo);
     refreshSelectionBox(false);
     showElementInCanvas(m_focusPointInfo);
+    // Told with the indices the design is numbered with.
+    renumber();
+    svgedit::restampIndices(added, *this);
     emit sig_addElement(added);
     emit sig_saveDoProject();
     emit sig_loadSVGSuccess(true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);
     m_redrawAreas = true;
-    renumber();
     ResetSelectElementToAreaIfChange();
     if (last) {
         const STRUCT_ELEMENT_DATA d = static_cast<CSVGElementShape*>(last)->getElementInfo();
@@ -590,6 +597,7 @@ void CSVGDocument::onPasteResult(QVector<CSVGElement*> elements)
     m_redrawAreas = true;
     renumber();
     ResettoAreaIfChange(m_root);
+    svgedit::restampIndices(added, *this);
     emit sig_addElement(added);
     emit sig_update();
     emit sig_saveDoProject();
@@ -650,7 +658,10 @@ void CSVGDocument::materialAdded(CSVGElement* parsed, const QVector<ELEMENT_DATA
         const bool opensUnselected = !selected;
         if (opensUnselected)
             ClearAllSelect();
-        emit sig_addElement(list);
+        // The records were made before the design was numbered.
+        QVector<ELEMENT_DATA> told = list;
+        svgedit::restampIndices(told, *this);
+        emit sig_addElement(told);
         QTimer::singleShot(kMaterialLoadedReportDelayMs, this, [this]() { emit sig_loadSVGSuccess(true); });
         emit sig_saveDoProject();
         if (!opensUnselected)

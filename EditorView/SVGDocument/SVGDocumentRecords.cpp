@@ -2,6 +2,7 @@
 // made once: the record of an element below another one reported is taken
 // from the record above.
 
+#include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGRecordPaint.h"
@@ -108,6 +109,24 @@ QVector<STRUCT_ELEMENT_DATA> recordsOf(const QVector<CSVGElement*>& elements)
         records[i] = found ? *record : ownRecord(e);
     }
     return records;
+}
+
+namespace {
+
+void restamp(STRUCT_ELEMENT_DATA& record, const CSVGDocument& document)
+{
+    if (const CSVGElement* e = document.getElementById(record.attrs.value(QStringLiteral("id")).toStdWString()))
+        record.index = e->getIndex();
+    for (STRUCT_ELEMENT_DATA& child : record.children)
+        restamp(child, document);
+}
+
+}  // namespace
+
+void restampIndices(QVector<STRUCT_ELEMENT_DATA>& records, const CSVGDocument& document)
+{
+    for (STRUCT_ELEMENT_DATA& record : records)
+        restamp(record, document);
 }
 
 }  // namespace svgedit

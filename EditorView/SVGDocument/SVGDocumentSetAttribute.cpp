@@ -105,14 +105,27 @@ void CSVGDocument::SetAttribute(QList<std::wstring> ids, std::wstring name, std:
         for (CSVGElement* a = e; a && a != m_root && a != this; a = a->getParentNode())
             touched.append(a);
     }
+    // A change of paint alone, like a name, leaves the groups above the
+    // elements written as they were: their records are not told again (the
+    // layer panel puts the records of the elements written into the ones it
+    // keeps), and the canvas grid files again only what was painted.
+    const bool paintOnly = attributePaintsOnly(name);
+    const QVector<CSVGElement*> written = step.written();
     auto* composite = new UndoCommandComposite(this);
     step.finish(composite);
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);
     m_redrawForeground = true;
-    if (m_root)
+    if (paintOnly)
+        fileAgainWherePainted(written);
+    else if (m_root && name != L"name")
         ResettoAreaIfChange(m_root);
-    // One step for the call, also when no id was found.
+    // One step for the call, also when no id was found. The push of a
+    // change of paint or of a name does not write the values a second time
+    // (each command holds the value written, and writing it does nothing
+    // more).
+    if (paintOnly || name == L"name")
+        composite->keepDoneOnPush();
     if (m_undoManager)
         m_undoManager->addCommand(composite);
     else
@@ -121,6 +134,10 @@ void CSVGDocument::SetAttribute(QList<std::wstring> ids, std::wstring name, std:
         // The caller shows the change itself (a layer renamed in its row);
         // the design has changed all the same, and is saved as changed.
         emit sig_saveDoProject();
+        return;
+    }
+    if (paintOnly) {
+        emit sig_updateElement(recordsOf(written));
         return;
     }
     QVector<CSVGElement*> reported;

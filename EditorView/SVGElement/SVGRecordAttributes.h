@@ -155,6 +155,13 @@ public:
         const RecordAttribute* e = findEntry(key);
         return e ? valueOf(*e, m_pool) : fallback;
     }
+    // The characters of the value of `key` (empty when there is none),
+    // read in place: valid while the record lives unchanged.
+    QStringView view(QLatin1String key) const
+    {
+        const RecordAttribute* e = findEntry(key);
+        return e ? viewOf(*e, m_pool) : QStringView();
+    }
     QString operator[](const QString& key) const { return value(key); }
     // The value of `key`, an empty entry being added first when there is
     // none.

@@ -195,6 +195,13 @@ void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound
     delete doomed;
 }
 
+bool attributePaintsOnly(const std::wstring& name)
+{
+    static const wchar_t* const names[] = {L"fill",         L"fill-opacity",     L"stroke",     L"stroke-opacity",
+                                           L"stroke-width", L"stroke-dasharray", L"color-name", L"opacity"};
+    return std::any_of(std::begin(names), std::end(names), [&name](const wchar_t* n) { return name == n; });
+}
+
 // ---------------------------------------------------------------------------
 // Composite
 
@@ -291,6 +298,9 @@ bool UndoCommandComposite::boxesContainersOnce(bool undoing, std::vector<CSVGEle
         CSVGElement* shape = change ? change->element() : nullptr;
         if (!shape || change->attribute() == L"transform" || change->attribute() == L"text-curvature")
             return false;
+        // Boxes nothing (see UndoCommandAttr::apply).
+        if (attributePaintsOnly(change->attribute()))
+            continue;
         const unsigned short type = shape->getNodeType();
         if (!shape->IsShape() || type == SVGNode::Line || type == SVGNode::Text || type == SVGNode::Image
             || type == SVGNode::Merge || !shape->childList().empty())
@@ -550,7 +560,10 @@ void UndoCommandAttr::apply(const std::wstring& value, bool undoing)
     if (m_document) {
         if (global.IsCustomAttr(m_attribute) || laidOut)
             m_document->updateDistortElement(m_element, false);
-        if ((!undoing || laidOut) && !m_document->boxContainersLater())
+        // A change of paint leaves every box as it is (a text's too: its
+        // outline is laid out from its font, not its paint).
+        const bool boxes = laidOut || (!undoing && !attributePaintsOnly(m_attribute));
+        if (boxes && !m_document->boxContainersLater())
             m_document->updateParentElementRect(m_element, true, nullptr);
         m_document->SetContentHasChange();
     }

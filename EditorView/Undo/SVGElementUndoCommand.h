@@ -180,6 +180,14 @@ private:
     CSVGElement* m_parent = nullptr;
 };
 
+// Attributes that change how a shape is painted and nothing else: not its
+// outline, its box, its place in the canvas grid, its visibility or what
+// the records of the groups above it say of themselves. Their commands box
+// nothing again; a step that writes only these reports the elements it
+// wrote, files only those again in the canvas grid and is taken back
+// without the canvas lists.
+bool attributePaintsOnly(const std::wstring& name);
+
 class UndoCommandAttr : public SVGElementUndoCommand {
 public:
     UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& attribute,

@@ -355,7 +355,13 @@ void EditorView::SameSizeAlign()
 
 void EditorView::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool flag)
 {
-    EDITORVIEW_ARP(SetAttributes(names, values, flag));
+    // The document files the shapes again itself and makes the tool bar's
+    // report as it ends.
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetAttributes(std::move(names), std::move(values), flag);
+    repaintIfNeeded();
+    resetOwnerToolBar();
 }
 
 void EditorView::SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool undo,
@@ -396,7 +402,6 @@ void EditorView::OntextChanged(const QString& strName, const QString& strValue)
     if (!m_pDoc)
         return;
     m_pDoc->SetAttributes({strName.toStdWString()}, {strValue.toStdWString()}, false);
-    m_pDoc->ResetSelectElementToAreaIfChange();
     refresh();
 }
 

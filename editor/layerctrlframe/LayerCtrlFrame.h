@@ -73,6 +73,7 @@
 
 class Dll_Dialog;
 class ItemWarnFrame;
+struct ColourPageIndex;
 struct LayerPagePlan;
 class LayerPageView;
 struct PlannedRow;
@@ -356,6 +357,9 @@ private:
     // threw, what was planned before is kept.
     std::unique_ptr<LayerPagePlan> colourPlanOf(const QList<STRUCT_ELEMENT_DATA>& elements, int records);
     std::unique_ptr<LayerPagePlan> colourPlanOfLayerRows(bool& failed);
+    // Runs `make`, which makes or changes colour rows; false (the fault
+    // logged) when it throws.
+    static bool colourRowsMade(const std::function<void()>& make);
     // Makes the colour page's plan left for later, if there is one.
     void makeColourPlan();
     void addElementsNow(const QVector<STRUCT_ELEMENT_DATA>& elements);
@@ -471,6 +475,49 @@ private:
     void releaseSome();
     // The finishing pass of resetLayerItem for one layer row.
     void refreshLayerRow(LayerCtrlFrameItem* row);
+    // A top-level row's warning from the results its rows hold.
+    void applyWarnState(LayerCtrlFrameItem* top);
+
+    // ---- Changed records (LayerCtrlFrameUpdate.cpp) ----------------------------------------
+    // What a report of changed elements reached: the rows whose records
+    // changed (the rows of the elements and those above them), in the order
+    // first reached, and what is looked up on the way.
+    struct RecordPatch;
+    // Puts a changed element's record into its row (or the row whose record
+    // holds it).
+    void patchRecord(const STRUCT_ELEMENT_DATA& record, RecordPatch& patch);
+    // Then into the records the rows above those hold of them, and into the
+    // top-level record list, each row once.
+    void carryRecordsUp(RecordPatch& patch);
+    // The colour page brought in line with the layer rows, as a page planned
+    // anew from them would stand: only the rows of changed elements and of
+    // colours that come or go are set up, made or released. In place, from
+    // the colour index, where the change moves leaves between groups
+    // without changing which leaves are listed; otherwise from all the
+    // leaves (which indexes them).
+    bool updateColourRowsInPlace(const RecordPatch& patch);
+    void updateColourRows(const RecordPatch& patch);
+    // The leaves the colour page lists, in their order, from the layer rows.
+    std::unique_ptr<ColourPageIndex> listColourLeaves() const;
+    // Indexes the colour page as it stands (no index when it does not list
+    // the leaves the layer rows give it); in a turn of its own once the
+    // page is built.
+    void indexColourPage();
+    void scheduleColourIndex();
+    // Whether the row's element would be listed on the colour page.
+    bool wouldBeListed(const LayerCtrlFrameItem* row) const;
+    // Anything but an update in place changed the colour page.
+    void colourPageChanged() { ++m_colourPageVersion; }
+    // The changed rows refreshed, their own compliance re-evaluated, and the
+    // warnings of their top-level rows made again from their rows' results.
+    void refreshChangedRows(const RecordPatch& patch);
+    // Whether the compliance checks of a row read the same of both records.
+    bool checkedAlike(const STRUCT_ELEMENT_DATA& a, const STRUCT_ELEMENT_DATA& b) const;
+    // The parts of setUpColourRow: a header of `colour`, a member of
+    // `header` showing `leaf`.
+    void setUpColourHeader(LayerCtrlFrameItem* row, const QString& colour, bool reused);
+    void setUpColourMember(LayerCtrlFrameItem* row, LayerCtrlFrameItem* header, const STRUCT_ELEMENT_DATA& leaf,
+                           bool reused);
     QStringList collectNonCompliantCutTypes(LayerCtrlFrameItem* row) const;
     void removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<QString, int>& listRemovals,
                           QList<LayerCtrlFrameItem*>& released);
@@ -555,6 +602,10 @@ private:
     // A row made or given back in this pass of placeRows was folded or
     // unfolded.
     bool m_foldsChanged = false;
+    // The colour page's index of leaves (see updateColourRowsInPlace) and
+    // the page's version, counting its changes.
+    std::unique_ptr<ColourPageIndex> m_colourIndex;
+    int m_colourPageVersion = 0;
     mutable CutTypeContext m_cutTypeContext;
     mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;

@@ -164,6 +164,9 @@ void LayerCtrlFrame::slot_OnDragItem(int from, int to, bool top, int type)
         LayerCtrlFrameItem* header = target->getParentItem();
         if (!header)
             return;
+        // The row goes under the header at once; the page is listed anew
+        // at the change the document reports.
+        colourPageChanged();
         QList<std::wstring> ids;
         if (LayerCtrlFrameItem* oldHeader = source->getParentItem()) {
             oldHeader->removeChildItem(source);

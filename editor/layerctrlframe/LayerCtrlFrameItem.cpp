@@ -61,6 +61,7 @@ QString icon(const char* name)
 struct RowPictures {
     QHash<QString, QIcon> icons;
     QPixmap group;
+    QHash<QString, QPixmap> kinds;
 };
 
 RowPictures& rowPictures()
@@ -81,6 +82,17 @@ const QIcon& rowIcon(const char* name)
     auto it = icons.find(path);
     if (it == icons.end())
         it = icons.insert(path, QIcon(path));
+    return it.value();
+}
+
+// The fixed picture of a row kind, read once.
+const QPixmap& kindPicture(const char* name)
+{
+    QHash<QString, QPixmap>& kinds = rowPictures().kinds;
+    const QString path = icon(name);
+    auto it = kinds.find(path);
+    if (it == kinds.end())
+        it = kinds.insert(path, QPixmap(path));
     return it.value();
 }
 
@@ -116,6 +128,32 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     installEventFilter(this);
     m_mimeType = QStringLiteral("application/layer-item");
     m_pixmap = groupPicture();
+}
+
+namespace {
+
+struct DyingRow {
+    const QObject* row = nullptr;
+    int index = -1;
+};
+
+DyingRow& dying()
+{
+    thread_local DyingRow row;
+    return row;
+}
+
+}  // namespace
+
+LayerCtrlFrameItem::~LayerCtrlFrameItem()
+{
+    dying() = DyingRow{this, m_layoutIndex};
+}
+
+const QObject* LayerCtrlFrameItem::dyingRow(int* index)
+{
+    *index = dying().index;
+    return dying().row;
 }
 
 void LayerCtrlFrameItem::registerPictures()
@@ -414,6 +452,7 @@ void LayerCtrlFrameItem::setPixmap(const QPixmap& pixmap)
 void LayerCtrlFrameItem::setPixmapSource(std::function<QPixmap()> source)
 {
     ++m_renderSerial;
+    m_swatchOf = QString();
     m_renderPending = false;
     m_pixmapSource = nullptr;
     if (m_thumbnailLabel)
@@ -424,6 +463,7 @@ void LayerCtrlFrameItem::setPixmapSource(std::function<QPixmap()> source)
 
 void LayerCtrlFrameItem::showPicture(const QPixmap& pixmap)
 {
+    m_swatchOf = QString();
     m_pixmap = pixmap;
     if (m_thumbnailLabel)
         m_thumbnailLabel->setPixmap(pixmap);
@@ -984,13 +1024,13 @@ void LayerCtrlFrameItem::applyContainerIcon()
 {
     const int merge = m_elementData.mergeType;
     if (m_itemType == SVGNode::Distort)
-        setPixmap(QPixmap(icon("distort.svg")));
+        setPixmap(kindPicture("distort.svg"));
     else if (m_itemType == SVGNode::Merge && merge == MERGE_FLATTEN)
-        setPixmap(QPixmap(icon("flat.png")));
+        setPixmap(kindPicture("flat.png"));
     else if (m_itemType == SVGNode::Merge && merge == MERGE_ATTACH)
-        setPixmap(QPixmap(icon("attach.png")));
+        setPixmap(kindPicture("attach.png"));
     else if (m_itemType == SVGNode::G)
-        setPixmap(QPixmap(icon("group.png")));
+        setPixmap(groupPicture());
 }
 
 void LayerCtrlFrameItem::applyNameRule()
@@ -1019,7 +1059,11 @@ void LayerCtrlFrameItem::applyNameRule()
 void LayerCtrlFrameItem::resetLayerItem()
 {
     if (m_elementData.attrs.isEmpty()) {
-        setPixmap(colourSwatch(m_itemName));
+        // A colour group's header: its swatch, made once for its colour.
+        if (m_swatchOf.isNull() || m_swatchOf != m_itemName) {
+            setPixmap(colourSwatch(m_itemName));
+            m_swatchOf = m_itemName;
+        }
         return;
     }
     applyContainerIcon();
@@ -1027,11 +1071,49 @@ void LayerCtrlFrameItem::resetLayerItem()
     setHideButtonVisible(m_visible);
 }
 
+bool LayerCtrlFrameItem::replaceChildRecord(const STRUCT_ELEMENT_DATA& record, QHash<QString, int>* places)
+{
+    const QStringView id = layerrecords::idView(record);
+    const QList<STRUCT_ELEMENT_DATA>& children = m_elementData.children;
+    // A few children are looked through; the places of many are made once.
+    constexpr int kLookedThrough = 16;
+    int at = -1;
+    if (places && children.size() > kLookedThrough) {
+        if (places->isEmpty())
+            for (int i = children.size() - 1; i >= 0; --i)
+                places->insert(layerrecords::idView(children.at(i)).toString(), i);
+        at = places->value(id.toString(), -1);
+    } else {
+        for (int i = 0; i < children.size() && at < 0; ++i)
+            if (layerrecords::idView(children.at(i)) == id)
+                at = i;
+    }
+    if (at < 0)
+        return false;
+    m_elementData.children[at] = record;
+    return true;
+}
+
+void LayerCtrlFrameItem::keepCompliance(const STRUCT_ELEMENT_DATA& from)
+{
+    m_elementData.cutTypeCompliant = from.cutTypeCompliant;
+    m_elementData.sizeCompliance = from.sizeCompliance;
+}
+
+bool LayerCtrlFrameItem::replaceRecordBelow(const STRUCT_ELEMENT_DATA& record)
+{
+    const QVector<int> place = layerrecords::placeBelow(m_elementData, attr(record, "id"));
+    if (place.isEmpty())
+        return false;
+    layerrecords::replaceAt(m_elementData, place, record);
+    return true;
+}
+
 void LayerCtrlFrameItem::updateElementData(const STRUCT_ELEMENT_DATA& record)
 {
     if (m_pageKind != 0) {
         if (m_elementData.attrs.isEmpty())
-            setPixmap(colourSwatch(m_itemName));
+            resetLayerItem();
         return;
     }
     m_elementData = record;

@@ -35,6 +35,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -63,6 +64,11 @@ class QMimeData;
 
 class LayerCtrlFrameItem : public QFrame {
     Q_OBJECT
+    // The row's place in its page's flow layout, which keeps it up to date
+    // (read and written by name): a property of the class, so that moving
+    // thousands of rows does not look the name up through every class
+    // above and announce a changed dynamic property for each.
+    Q_PROPERTY(int INDEX READ layoutIndex WRITE setLayoutIndex)
 public:
     static constexpr int kRowHeight = 62;
     static constexpr int kIndentStep = 32;
@@ -70,6 +76,12 @@ public:
     static constexpr int kOpenButtonSize = 18;
 
     LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int pageKind);
+    ~LayerCtrlFrameItem() override;
+    int layoutIndex() const { return m_layoutIndex; }
+    void setLayoutIndex(int index) { m_layoutIndex = index; }
+    // The row being destroyed on this thread and its last place (its
+    // class's part is gone by the time its page hears it leave).
+    static const QObject* dyingRow(int* index);
     // Registers the pictures of the design window's resource bundle (once;
     // every row and the panel do it before they use a picture).
     static void registerPictures();
@@ -179,6 +191,15 @@ public:
     void setRecordName(const QString& name) { m_elementData.attrs.insert(QStringLiteral("name"), name); }
     const STRUCT_ELEMENT_DATA& elementData() const { return m_elementData; }
     void updateElementData(const STRUCT_ELEMENT_DATA& record);
+    // Puts `record` in the place of the child record with its id (among the
+    // record's children, `places` their places by id when given, made on
+    // first use); whether there was one. The row's own state stays.
+    bool replaceChildRecord(const STRUCT_ELEMENT_DATA& record, QHash<QString, int>* places = nullptr);
+    // The same for the first record with its id at any depth below.
+    bool replaceRecordBelow(const STRUCT_ELEMENT_DATA& record);
+    // Takes the compliance results of `from` (a record whose checks would
+    // come out as those of the row's own).
+    void keepCompliance(const STRUCT_ELEMENT_DATA& from);
     void resetLayerItem();
 
     // ---- Name -----------------------------------------------------------------------------
@@ -213,6 +234,8 @@ public:
     // Re-evaluates the record (cut type and size) for the current machine,
     // mat and paper, then every child row.
     void updateWarn();
+    // The same for the row's own record alone.
+    void updateOwnWarn();
     bool IsComplianceCutType() const;
     QString IsComplianceSize() const;
     static QStringList getCutTypeData(const STRUCT_ELEMENT_DATA& record);
@@ -347,8 +370,11 @@ private:
     // Compliance helpers (size limits of the current machine).
     QString effectiveCutTypeForSize() const;
 
+    int m_layoutIndex = -1;
     // The state the row's widgets show, kept while they are not made.
     QPixmap m_pixmap;
+    // The colour the header's swatch shows (null: the picture is another).
+    QString m_swatchOf;
     std::function<QPixmap()> m_pixmapSource;
     // A render asked for before the widgets were made.
     bool m_renderPending = false;

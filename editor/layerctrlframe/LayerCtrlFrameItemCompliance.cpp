@@ -284,10 +284,15 @@ QStringList LayerCtrlFrameItem::getCutTypeData(const STRUCT_ELEMENT_DATA& record
 
 void LayerCtrlFrameItem::updateWarn()
 {
-    m_elementData.cutTypeCompliant = IsComplianceCutType();
-    m_elementData.sizeCompliance = IsComplianceSize();
+    updateOwnWarn();
     for (LayerCtrlFrameItem* child : m_childNodes)
         child->updateWarn();
+}
+
+void LayerCtrlFrameItem::updateOwnWarn()
+{
+    m_elementData.cutTypeCompliant = IsComplianceCutType();
+    m_elementData.sizeCompliance = IsComplianceSize();
 }
 
 // ---- Warning button -------------------------------------------------------------------------

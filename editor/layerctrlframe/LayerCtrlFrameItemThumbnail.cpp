@@ -347,17 +347,15 @@ void LayerCtrlFrameItem::updateImage()
 
 bool LayerCtrlFrameItem::hasPCtype() const
 {
-    QSet<QString> codes;
+    if (hidden(m_elementData))
+        return false;
     if (isMerge(m_elementData, MERGE_ATTACH) || isMerge(m_elementData, MERGE_FLATTEN)) {
-        if (!hidden(m_elementData))
-            for (const STRUCT_ELEMENT_DATA& leaf : getAllElementData(m_elementData))
-                codes.insert(attr(leaf, "ctype"));
-    } else {
-        if (hidden(m_elementData))
-            return false;
-        codes.insert(attr(m_elementData, "ctype"));
+        for (const STRUCT_ELEMENT_DATA& leaf : getAllElementData(m_elementData))
+            if (leaf.attrs.view(QLatin1String("ctype")) == CTYPE_PC)
+                return true;
+        return false;
     }
-    return codes.contains(CTYPE_PC);
+    return m_elementData.attrs.view(QLatin1String("ctype")) == CTYPE_PC;
 }
 
 namespace {

@@ -107,6 +107,7 @@ LayerPagePlan& LayerCtrlFrame::colourPlan()
 {
     makeColourPlan();
     if (!m_colourPlan) {
+        colourPageChanged();
         m_colourPlan = std::make_unique<LayerPagePlan>(planOfPage(pageRows(1)));
         LayerPagePlan& plan = *m_colourPlan;
         QHash<const LayerCtrlFrameItem*, int> indexOf;
@@ -320,22 +321,30 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     // A rebuild gives every row its final width afterwards.
     if (!planned.rebuild)
         row->setFixedWidth(m_colourRowWidth);
-    if (planned.kind == PlannedRow::Header) {
-        if (planned.reused)
-            row->resetForReuse();
-        row->setItemType(SVGNode::G);
-        row->setItemLevel(0);
-        row->setItemName(planned.colour);
-        row->installEventFilter(this);
-        row->setHideButtonVisible(true);
-        if (!planned.reused)
-            row->setPixmap(headerSwatch(planned.colour));
-        return;
-    }
-    LayerCtrlFrameItem* header = plan.rows.at(planned.parent).row;
-    const STRUCT_ELEMENT_DATA& leaf = planned.record;
-    const bool keepPicture = planned.reused && layerrecords::samePicture(row->elementData(), leaf);
-    if (planned.reused)
+    if (planned.kind == PlannedRow::Header)
+        setUpColourHeader(row, planned.colour, planned.reused);
+    else
+        setUpColourMember(row, plan.rows.at(planned.parent).row, planned.record, planned.reused);
+}
+
+void LayerCtrlFrame::setUpColourHeader(LayerCtrlFrameItem* row, const QString& colour, bool reused)
+{
+    if (reused)
+        row->resetForReuse();
+    row->setItemType(SVGNode::G);
+    row->setItemLevel(0);
+    row->setItemName(colour);
+    row->installEventFilter(this);
+    row->setHideButtonVisible(true);
+    if (!reused)
+        row->setPixmap(headerSwatch(colour));
+}
+
+void LayerCtrlFrame::setUpColourMember(LayerCtrlFrameItem* row, LayerCtrlFrameItem* header,
+                                       const STRUCT_ELEMENT_DATA& leaf, bool reused)
+{
+    const bool keepPicture = reused && layerrecords::samePicture(row->elementData(), leaf);
+    if (reused)
         row->resetForReuse();
     row->setParentItem(header);
     row->setItemLevel(1);
@@ -349,7 +358,7 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     if (!keepPicture)
         row->setPixmapSource([this, row] { return drawLabelPixmap(row->elementData(), row->elementData().path); });
     const bool closed = !header->getOpenState();
-    if (planned.reused ? closed != row->isFolded() : closed) {
+    if (reused ? closed != row->isFolded() : closed) {
         row->setFolded(closed);
         m_foldsChanged = true;
     }
@@ -504,22 +513,33 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
     // Items from the first one out of place on are taken out from the end
     // (no item before them moves) and put back in order: one pass, however
     // many rows changed.
+    if (layout == m_colorLayout)
+        colourPageChanged();
     int same = 0;
     while (same < layout->count() && same < rows.size() && layout->itemAt(same)->widget() == rows.at(same))
         ++same;
     if (same == layout->count() && same == rows.size())
         return;
-    QHash<QWidget*, QLayoutItem*> taken;
+    // The items taken out by their places; a row taken out keeps its place
+    // as its index, by which it is found again.
+    const int count = layout->count();
+    QVector<QLayoutItem*> taken(count - same, nullptr);
     while (layout->count() > same) {
-        QLayoutItem* item = layout->takeAt(layout->count() - 1);
-        taken.insert(item->widget(), item);
+        const int at = layout->count() - 1;
+        taken[at - same] = layout->takeAt(at);
     }
     for (int i = same; i < rows.size(); ++i) {
-        if (QLayoutItem* item = taken.take(rows.at(i)))
-            layout->insertLayoutItem(layout->count(), item);
-        else
-            layout->addWidget(rows.at(i));
+        LayerCtrlFrameItem* row = rows.at(i);
+        const int was = row->layoutIndex() - same;
+        // Appended: the item takes its new place as its index.
+        if (was >= 0 && was < taken.size() && taken.at(was) && taken.at(was)->widget() == row) {
+            layout->addItem(taken.at(was));
+            taken[was] = nullptr;
+        } else {
+            layout->addWidget(row);
+        }
     }
+    layout->update();
     qDeleteAll(taken);
     (layout == m_layerLayout ? m_layerView : m_colourView)->place(same);
 }
@@ -739,8 +759,10 @@ void LayerCtrlFrame::finishPlans()
             }
         }
     }
-    if (m_colourPlan && m_colourPlan->done())
+    if (m_colourPlan && m_colourPlan->done()) {
         m_colourPlan.reset();
+        scheduleColourIndex();
+    }
     applyWaitingSelections();
     if (!isBuilding() && m_building) {
         m_building = false;

@@ -191,6 +191,7 @@ void LayerCtrlFrame::rebuildNow(const QList<STRUCT_ELEMENT_DATA>& elements, cons
     m_currId = id;
     closeWarn();
     m_colorItems.clear();
+    colourPageChanged();
     if (elements.isEmpty())
         m_openStates.clear();
     m_elementList = elements;
@@ -289,6 +290,7 @@ void LayerCtrlFrame::updateColorArea()
         planColourItem(*colour, record);
     reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
+    colourPageChanged();
     m_colourPlan = std::move(colour);
     placeColourSlice();
     afterFirstSlice();
@@ -419,6 +421,7 @@ void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<
     }
 
     const QString fill = colourKey(element);
+    colourPageChanged();
     if (dropPlannedMember(fill, id, released))
         return;
     for (auto it = m_colorItems.begin(); it != m_colorItems.end(); ++it) {
@@ -442,48 +445,6 @@ void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<
         }
         break;
     }
-}
-
-void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
-{
-    completeShownPages();
-    for (const STRUCT_ELEMENT_DATA& record : elements) {
-        const QString id = attr(record, "id");
-        for (STRUCT_ELEMENT_DATA& stored : m_elementList)
-            if (attr(stored, "id") == id)
-                stored = record;
-        LayerCtrlFrameItem* row = m_layerItems.value(id);
-        if (row && row->getItemID() == id)
-            row->updateElementData(record);
-        if (LayerCtrlFrameItem* companion = m_layerItems.value(id + QStringLiteral("_child"))) {
-            STRUCT_ELEMENT_DATA flattened = record;
-            flattened.mergeType = MERGE_FLATTEN;
-            companion->updateElementData(flattened);
-        }
-    }
-    elementListChanged();
-    // The colour page anew, its rows given back to their elements: groups
-    // in the order the top-level rows come by ascending id. A page that
-    // waits to be shown makes that plan when it is needed.
-    m_colourLater = ColourSource::None;
-    m_colourLaterElements.clear();
-    if (colourPlanCanWait(m_layerItems.size())) {
-        m_colourLater = ColourSource::LayerRows;
-        m_colorItems.clear();
-        resetLayerItem();
-        afterFirstSlice();
-        return;
-    }
-    bool failed = false;
-    std::unique_ptr<LayerPagePlan> colour = colourPlanOfLayerRows(failed);
-    // What was planned before a failure is shown.
-    reuseRows(*colour, colourPageRows());
-    m_colorItems.clear();
-    m_colourPlan = std::move(colour);
-    placeColourSlice();
-    if (!failed)
-        resetLayerItem();
-    afterFirstSlice();
 }
 
 bool LayerCtrlFrame::colourPlanCanWait(int rows) const
@@ -510,8 +471,7 @@ std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOf(const QList<STRUCT_E
 std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOfLayerRows(bool& failed)
 {
     auto colour = std::make_unique<LayerPagePlan>();
-    failed = false;
-    try {
+    failed = !colourRowsMade([&] {
         for (auto it = m_layerItems.constBegin(); it != m_layerItems.constEnd(); ++it) {
             const LayerCtrlFrameItem* row = it.value();
             if (row->getItemLevel() != 0)
@@ -523,14 +483,21 @@ std::unique_ptr<LayerPagePlan> LayerCtrlFrame::colourPlanOfLayerRows(bool& faile
                 if (isColourEligible(leaf))
                     planColourItem(*colour, leaf);
         }
+    });
+    return colour;
+}
+
+bool LayerCtrlFrame::colourRowsMade(const std::function<void()>& make)
+{
+    try {
+        make();
+        return true;
     } catch (const std::exception& e) {
         qCWarning(lcDorvik) << "color item create fail:" << e.what();
-        failed = true;
     } catch (...) {
         qCWarning(lcDorvik) << "Unknown exception in color item create!";
-        failed = true;
     }
-    return colour;
+    return false;
 }
 
 void LayerCtrlFrame::makeColourPlan()
@@ -546,6 +513,7 @@ void LayerCtrlFrame::makeColourPlan()
         source == ColourSource::Elements ? colourPlanOf(elements, recordsIn(elements)) : colourPlanOfLayerRows(failed);
     reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
+    colourPageChanged();
     m_colourPlan = std::move(colour);
 }
 
@@ -603,33 +571,38 @@ void LayerCtrlFrame::refreshLayerRow(LayerCtrlFrameItem* row)
         // updateWarn brings the whole row tree up to date; the collectors
         // then only read it.
         row->updateWarn();
-        const QStringList codes = collectNonCompliantCutTypes(row);
-        const QList<STRUCT_ELEMENT_DATA> oversized = hasComplianceSize(row);
-        if (!oversized.isEmpty()) {
-            float largest = 0;
-            QRectF bounds;
-            for (const STRUCT_ELEMENT_DATA& record : oversized) {
-                const float side = float(qMax(record.rect.width(), record.rect.height()));
-                if (side > largest) {
-                    largest = side;
-                    bounds = record.rect;
-                }
-            }
-            row->setWarnState(true);
-            row->setWarnSize(bounds);
-            row->setWarnCutTypeList({});
-        } else if (!codes.isEmpty()) {
-            row->setWarnState(true);
-            row->setWarnCutTypeList(codes);
-            row->setWarnSize(QRectF());
-        } else {
-            row->setWarnState(false);
-            row->setWarnCutTypeList({});
-            row->setWarnSize(QRectF());
-        }
+        applyWarnState(row);
     }
     // A row out of sight is placed once it comes into view.
     row->placeWhenInView();
+}
+
+void LayerCtrlFrame::applyWarnState(LayerCtrlFrameItem* row)
+{
+    const QStringList codes = collectNonCompliantCutTypes(row);
+    const QList<STRUCT_ELEMENT_DATA> oversized = hasComplianceSize(row);
+    if (!oversized.isEmpty()) {
+        float largest = 0;
+        QRectF bounds;
+        for (const STRUCT_ELEMENT_DATA& record : oversized) {
+            const float side = float(qMax(record.rect.width(), record.rect.height()));
+            if (side > largest) {
+                largest = side;
+                bounds = record.rect;
+            }
+        }
+        row->setWarnState(true);
+        row->setWarnSize(bounds);
+        row->setWarnCutTypeList({});
+    } else if (!codes.isEmpty()) {
+        row->setWarnState(true);
+        row->setWarnCutTypeList(codes);
+        row->setWarnSize(QRectF());
+    } else {
+        row->setWarnState(false);
+        row->setWarnCutTypeList({});
+        row->setWarnSize(QRectF());
+    }
 }
 
 int LayerCtrlFrame::rowWidthFor(int level) const

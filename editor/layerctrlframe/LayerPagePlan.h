@@ -17,6 +17,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 class LayerCtrlFrameItem;
 
 struct PlannedRow {
@@ -134,3 +136,59 @@ inline PlanKey planKey(PlannedRow::Kind kind, const QString& idOrColour)
 {
     return PlanKey(int(kind), idOrColour);
 }
+
+// What the colour page lists, as a plan made from the layer rows places it
+// (see LayerCtrlFrameUpdate.cpp): the leaves in their order with their
+// colours, element indices and rows, the groups with their headers, their
+// members as they came and in page order, and the order of the groups.
+struct ColourPageIndex {
+    // The colour page's version the index was made for: any other change of
+    // the page leaves it behind.
+    int version = -1;
+    // Whether the page stands in the index's order (a page built from a
+    // full element list stands in document order until its first change).
+    bool inOrder = false;
+    struct Leaf {
+        QString id;
+        QString colour;
+        int index = 0;
+        LayerCtrlFrameItem* row = nullptr;
+    };
+    // The leaves listed, by their place in the order (their rank).
+    QVector<Leaf> leaves;
+    QHash<QString, int> rankOf;
+    struct Group {
+        LayerCtrlFrameItem* header = nullptr;
+        QVector<int> ranks;  // as they came
+        QVector<int> page;   // in page order
+    };
+    QHash<QString, Group> groups;
+    // The colours by the rank of their first leaf.
+    QMap<int, QString> order;
+
+    // A group's members in page order and by element index (ties as they
+    // came), from its ranks.
+    void place(Group& group, QVector<int>* byIndex) const
+    {
+        QVector<int> plain;
+        QVector<int> lasts;
+        int largest = 0;
+        for (int rank : qAsConst(group.ranks)) {
+            const int index = leaves.at(rank).index;
+            if (lasts.isEmpty() || index >= largest) {
+                lasts.append(rank);
+                largest = index;
+            } else {
+                plain.append(rank);
+            }
+        }
+        group.page = plain;
+        for (int i = lasts.size() - 1; i >= 0; --i)
+            group.page.append(lasts.at(i));
+        if (byIndex) {
+            *byIndex = group.ranks;
+            std::stable_sort(byIndex->begin(), byIndex->end(),
+                             [this](int a, int b) { return leaves.at(a).index < leaves.at(b).index; });
+        }
+    }
+};

@@ -128,6 +128,19 @@ void LayerPageView::showRange()
 
 void LayerPageView::forget(QObject* child)
 {
+    // The order keeps each row's place in its "INDEX": a row taken out of
+    // it already (a released row) is not looked for among the thousands
+    // left. A row being destroyed has told its place as it went.
+    int at = -1;
+    const bool known = LayerCtrlFrameItem::dyingRow(&at) == child;
+    if (known) {
+        QLayoutItem* item = m_order->itemAt(at);
+        if (item && item->widget() == child) {
+            delete m_order->takeAt(at);
+            place(at);
+        }
+        return;
+    }
     for (int i = 0; i < m_order->count(); ++i) {
         QLayoutItem* item = m_order->itemAt(i);
         if (item && item->widget() == child) {

@@ -5,6 +5,8 @@
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementData.h"
 
+#include <QVector>
+
 namespace layerrecords {
 
 inline QString attr(const STRUCT_ELEMENT_DATA& record, const char* name)
@@ -53,6 +55,38 @@ inline bool showsKindIcon(const STRUCT_ELEMENT_DATA& record)
 {
     return record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort || isMerge(record, MERGE_ATTACH)
            || isMerge(record, MERGE_FLATTEN);
+}
+
+// The record's id, read in place.
+inline QStringView idView(const STRUCT_ELEMENT_DATA& record)
+{
+    return record.attrs.view(QLatin1String("id"));
+}
+
+// The places (child indices, outermost first) of the first record with
+// `id` below `record`, depth first; empty when there is none.
+inline QVector<int> placeBelow(const STRUCT_ELEMENT_DATA& record, const QString& id)
+{
+    for (int i = 0; i < record.children.size(); ++i) {
+        const STRUCT_ELEMENT_DATA& child = record.children.at(i);
+        if (idView(child) == id)
+            return {i};
+        QVector<int> below = placeBelow(child, id);
+        if (!below.isEmpty()) {
+            below.prepend(i);
+            return below;
+        }
+    }
+    return {};
+}
+
+// Puts `with` at `place` below `record` (see placeBelow).
+inline void replaceAt(STRUCT_ELEMENT_DATA& record, const QVector<int>& place, const STRUCT_ELEMENT_DATA& with)
+{
+    STRUCT_ELEMENT_DATA* at = &record;
+    for (int i : place)
+        at = &at->children[i];
+    *at = with;
 }
 
 // Whether two records draw the same picture (everything a picture is made

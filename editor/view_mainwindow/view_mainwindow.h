@@ -110,6 +110,9 @@ public:
     CSVGDocument* document() const;
     CanvasToolBar* canvasToolBar() const { return m_canvasToolBar; }
     LayerCtrlFrame* layerCtrlFrame() const { return m_layerCtrlFrame; }
+    // How many reports of changed elements wait for their delay before they
+    // reach the layer panel (see slot_updateElement).
+    int layerUpdatesWaiting() const { return m_layerUpdatesWaiting; }
     View_Menu_Frame* menuFrame() const { return m_menuFrame; }
     QDockWidget* leftDock() const { return m_leftDock; }
     QDockWidget* rightDock() const { return m_rightDock; }
@@ -381,6 +384,7 @@ private:
     CanvasToolBar* m_canvasToolBar = nullptr;
     View_Menu_Frame* m_menuFrame = nullptr;
     LayerCtrlFrame* m_layerCtrlFrame = nullptr;
+    int m_layerUpdatesWaiting = 0;
     QDockWidget* m_leftDock = nullptr;
     QDockWidget* m_rightDock = nullptr;
     QDockWidget* m_topDock = nullptr;

@@ -49,7 +49,9 @@ void View_MainWindow::slot_updateElement(QVector<STRUCT_ELEMENT_DATA> elements)
 {
     if (elements.isEmpty())
         return;
+    ++m_layerUpdatesWaiting;
     QTimer::singleShot(kLayerUpdateDelayMs, this, [this, elements] {
+        --m_layerUpdatesWaiting;
         if (m_layerCtrlFrame)
             m_layerCtrlFrame->updateElementData(elements);
         announceDesignChange();

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace editfx;
 
 namespace {
@@ -69,29 +71,151 @@ private slots:
     }
 
     // A change of many shapes in one group of a layer tells each element
-    // once: the shapes, the group and the layer (whose record holds the
-    // records of all its shapes), in the order first met.
-    void shapesOfOneLayerAreToldOnce()
+    // once, in the order first met: a change of paint the shapes it wrote
+    // (the layer panel puts their records into the ones it keeps of the
+    // group and the layer), any other change the group and the layer too
+    // (whose record holds the records of all its shapes).
+    void changedElementsAreToldOnce_data()
     {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("told");
+        const QStringList shapes{"p0", "p1", "p2", "p3"};
+        const QStringList withGroups{"p0", "g", "L", "p1", "p2", "p3"};
+        QTest::newRow("fill") << QStringList{"fill-opacity", "fill"} << QStringList{"1", "#123456"} << shapes;
+        QTest::newRow("stroke") << QStringList{"stroke-opacity", "stroke"} << QStringList{"1", "#123456"} << shapes;
+        QTest::newRow("cut type") << QStringList{"ctype"} << QStringList{"_ct_hb"} << withGroups;
+        QTest::newRow("fill and cut type")
+            << QStringList{"fill", "ctype"} << QStringList{"#123456", "_ct_hb"} << withGroups;
+    }
+
+    void changedElementsAreToldOnce()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, told);
         Doc d;
         const QStringList ids = layerOfPaths(d.doc, 4);
         d.doc.AddToSelects(ids);
         QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
-        d.doc.SetAttributes({L"fill"}, {L"#123456"}, false);
+        std::vector<std::wstring> wideNames;
+        std::vector<std::wstring> wideValues;
+        for (int i = 0; i < names.size(); ++i) {
+            wideNames.push_back(names.at(i).toStdWString());
+            wideValues.push_back(values.at(i).toStdWString());
+        }
+        d.doc.SetAttributes(wideNames, wideValues, false);
         QCOMPARE(updated.count(), 1);
-        QCOMPARE(toldIds(updated.at(0)), QStringList({"p0", "g", "L", "p1", "p2", "p3"}));
+        QCOMPARE(toldIds(updated.at(0)), told);
         for (const QString& id : ids)
-            QCOMPARE(attr(d.doc.GetRootSVGElement()->getElementById(id.toStdWString()), L"fill"),
-                     QStringLiteral("#123456"));
+            QCOMPARE(attr(d.doc.GetRootSVGElement()->getElementById(id.toStdWString()), wideNames.back().c_str()),
+                     values.last());
         // Each record, also one taken from the layer's, is the element's
         // own as it is now.
-        for (const STRUCT_ELEMENT_DATA& told : updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>()) {
-            CSVGElement* e = d.doc.GetRootSVGElement()->getElementById(told.attrs.value("id").toStdWString());
+        for (const STRUCT_ELEMENT_DATA& record : updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>()) {
+            CSVGElement* e = d.doc.GetRootSVGElement()->getElementById(record.attrs.value("id").toStdWString());
             QVERIFY(e);
-            QVERIFY2(isOwnRecord(told, e->getElementInfo()), qPrintable(told.attrs.value("id")));
-            if (told.nodeType == SVGNode::Path)
-                QCOMPARE(told.brush.color(), QColor(0x12, 0x34, 0x56));
+            QVERIFY2(isOwnRecord(record, e->getElementInfo()), qPrintable(record.attrs.value("id")));
+            if (record.nodeType == SVGNode::Path && names.contains("fill"))
+                QCOMPARE(record.brush.color(), QColor(0x12, 0x34, 0x56));
         }
+    }
+
+    // The canvas grid: a change of paint files again only the shapes it
+    // painted, so that only their cells are painted anew, and so do its
+    // undo and redo; any other change files the selection's layer again.
+    void aChangeOfPaintFilesOnlyThePaintedShapesAgain()
+    {
+        Doc d;
+        CSVGElementShape* layer = group(d.doc, L"L");
+        CSVGElementShape* g = group(d.doc, L"g");
+        CSVGElementShape* near = path(d.doc, 20, 20, 40, 40, L"near");
+        CSVGElementShape* far = path(d.doc, 420, 20, 40, 40, L"far");
+        g->addChild(near, true, false);
+        g->addChild(far, true, false);
+        layer->addChild(g, true, false);
+        d.add(layer);
+        d.doc.updateParentElementRect(g, true);
+        d.doc.ResettoAreaIfChange(d.root());
+        QVERIFY(!near->areaList().empty() && !far->areaList().empty());
+        QVERIFY(near->areaList() != far->areaList());
+        const auto cleanCells = [&d] {
+            for (AreaManager* cell : d.doc.areaList())
+                cell->m_dirty = false;
+        };
+        const auto dirty = [](CSVGElementShape* s) {
+            return std::any_of(s->areaList().begin(), s->areaList().end(),
+                               [](AreaManager* c) { return c->m_dirty.load(); });
+        };
+        d.doc.AddToSelect(near);
+        cleanCells();
+        d.doc.SetAttributes({L"fill"}, {L"#00ff00"}, false);
+        QVERIFY(dirty(near));
+        QVERIFY(!dirty(far));
+        QVERIFY(!near->IsAttrChange());
+        for (const bool undo : {true, false}) {
+            cleanCells();
+            undo ? d.doc.Undo() : d.doc.Redo();
+            QCOMPARE(attr(near, L"fill"), undo ? QString() : QStringLiteral("#00ff00"));
+            QVERIFY(dirty(near));
+            QVERIFY2(!dirty(far), undo ? "undo" : "redo");
+        }
+        cleanCells();
+        d.doc.SetAttributes({L"ctype"}, {L"_ct_hb"}, false);
+        QVERIFY(dirty(near));
+        QVERIFY(dirty(far));
+    }
+
+    // Undo and redo of a change of paint tell the layer panel the records
+    // of the shapes they paint (with the step's lists, when those come in a
+    // turn of their own) and leave the selection as it is; a step that
+    // changed more is taken back with the canvas lists.
+    void undoAndRedoOfAChangeOfPaintTellTheRecordsOfWhatTheyPaint()
+    {
+        Doc d;
+        layerOfPaths(d.doc, 4);
+        d.doc.AddToSelects({"p0", "p2"});
+        d.doc.SetAttributes({L"fill"}, {L"#123456"}, false);
+        QSignalSpy lists(&d.doc, &CSVGDocument::sig_svgRootElement);
+        QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
+        QSignalSpy cleared(&d.doc, &CSVGDocument::sig_clearAllselect);
+        CSVGElement* p0 = d.doc.GetRootSVGElement()->getElementById(L"p0");
+        CSVGElement* p2 = d.doc.GetRootSVGElement()->getElementById(L"p2");
+
+        d.doc.Undo(CSVGDocument::ListReport::Later);
+        QCOMPARE(attr(p0, L"fill"), QString());
+        QCOMPARE(updated.count(), 0);
+        d.doc.reportDueLists();
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(toldIds(updated.at(0)), (QStringList{"p0", "p2"}));
+        for (const STRUCT_ELEMENT_DATA& record : updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>())
+            QVERIFY(isOwnRecord(
+                record,
+                d.doc.GetRootSVGElement()->getElementById(record.attrs.value("id").toStdWString())->getElementInfo()));
+        d.doc.reportDueLists();
+        QCOMPARE(updated.count(), 1);
+
+        d.doc.Redo();
+        QCOMPARE(attr(p2, L"fill"), QStringLiteral("#123456"));
+        QCOMPARE(updated.count(), 2);
+        QCOMPARE(toldIds(updated.at(1)), (QStringList{"p0", "p2"}));
+        QCOMPARE(lists.count(), 0);
+        QCOMPARE(cleared.count(), 0);
+        QCOMPARE(selectionIds(d.doc), QStringLiteral("p0 p2"));
+
+        // A shape taken out of the design before the lists' turn is not told.
+        d.doc.Undo(CSVGDocument::ListReport::Later);
+        d.doc.ClearAllSelect();
+        p2->getParentNode()->deleteChild(p2);
+        d.doc.reportDueLists();
+        QCOMPARE(updated.count(), 3);
+        QCOMPARE(toldIds(updated.at(2)), QStringList{"p0"});
+
+        d.doc.AddToSelects({"p0"});
+        d.doc.SetAttributes({L"fill", L"ctype"}, {L"#654321", L"_ct_hb"}, false);
+        d.doc.Undo();
+        QCOMPARE(attr(p0, L"ctype"), QString());
+        QCOMPARE(lists.count(), 1);
     }
 
     void canvasSizeWithNothingSelected()

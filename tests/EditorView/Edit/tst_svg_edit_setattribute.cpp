@@ -57,28 +57,47 @@ private slots:
         QCOMPARE(attr(t, L"name"), QStringLiteral("Title"));
     }
 
-    void writesListedShapesAsOneStepAndAnnouncesThemWithTheirAncestors()
+    // One step for the call; a change of paint announces the shapes written,
+    // any other change them with their ancestors.
+    void writesListedShapesAsOneStepAndAnnouncesThem_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("fill") << "fill"
+                              << "#ff0000" << QStringList{"a", "b"};
+        QTest::newRow("cut type") << "ctype"
+                                  << "_ct_hb" << QStringList{"a", "g", "b"};
+    }
+
+    void writesListedShapesAsOneStepAndAnnouncesThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QStringList, told);
+        const std::wstring key = name.toStdWString();
         CanvasDoc d;
         CSVGElementShape* g = d.add(group(d.doc, L"g"));
         CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"), g);
         CSVGElementShape* b = d.add(path(d.doc, 20, 0, 10, 10, L"b"));
         QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
         const int steps = d.steps();
-        d.doc.SetAttribute({L"a", L"missing", L"b"}, L"fill", L"#ff0000", true);
-        QCOMPARE(attr(a, L"fill"), QStringLiteral("#ff0000"));
-        QCOMPARE(attr(b, L"fill"), QStringLiteral("#ff0000"));
+        d.doc.SetAttribute({L"a", L"missing", L"b"}, key, value.toStdWString(), true);
+        QCOMPARE(attr(a, key.c_str()), value);
+        QCOMPARE(attr(b, key.c_str()), value);
         QCOMPARE(d.steps(), steps + 1);
         QCOMPARE(updated.count(), 1);
         QStringList ids;
-        for (const STRUCT_ELEMENT_DATA& r : updated.first().first().value<QVector<STRUCT_ELEMENT_DATA>>())
+        for (const STRUCT_ELEMENT_DATA& r : updated.first().first().value<QVector<STRUCT_ELEMENT_DATA>>()) {
             ids << r.attrs.value(QStringLiteral("id"));
-        QCOMPARE(ids, (QStringList{"a", "g", "b"}));
+            QCOMPARE(r.attrs.value(name), r.nodeType == SVGNode::G ? QString() : value);
+        }
+        QCOMPARE(ids, told);
         d.doc.undoManager()->undo();
-        QCOMPARE(attr(a, L"fill"), QString());
-        QCOMPARE(attr(b, L"fill"), QString());
+        QCOMPARE(attr(a, key.c_str()), QString());
+        QCOMPARE(attr(b, key.c_str()), QString());
         d.doc.undoManager()->redo();
-        QCOMPARE(attr(b, L"fill"), QStringLiteral("#ff0000"));
+        QCOMPARE(attr(b, key.c_str()), value);
     }
 
     void noIdFoundStillMakesOneEmptyStep()

@@ -11,6 +11,7 @@
 #include "ItemLabel.h"
 #include "JxPushButton.h"
 #include "SVGDocument/SVGDocument.h"
+#include "TurnQueue.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -194,6 +195,92 @@ QString groupAandB(Window& w)
 }
 
 using PanelClick = std::function<bool(Window&)>;
+
+// A record as the panel keeps it, its children's included; the compliance
+// results of the row's own record only (the rows work those out for
+// themselves, the copies above them keep what they were given).
+QString recordText(const STRUCT_ELEMENT_DATA& r, bool own)
+{
+    QStringList attrs;
+    for (auto it = r.attrs.begin(); it != r.attrs.end(); ++it)
+        attrs << it.key() + QLatin1Char('=') + it.value();
+    QString text = QStringLiteral("{%1 type %2 merge %3 index %4 brush %5 pen %6 %7 box %8,%9 %10x%11")
+                       .arg(attrs.join(QLatin1Char(' ')))
+                       .arg(r.nodeType)
+                       .arg(r.mergeType)
+                       .arg(r.index)
+                       .arg(r.brush.color().name(QColor::HexArgb))
+                       .arg(r.pen.color().name(QColor::HexArgb))
+                       .arg(r.pen.widthF())
+                       .arg(r.rect.x())
+                       .arg(r.rect.y())
+                       .arg(r.rect.width())
+                       .arg(r.rect.height());
+    if (own)
+        text += QStringLiteral(" fits '%1' cut type %2").arg(r.sizeCompliance).arg(r.cutTypeCompliant);
+    for (const STRUCT_ELEMENT_DATA& child : r.children)
+        text += QLatin1Char(' ') + recordText(child, false);
+    return text + QLatin1Char('}');
+}
+
+// Everything the panel holds of the design: both pages row by row (place,
+// level, row above, name, warning, records), the colour groups as listed
+// and the top-level records.
+QStringList panelState(const LayerCtrlFrame& panel)
+{
+    QStringList state;
+    for (int page : {0, 1}) {
+        for (LayerCtrlFrameItem* row : panel.pageRows(page)) {
+            QStringList children;
+            for (LayerCtrlFrameItem* child : row->getChildNodes())
+                children << idOf(child) + QLatin1Char('/') + child->getItemName();
+            state << QStringLiteral("page %1 %2 '%3' level %4 under %5 folded %6 warn %7 %8 %9 children %10 %11")
+                         .arg(page)
+                         .arg(idOf(row))
+                         .arg(row->getItemName())
+                         .arg(row->getItemLevel())
+                         .arg(row->getParentItem() ? row->getParentItem()->getItemName() : QStringLiteral("-"))
+                         .arg(row->isFolded())
+                         .arg(row->warnState())
+                         .arg(row->warnCutTypeList().join(QLatin1Char(',')))
+                         .arg(QStringLiteral("%1x%2").arg(row->warnSize().width()).arg(row->warnSize().height()))
+                         .arg(children.join(QLatin1Char(' ')))
+                         .arg(recordText(row->elementData(), true));
+        }
+    }
+    const QMap<QString, QList<LayerCtrlFrameItem*>> groups = panel.colourGroups();
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        QStringList ids;
+        for (LayerCtrlFrameItem* row : it.value())
+            ids << idOf(row) + QLatin1Char('/') + row->getItemName();
+        state << QStringLiteral("colour %1: %2").arg(it.key(), ids.join(QLatin1Char(' ')));
+    }
+    for (const STRUCT_ELEMENT_DATA& record : panel.getMakeELementData())
+        state << QStringLiteral("listed ") + recordText(record, false);
+    return state;
+}
+
+// An SVG of one layer of three groups of four paths; the fills repeat every
+// third path, so that the colour page has groups of several members.
+QByteArray layerOfGroups()
+{
+    static const char* const fills[] = {"#aa0000", "#00aa00", "#0000aa"};
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\">\n<g id=\"layer\">\n";
+    for (int g = 0; g < 3; ++g) {
+        text += QStringLiteral("<g id=\"g%1\" transform=\"translate(%2,0)\">\n").arg(g).arg(g * 150).toUtf8();
+        for (int i = 0; i < 4; ++i) {
+            const int n = g * 4 + i;
+            text += QStringLiteral(
+                        "<path id=\"p%1\" style=\"fill:%2;stroke:#1a1a1a\" d=\"M10 %3 l40 0 l0 30 l-40 0 z\"/>\n")
+                        .arg(n)
+                        .arg(QLatin1String(fills[n % 3]))
+                        .arg(10 + 50 * i)
+                        .toUtf8();
+        }
+        text += "</g>\n";
+    }
+    return text + "</g>\n</svg>\n";
+}
 
 }  // namespace
 
@@ -602,6 +689,94 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(groups(), 1);
         QCOMPARE(w.doc->GetRootSVGElement()->childList().size(), size_t(2));
+    }
+
+    // The tool bar's fill and stroke colours on some shapes of a layer, and
+    // their undo and redo, leave the layer panel's rows as a panel built
+    // afresh from the design shows them, the colour page hidden or shown.
+    void colouringLeavesThePanelAsBuiltAfresh_data()
+    {
+        QTest::addColumn<bool>("colourPageShown");
+        QTest::newRow("layer page") << false;
+        QTest::newRow("colour page shown") << true;
+    }
+
+    void colouringLeavesThePanelAsBuiltAfresh()
+    {
+        QFETCH(bool, colourPageShown);
+        Window w;
+        const auto idle = [&w] {
+            return !w.doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && w.window.layerUpdatesWaiting() == 0
+                   && !w.panel->isBuilding();
+        };
+        w.window._addSVGShapeData(layerOfGroups(), QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                  QStringLiteral("layer"), -1, true);
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && w.panel->pageRows(0).size() >= 16, 30000);
+        if (colourPageShown) {
+            QTest::mouseClick(w.panel->form().colorSyncPb, Qt::LeftButton);
+            QTRY_VERIFY(idle() && w.panel->getCurrIndex() == 1);
+        }
+        // Two paths of the first group and one of the last.
+        const QList<CSVGElement*> paths = w.doc->GetRootSVGElement()->GetAllChildElementByGroup();
+        QCOMPARE(paths.size(), 12);
+        QStringList picked;
+        for (int at : {1, 2, 9})
+            picked << QString::fromStdWString(paths.at(at)->getAttribute(L"id"));
+        w.window.editorView()->addSelectElement(picked);
+        QTRY_VERIFY(idle());
+        const auto matchesFresh = [&w](const char* step) {
+            LayerCtrlFrame fresh;
+            fresh.addSvgRootElement(w.doc->getCanvasELementData(), w.doc->GetRootSVGElement()->getAttribute(L"id"), {});
+            fresh.completePages();
+            const QStringList expected = panelState(fresh);
+            const QStringList shown = panelState(*w.panel);
+            for (int i = 0; i < qMax(shown.size(), expected.size()); ++i) {
+                if (i >= shown.size() || i >= expected.size())
+                    QFAIL(qPrintable(QStringLiteral("%1, line %2: %3 lines against %4 of a panel built afresh")
+                                         .arg(QLatin1String(step))
+                                         .arg(i)
+                                         .arg(shown.size())
+                                         .arg(expected.size())));
+                // Where they part.
+                int same = 0;
+                while (same < shown.at(i).size() && same < expected.at(i).size()
+                       && shown.at(i).at(same) == expected.at(i).at(same))
+                    ++same;
+                const int from = qMax(0, same - 120);
+                QVERIFY2(shown.at(i) == expected.at(i),
+                         qPrintable(QStringLiteral("%1, line %2: ...%3\nfresh: ...%4")
+                                        .arg(QLatin1String(step))
+                                        .arg(i)
+                                        .arg(shown.at(i).mid(from, 240), expected.at(i).mid(from, 240))));
+            }
+        };
+        const auto fillOfPicked = [&] {
+            QStringList fills;
+            for (const QString& id : picked)
+                fills << QString::fromStdWString(w.doc->getElementById(id.toStdWString())->getAttribute(L"fill"));
+            return fills;
+        };
+        matchesFresh("load");
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList before = fillOfPicked();
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"fill", [&] { w.window.OnFillColor(QColor(0x33, 0x66, 0xcc)); }},
+            {"undo of the fill", [&] { w.window.editorView()->OnUndo(); }},
+            {"redo of the fill", [&] { w.window.editorView()->OnRedo(); }},
+            {"stroke", [&] { w.window.OnStrokeColor(QColor(0xcc, 0x33, 0x66)); }},
+            {"undo of the stroke", [&] { w.window.editorView()->OnUndo(); }},
+            {"undo of the fill again", [&] { w.window.editorView()->OnUndo(); }},
+        };
+        for (const auto& [name, act] : steps) {
+            act();
+            QTRY_VERIFY(idle());
+            matchesFresh(name);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(w.doc->GetSelectElements().size(), 3);
+        }
+        QCOMPARE(fillOfPicked(), before);
     }
 
     void rowsDriveTheCanvas()

@@ -227,6 +227,65 @@ private slots:
         QCOMPARE(panel.getMakeELementData().at(0).attrs.value(QStringLiteral("name")), QStringLiteral("Bee"));
     }
 
+    // A changed element's record, reported alone, reaches its row, the
+    // records the rows above it hold of it and the top-level list; the
+    // colour page moves its row to the group of its new colour, as a panel
+    // built afresh from those records lists it. A member of a weld, which
+    // has no row of its own, reaches the weld's record.
+    void changedRecordsReachTheRecordsAboveThem()
+    {
+        LayerCtrlFrame panel;
+        const STRUCT_ELEMENT_DATA layer =
+            groupRecord("L", {groupRecord("g1", {r("a", "#FF0000", 1), r("b", "#00FF00", 2)}),
+                              groupRecord("g2", {r("c", "#FF0000", 3), r("d", "#0000FF", 4)})});
+        STRUCT_ELEMENT_DATA weld = mergeRecord("w", MERGE_WELD, {r("w1", "#FF0000", 6), r("w2", "#FF0000", 7)});
+        weld.attrs.insert(QStringLiteral("fill"), QStringLiteral("#FF0000"));
+        weld.index = 5;
+        panel.addSvgRootElement({layer, weld}, L"root", {});
+        QCOMPARE(colourPage(panel), (QStringList{"#FF0000: w c a", "#00FF00: b", "#0000FF: d"}));
+
+        const auto fillOf = [](const STRUCT_ELEMENT_DATA& record) {
+            return record.attrs.value(QStringLiteral("fill"));
+        };
+        const auto check = [&](const QStringList& colours) {
+            LayerCtrlFrame fresh;
+            fresh.addSvgRootElement(panel.getMakeELementData(), L"root", {});
+            QCOMPARE(colourPage(panel), colours);
+            QCOMPARE(colourPage(fresh), colours);
+            QCOMPARE(pageIds(panel, 0), pageIds(fresh, 0));
+        };
+        panel.updateElementData({r("c", "#00FF00", 3), r("a", "#00FF00", 1)});
+        QCOMPARE(fillOf(panel.layerRow("a")->elementData()), QStringLiteral("#00FF00"));
+        QCOMPARE(fillOf(panel.layerRow("g1")->elementData().children.at(0)), QStringLiteral("#00FF00"));
+        QCOMPARE(fillOf(panel.layerRow("g2")->elementData().children.at(0)), QStringLiteral("#00FF00"));
+        QCOMPARE(fillOf(panel.layerRow("L")->elementData().children.at(1).children.at(0)), QStringLiteral("#00FF00"));
+        QCOMPARE(fillOf(panel.getMakeELementData().at(0).children.at(0).children.at(0)), QStringLiteral("#00FF00"));
+        // Unchanged records stay as they were.
+        QCOMPARE(fillOf(panel.getMakeELementData().at(0).children.at(0).children.at(1)), QStringLiteral("#00FF00"));
+        QCOMPARE(fillOf(panel.getMakeELementData().at(0).children.at(1).children.at(1)), QStringLiteral("#0000FF"));
+        check({"#00FF00: c b a", "#0000FF: d", "#FF0000: w"});
+        // The moved rows know their header, which lists them as they came.
+        LayerCtrlFrameItem* green = panel.colourGroups().value(QStringLiteral("#00FF00")).first();
+        for (LayerCtrlFrameItem* member : panel.colourGroups().value(QStringLiteral("#00FF00")).mid(1))
+            QCOMPARE(member->getParentItem(), green);
+        QCOMPARE(green->getChildNodeCount(), 3);
+
+        panel.updateElementData({r("w1", "#123456", 6)});
+        QCOMPARE(fillOf(panel.layerRow("w")->elementData().children.at(0)), QStringLiteral("#123456"));
+        QCOMPARE(fillOf(panel.getMakeELementData().at(1).children.at(0)), QStringLiteral("#123456"));
+        QCOMPARE(fillOf(panel.getMakeELementData().at(1).children.at(1)), QStringLiteral("#FF0000"));
+        check({"#00FF00: c b a", "#0000FF: d", "#FF0000: w"});
+
+        // Rows moved between the groups there are: a group left empty goes,
+        // one whose first leaf comes earlier now stands earlier.
+        panel.updateElementData({r("d", "#00FF00", 4)});
+        check({"#00FF00: d c b a", "#FF0000: w"});
+        panel.updateElementData({r("a", "#FF0000", 1)});
+        check({"#FF0000: w a", "#00FF00: d c b"});
+        QCOMPARE(panel.colourGroups().value(QStringLiteral("#FF0000")).size(), 3);
+        QCOMPARE(panel.colourGroups().value(QStringLiteral("#FF0000")).at(1)->getItemID(), QStringLiteral("a"));
+    }
+
     void collapsedRowsSurviveRebuilds()
     {
         LayerCtrlFrame panel;

@@ -117,6 +117,60 @@ private slots:
         QCOMPARE(row->warnCutTypeList(), QList<QString>{QStringLiteral("_ct_bw")});
     }
 
+    // Changed records, reported alone, bring the warnings of the rows above
+    // them up to date, as a panel built afresh from the records shows them:
+    // a member grown past the mat, a ripple taking a base cut's colour (the
+    // base cut is then measured against the engrave limits), a change that
+    // leaves what the checks read as it was.
+    void changedRecordsKeepTheWarningsOfAFreshPanel()
+    {
+        K9 machine;
+        LayerCtrlFrame panel;
+        const auto withFill = [](STRUCT_ELEMENT_DATA record, const char* fill) {
+            record.attrs.insert(QStringLiteral("fill"), QLatin1String(fill));
+            return record;
+        };
+        const STRUCT_ELEMENT_DATA wide = withFill(cm("wide", 25, 25), "#FF0000");
+        const STRUCT_ELEMENT_DATA small = withFill(cm("small", 1, 1), "#00FF00");
+        const STRUCT_ELEMENT_DATA ripple = withFill(cm("ripple", 1, 1, "_ct_bw"), "#0000FF");
+        panel.addSvgRootElement({groupRecord("layer", {groupRecord("g", {wide, small})}), ripple}, L"root", {});
+        const auto warnings = [](const LayerCtrlFrame& p) {
+            QStringList out;
+            for (LayerCtrlFrameItem* row : p.pageRows(0))
+                out << QStringLiteral("%1 %2 %3 %4x%5")
+                           .arg(row->getItemID())
+                           .arg(row->warnState())
+                           .arg(row->warnCutTypeList().join(QLatin1Char(',')))
+                           .arg(row->warnSize().width())
+                           .arg(row->warnSize().height());
+            return out;
+        };
+        const auto asFresh = [&](const char* step) {
+            LayerCtrlFrame fresh;
+            fresh.addSvgRootElement(panel.getMakeELementData(), L"root", {});
+            QVERIFY2(warnings(panel) == warnings(fresh),
+                     qPrintable(QLatin1String(step) + QLatin1String(": ") + warnings(panel).join(QLatin1String("; "))
+                                + QLatin1String(" against ") + warnings(fresh).join(QLatin1String("; "))));
+        };
+        // The wide base cut does not fit the plain mat: the layer warns.
+        QVERIFY(panel.layerRow(QStringLiteral("layer"))->warnState());
+        asFresh("loaded");
+        panel.updateElementData({withFill(cm("wide", 25, 25), "#FF0001")});
+        asFresh("fill of the wide shape");
+        panel.updateElementData({withFill(cm("small", 40, 40), "#00FF00")});
+        QCOMPARE(panel.layerRow(QStringLiteral("layer"))->warnSize().width(), 40 * kCm);
+        asFresh("small shape grown");
+        panel.updateElementData({withFill(cm("small", 1, 1), "#00FF00")});
+        asFresh("small shape back");
+        panel.updateElementData({withFill(cm("ripple", 1, 1, "_ct_bw"), "#FF0001")});
+        QVERIFY(!panel.layerRow(QStringLiteral("layer"))->warnState());
+        asFresh("ripple of the wide shape's colour");
+        STRUCT_ELEMENT_DATA stroked = withFill(cm("wide", 25, 25), "#FF0001");
+        stroked.pen = QPen(Qt::blue, 3);
+        panel.updateElementData({stroked});
+        asFresh("stroke of the wide shape");
+    }
+
     void popUpShowsNearTheRowAndAutoAdjusts()
     {
         LayerCtrlFrame panel;
