@@ -335,8 +335,9 @@ private slots:
         QVERIFY(panel);
         // The panel says it once: no toast repeats the network message.
         for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
-            QVERIFY2(shownBefore.contains(toast) || !toast->isVisible() || toast->textLabel()->text() != kNetworkMessage,
-                     "a toast repeats it");
+            QVERIFY2(
+                shownBefore.contains(toast) || !toast->isVisible() || toast->textLabel()->text() != kNetworkMessage,
+                "a toast repeats it");
         QListWidget* fonts = panel->localFontList();
         QVERIFY(fonts && fonts->isVisible());
         QCOMPARE(fonts->item(0)->text(), QStringLiteral("Source Han Sans"));
