@@ -385,6 +385,8 @@ private:
     View_Menu_Frame* m_menuFrame = nullptr;
     LayerCtrlFrame* m_layerCtrlFrame = nullptr;
     int m_layerUpdatesWaiting = 0;
+    // Whole layer lists given to the panel so far.
+    int m_layerListsGiven = 0;
     QDockWidget* m_leftDock = nullptr;
     QDockWidget* m_rightDock = nullptr;
     QDockWidget* m_topDock = nullptr;

@@ -23,6 +23,8 @@ void View_MainWindow::announceDesignChange()
 void View_MainWindow::slot_addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring rootId,
                                              QList<STRUCT_ELEMENT_DATA> selectInfos)
 {
+    // The whole list is newer than every update still waiting for its shot.
+    ++m_layerListsGiven;
     if (m_layerCtrlFrame)
         m_layerCtrlFrame->addSvgRootElement(elements, rootId, selectInfos);
     announceDesignChange();
@@ -50,9 +52,12 @@ void View_MainWindow::slot_updateElement(QVector<STRUCT_ELEMENT_DATA> elements)
     if (elements.isEmpty())
         return;
     ++m_layerUpdatesWaiting;
-    QTimer::singleShot(kLayerUpdateDelayMs, this, [this, elements] {
+    const int list = m_layerListsGiven;
+    QTimer::singleShot(kLayerUpdateDelayMs, this, [this, elements, list] {
         --m_layerUpdatesWaiting;
-        if (m_layerCtrlFrame)
+        // Records made before a whole list given since (a step undone
+        // meanwhile, say) would put older names and shapes over its rows.
+        if (m_layerCtrlFrame && list == m_layerListsGiven)
             m_layerCtrlFrame->updateElementData(elements);
         announceDesignChange();
     });

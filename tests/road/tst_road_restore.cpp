@@ -142,6 +142,17 @@ QStringList shownNames()
     return names;
 }
 
+// The layer panel lists the design's top-level elements under their names:
+// it follows a step of the canvas in a turn of its own.
+bool panelFollowsDesign()
+{
+    QStringList names;
+    for (CSVGElement* element : design()->document()->GetRootSVGElement()->childList())
+        names << QString::fromStdWString(element->getAttribute(L"name"));
+    names.sort();
+    return !design()->layerCtrlFrame()->isBuilding() && shownNames() == names;
+}
+
 bool layerPanelShows(const QStringList& names)
 {
     return testsupport::waitUntil([&] { return !design()->layerCtrlFrame()->isBuilding() && shownNames() == names; },
@@ -472,13 +483,14 @@ class TestRoadRestore : public QObject {
         QVERIFY(road::clickAt(textOnScreen()));
         QTRY_VERIFY_WITH_TIMEOUT(view->hasFocus(), kStepMs);
         // A key, then what the canvas reports of the selection after it: the
-        // tool bar follows the canvas in a turn of its own.
+        // tool bar and the layer panel follow the canvas in turns of their
+        // own.
         QSignalSpy reports(design()->document(), &CSVGDocument::sig_toolBarChange);
         const auto press = [&](Qt::KeyboardModifiers modifiers) {
             reports.clear();
             road::pressKey(Qt::Key_Z, modifiers);
-            return testsupport::waitUntil([&] { return !reports.isEmpty() && !design()->document()->isBusy(); },
-                                          kStepMs);
+            return testsupport::waitUntil(
+                [&] { return !reports.isEmpty() && !design()->document()->isBusy() && panelFollowsDesign(); }, kStepMs);
         };
         // Down past the text's making, then back up.
         int undone = 0;

@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(panel->layerRow(QStringLiteral("r3"))->getItemName(), QStringLiteral("more"));
     }
 
+    // A whole list given while an update waits for its shot is newer: the
+    // update's records do not go over its rows, the change is still told.
+    void aWholeListOutdatesTheUpdatesWaiting()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        window.slot_addSvgRootElement(records({1, 2}, QStringLiteral("typed")).toList(), L"root", {});
+        QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
+        window.slot_updateElement(records({1}, QStringLiteral("typed")));
+        window.slot_addSvgRootElement(records({1, 2}, QStringLiteral("undone")).toList(), L"root", {});
+        QCOMPARE(changes.size(), 1);
+        QTRY_COMPARE(window.layerUpdatesWaiting(), 0);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(panel->layerRow(QStringLiteral("r1"))->getItemName(), QStringLiteral("undone"));
+        // An update armed after the list goes on as before.
+        window.slot_updateElement(records({2}, QStringLiteral("later")));
+        QTRY_COMPARE(panel->layerRow(QStringLiteral("r2"))->getItemName(), QStringLiteral("later"));
+        QCOMPARE(panel->layerRow(QStringLiteral("r1"))->getItemName(), QStringLiteral("undone"));
+    }
+
     void aFreshCanvasAnnouncesOnlyExplicitSaves()
     {
         View_MainWindow window(nullptr, nullptr);
