@@ -45,6 +45,8 @@ WindowTabButton* canvasTab()
     return app().window()->tabButton(BAR_CANVAS_TAB);
 }
 
+// The main page's heading: the bridge's project name, which reaches the
+// page in the channel's next batch of property changes (wait for it).
 QString heading()
 {
     return app().evalMainPage(road::textScript("projectName")).toString();
@@ -251,7 +253,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 0, 30000);
         QVERIFY(testsupport::waitUntil(canvasPageShown, 30000));
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("Untitled"));
-        QCOMPARE(heading(), QStringLiteral("Untitled"));
+        QTRY_COMPARE_WITH_TIMEOUT(heading(), QStringLiteral("Untitled"), 20000);
         WindowTabButton* tab = canvasTab();
         QTest::mouseMove(tab);
         QTRY_VERIFY_WITH_TIMEOUT(tab->closeButton()->isVisible(), 20000);
@@ -283,7 +285,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isVisible() && canvasTab()->isChecked(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_designElements, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 20000);
-        QCOMPARE(heading(), QStringLiteral("MyTag"));
+        QTRY_COMPARE_WITH_TIMEOUT(heading(), QStringLiteral("MyTag"), 20000);
         QCOMPARE(layerRows(), m_designRows);
         QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 20000);
         QVERIFY(!pageHoldsUnsaved());
@@ -311,7 +313,7 @@ private slots:
         QVERIFY2(canvasPageShown(), qPrintable(pagesShown()));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_designElements, 30000);
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
-        QCOMPARE(heading(), QStringLiteral("MyTag"));
+        QTRY_COMPARE_WITH_TIMEOUT(heading(), QStringLiteral("MyTag"), 20000);
     }
 
     // The same project opened over the canvas that holds it: the main page
@@ -329,7 +331,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_designElements, 30000);
         QCOMPARE(layerRows(), m_designRows);
         QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 20000);
-        QCOMPARE(heading(), QStringLiteral("MyTag"));
+        QTRY_COMPARE_WITH_TIMEOUT(heading(), QStringLiteral("MyTag"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 20000);
     }
 
@@ -346,7 +348,7 @@ private slots:
         QVERIFY(clickTab(canvasTab()));
         QVERIFY(testsupport::waitUntil(canvasPageShown, 30000));
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
-        QCOMPARE(heading(), QStringLiteral("MyTag"));
+        QTRY_COMPARE_WITH_TIMEOUT(heading(), QStringLiteral("MyTag"), 20000);
         QVERIFY(!canvasTab()->isDirty());
     }
 

@@ -127,7 +127,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_elements, 30000);
         QVERIFY(canvasTab()->isVisible() && canvasTab()->isChecked());
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
-        QCOMPARE(app().evalMainPage(road::textScript("projectName")).toString(), QStringLiteral("MyTag"));
+        // The page shows the name once the bridge's property reaches it (in
+        // the channel's next batch of property changes).
+        QTRY_COMPARE_WITH_TIMEOUT(app().evalMainPage(road::textScript("projectName")).toString(),
+                                  QStringLiteral("MyTag"), 30000);
         QCOMPARE(layerRows(), m_rows);
     }
 
