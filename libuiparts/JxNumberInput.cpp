@@ -1,10 +1,12 @@
 #include "JxNumberInput.h"
 
 #include "JxHBoxLayout.h"
+#include "NumberText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace Jxen {
 
@@ -19,6 +21,20 @@ QString stepperStyle(const QString& name)
                "QPushButton:disabled{border-image: url(:/images/input/number_%1_disabled.png);}"
                "QPushButton:focus{outline: none;}")
         .arg(name);
+}
+
+// The count a text of digits stands for, each digit Latin or of the
+// language's script (the validator lets no other character in); 0 for none.
+int countOf(const QString& text)
+{
+    int value = 0;
+    for (const QChar ch : text) {
+        const int digit = ch.digitValue();
+        if (digit < 0)
+            return 0;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 }  // namespace
@@ -40,8 +56,9 @@ JxNumberInput::JxNumberInput(QWidget* parent) : QWidget(parent)
     m_edit->setAlignment(Qt::AlignCenter);
     m_edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_edit->setMaxLength(2);
-    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+")), m_edit));
-    m_edit->setText(QStringLiteral("1"));
+    m_edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[%1]+").arg(NumberText::digitClass())), m_edit));
+    showValue();
 
     m_plus = new QPushButton(this);
     m_plus->setObjectName(QStringLiteral("plusButton"));
@@ -61,13 +78,18 @@ JxNumberInput::JxNumberInput(QWidget* parent) : QWidget(parent)
 
     // Connected after the initial text so that construction emits nothing.
     connect(m_edit, &QLineEdit::textChanged, this, &JxNumberInput::onTextChanged);
+    connect(m_edit, &QLineEdit::editingFinished, this, &JxNumberInput::showValue);
     connect(m_minus, &QPushButton::clicked, this, [this] {
-        if (m_value > 0)
-            m_edit->setText(QString::number(--m_value));
+        if (m_value > 0) {
+            --m_value;
+            showValue();
+        }
     });
     connect(m_plus, &QPushButton::clicked, this, [this] {
-        if (m_value < 100)
-            m_edit->setText(QString::number(++m_value));
+        if (m_value < 100) {
+            ++m_value;
+            showValue();
+        }
     });
     connect(this, &JxNumberInput::sig_enableUI, this, &JxNumberInput::onEnableUI);
 }
@@ -77,13 +99,25 @@ void JxNumberInput::setEnabled(bool enabled)
     emit sig_enableUI(enabled);
 }
 
+// The value in the language's digits. A text that says the same value in
+// other digits only changes its form: nothing is reported again.
+void JxNumberInput::showValue()
+{
+    const QString text = NumberText::number(m_value, 0);
+    if (m_edit->text() == text)
+        return;
+    const bool sameValue = countOf(m_edit->text()) == m_value;
+    const QSignalBlocker blocker(sameValue ? m_edit : nullptr);
+    m_edit->setText(text);
+}
+
 void JxNumberInput::onTextChanged(const QString& text)
 {
-    m_value = text.toInt();
+    m_value = countOf(text);
     if (m_value < 1) {
-        // Setting "1" runs this rule again, which reports the value.
+        // Showing 1 runs this rule again, which reports the value.
         m_value = 1;
-        m_edit->setText(QStringLiteral("1"));
+        showValue();
         return;
     }
     if (m_value <= 99) {

@@ -3,6 +3,11 @@
 // field and plus button in one row 100 x 22. The value is reported through
 // sig_numberChanged; setEnabled only emits sig_enableUI, whose handler
 // switches the parts.
+//
+// The count is written with the digits of the program's language (the
+// default locale: "١٢" in Arabic) and read in those or in Latin digits, even
+// mixed as typed after one another; a count typed in Latin digits is written
+// in the language's once the field is left or Return is pressed.
 
 #include "uiparts_global.h"
 
@@ -26,6 +31,7 @@ signals:
 
 private:
     void onTextChanged(const QString& text);
+    void showValue();
     void onEnableUI(bool enabled);
 
     int m_value = 1;

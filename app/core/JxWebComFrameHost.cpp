@@ -446,6 +446,11 @@ bool JxWebComFrameHost::isForSwitchLanguageRestartApp()
     return m_frame->m_userInfoViewMgr->isForSwitchLanguageRestartApp();
 }
 
+void JxWebComFrameHost::clearLanguageRestart()
+{
+    m_frame->m_userInfoViewMgr->setIsForSwitchLanguageRestartApp(false);
+}
+
 void JxWebComFrameHost::openSetDialog(const QString& text, int n)
 {
     m_frame->m_userInfoViewMgr->slot_openSetDialog(text, n);

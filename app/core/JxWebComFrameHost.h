@@ -125,6 +125,7 @@ public:
     void deleteLocal(int id) override;
     void uploadCustom() override;
     bool isForSwitchLanguageRestartApp() override;
+    void clearLanguageRestart() override;
     void openSetDialog(const QString& text, int n) override;
 
     // Login, device connection, title tip.

@@ -77,6 +77,7 @@ const char* const kNames[] = {"showLoginView",
                               "showMainPage",
                               "removeCanvasTab",
                               "existenceNotSaved",
+                              "closeWindowCancelled",
                               "setToastClearance"};
 constexpr int kNameCount = int(sizeof(kNames) / sizeof(kNames[0]));
 

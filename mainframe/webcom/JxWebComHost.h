@@ -121,6 +121,8 @@ public:
     virtual void deleteLocal(int id) = 0;
     virtual void uploadCustom() = 0;
     virtual bool isForSwitchLanguageRestartApp() = 0;
+    // Forgets a pending restart for another interface language.
+    virtual void clearLanguageRestart() = 0;
     virtual void openSetDialog(const QString& text, int n) = 0;
 };
 

@@ -348,6 +348,7 @@ const QHash<QString, JxWebComMgr::Handler>& JxWebComMgr::table()
         {QStringLiteral("showMainPage"), &JxWebComMgr::onShowMainPage},
         {QStringLiteral("removeCanvasTab"), &JxWebComMgr::onRemoveCanvasTab},
         {QStringLiteral("existenceNotSaved"), &JxWebComMgr::onExistenceNotSaved},
+        {QStringLiteral("closeWindowCancelled"), &JxWebComMgr::onCloseWindowCancelled},
     };
     return rows;
 }
@@ -935,6 +936,15 @@ void JxWebComMgr::onRemoveCanvasTab(const Message& m)
 void JxWebComMgr::onExistenceNotSaved(const Message&)
 {
     Jxen::JxConfigManager::instance()->setExistenceProject(false);
+}
+
+// The main page's close question was answered with Cancel (or its save was
+// given up): the program stays open, so a restart for another interface
+// language, asked before the close, is forgotten; a later close just closes.
+void JxWebComMgr::onCloseWindowCancelled(const Message&)
+{
+    if (auto* user = hostUser())
+        user->clearLanguageRestart();
 }
 
 

@@ -223,6 +223,7 @@ private:
     void onShowMainPage(const Message& m);
     void onRemoveCanvasTab(const Message& m);
     void onExistenceNotSaved(const Message& m);
+    void onCloseWindowCancelled(const Message& m);
 
     QPointer<JxWebComHost> m_host;
     JxWebComViews* m_views = nullptr;

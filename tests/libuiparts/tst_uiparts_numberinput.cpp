@@ -3,7 +3,9 @@
 #include "JxNumberInput.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using Jxen::JxNumberInput;
 
@@ -19,6 +21,14 @@ private:
     {
         return {input.findChild<QLineEdit*>(), input.findChild<QPushButton*>(QStringLiteral("minusButton")),
                 input.findChild<QPushButton*>(QStringLiteral("plusButton"))};
+    }
+
+    // Typed as a keyboard of the language would send it: key events carrying
+    // the character (QTest::keyClicks knows Latin ones only).
+    static void typeText(QWidget* widget, const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 
 private slots:
@@ -84,6 +94,69 @@ private slots:
         QCOMPARE(changed.last().at(0).toInt(), reported);
         for (const QList<QVariant>& args : changed)
             QVERIFY(args.at(0).toInt() >= 1 && args.at(0).toInt() <= 99);
+    }
+
+    // The count in the program's language: written in its digits, read in
+    // those and in Latin ones (also one after the other), and a count typed
+    // in Latin digits written in the language's once Return is pressed,
+    // without being reported again.
+    void languageDigits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("append");  // typed after the shown 1, else over it
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reported");  // -1: nothing
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << "en" << false << "42" << 42 << "42";
+        QTest::newRow("de") << "de" << false << "42" << 42 << "42";
+        QTest::newRow("de, after the one") << "de" << true << "5" << 15 << "15";
+        QTest::newRow("ar, Latin digits") << "ar" << false << "42" << 42 << QString::fromUtf8("٤٢");
+        QTest::newRow("ar, Arabic digits") << "ar" << false << QString::fromUtf8("٤٢") << 42 << QString::fromUtf8("٤٢");
+        QTest::newRow("ar, Latin after the one") << "ar" << true << "2" << 12 << QString::fromUtf8("١٢");
+        QTest::newRow("ar, zero resets") << "ar" << false << QString::fromUtf8("٠") << 1 << QString::fromUtf8("١");
+        QTest::newRow("ar, letters refused") << "ar" << false << "ab" << -1 << QString::fromUtf8("١");
+        QTest::newRow("ar, decimal sign refused")
+            << "ar" << false << QString::fromUtf8("٣٫") << 3 << QString::fromUtf8("٣");
+    }
+
+    void languageDigits()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, append);
+        QFETCH(QString, typed);
+        QFETCH(int, reported);
+        QFETCH(QString, shown);
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(language));
+
+        JxNumberInput input;
+        Parts p = partsOf(input);
+        const QString one = QLocale(language).toString(1);
+        QCOMPARE(p.edit->text(), one);
+        QSignalSpy changed(&input, &JxNumberInput::sig_numberChanged);
+        if (append)
+            p.edit->end(false);
+        else
+            p.edit->selectAll();
+        typeText(p.edit, typed);
+        if (reported < 0) {
+            QVERIFY(changed.isEmpty());
+        } else {
+            QVERIFY(!changed.isEmpty());
+            QCOMPARE(changed.last().at(0).toInt(), reported);
+        }
+        const int reports = changed.count();
+        QTest::keyClick(p.edit, Qt::Key_Return);
+        QCOMPARE(p.edit->text(), shown);
+        QCOMPARE(changed.count(), reports);
+
+        // The steppers write the language's digits too.
+        p.plus->click();
+        QCOMPARE(changed.last().at(0).toInt(), qMax(reported, 1) + 1);
+        QCOMPARE(p.edit->text(), QLocale(language).toString(qMax(reported, 1) + 1));
+        p.minus->click();
+        QCOMPARE(p.edit->text(), shown);
     }
 
     void clearingResetsToOne()

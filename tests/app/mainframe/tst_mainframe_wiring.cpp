@@ -1151,16 +1151,20 @@ private slots:
     }
 
     // A restart for another interface language is asked before the project
-    // save prompt; abandoning the close there forgets the restart.
+    // save prompt or the main page's close question; abandoning the close
+    // there forgets the restart.
     void abandonedCloseForgetsTheLanguageRestart_data()
     {
+        QTest::addColumn<bool>("fromPage");
         QTest::addColumn<bool>("cancelled");
-        QTest::newRow("save prompt cancelled") << true;
-        QTest::newRow("saved, the window closes") << false;
+        QTest::newRow("save prompt cancelled") << false << true;
+        QTest::newRow("saved, the window closes") << false << false;
+        QTest::newRow("page's close question cancelled") << true << true;
     }
 
     void abandonedCloseForgetsTheLanguageRestart()
     {
+        QFETCH(bool, fromPage);
         QFETCH(bool, cancelled);
         JxUserInfoViewMgr* user = frame->m_userInfoViewMgr;
         user->slot_languageChange(3);
@@ -1170,6 +1174,11 @@ private slots:
         prompt->findChild<QPushButton*>(QStringLiteral("btnRestart"))->click();
         QVERIFY(user->isForSwitchLanguageRestartApp());
 
+        if (fromPage) {
+            Jxen::CommonManager::Instance()->jsToQt(QStringLiteral("closeWindowCancelled"), QStringLiteral("{}"));
+            QVERIFY(!user->isForSwitchLanguageRestartApp());
+            return;
+        }
         delete frame->m_canvasMgr->saveDialog();
         Jxen::CommonManager::Instance()->jsToQt(QStringLiteral("showSaveProjectView"), QString());
         JxSaveDialog* dialog = frame->m_canvasMgr->saveDialog();

@@ -186,6 +186,11 @@ public:
     void deleteLocal(int id) override { rec(QStringLiteral("deleteLocal:%1").arg(id)); }
     void uploadCustom() override { rec("uploadCustom"); }
     bool isForSwitchLanguageRestartApp() override { return languageRestart; }
+    void clearLanguageRestart() override
+    {
+        rec("clearLanguageRestart");
+        languageRestart = false;
+    }
     void openSetDialog(const QString& text, int n) override
     {
         rec(QStringLiteral("openSetDialog:%1,%2").arg(text).arg(n));

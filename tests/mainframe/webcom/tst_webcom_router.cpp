@@ -175,6 +175,7 @@ private slots:
         row("close canvas tab", "removeCanvasTab", "0", {"closeCanvasTab"});
         row("quit", "removeCanvasTab", "1", {"quitApplication"});
         row("remove tab, other data", "removeCanvasTab", "2", {});
+        row("close given up", "closeWindowCancelled", "", {"clearLanguageRestart"});
         row("debug view off", "KeyboardEvents", "", {});
         row("name compared exactly", "ShowLoginView", R"({"type":1})", {});
         row("unknown name", "noSuchMessage", "{}", {});
@@ -194,6 +195,18 @@ private slots:
         host->languageRestart = true;
         route("removeCanvasTab", "1", page.get());
         QCOMPARE(host->calls, QStringList({"closeWindow", "restartApplication"}));
+    }
+
+    // The main page's close question answered with Cancel: a later close
+    // quits, without restarting for the language chosen before.
+    void closeGivenUpForgetsTheLanguageRestart()
+    {
+        host->languageRestart = true;
+        route("closeWindowCancelled", "", page.get());
+        QVERIFY(!host->languageRestart);
+        host->calls.clear();
+        route("removeCanvasTab", "1", page.get());
+        QCOMPARE(host->calls, QStringList({"quitApplication"}));
     }
 
     // Missing managers and windows: the row does nothing, and nothing is logged
@@ -225,6 +238,7 @@ private slots:
                                 "showManualView",
                                 "showDefaultCanvasProject",
                                 "removeCanvasTab",
+                                "closeWindowCancelled",
                                 "resizeWeb",
                                 "noSuchName"};
         LogCapture log;

@@ -1283,7 +1283,12 @@ private slots:
         main.bridge->sendToJs("CloseWindow", "");
         QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close Dorvik?"));
         QVERIFY(host.calls.filter(QRegularExpression("^quitApplication")).isEmpty());
+        // Cancel: the program stays open and forgets a restart it was closing for.
+        host.languageRestart = true;
         evalJs("MsgBox", click("#boxButtons [data-value=cancel]"));
+        QVERIFY(waitForCall("clearLanguageRestart"));
+        QVERIFY(!host.languageRestart);
+        QVERIFY(host.calls.filter(QRegularExpression("^(quitApplication|restartApplication)")).isEmpty());
         main.bridge->m_canvasNeedSave = false;
         emit main.bridge->canvasNeedSaveChange(false);
     }
@@ -1369,6 +1374,7 @@ private slots:
         Page& main = page("MainPage");
         page("MsgBox");
         host.calls.clear();
+        host.languageRestart = false;
         main.sent.clear();
         main.bridge->m_canvasNeedSave = true;
         emit main.bridge->canvasNeedSaveChange(true);
@@ -1401,6 +1407,8 @@ private slots:
         evalJs("MainPage", "dorvikBridge.send('orderMark', '')");
         QVERIFY(testsupport::waitUntil([&] { return main.sent.contains(QStringLiteral("orderMark|")); }, 15000));
         QCOMPARE(host.calls.filter(closing).size(), closes ? 1 : 0);
+        // A program close that did not happen is told as given up, once.
+        QCOMPARE(host.calls.filter("clearLanguageRestart").size(), programClose && !closes ? 1 : 0);
         QVERIFY2(host.calls.filter(QRegularExpression("^(quitApplication|closeCanvasTab)")).size() <= 1,
                  qPrintable(host.calls.join('\n')));
         main.bridge->m_canvasNeedSave = false;

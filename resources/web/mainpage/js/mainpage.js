@@ -518,9 +518,10 @@ dorvikPages.register('MainPage', function (root) {
   // sends "0" and then "1". So a "0" ends the wait only once a message this
   // page sends itself after it has come back: the program's messages arrive
   // in order, and the "1" of that dialog comes before it.
-  function saveThen(action) {
+  // givenUp, when given, runs when the wait ends without the action.
+  function saveThen(action, givenUp) {
     state.saves += 1;
-    state.afterSave = { id: state.saves, action: action };
+    state.afterSave = { id: state.saves, action: action, givenUp: givenUp };
     send('saveCanvas', '1');
   }
 
@@ -537,7 +538,10 @@ dorvikPages.register('MainPage', function (root) {
     }
   });
   on('saveNotDone', function (payload) {
-    if (state.afterSave && String(state.afterSave.id) === payload) state.afterSave = null;
+    var waiting = state.afterSave;
+    if (!waiting || String(waiting.id) !== payload) return;
+    state.afterSave = null;
+    if (waiting.givenUp) waiting.givenUp();
   });
   on('resLoadstate', function (payload) {
     notice(payload === '1' ? '' : t('library_failed'));
@@ -654,7 +658,12 @@ dorvikPages.register('MainPage', function (root) {
   });
 
   // The main window asks before closing: with unsaved changes the user
-  // chooses; otherwise the program ends at once.
+  // chooses; otherwise the program ends at once. Closing given up (Cancel,
+  // the box closed, or a save that did not happen) is told to the program,
+  // which then forgets a restart it was closing for.
+  function closingGivenUp() {
+    send('closeWindowCancelled', {});
+  }
   function askBeforeClosing(needSave) {
     if (!needSave) {
       send('removeCanvasTab', '1');
@@ -670,10 +679,12 @@ dorvikPages.register('MainPage', function (root) {
       ]
     }, function (value) {
       if (value === 'save') {
-        saveThen(function () { send('removeCanvasTab', '1'); });
+        saveThen(function () { send('removeCanvasTab', '1'); }, closingGivenUp);
       } else if (value === 'discard') {
         send('existenceNotSaved', {});
         send('removeCanvasTab', '1');
+      } else {
+        closingGivenUp();
       }
     });
   }
