@@ -186,9 +186,16 @@ private slots:
         QVERIFY(
             testsupport::waitUntil([] { return uploadPage()->layerPage() && uploadPage()->layerPage()->isVisible(); }));
         UploadLayerPageView* layers = uploadPage()->layerPage();
-        // It offers no more layers than the picture holds colours: one.
-        QVERIFY(testsupport::waitUntil(
-            [layers] { return !layers->choiceButtons().isEmpty() && !layers->loadingItem()->isVisible(); }));
+        // It offers no more layers than the picture holds colours: one. The
+        // choices show once the conversion's answer is laid out.
+        QVERIFY(testsupport::waitUntil([layers] {
+            if (layers->loadingItem()->isVisible())
+                return false;
+            for (LayerListButton* choice : layers->choiceButtons())
+                if (choice->isVisible())
+                    return true;
+            return false;
+        }));
         QStringList offered;
         QStringList checked;
         for (LayerListButton* choice : layers->choiceButtons()) {
