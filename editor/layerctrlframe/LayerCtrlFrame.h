@@ -420,6 +420,15 @@ private:
     void setUpColourRow(LayerPagePlan& plan, int index);
     // Puts the rows into the layout in this order (others are taken out).
     void syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows);
+    // A change of paint gives the colour page its new order at once and
+    // places its rows in that order in a turn of its own: placing them
+    // visits every row below the first that moved, which on a page of
+    // twenty thousand rows takes as long as the rest of the change. The
+    // rows set up by the change are refreshed then. Anything that acts on
+    // the page's rows or changes them places them first (arrangeColourPage).
+    void arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& rows, const QList<LayerCtrlFrameItem*>& setUp,
+                                bool foldsChanged);
+    void arrangeColourPage();
     // The finishing passes of a later turn for the rows it placed.
     void finishPlaced(LayerPagePlan& plan, const QList<int>& placed);
     // The first turn of a report runs inside the report, which then runs
@@ -503,6 +512,9 @@ private:
     // the leaves the layer rows give it); in a turn of its own once the
     // page is built.
     void indexColourPage();
+    // Whether the page, its groups and their members stand as the index
+    // places them.
+    bool colourPageInOrder(ColourPageIndex& index) const;
     void scheduleColourIndex();
     // Whether the row's element would be listed on the colour page.
     bool wouldBeListed(const LayerCtrlFrameItem* row) const;
@@ -606,6 +618,11 @@ private:
     // the page's version, counting its changes.
     std::unique_ptr<ColourPageIndex> m_colourIndex;
     int m_colourPageVersion = 0;
+    // The colour page's order waiting for its turn (arrangeColourPageLater).
+    bool m_colourOrderWaits = false;
+    QList<LayerCtrlFrameItem*> m_colourOrder;
+    QList<QPointer<LayerCtrlFrameItem>> m_colourRowsToRefresh;
+    bool m_colourFoldsChanged = false;
     mutable CutTypeContext m_cutTypeContext;
     mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;

@@ -513,8 +513,10 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
     // Items from the first one out of place on are taken out from the end
     // (no item before them moves) and put back in order: one pass, however
     // many rows changed.
-    if (layout == m_colorLayout)
+    if (layout == m_colorLayout) {
+        arrangeColourPage();
         colourPageChanged();
+    }
     int same = 0;
     while (same < layout->count() && same < rows.size() && layout->itemAt(same)->widget() == rows.at(same))
         ++same;
@@ -712,6 +714,7 @@ void LayerCtrlFrame::completePagesFor(int page)
 
 void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
 {
+    arrangeColourPage();
     settleReports();
     if (withHiddenColourPage)
         makeColourPlan();
@@ -739,7 +742,7 @@ bool LayerCtrlFrame::isBuilding() const
 {
     return !m_pendingReports.isEmpty() || (m_layerPlan && !m_layerPlan->done())
            || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits()) || !m_waitingSelections.isEmpty()
-           || !m_released.isEmpty();
+           || !m_released.isEmpty() || m_colourOrderWaits;
 }
 
 void LayerCtrlFrame::finishPlans()
@@ -821,6 +824,9 @@ void LayerCtrlFrame::releaseRow(LayerCtrlFrameItem* row)
 void LayerCtrlFrame::releaseSome()
 {
     // Deleted later: a removal may run inside a signal of the very row.
+    // They leave the colour page's order first (a row deleted inside the
+    // page renumbers every row below it).
+    arrangeColourPage();
     for (int i = 0; i < kReleasesPerSlice && !m_released.isEmpty(); ++i)
         if (LayerCtrlFrameItem* row = m_released.takeFirst())
             row->deleteLater();

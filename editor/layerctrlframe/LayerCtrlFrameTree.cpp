@@ -94,6 +94,9 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colourPageRows() const
 
 QList<LayerCtrlFrameItem*> LayerCtrlFrame::pageRows(int page) const
 {
+    // A colour page whose rows wait to be placed lists them as they will be.
+    if (page == 1 && m_colourOrderWaits)
+        return m_colourOrder;
     Jxen::JxFlowLayout* layout = page == 0 ? m_layerLayout : m_colorLayout;
     QList<LayerCtrlFrameItem*> rows;
     for (int i = 0; i < layout->count(); ++i)
@@ -300,6 +303,10 @@ void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
 {
     if (!layout)
         return;
+    if (layout == m_colorLayout) {
+        m_colourOrderWaits = false;
+        m_colourOrder.clear();
+    }
     // From the end: no remaining row changes its place.
     while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
         if (deleteWidgets && item->widget())
@@ -701,6 +708,8 @@ void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
 
 void LayerCtrlFrame::rowsFolded(int page)
 {
+    if (page == 1)
+        arrangeColourPage();
     pageView(page)->place();
 }
 

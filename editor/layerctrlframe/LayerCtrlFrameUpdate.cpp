@@ -392,8 +392,40 @@ void LayerCtrlFrame::indexColourPage()
             index->leaves[rank].row = found.takeFirst();
         }
     }
+    // A page that stands as the index places it (a page built from the
+    // layer rows, or one whose groups keep their document order) needs no
+    // listing of every group at its first change.
+    index->inOrder = colourPageInOrder(*index);
     index->version = m_colourPageVersion;
     m_colourIndex = std::move(index);
+}
+
+bool LayerCtrlFrame::colourPageInOrder(ColourPageIndex& index) const
+{
+    const QList<LayerCtrlFrameItem*> shown = pageRows(1);
+    int at = 0;
+    for (const QString& colour : qAsConst(index.order)) {
+        ColourPageIndex::Group& group = index.groups[colour];
+        QVector<int> byIndex;
+        index.place(group, &byIndex);
+        const QList<LayerCtrlFrameItem*> listed = m_colorItems.value(colour);
+        if (listed.size() != byIndex.size() + 1 || listed.first() != group.header)
+            return false;
+        for (int i = 0; i < byIndex.size(); ++i)
+            if (listed.at(i + 1) != index.leaves.at(byIndex.at(i)).row)
+                return false;
+        QList<LayerCtrlFrameItem*> children;
+        for (int rank : qAsConst(group.ranks))
+            children.append(index.leaves.at(rank).row);
+        if (group.header->getChildNodes() != children)
+            return false;
+        if (at >= shown.size() || shown.at(at++) != group.header)
+            return false;
+        for (int rank : qAsConst(group.page))
+            if (at >= shown.size() || shown.at(at++) != index.leaves.at(rank).row)
+                return false;
+    }
+    return at == shown.size();
 }
 
 void LayerCtrlFrame::scheduleColourIndex()
@@ -544,9 +576,11 @@ bool LayerCtrlFrame::updateColourRowsInPlace(const RecordPatch& patch)
             for (int rank : group.page)
                 page.append(index.leaves.at(rank).row);
         }
-        syncLayout(m_colorLayout, page);
+        arrangeColourPageLater(page, setUp, m_foldsChanged);
+        colourPageChanged();
         index.version = m_colourPageVersion;
         index.inOrder = true;
+        return true;
     }
     for (LayerCtrlFrameItem* row : qAsConst(setUp))
         row->resetLayerItem();
@@ -648,15 +682,49 @@ void LayerCtrlFrame::updateColourRows(const RecordPatch& patch)
             page.append(index->leaves.at(rank).row);
     }
     m_colorItems = items;
-    syncLayout(m_colorLayout, page);
     for (LayerCtrlFrameItem* row : current)
         if (!kept.contains(row))
             releaseRow(row);
-    for (LayerCtrlFrameItem* row : qAsConst(setUp))
-        row->resetLayerItem();
-    if (m_foldsChanged)
-        m_colourView->place();
+    arrangeColourPageLater(page, setUp, m_foldsChanged);
+    colourPageChanged();
     index->version = m_colourPageVersion;
     index->inOrder = true;
     m_colourIndex = std::move(index);
+}
+
+void LayerCtrlFrame::arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& rows,
+                                            const QList<LayerCtrlFrameItem*>& setUp, bool foldsChanged)
+{
+    // A later change gives the whole order again: it takes the place of
+    // the one waiting, whose rows still to be refreshed it keeps.
+    m_colourOrder = rows;
+    for (LayerCtrlFrameItem* row : setUp)
+        m_colourRowsToRefresh.append(row);
+    m_colourFoldsChanged = m_colourFoldsChanged || foldsChanged;
+    if (m_colourOrderWaits)
+        return;
+    m_colourOrderWaits = true;
+    defer(DeferredStep::Turn, 0, [this] { arrangeColourPage(); });
+}
+
+void LayerCtrlFrame::arrangeColourPage()
+{
+    if (!m_colourOrderWaits)
+        return;
+    m_colourOrderWaits = false;
+    const QList<LayerCtrlFrameItem*> rows = std::move(m_colourOrder);
+    m_colourOrder.clear();
+    const QList<QPointer<LayerCtrlFrameItem>> refresh = std::move(m_colourRowsToRefresh);
+    m_colourRowsToRefresh.clear();
+    const bool folds = m_colourFoldsChanged;
+    m_colourFoldsChanged = false;
+    // The page's version stays: placing the rows changes nothing it lists.
+    const int version = m_colourPageVersion;
+    syncLayout(m_colorLayout, rows);
+    m_colourPageVersion = version;
+    for (const QPointer<LayerCtrlFrameItem>& row : refresh)
+        if (row)
+            row->resetLayerItem();
+    if (folds)
+        m_colourView->place();
 }
