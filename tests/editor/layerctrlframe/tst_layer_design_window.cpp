@@ -10,6 +10,7 @@
 
 #include "ItemLabel.h"
 #include "JxPushButton.h"
+#include "LayerPageView.h"
 #include "SVGDocument/SVGDocument.h"
 #include "TurnQueue.h"
 #include "editorview.h"
@@ -258,6 +259,26 @@ QStringList panelState(const LayerCtrlFrame& panel)
     for (const STRUCT_ELEMENT_DATA& record : panel.getMakeELementData())
         state << QStringLiteral("listed ") + recordText(record, false);
     return state;
+}
+
+// Where each page's view places its rows, top to bottom: the row, and its
+// place as a count of rows from the top of the page.
+QStringList placedRows(const LayerCtrlFrame& panel)
+{
+    QStringList placed;
+    for (int page : {0, 1}) {
+        const LayerPageView* view = panel.pageView(page);
+        const int top = view->page()->contentsRect().top();
+        for (LayerCtrlFrameItem* row : view->listedRows()) {
+            const int offset = row->y() - top;
+            placed << QStringLiteral("page %1 placed %2 '%3' at row %4%5")
+                          .arg(page)
+                          .arg(idOf(row), row->getItemName())
+                          .arg(offset / LayerCtrlFrameItem::kRowHeight)
+                          .arg(offset % LayerCtrlFrameItem::kRowHeight ? QStringLiteral(" and a part") : QString());
+        }
+    }
+    return placed;
 }
 
 // An SVG of one layer of three groups of four paths; the fills repeat every
@@ -694,16 +715,23 @@ private slots:
     // The tool bar's fill and stroke colours on some shapes of a layer, and
     // their undo and redo, leave the layer panel's rows as a panel built
     // afresh from the design shows them, the colour page hidden or shown.
+    // Picked: two paths of the first group and one of the last, their three
+    // colours keeping other members; or every path of one colour, whose
+    // group goes with the fill and comes back with its undo.
     void colouringLeavesThePanelAsBuiltAfresh_data()
     {
         QTest::addColumn<bool>("colourPageShown");
-        QTest::newRow("layer page") << false;
-        QTest::newRow("colour page shown") << true;
+        QTest::addColumn<QList<int>>("pickedPaths");
+        QTest::newRow("layer page") << false << QList<int>{1, 2, 9};
+        QTest::newRow("colour page shown") << true << QList<int>{1, 2, 9};
+        QTest::newRow("colour page shown, a whole colour") << true << QList<int>{0, 3, 6, 9};
+        QTest::newRow("layer page, a whole colour") << false << QList<int>{0, 3, 6, 9};
     }
 
     void colouringLeavesThePanelAsBuiltAfresh()
     {
         QFETCH(bool, colourPageShown);
+        QFETCH(QList<int>, pickedPaths);
         Window w;
         const auto idle = [&w] {
             return !w.doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && w.window.layerUpdatesWaiting() == 0
@@ -716,11 +744,10 @@ private slots:
             QTest::mouseClick(w.panel->form().colorSyncPb, Qt::LeftButton);
             QTRY_VERIFY(idle() && w.panel->getCurrIndex() == 1);
         }
-        // Two paths of the first group and one of the last.
         const QList<CSVGElement*> paths = w.doc->GetRootSVGElement()->GetAllChildElementByGroup();
         QCOMPARE(paths.size(), 12);
         QStringList picked;
-        for (int at : {1, 2, 9})
+        for (int at : qAsConst(pickedPaths))
             picked << QString::fromStdWString(paths.at(at)->getAttribute(L"id"));
         w.window.editorView()->addSelectElement(picked);
         QTRY_VERIFY(idle());
@@ -728,8 +755,8 @@ private slots:
             LayerCtrlFrame fresh;
             fresh.addSvgRootElement(w.doc->getCanvasELementData(), w.doc->GetRootSVGElement()->getAttribute(L"id"), {});
             fresh.completePages();
-            const QStringList expected = panelState(fresh);
-            const QStringList shown = panelState(*w.panel);
+            const QStringList expected = panelState(fresh) + placedRows(fresh);
+            const QStringList shown = panelState(*w.panel) + placedRows(*w.panel);
             for (int i = 0; i < qMax(shown.size(), expected.size()); ++i) {
                 if (i >= shown.size() || i >= expected.size())
                     QFAIL(qPrintable(QStringLiteral("%1, line %2: %3 lines against %4 of a panel built afresh")
@@ -774,7 +801,7 @@ private slots:
             matchesFresh(name);
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(w.doc->GetSelectElements().size(), 3);
+            QCOMPARE(int(w.doc->GetSelectElements().size()), int(picked.size()));
         }
         QCOMPARE(fillOfPicked(), before);
     }
