@@ -249,6 +249,9 @@ CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(docu
     m_attrs.reserve(kImportedAttributes);
 }
 
+// A pass asks for a path whole ahead of its visit (visitChildrenAhead).
+static_assert(sizeof(CSVGElementPath) <= kElementAheadBytes, "a path is asked for whole ahead of a pass");
+
 void CSVGElementPath::prefetchFreedBlocks() const
 {
     CSVGElementShape::prefetchFreedBlocks();

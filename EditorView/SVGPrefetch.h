@@ -42,6 +42,28 @@ inline void svgPrefetchText(const QString& text)
     if (const QString::DataPtr block = const_cast<QString&>(text).data_ptr())
         svgPrefetchBlock(block);
 }
+// Asks for every cache line of the `bytes` bytes at `at` (an element whose
+// fields a pass over thousands of them reads here and there).
+inline void svgPrefetchRange(const void* at, size_t bytes)
+{
+    constexpr size_t kLine = 64;
+    const char* from = static_cast<const char*>(at);
+    for (size_t offset = 0; offset < bytes; offset += kLine)
+        svgPrefetch(from + offset);
+}
+// Asks for the first `lines` cache lines of a text's characters (nothing for
+// a text held in the string itself).
+inline void svgPrefetchCharacters(const std::wstring& text, size_t lines)
+{
+    constexpr size_t kLine = 64;
+    constexpr size_t kHeld = 15 / sizeof(wchar_t);
+    if (text.capacity() <= kHeld)
+        return;
+    const char* at = reinterpret_cast<const char*>(text.data());
+    const size_t bytes = text.size() * sizeof(wchar_t);
+    for (size_t line = 0; line < lines && line * kLine < bytes; ++line)
+        svgPrefetch(at + line * kLine);
+}
 template <typename T, typename Allocator>
 inline void svgPrefetchVector(const std::vector<T, Allocator>& values)
 {

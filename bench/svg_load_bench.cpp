@@ -120,16 +120,23 @@ __attribute__((noinline)) double freeDocument(CSVGDocument* document)
 }
 
 // One load into a fresh document; the design window lists what a load
-// brings, so the load makes the records of its rows for a listener.
-// Counts the rows listed into `listed`; the time freeing the document
-// takes goes to `freed` when it is given.
+// brings, so the load makes the records of its rows for a listener, which
+// keeps them as the layer panel does (it builds its rows from them in
+// later turns): they are let go after the figure, before the document is
+// freed. Counts the rows listed into `listed`; the time freeing the
+// document takes goes to `freed` when it is given.
 double loadListedDocument(const std::wstring& text, int& listed,
                           double (*load)(CSVGDocument&, const std::wstring&) = loadDocument, double* freed = nullptr)
 {
     std::unique_ptr<CSVGDocument> document = std::make_unique<CSVGDocument>();
+    QList<STRUCT_ELEMENT_DATA> kept;
     QObject::connect(document.get(), &CSVGDocument::sig_svgRootElement,
-                     [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
+                     [&listed, &kept](const QList<STRUCT_ELEMENT_DATA>& rows) {
+                         listed += rows.size();
+                         kept = rows;
+                     });
     const double ms = load(*document, text);
+    kept.clear();
     if (freed)
         *freed = freeDocument(document.release());
     return ms;

@@ -119,6 +119,9 @@ public:
         m_sorted = false;
     }
     void reserve(size_t n) { m_entries.reserve(n); }
+    // The array the entries lie in (null while there is none) and its bytes.
+    const void* entriesData() const { return m_entries.empty() ? nullptr : m_entries.data(); }
+    size_t entriesBytes() const { return m_entries.size() * sizeof(value_type); }
 
     iterator find(int key) { return iterator(this, findAt(key)); }
     const_iterator find(int key) const { return const_iterator(this, findAt(key)); }

@@ -232,6 +232,30 @@ void CSVGElement::prefetchFreedBlocks() const
         svgPrefetchText(entry.second);
 }
 
+namespace {
+
+// The lines of a value asked for ahead: most values are short, a path's
+// data runs over a few lines.
+constexpr size_t kAheadValueLines = 32;
+
+}  // namespace
+
+void prefetchAttributeMap(const SVGAttributeMap& map, CSVGElement::AheadStep step)
+{
+    if (step == CSVGElement::AheadStep::Arrays) {
+        if (const void* entries = map.entriesData())
+            svgPrefetchRange(entries, map.entriesBytes());
+        return;
+    }
+    for (const auto& entry : map)
+        svgPrefetchCharacters(entry.second, kAheadValueLines);
+}
+
+void CSVGElement::prefetchAhead(AheadStep step) const
+{
+    prefetchAttributeMap(m_attrs, step);
+}
+
 bool CSVGElement::remove(bool notify)
 {
     if (!m_parent)

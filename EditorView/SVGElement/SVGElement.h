@@ -13,6 +13,7 @@
 #include "SVGAttributeMap.h"
 #include "SVGElementData.h"
 #include "SVGMatrix.h"
+#include "SVGPrefetch.h"
 #include "Undo/SVGElementLife.h"
 
 #include <QList>
@@ -99,6 +100,13 @@ public:
     // blocks of its texts), without reading it: freeing a list of elements
     // asks for it a few elements ahead.
     virtual void prefetchFreedBlocks() const;
+    // Asks for what a pass over the elements of a design reads of this one,
+    // in two steps a few elements apart (see visitChildrenAhead):
+    // `AheadStep::Arrays` once the element itself has been asked for (the
+    // arrays its maps and paint lie in), then `AheadStep::Values` (the first
+    // characters of its values).
+    enum class AheadStep { Arrays, Values };
+    virtual void prefetchAhead(AheadStep step) const;
     CSVGElement(const CSVGElement&) = delete;
     CSVGElement& operator=(const CSVGElement&) = delete;
     // Elements are placed one after another in blocks the making thread
@@ -403,3 +411,46 @@ private:
     bool replaceInSubtree(const std::wstring& oldId, CSVGElement* newElement);
     bool isKind(unsigned short type) const { return m_nodeType == type; }
 };
+
+// Asks for what prefetchAhead names of the entries of `map`.
+void prefetchAttributeMap(const SVGAttributeMap& map, CSVGElement::AheadStep step);
+
+// The bytes of an element asked for whole ahead of a pass: a path's, the
+// commonest element of a large design.
+constexpr size_t kElementAheadBytes = 1088;
+
+// Calls `visit` with each child of `children` in order. A pass over the
+// thousands of children of a large design's group finds most of their
+// memory out of the cache, each child's apart: waiting for each in turn
+// held a load's passes more than their work. So each child is asked for
+// twelve places ahead, what it points to eight places ahead and its
+// values four places ahead, and the waits overlap; the first children are
+// asked for so before the first visit (a group of ten paths waits about
+// three times, not thirty). The list is read afresh at each step, as an
+// index loop over it would.
+template <typename Visit>
+void visitChildrenAhead(const std::vector<CSVGElement*>& children, Visit&& visit)
+{
+    constexpr size_t kObjectAhead = 12;
+    constexpr size_t kArraysAhead = 8;
+    constexpr size_t kValuesAhead = 4;
+    for (size_t k = 0; k < children.size() && k < kObjectAhead; ++k)
+        if (children[k])
+            svgPrefetchRange(children[k], kElementAheadBytes);
+    for (size_t k = 0; k < children.size() && k < kArraysAhead; ++k)
+        if (children[k])
+            children[k]->prefetchAhead(CSVGElement::AheadStep::Arrays);
+    for (size_t k = 0; k < children.size() && k < kValuesAhead; ++k)
+        if (children[k])
+            children[k]->prefetchAhead(CSVGElement::AheadStep::Values);
+    for (size_t k = 0; k < children.size(); ++k) {
+        const size_t count = children.size();
+        if (k + kObjectAhead < count && children[k + kObjectAhead])
+            svgPrefetchRange(children[k + kObjectAhead], kElementAheadBytes);
+        if (k + kArraysAhead < count && children[k + kArraysAhead])
+            children[k + kArraysAhead]->prefetchAhead(CSVGElement::AheadStep::Arrays);
+        if (k + kValuesAhead < count && children[k + kValuesAhead])
+            children[k + kValuesAhead]->prefetchAhead(CSVGElement::AheadStep::Values);
+        visit(children[k]);
+    }
+}

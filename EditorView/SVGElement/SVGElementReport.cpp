@@ -422,12 +422,12 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
         // Room for every child: counting the shapes among them would read
         // each child's element once more, ahead of its row.
         data.children.reserve(static_cast<int>(m_children.size()));
-        for (CSVGElement* child : m_children) {
+        visitChildrenAhead(m_children, [&data](CSVGElement* child) {
             if (!child || !child->IsShape())
-                continue;
+                return;
             data.children.append(blank);
             static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
-        }
+        });
     }
     if (sizeVerdict.isGroup())
         data.sizeCompliance = sizeVerdict.groupVerdict();

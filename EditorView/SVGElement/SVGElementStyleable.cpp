@@ -439,6 +439,19 @@ void CSVGElementStyleable::prefetchFreedBlocks() const
         svgPrefetchBlock(pen);
 }
 
+void CSVGElementStyleable::prefetchAhead(AheadStep step) const
+{
+    CSVGElement::prefetchAhead(step);
+    prefetchAttributeMap(m_selfStyle, step);
+    prefetchAttributeMap(m_usedStyle, step);
+    if (step != AheadStep::Arrays)
+        return;
+    if (const void* brush = const_cast<QBrush&>(m_singleBrush).data_ptr().data())
+        svgPrefetch(brush);
+    if (const void* pen = const_cast<QPen&>(m_pen).data_ptr())
+        svgPrefetch(pen);
+}
+
 CSVGElement* CSVGElementStyleable::cloneNode(bool deep)
 {
     CSVGElement* copy = CSVGElement::cloneNode(deep);

@@ -25,6 +25,7 @@ public:
     CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementStyleable() override;
     void prefetchFreedBlocks() const override;
+    void prefetchAhead(AheadStep step) const override;
 
     CSVGElement* cloneNode(bool deep) override;
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
