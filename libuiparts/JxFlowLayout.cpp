@@ -10,6 +10,40 @@ namespace Jxen {
 
 namespace {
 const char* const kIndexProperty = "INDEX";
+
+// The layout's item of a widget that keeps its place itself: found out once,
+// as the item is made, not at every renumbering.
+class PlacedItem final : public QWidgetItemV2 {
+public:
+    PlacedItem(QWidget* widget, JxFlowPlaced* placed) : QWidgetItemV2(widget), m_placed(placed) {}
+    JxFlowPlaced* placed() const { return m_placed; }
+
+private:
+    JxFlowPlaced* m_placed;
+};
+}  // namespace
+
+void JxFlowLayout::setPlace(QLayoutItem* item, int place)
+{
+    if (auto* placed = dynamic_cast<PlacedItem*>(item)) {
+        placed->placed()->setFlowPlace(place);
+        return;
+    }
+    QWidget* w = item->widget();
+    if (!w)
+        return;
+    if (auto* own = dynamic_cast<JxFlowPlaced*>(w))
+        own->setFlowPlace(place);
+    else if (w->property(kIndexProperty) != QVariant(place))
+        w->setProperty(kIndexProperty, place);
+}
+
+int JxFlowLayout::placeOf(const QWidget* widget)
+{
+    if (auto* own = dynamic_cast<const JxFlowPlaced*>(widget))
+        return own->flowPlace();
+    const QVariant place = widget->property(kIndexProperty);
+    return place.isValid() ? place.toInt() : -1;
 }
 
 JxFlowLayout::JxFlowLayout(QWidget* parent, int margin, int hSpacing, int vSpacing)
@@ -37,8 +71,7 @@ void JxFlowLayout::addItem(QLayoutItem* item)
         return;
     m_itemList.append(item);
     dropCaches();
-    if (QWidget* w = item->widget())
-        w->setProperty(kIndexProperty, m_itemList.size() - 1);
+    setPlace(item, m_itemList.size() - 1);
 }
 
 void JxFlowLayout::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment)
@@ -58,7 +91,10 @@ void JxFlowLayout::insertWidget(int index, QWidget* widget, int, Qt::Alignment)
         // widget); the item keeps the widget's size hints until the widget
         // changes them.
         addChildWidget(widget);
-        item = new QWidgetItemV2(widget);
+        if (auto* placed = dynamic_cast<JxFlowPlaced*>(widget))
+            item = new PlacedItem(widget, placed);
+        else
+            item = new QWidgetItemV2(widget);
     } else {
         if (current == target)
             return;
@@ -94,8 +130,7 @@ void JxFlowLayout::insertLayout(int index, QLayoutItem* item)
         return;
     m_itemList.insert(index, item);
     dropCaches();
-    if (QWidget* w = item->widget())
-        w->setProperty(kIndexProperty, index);
+    setPlace(item, index);
     update();
 }
 
@@ -116,13 +151,10 @@ int JxFlowLayout::indexOf(QWidget* widget) const
     // A widget held carries its place: found without a search of a list of
     // ten thousand. One that has never been held carries none, or a place
     // below the first where it declares the property itself.
-    const QVariant place = widget->property(kIndexProperty);
-    if (!place.isValid())
-        return -1;
-    const int at = place.toInt();
+    const int at = placeOf(widget);
     if (at < 0)
         return -1;
-    if (at >= 0 && at < m_itemList.size() && m_itemList.at(at)->widget() == widget)
+    if (at < m_itemList.size() && m_itemList.at(at)->widget() == widget)
         return at;
     for (int i = 0; i < m_itemList.size(); ++i) {
         if (m_itemList.at(i)->widget() == widget)
@@ -295,11 +327,8 @@ void JxFlowLayout::updateItemIndex(int from)
     // Only the items from the first moved one on change their index: a
     // large list filled or emptied one item at a time stays linear.
     const QList<QLayoutItem*> snapshot = m_itemList;
-    for (int i = qMax(0, from); i < snapshot.size(); ++i) {
-        QWidget* w = snapshot.at(i)->widget();
-        if (w && w->property(kIndexProperty) != QVariant(i))
-            w->setProperty(kIndexProperty, i);
-    }
+    for (int i = qMax(0, from); i < snapshot.size(); ++i)
+        setPlace(snapshot.at(i), i);
     update();
 }
 

@@ -2,7 +2,8 @@
 // Wrapping layout: items go left to right at their preferred sizes and a new
 // row starts when the next item would pass the right edge, so the height
 // follows the width. Every widget held carries the dynamic int property
-// "INDEX" equal to its position; panels read it to identify their cards.
+// "INDEX" equal to its position; panels read it to identify their cards. A
+// widget that keeps its place itself (JxFlowPlaced) is told it directly.
 
 #include "uiparts_global.h"
 
@@ -11,6 +12,17 @@
 #include <QStyle>
 
 namespace Jxen {
+
+// A widget that keeps its place in the layout itself: the layout writes the
+// place straight into it instead of through the "INDEX" property, so that a
+// page of tens of thousands of rows renumbers them without a property call
+// for each. It should answer "INDEX" from the same value.
+class UIPARTS_EXPORT JxFlowPlaced {
+public:
+    virtual ~JxFlowPlaced() = default;
+    virtual int flowPlace() const = 0;
+    virtual void setFlowPlace(int place) = 0;
+};
 
 class UIPARTS_EXPORT JxFlowLayout : public QLayout {
     Q_OBJECT
@@ -62,6 +74,8 @@ private:
     int smartSpacing(QStyle::PixelMetric metric) const;
     int itemGap(QLayoutItem* item, int stored, QStyle::PixelMetric metric, Qt::Orientation orientation) const;
     void updateItemIndex(int from = 0);
+    static void setPlace(QLayoutItem* item, int place);
+    static int placeOf(const QWidget* widget);
 
     QList<QLayoutItem*> m_itemList;
     int m_hSpace = -1;

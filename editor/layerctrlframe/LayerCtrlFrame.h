@@ -420,14 +420,15 @@ private:
     void setUpColourRow(LayerPagePlan& plan, int index);
     // Puts the rows into the layout in this order (others are taken out).
     void syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows);
-    // A change of paint gives the colour page its new order at once and
-    // places its rows in that order in a turn of its own: placing them
-    // visits every row below the first that moved, which on a page of
+    // A change of paint gives the colour index its new order and places the
+    // page's rows in that order in a turn of its own: listing and placing
+    // them visits every row below the first that moved, which on a page of
     // twenty thousand rows takes as long as the rest of the change. The
     // rows set up by the change are refreshed then. Anything that acts on
     // the page's rows or changes them places them first (arrangeColourPage).
-    void arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& rows, const QList<LayerCtrlFrameItem*>& setUp,
-                                bool foldsChanged);
+    void arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& setUp, bool foldsChanged);
+    // The rows in the colour index's order.
+    QList<LayerCtrlFrameItem*> waitingColourOrder() const;
     void arrangeColourPage();
     // The finishing passes of a later turn for the rows it placed.
     void finishPlaced(LayerPagePlan& plan, const QList<int>& placed);
@@ -482,6 +483,14 @@ private:
     void defer(DeferredStep kind, int delayMs, std::function<void()> step);
     void releaseRow(LayerCtrlFrameItem* row);
     void releaseSome();
+    // A colour group's header for `colour`: one a group left behind since
+    // (an undo brings back hundreds of colours at once, and making a row
+    // costs as much as placing a hundred), or a new one. A header is kept
+    // for that when its group goes (up to kSpareHeaders of them), released
+    // otherwise.
+    LayerCtrlFrameItem* colourHeader(const QString& colour);
+    void spareColourHeader(LayerCtrlFrameItem* header);
+    void dropSpareHeaders();
     // The finishing pass of resetLayerItem for one layer row.
     void refreshLayerRow(LayerCtrlFrameItem* row);
     // A top-level row's warning from the results its rows hold.
@@ -598,6 +607,9 @@ private:
     // (record, checked).
     QList<QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
     QList<QPointer<LayerCtrlFrameItem>> m_released;
+    // Colour headers whose groups went, hidden and out of the page's order.
+    static constexpr int kSpareHeaders = 1024;
+    QList<QPointer<LayerCtrlFrameItem>> m_spareHeaders;
     // Top-level rows whose trees got rows in this plan (refreshed when done).
     QList<QPointer<LayerCtrlFrameItem>> m_topsToRefresh;
     // A turn of building (one bounded portion of the rows still to be made
@@ -618,9 +630,9 @@ private:
     // the page's version, counting its changes.
     std::unique_ptr<ColourPageIndex> m_colourIndex;
     int m_colourPageVersion = 0;
-    // The colour page's order waiting for its turn (arrangeColourPageLater).
+    // The colour page waits for its turn to take its index's order
+    // (arrangeColourPageLater).
     bool m_colourOrderWaits = false;
-    QList<LayerCtrlFrameItem*> m_colourOrder;
     QList<QPointer<LayerCtrlFrameItem>> m_colourRowsToRefresh;
     bool m_colourFoldsChanged = false;
     mutable CutTypeContext m_cutTypeContext;

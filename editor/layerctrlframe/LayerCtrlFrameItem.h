@@ -31,6 +31,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementData.h"
+#include "JxFlowLayout.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -62,12 +63,11 @@ class QSpacerItem;
 class QDropEvent;
 class QMimeData;
 
-class LayerCtrlFrameItem : public QFrame {
+class LayerCtrlFrameItem : public QFrame, public Jxen::JxFlowPlaced {
     Q_OBJECT
-    // The row's place in its page's flow layout, which keeps it up to date
-    // (read and written by name): a property of the class, so that moving
-    // thousands of rows does not look the name up through every class
-    // above and announce a changed dynamic property for each.
+    // The row's place in its page's flow layout, which writes it straight
+    // into the row (moving thousands of rows makes no property call for
+    // each); read by name as well.
     Q_PROPERTY(int INDEX READ layoutIndex WRITE setLayoutIndex)
 public:
     static constexpr int kRowHeight = 62;
@@ -79,6 +79,8 @@ public:
     ~LayerCtrlFrameItem() override;
     int layoutIndex() const { return m_layoutIndex; }
     void setLayoutIndex(int index) { m_layoutIndex = index; }
+    int flowPlace() const override { return m_layoutIndex; }
+    void setFlowPlace(int place) override { m_layoutIndex = place; }
     // The row being destroyed on this thread and its last place (its
     // class's part is gone by the time its page hears it leave).
     static const QObject* dyingRow(int* index);

@@ -538,6 +538,10 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
             layout->addItem(taken.at(was));
             taken[was] = nullptr;
         } else {
+            // Not among the items now (a new row, or one whose place is
+            // another's: a header a group left, taken up by another): it
+            // says so, and the layout does not look for it among the rest.
+            row->setLayoutIndex(-1);
             layout->addWidget(row);
         }
     }
@@ -819,6 +823,50 @@ void LayerCtrlFrame::releaseRow(LayerCtrlFrameItem* row)
 {
     row->hide();
     m_released.append(row);
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::colourHeader(const QString& colour)
+{
+    while (!m_spareHeaders.isEmpty()) {
+        LayerCtrlFrameItem* row = m_spareHeaders.takeLast();
+        if (!row)
+            continue;
+        if (!row->isReusable()) {
+            releaseRow(row);
+            continue;
+        }
+        // Its swatch follows its new name when it is refreshed.
+        row->setFixedWidth(m_colourRowWidth);
+        setUpColourHeader(row, colour, true);
+        return row;
+    }
+    PlannedRow planned;
+    planned.kind = PlannedRow::Header;
+    planned.colour = colour;
+    LayerCtrlFrameItem* row = makeColourRow(planned);
+    row->setFixedWidth(m_colourRowWidth);
+    setUpColourHeader(row, colour, false);
+    return row;
+}
+
+void LayerCtrlFrame::spareColourHeader(LayerCtrlFrameItem* header)
+{
+    // A selected row is let go as before: the selection holds it.
+    if (m_spareHeaders.size() >= kSpareHeaders || !header->isReusable() || m_selectItems.contains(header)) {
+        releaseRow(header);
+        return;
+    }
+    header->hide();
+    m_spareHeaders.append(header);
+}
+
+void LayerCtrlFrame::dropSpareHeaders()
+{
+    // Out of the page's order already: nothing places them first.
+    for (const QPointer<LayerCtrlFrameItem>& row : qAsConst(m_spareHeaders))
+        if (row)
+            row->deleteLater();
+    m_spareHeaders.clear();
 }
 
 void LayerCtrlFrame::releaseSome()

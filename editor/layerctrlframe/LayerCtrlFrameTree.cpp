@@ -96,7 +96,7 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::pageRows(int page) const
 {
     // A colour page whose rows wait to be placed lists them as they will be.
     if (page == 1 && m_colourOrderWaits)
-        return m_colourOrder;
+        return waitingColourOrder();
     Jxen::JxFlowLayout* layout = page == 0 ? m_layerLayout : m_colorLayout;
     QList<LayerCtrlFrameItem*> rows;
     for (int i = 0; i < layout->count(); ++i)
@@ -305,7 +305,7 @@ void LayerCtrlFrame::clearLayout(QLayout* layout, bool deleteWidgets)
         return;
     if (layout == m_colorLayout) {
         m_colourOrderWaits = false;
-        m_colourOrder.clear();
+        dropSpareHeaders();
     }
     // From the end: no remaining row changes its place.
     while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {

@@ -362,6 +362,8 @@ std::unique_ptr<ColourPageIndex> LayerCtrlFrame::listColourLeaves() const
 
 void LayerCtrlFrame::indexColourPage()
 {
+    // A page waiting for its order takes it from the index it replaces.
+    arrangeColourPage();
     if (m_colourLater != ColourSource::None || m_colourPlan) {
         m_colourIndex.reset();
         return;
@@ -519,18 +521,17 @@ bool LayerCtrlFrame::updateColourRowsInPlace(const RecordPatch& patch)
     for (const QString& colour : qAsConst(groupsChanged)) {
         auto group = index.groups.find(colour);
         if (group->ranks.isEmpty()) {
-            releaseRow(group->header);
+            spareColourHeader(group->header);
             m_colorItems.remove(colour);
             index.groups.erase(group);
-            continue;
         }
+    }
+    for (const QString& colour : qAsConst(groupsChanged)) {
+        auto group = index.groups.find(colour);
+        if (group == index.groups.end())
+            continue;
         if (!group->header) {
-            PlannedRow planned;
-            planned.kind = PlannedRow::Header;
-            planned.colour = colour;
-            group->header = makeColourRow(planned);
-            group->header->setFixedWidth(m_colourRowWidth);
-            setUpColourHeader(group->header, colour, false);
+            group->header = colourHeader(colour);
             setUp.append(group->header);
         }
         index.order.insert(group->ranks.first(), colour);
@@ -568,15 +569,7 @@ bool LayerCtrlFrame::updateColourRowsInPlace(const RecordPatch& patch)
         setUp.append(leaf.row);
     }
     if (!groupsChanged.isEmpty() || !index.inOrder) {
-        QList<LayerCtrlFrameItem*> page;
-        page.reserve(index.leaves.size() + index.groups.size());
-        for (const QString& colour : qAsConst(index.order)) {
-            const ColourPageIndex::Group& group = index.groups[colour];
-            page.append(group.header);
-            for (int rank : group.page)
-                page.append(index.leaves.at(rank).row);
-        }
-        arrangeColourPageLater(page, setUp, m_foldsChanged);
+        arrangeColourPageLater(setUp, m_foldsChanged);
         colourPageChanged();
         index.version = m_colourPageVersion;
         index.inOrder = true;
@@ -608,8 +601,6 @@ void LayerCtrlFrame::updateColourRows(const RecordPatch& patch)
     }
 
     m_foldsChanged = false;
-    QList<LayerCtrlFrameItem*> page;
-    page.reserve(current.size());
     QMap<QString, QList<LayerCtrlFrameItem*>> items;
     QSet<LayerCtrlFrameItem*> kept;
     QList<LayerCtrlFrameItem*> setUp;
@@ -617,12 +608,7 @@ void LayerCtrlFrame::updateColourRows(const RecordPatch& patch)
         ColourPageIndex::Group& group = index->groups[colour];
         group.header = headers.take(colour);
         if (!group.header) {
-            PlannedRow planned;
-            planned.kind = PlannedRow::Header;
-            planned.colour = colour;
-            group.header = makeColourRow(planned);
-            group.header->setFixedWidth(m_colourRowWidth);
-            setUpColourHeader(group.header, colour, false);
+            group.header = colourHeader(colour);
             setUp.append(group.header);
         }
         kept.insert(group.header);
@@ -677,27 +663,28 @@ void LayerCtrlFrame::updateColourRows(const RecordPatch& patch)
         for (int rank : qAsConst(byIndex))
             listed.append(index->leaves.at(rank).row);
         items.insert(colour, listed);
-        page.append(group.header);
-        for (int rank : qAsConst(group.page))
-            page.append(index->leaves.at(rank).row);
     }
     m_colorItems = items;
-    for (LayerCtrlFrameItem* row : current)
-        if (!kept.contains(row))
+    for (LayerCtrlFrameItem* row : current) {
+        if (kept.contains(row))
+            continue;
+        if (!row->getParentItem() && row->getItemID().isEmpty())
+            spareColourHeader(row);
+        else
             releaseRow(row);
-    arrangeColourPageLater(page, setUp, m_foldsChanged);
-    colourPageChanged();
-    index->version = m_colourPageVersion;
-    index->inOrder = true;
+    }
     m_colourIndex = std::move(index);
+    arrangeColourPageLater(setUp, m_foldsChanged);
+    colourPageChanged();
+    m_colourIndex->version = m_colourPageVersion;
+    m_colourIndex->inOrder = true;
 }
 
-void LayerCtrlFrame::arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& rows,
-                                            const QList<LayerCtrlFrameItem*>& setUp, bool foldsChanged)
+void LayerCtrlFrame::arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& setUp, bool foldsChanged)
 {
-    // A later change gives the whole order again: it takes the place of
-    // the one waiting, whose rows still to be refreshed it keeps.
-    m_colourOrder = rows;
+    // The order is the colour index's as it stands when the rows are
+    // placed: a later change before then leaves its own, and the rows
+    // still to be refreshed are kept.
     for (LayerCtrlFrameItem* row : setUp)
         m_colourRowsToRefresh.append(row);
     m_colourFoldsChanged = m_colourFoldsChanged || foldsChanged;
@@ -707,13 +694,34 @@ void LayerCtrlFrame::arrangeColourPageLater(const QList<LayerCtrlFrameItem*>& ro
     defer(DeferredStep::Turn, 0, [this] { arrangeColourPage(); });
 }
 
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::waitingColourOrder() const
+{
+    // Headers and members by the rank of each group's first leaf. The index
+    // goes only after the page has taken its order (indexColourPage); the
+    // page stays as it is without one.
+    QList<LayerCtrlFrameItem*> page;
+    if (!m_colourIndex) {
+        for (int i = 0; i < m_colorLayout->count(); ++i)
+            page.append(static_cast<LayerCtrlFrameItem*>(m_colorLayout->itemAt(i)->widget()));
+        return page;
+    }
+    const ColourPageIndex& index = *m_colourIndex;
+    page.reserve(index.leaves.size() + index.groups.size());
+    for (const QString& colour : index.order) {
+        const auto group = index.groups.constFind(colour);
+        page.append(group->header);
+        for (int rank : group->page)
+            page.append(index.leaves.at(rank).row);
+    }
+    return page;
+}
+
 void LayerCtrlFrame::arrangeColourPage()
 {
     if (!m_colourOrderWaits)
         return;
+    const QList<LayerCtrlFrameItem*> rows = waitingColourOrder();
     m_colourOrderWaits = false;
-    const QList<LayerCtrlFrameItem*> rows = std::move(m_colourOrder);
-    m_colourOrder.clear();
     const QList<QPointer<LayerCtrlFrameItem>> refresh = std::move(m_colourRowsToRefresh);
     m_colourRowsToRefresh.clear();
     const bool folds = m_colourFoldsChanged;

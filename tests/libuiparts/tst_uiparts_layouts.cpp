@@ -50,6 +50,34 @@ QList<int> indexes(const JxFlowLayout& layout)
     return out;
 }
 
+// A widget that keeps its place in a flow layout itself.
+class PlacedWidget : public QWidget, public Jxen::JxFlowPlaced {
+public:
+    PlacedWidget(QWidget* parent, const QString& name) : QWidget(parent)
+    {
+        setObjectName(name);
+        setFixedSize(50, 20);
+    }
+    int flowPlace() const override { return place; }
+    void setFlowPlace(int at) override { place = at; }
+    int place = -1;
+};
+
+// Each widget's place as it carries it: its own for a placed widget (which
+// never gets the "INDEX" property), the property for any other.
+QList<int> carriedPlaces(const JxFlowLayout& layout)
+{
+    QList<int> out;
+    for (int i = 0; i < layout.count(); ++i) {
+        QWidget* w = layout.itemAt(i)->widget();
+        if (auto* placed = dynamic_cast<PlacedWidget*>(w))
+            out << (w->dynamicPropertyNames().contains("INDEX") ? -100 : placed->place);
+        else
+            out << w->property("INDEX").toInt();
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestLayouts : public QObject {
@@ -282,6 +310,48 @@ private slots:
         QCOMPARE(layout->indexOf(stranger), -1);
         QCOMPARE(other->indexOf(stranger), 1);
         QCOMPARE(layout->indexOf(makeItem(&items.host, "never held")), -1);
+    }
+
+    // Widgets that keep their own places, among plain ones, are told theirs
+    // by every change of the order, and found by them.
+    void placedWidgetsKeepTheirPlaces()
+    {
+        QWidget host;
+        auto* layout = new JxFlowLayout(&host, 0, 0, 0);
+        auto* a = new PlacedWidget(&host, "A");
+        QWidget* b = makeItem(&host, "B");
+        auto* c = new PlacedWidget(&host, "C");
+        auto* d = new PlacedWidget(&host, "D");
+        for (QWidget* w : {static_cast<QWidget*>(a), b, static_cast<QWidget*>(c)})
+            layout->addWidget(w);
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1, 2}));
+        QCOMPARE(layout->indexOf(c), 2);
+        QCOMPARE(layout->indexOf(d), -1);
+
+        layout->insertWidget(0, c);
+        QCOMPARE(order(*layout), QString("C,A,B"));
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1, 2}));
+        layout->insertToWidget(0, 2);
+        QCOMPARE(order(*layout), QString("A,B,C"));
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1, 2}));
+
+        // Taken out and put back at the end, as a page reorders its rows.
+        QLayoutItem* taken = layout->takeAt(0);
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1}));
+        QCOMPARE(a->place, 0);  // kept as it was
+        layout->addItem(taken);
+        QCOMPARE(order(*layout), QString("B,C,A"));
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1, 2}));
+        QCOMPARE(layout->indexOf(a), 2);
+
+        layout->insertLayout(1, new QWidgetItem(d));
+        QCOMPARE(d->place, 1);
+        QCOMPARE(layout->indexOf(d), 1);
+        QCOMPARE(layout->indexOf(a), 3);  // out of date, found by the search
+        layout->removeWidget(c);
+        QCOMPARE(order(*layout), QString("B,D,A"));
+        QCOMPARE(carriedPlaces(*layout), (QList<int>{0, 1, 2}));
+        QCOMPARE(layout->indexOf(c), -1);
     }
 
     void takeAtBounds()

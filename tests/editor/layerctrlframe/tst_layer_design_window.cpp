@@ -11,6 +11,7 @@
 #include "ItemLabel.h"
 #include "JxPushButton.h"
 #include "LayerPageView.h"
+#include "LayerRecords.h"
 #include "SVGDocument/SVGDocument.h"
 #include "TurnQueue.h"
 #include "editorview.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -225,8 +227,9 @@ QString recordText(const STRUCT_ELEMENT_DATA& r, bool own)
 }
 
 // Everything the panel holds of the design: both pages row by row (place,
-// level, row above, name, warning, records), the colour groups as listed
-// and the top-level records.
+// level, row above, name, open or closed, warning, records; a colour
+// header's swatch as well), the colour groups as listed and the top-level
+// records.
 QStringList panelState(const LayerCtrlFrame& panel)
 {
     QStringList state;
@@ -235,7 +238,15 @@ QStringList panelState(const LayerCtrlFrame& panel)
             QStringList children;
             for (LayerCtrlFrameItem* child : row->getChildNodes())
                 children << idOf(child) + QLatin1Char('/') + child->getItemName();
-            state << QStringLiteral("page %1 %2 '%3' level %4 under %5 folded %6 warn %7 %8 %9 children %10 %11")
+            if (page == 1 && row->getItemLevel() == 0) {
+                const QImage swatch = row->pixmap().toImage();
+                state << QStringLiteral("page 1 header '%1' swatch %2")
+                             .arg(row->getItemName(), swatch.isNull()
+                                                          ? QStringLiteral("none")
+                                                          : swatch.pixelColor(swatch.rect().center()).name());
+            }
+            state << QStringLiteral(
+                         "page %1 %2 '%3' level %4 under %5 open %12 folded %6 warn %7 %8 %9 children %10 %11")
                          .arg(page)
                          .arg(idOf(row))
                          .arg(row->getItemName())
@@ -246,7 +257,8 @@ QStringList panelState(const LayerCtrlFrame& panel)
                          .arg(row->warnCutTypeList().join(QLatin1Char(',')))
                          .arg(QStringLiteral("%1x%2").arg(row->warnSize().width()).arg(row->warnSize().height()))
                          .arg(children.join(QLatin1Char(' ')))
-                         .arg(recordText(row->elementData(), true));
+                         .arg(recordText(row->elementData(), true))
+                         .arg(row->getOpenState());
         }
     }
     const QMap<QString, QList<LayerCtrlFrameItem*>> groups = panel.colourGroups();
@@ -717,21 +729,25 @@ private slots:
     // afresh from the design shows them, the colour page hidden or shown.
     // Picked: two paths of the first group and one of the last, their three
     // colours keeping other members; or every path of one colour, whose
-    // group goes with the fill and comes back with its undo.
+    // group goes with the fill and comes back with its undo (the header it
+    // leaves may come back as another colour's, also after it was closed).
     void colouringLeavesThePanelAsBuiltAfresh_data()
     {
         QTest::addColumn<bool>("colourPageShown");
         QTest::addColumn<QList<int>>("pickedPaths");
-        QTest::newRow("layer page") << false << QList<int>{1, 2, 9};
-        QTest::newRow("colour page shown") << true << QList<int>{1, 2, 9};
-        QTest::newRow("colour page shown, a whole colour") << true << QList<int>{0, 3, 6, 9};
-        QTest::newRow("layer page, a whole colour") << false << QList<int>{0, 3, 6, 9};
+        QTest::addColumn<bool>("closeItsGroup");
+        QTest::newRow("layer page") << false << QList<int>{1, 2, 9} << false;
+        QTest::newRow("colour page shown") << true << QList<int>{1, 2, 9} << false;
+        QTest::newRow("colour page shown, a whole colour") << true << QList<int>{0, 3, 6, 9} << false;
+        QTest::newRow("colour page shown, a whole colour closed") << true << QList<int>{0, 3, 6, 9} << true;
+        QTest::newRow("layer page, a whole colour") << false << QList<int>{0, 3, 6, 9} << false;
     }
 
     void colouringLeavesThePanelAsBuiltAfresh()
     {
         QFETCH(bool, colourPageShown);
         QFETCH(QList<int>, pickedPaths);
+        QFETCH(bool, closeItsGroup);
         Window w;
         const auto idle = [&w] {
             return !w.doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && w.window.layerUpdatesWaiting() == 0
@@ -786,6 +802,14 @@ private slots:
         matchesFresh("load");
         if (QTest::currentTestFailed())
             return;
+        // The group closed goes with the fill: no row then stays closed.
+        if (closeItsGroup) {
+            const QString colour = layerrecords::colourKey(w.panel->layerRow(picked.first())->elementData());
+            LayerCtrlFrameItem* header = w.panel->colourGroups().value(colour).value(0);
+            QVERIFY2(header && header->openButton() && header->openButton()->isVisible(), qPrintable(colour));
+            QTest::mouseClick(header->openButton(), Qt::LeftButton);
+            QTRY_VERIFY(idle() && !header->getOpenState());
+        }
         const QStringList before = fillOfPicked();
         const std::vector<std::pair<const char*, std::function<void()>>> steps = {
             {"fill", [&] { w.window.OnFillColor(QColor(0x33, 0x66, 0xcc)); }},
