@@ -5,6 +5,7 @@
 #include "JxHttp.h"
 #include "JxMaskWidgetBase.h"
 #include "MaskHelper.h"
+#include "MaskWidget.h"
 
 #include <QDialog>
 #include <QLabel>
