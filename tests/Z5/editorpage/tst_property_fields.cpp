@@ -76,7 +76,12 @@ private:
     bool enter(const char* field, const QString& text)
     {
         QQuickItem* edit = input(field);
-        if (!click(edit) || !edit->hasActiveFocus())
+        if (!click(edit))
+            return false;
+        // The field has the keys once its window has taken them: on a busy
+        // machine the window of a tab just opened may become active a turn
+        // after the click.
+        if (!QTest::qWaitFor([edit] { return edit->hasActiveFocus(); }))
             return false;
         QTest::keyClick(m_window, Qt::Key_End);
         QTest::keyClick(m_window, Qt::Key_Home, Qt::ShiftModifier);
