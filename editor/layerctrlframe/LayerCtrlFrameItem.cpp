@@ -75,25 +75,26 @@ RowPictures& rowPictures()
 // The row's button icons, one shared icon per picture: every row showing it
 // draws from the same decoded pixmaps (reading the picture again for each of
 // a thousand rows took most of a row's making).
+// The picture of that name in `made`, read from its file the first time.
+template <typename Picture>
+const Picture& pictureOnce(QHash<QString, Picture>& made, const char* name)
+{
+    const QString path = icon(name);
+    auto it = made.find(path);
+    if (it == made.end())
+        it = made.insert(path, Picture(path));
+    return it.value();
+}
+
 const QIcon& rowIcon(const char* name)
 {
-    QHash<QString, QIcon>& icons = rowPictures().icons;
-    const QString path = icon(name);
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
-    return it.value();
+    return pictureOnce(rowPictures().icons, name);
 }
 
 // The fixed picture of a row kind, read once.
 const QPixmap& kindPicture(const char* name)
 {
-    QHash<QString, QPixmap>& kinds = rowPictures().kinds;
-    const QString path = icon(name);
-    auto it = kinds.find(path);
-    if (it == kinds.end())
-        it = kinds.insert(path, QPixmap(path));
-    return it.value();
+    return pictureOnce(rowPictures().kinds, name);
 }
 
 const QPixmap& groupPicture()
