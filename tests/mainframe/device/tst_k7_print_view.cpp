@@ -140,6 +140,27 @@ private slots:
         JxK7PrintView::printerBackend() = JxK7PrintView::defaultPrinterBackend();
     }
 
+    // Before the make page tells its page, the page size reads A4 with the
+    // language's numbers.
+    void pageSizeBeforeTheMakePageTellsIt_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << QLocale(QLocale::English) << QStringLiteral("21.6x29.7cut_cm(A4)");
+        QTest::newRow("German") << QLocale(QLocale::German) << QStringLiteral("21,6x29,7cut_cm(A4)");
+    }
+
+    void pageSizeBeforeTheMakePageTellsIt()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        JxK7PrintView view;
+        QLocale::setDefault(before);
+        QCOMPARE(view.label("labelPrintSize")->text(), shown);
+    }
+
     void choosingPrintingAndChecking_data()
     {
         QTest::addColumn<bool>("opens");

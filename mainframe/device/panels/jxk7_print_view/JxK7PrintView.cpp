@@ -6,6 +6,7 @@
 #include "JxComboBox.h"
 #include "JxDoingButton.h"
 #include "JxNumberInput.h"
+#include "NumberText.h"
 #include "DorvikLog.h"
 
 #include <QApplication>
@@ -201,7 +202,12 @@ void JxK7PrintView::buildForm()
     sp->addLayout(printerGroup);
     auto* sizeGroup = new QVBoxLayout;
     sizeGroup->addWidget(makeLabel("label_8", tr("cut_print_size"), heading, start));
-    m_printSizeLabel = makeLabel("labelPrintSize", QStringLiteral("21.6x29.7cm(A4)"),
+    // Until the make page tells its page, the size shown is A4's, its
+    // numbers in the language's form.
+    const QString a4 = NumberText::shownSize(
+        QStringLiteral("%1x%2%3(A4)")
+            .arg(NumberText::significant(21.6), NumberText::significant(29.7), NumberText::unit(false)));
+    m_printSizeLabel = makeLabel("labelPrintSize", a4,
                                  QStringLiteral("color: #B4B8C4; font-size: 14px; border-radius: 8px; "
                                                 "border: 1px solid #E0E2E7; padding: 8px 12px;"),
                                  start);
