@@ -5,6 +5,7 @@
 #include "JxHttp.h"
 #include "Z5Api.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -13,6 +14,8 @@ namespace {
 const QString kCategoryListId = QStringLiteral("HTTP_REQUEST_Z5_ELEMENT_CATEGORY_LIST");
 const QString kPageId = QStringLiteral("HTTP_REQUEST_Z5_ELEMENT_PAGE");
 const QString kPageByTypeId = QStringLiteral("HTTP_REQUEST_Z5_ELEMENT_PAGE_BY_TYPE");
+const char* const kNetworkText = QT_TRANSLATE_NOOP("ElementMaterialApi", "网络异常，请检查网络设置");
+const char* const kLoadText = QT_TRANSLATE_NOOP("ElementMaterialApi", "加载失败，请稍后重试");
 
 int clampedPage(int pageNum)
 {
@@ -35,10 +38,15 @@ ElementMaterialApi::ElementMaterialApi(QObject* parent)
     connect(m_pageHttp, &JxHttp::signalHttpError, this, &ElementMaterialApi::onPageFailed);
 }
 
+QString ElementMaterialApi::shownError(const QString& source)
+{
+    return QCoreApplication::translate("ElementMaterialApi", source.toUtf8().constData());
+}
+
 void ElementMaterialApi::fetchCategories(int type)
 {
     if (!m_categoryHttp) {
-        emit categoriesFailed(tr("网络异常，请检查网络设置"));
+        emit categoriesFailed(QString::fromUtf8(kNetworkText));
         return;
     }
     m_categoryHttp->get(kCategoryListId, Common::Instance()->getHost() + Z5Api::categoryListPath(type));
@@ -60,7 +68,7 @@ void ElementMaterialApi::requestPage(const QString& requestId, QString path, con
                                      const QString& filter)
 {
     if (!m_pageHttp) {
-        emit pageFailed(tr("网络异常，请检查网络设置"));
+        emit pageFailed(QString::fromUtf8(kNetworkText));
         return;
     }
     if (!filter.isEmpty())
@@ -76,7 +84,7 @@ void ElementMaterialApi::onHttpFinished(const QString& requestId, const QByteArr
         if (parseCategories(reply, &categories, &error))
             emit categoriesReady(categories);
         else
-            emit categoriesFailed(error.isEmpty() ? tr("加载失败，请稍后重试") : error);
+            emit categoriesFailed(error.isEmpty() ? QString::fromUtf8(kLoadText) : error);
         return;
     }
     if (requestId != kPageId && requestId != kPageByTypeId)
@@ -89,17 +97,17 @@ void ElementMaterialApi::onHttpFinished(const QString& requestId, const QByteArr
     if (parsePage(reply, &records, &pageNum, &pageSize, &total, &pages, &error))
         emit pageReady(records, pageNum, pageSize, total, pages);
     else
-        emit pageFailed(error.isEmpty() ? tr("加载失败，请稍后重试") : error);
+        emit pageFailed(error.isEmpty() ? QString::fromUtf8(kLoadText) : error);
 }
 
 void ElementMaterialApi::onCategoriesFailed(const QString& /*error*/)
 {
-    emit categoriesFailed(tr("网络异常，请检查网络设置"));
+    emit categoriesFailed(QString::fromUtf8(kNetworkText));
 }
 
 void ElementMaterialApi::onPageFailed(const QString& /*error*/)
 {
-    emit pageFailed(tr("网络异常，请检查网络设置"));
+    emit pageFailed(QString::fromUtf8(kNetworkText));
 }
 
 bool ElementMaterialApi::parseCategories(const QByteArray& reply, QVariantList* categories, QString* error)
@@ -111,7 +119,7 @@ bool ElementMaterialApi::parseCategories(const QByteArray& reply, QVariantList* 
     const Z5Api::ReplyState state = Z5Api::readReply(reply, &object);
     if (state != Z5Api::ReplyState::Ok) {
         if (error)
-            *error = tr("加载失败，请稍后重试");
+            *error = QString::fromUtf8(kLoadText);
         if (state == Z5Api::ReplyState::Refused)
             qCDebug(lcDorvik) << "[ElementMaterialApi] category list refused:"
                               << Z5Api::text(object.value(QStringLiteral("msg")));
@@ -162,7 +170,7 @@ bool ElementMaterialApi::parsePage(const QByteArray& reply, QVariantList* record
     QJsonObject object;
     if (Z5Api::readReply(reply, &object) != Z5Api::ReplyState::Ok) {
         if (error)
-            *error = tr("加载失败，请稍后重试");
+            *error = QString::fromUtf8(kLoadText);
         return false;
     }
     const QJsonObject data = object.value(QStringLiteral("data")).toObject();

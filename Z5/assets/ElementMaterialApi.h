@@ -21,7 +21,9 @@
 //
 // Category requests and page requests each have an HTTP client of their
 // own, so a transport failure reaches the signal of the request that failed
-// (the network text); replies that are not usable give the load text.
+// (the network text); replies that are not usable give the load text. The
+// signals carry the texts' sources, which shownError() translates: a page
+// that keeps showing a failure reads it in the language of the moment.
 
 #include <QJsonObject>
 #include <QObject>
@@ -39,6 +41,9 @@ public:
     void fetchCategories(int type);
     void fetchPage(int pageNum, int pageSize, int categoryType, const QString& categoryId);
     void fetchPageByType(int pageNum, int pageSize, int categoryType, const QString& name);
+
+    // The text of a failure's source, in the program's language.
+    static QString shownError(const QString& source);
 
 signals:
     void categoriesReady(QVariantList categories);

@@ -4,11 +4,14 @@
 #include "JxHttp.h"
 #include "Z5Api.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
 const QString kRequestId = QStringLiteral("HTTP_REQUEST_Z5_SHAPE_CATEGORY_MATERIALS");
-}
+const char* const kNetworkText = QT_TRANSLATE_NOOP("ShapeMaterialApi", "网络异常，请检查网络设置");
+const char* const kLoadText = QT_TRANSLATE_NOOP("ShapeMaterialApi", "加载失败，请稍后重试");
+}  // namespace
 
 ShapeMaterialApi::ShapeMaterialApi(QObject* parent) : QObject(parent), m_http(new JxHttp(this, true))
 {
@@ -20,7 +23,7 @@ void ShapeMaterialApi::fetchCategoryMaterials(int categoryType, const QString& c
                                               const QString& materialName)
 {
     if (!m_http) {
-        emit categoryMaterialsFailed(tr("网络异常，请检查网络设置"));
+        emit categoryMaterialsFailed(QString::fromUtf8(kNetworkText));
         return;
     }
     QString path = Z5Api::categoryMaterialsPath(categoryType);
@@ -39,12 +42,17 @@ void ShapeMaterialApi::onHttpFinished(const QString& /*requestId*/, const QByteA
     if (parseCategoryMaterials(reply, &categories, &shapes, &error))
         emit categoryMaterialsReady(categories, shapes);
     else
-        emit categoryMaterialsFailed(error.isEmpty() ? tr("加载失败，请稍后重试") : error);
+        emit categoryMaterialsFailed(error.isEmpty() ? QString::fromUtf8(kLoadText) : error);
 }
 
 void ShapeMaterialApi::onHttpFailed(const QString& /*error*/)
 {
-    emit categoryMaterialsFailed(tr("网络异常，请检查网络设置"));
+    emit categoryMaterialsFailed(QString::fromUtf8(kNetworkText));
+}
+
+QString ShapeMaterialApi::shownError(const QString& source)
+{
+    return QCoreApplication::translate("ShapeMaterialApi", source.toUtf8().constData());
 }
 
 bool ShapeMaterialApi::parseCategoryMaterials(const QByteArray& reply, QVariantList* categories, QVariantList* shapes,
@@ -57,7 +65,7 @@ bool ShapeMaterialApi::parseCategoryMaterials(const QByteArray& reply, QVariantL
     QJsonObject object;
     if (Z5Api::readReply(reply, &object) != Z5Api::ReplyState::Ok) {
         if (error)
-            *error = tr("加载失败，请稍后重试");
+            *error = QString::fromUtf8(kLoadText);
         return false;
     }
     for (const QJsonValue& node : object.value(QStringLiteral("data")).toArray())

@@ -8,7 +8,9 @@
 // followed by its shape records ("id", "name", "originName", "coverImg",
 // "vipType", "categoryId", "file" from "file", "fileKey" or
 // "shapeFileKey"); nodes without shapes are not listed, their children are.
-// Failures carry the load or the network text (translated in this class).
+// Failures carry the source of the load or the network text, which
+// shownError() translates: a page that keeps showing a failure reads it
+// in the language of the moment.
 
 #include <QJsonObject>
 #include <QObject>
@@ -24,6 +26,9 @@ public:
     explicit ShapeMaterialApi(QObject* parent = nullptr);
 
     void fetchCategoryMaterials(int categoryType, const QString& categoryName, const QString& materialName);
+
+    // The text of a failure's source, in the program's language.
+    static QString shownError(const QString& source);
 
 signals:
     void categoryMaterialsReady(QVariantList categories, QVariantList shapes);

@@ -1,11 +1,22 @@
 #pragma once
-// The common base type of the QML editor's canvas view models. It adds
-// nothing to QObject yet; nothing creates it.
+// The common base type of the QML editor's canvas view models. A view model
+// that keeps a text it shows (a failure's message) keeps the text's source
+// and translates it as it is read; languageChanged() tells it that the
+// program's catalogues changed (a language chosen in place), so that it
+// tells the page to read the text again.
 
 #include <QObject>
+
+class QEvent;
 
 class Z5CanvasViewModel : public QObject {
     Q_OBJECT
 public:
     explicit Z5CanvasViewModel(QObject* parent = nullptr);
+
+protected:
+    // The application's catalogues changed; texts shown are read again.
+    virtual void languageChanged() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

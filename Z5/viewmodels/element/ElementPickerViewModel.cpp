@@ -77,9 +77,14 @@ QString ElementPickerViewModel::errorMessage() const
         return QString();
     const QString id = currentBrowseCategoryId();
     if (id.isEmpty())
-        return m_globalErrorMessage;
+        return shown(m_globalErrorMessage);
     const CategoryTabCache* tab = findTab(id);
-    return tab ? tab->errorMessage : QString();
+    return tab ? shown(tab->errorMessage) : QString();
+}
+
+QString ElementPickerViewModel::searchErrorMessage() const
+{
+    return shown(m_searchErrorMessage);
 }
 
 QVariantList ElementPickerViewModel::materials() const
@@ -112,7 +117,7 @@ QVariantList ElementPickerViewModel::categoryMaterials(const QString& categoryId
 QString ElementPickerViewModel::categoryErrorMessage(const QString& categoryId) const
 {
     const CategoryTabCache* tab = findTab(categoryId);
-    return tab ? tab->errorMessage : QString();
+    return tab ? shown(tab->errorMessage) : QString();
 }
 
 bool ElementPickerViewModel::categoryHasMore(const QString& categoryId) const
@@ -714,6 +719,19 @@ void ElementPickerViewModel::setSearchErrorMessage(const QString& message)
         return;
     m_searchErrorMessage = message;
     emit searchErrorMessageChanged();
+}
+
+// A failure's message from its source, as the catalogue client tells it.
+QString ElementPickerViewModel::shown(const QString& source)
+{
+    return source.isEmpty() ? QString() : ElementMaterialApi::shownError(source);
+}
+
+void ElementPickerViewModel::languageChanged()
+{
+    emit errorMessageChanged();
+    emit searchErrorMessageChanged();
+    bumpRevision();
 }
 
 QString ElementPickerViewModel::loadFailedText() const

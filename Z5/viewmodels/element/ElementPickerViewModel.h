@@ -12,6 +12,10 @@
 // `categoryTabsRevision` on, and the panel re-reads a tab through the query
 // methods (categoryState, categoryMaterials, ...).
 //
+// Failures are kept as their sources and the messages read in the language
+// of the moment: a language chosen in place sends errorMessageChanged,
+// searchErrorMessageChanged and moves `categoryTabsRevision` on.
+//
 // Browse requests wait in a queue and go out one at a time, first in first
 // out; a request equal to a waiting one (same category, page and load-more
 // flag) is dropped. Every request sent completes exactly once, by its reply
@@ -73,7 +77,7 @@ public:
     QString state() const;
     QString errorMessage() const;
     QString searchState() const { return m_searchState; }
-    QString searchErrorMessage() const { return m_searchErrorMessage; }
+    QString searchErrorMessage() const;
     QString currentTab() const { return m_currentTab; }
     QVariantList level1Categories() const { return m_level1Categories; }
     QVariantList level2Categories() const { return m_level2Categories; }
@@ -132,6 +136,9 @@ signals:
     void downloadSucceeded(QString fileKey, QString displayName, QString materialId);
     void downloadFailed(QString error);
 
+protected:
+    void languageChanged() override;
+
 private:
     struct CategoryTabCache {
         QVariantList materials;
@@ -141,7 +148,7 @@ private:
         bool loadingMore = false;
         bool inFlight = false;
         QString state = QStringLiteral("idle");
-        QString errorMessage;
+        QString errorMessage;  // the failure's source (ElementMaterialApi::shownError)
         bool loaded = false;
         bool opened = false;
     };
@@ -197,6 +204,7 @@ private:
     void setSearchState(const QString& state);
     void setSearchErrorMessage(const QString& message);
     QString loadFailedText() const;
+    static QString shown(const QString& source);
     static bool pageHasMore(int pageNum, qint64 pages, int recordCount);
 
     ElementMaterialApi* m_categoryApi = nullptr;
@@ -205,7 +213,7 @@ private:
     ElementFileService* m_files = nullptr;
 
     QString m_searchState = QStringLiteral("idle");
-    QString m_searchErrorMessage;
+    QString m_searchErrorMessage;  // a source, as errorMessage
     QString m_currentTab = QStringLiteral("materials");
     QVariantList m_level1Categories;
     QVariantList m_level2Categories;
@@ -232,5 +240,5 @@ private:
     PickerDownloads m_downloads;
     bool m_categoriesLoading = false;
     QString m_globalBrowseState = QStringLiteral("idle");
-    QString m_globalErrorMessage;
+    QString m_globalErrorMessage;  // a source, as errorMessage
 };

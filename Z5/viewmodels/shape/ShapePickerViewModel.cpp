@@ -104,6 +104,18 @@ void ShapePickerViewModel::onShapeFailed(const QString& fileKey, const QString& 
     emit downloadFailed(error);
 }
 
+// The failure is kept as its source and shown in the language of the moment.
+QString ShapePickerViewModel::errorMessage() const
+{
+    return m_errorMessage.isEmpty() ? QString() : ShapeMaterialApi::shownError(m_errorMessage);
+}
+
+void ShapePickerViewModel::languageChanged()
+{
+    if (!m_errorMessage.isEmpty())
+        emit errorMessageChanged();
+}
+
 void ShapePickerViewModel::setErrorMessage(const QString& message)
 {
     if (m_errorMessage == message)

@@ -5,7 +5,8 @@
 // paper as an SVG shape item at the paper's default place.
 //
 // Load states as CataloguePickerViewModel says; on "error" `errorMessage`
-// holds the reason. A failed download only sends downloadFailed; the state
+// holds the reason, in the language of the moment (it changes with a
+// language chosen in place). A failed download only sends downloadFailed; the state
 // stays.
 //
 // The SVG bytes of a download are kept until placeOnCanvas takes them (so
@@ -32,7 +33,7 @@ class ShapePickerViewModel : public CataloguePickerViewModel {
 public:
     explicit ShapePickerViewModel(QObject* parent = nullptr);
 
-    QString errorMessage() const { return m_errorMessage; }
+    QString errorMessage() const;
     QVariantList shapes() const { return records(); }
     QStringList downloadingIds() const { return m_downloads.ids(); }
 
@@ -55,6 +56,9 @@ signals:
     void downloadSucceeded(QString fileKey, QString displayName, QString shapeId);
     void downloadFailed(QString error);
 
+protected:
+    void languageChanged() override;
+
 private:
     void onApiReady(const QVariantList& categories, const QVariantList& shapes);
     void onApiFailed(const QString& error);
@@ -65,6 +69,6 @@ private:
 
     ShapeMaterialApi* m_api = nullptr;
     ShapeFileService* m_files = nullptr;
-    QString m_errorMessage;
+    QString m_errorMessage;  // the failure's source (ShapeMaterialApi::shownError)
     PickerDownloads m_downloads;
 };

@@ -11,9 +11,12 @@
 #include "JxConfigManager.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 namespace pickertest {
 
@@ -75,6 +78,27 @@ inline QString networkText()
 {
     return QStringLiteral("网络异常，请检查网络设置");
 }
+
+// A catalogue of a few texts, installed while it lives: each text of its
+// table ("context" and source) reads as given there; installing it and
+// letting it go each tell the application that its language changed.
+class TableTranslator : public QTranslator {
+public:
+    explicit TableTranslator(const QHash<QPair<QString, QString>, QString>& table) : m_table(table)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~TableTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return m_table.isEmpty(); }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        return m_table.value({QString::fromUtf8(context), QString::fromUtf8(source)});
+    }
+
+private:
+    QHash<QPair<QString, QString>, QString> m_table;
+};
 
 }  // namespace pickertest
 

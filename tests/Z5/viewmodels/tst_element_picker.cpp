@@ -153,6 +153,48 @@ private slots:
         QCOMPARE(picker.state(), QStringLiteral("ready"));
     }
 
+    // Failures shown while the language is chosen in place (the category
+    // list's, a category tab's and the search's) read in the new language,
+    // and the panel is told to read each again.
+    void shownFailuresFollowTheLanguage()
+    {
+        m_server.route("GET", kCategories, FakeResponse::dropped());
+        ElementPickerViewModel picker;
+        picker.load();
+        QVERIFY(testsupport::waitUntil([&] { return picker.state() == QLatin1String("error"); }));
+        m_server.route("GET", kCategories, FakeResponse::json(categoryTree()));
+        m_server.route("GET", kPage, FakeResponse::json(pickertest::refusedReply()));
+        m_server.route("GET", kSearch, FakeResponse::dropped());
+        QSignalSpy global(&picker, &ElementPickerViewModel::errorMessageChanged);
+        QSignalSpy tabs(&picker, &ElementPickerViewModel::categoryTabsRevisionChanged);
+        QSignalSpy search(&picker, &ElementPickerViewModel::searchErrorMessageChanged);
+        const auto told = [&] {
+            const bool all = !global.isEmpty() && !tabs.isEmpty() && !search.isEmpty();
+            global.clear();
+            tabs.clear();
+            search.clear();
+            return all;
+        };
+        {
+            pickertest::TableTranslator english({{{"ElementMaterialApi", pickertest::networkText()}, "Network error"}});
+            QVERIFY(told());
+            QCOMPARE(picker.errorMessage(), QStringLiteral("Network error"));
+        }
+        QVERIFY(told());
+        QCOMPARE(picker.errorMessage(), pickertest::networkText());
+
+        picker.reloadMaterials();
+        QVERIFY(testsupport::waitUntil([&] { return picker.categoryState("11") == QLatin1String("error"); }));
+        picker.search("cat");
+        QVERIFY(testsupport::waitUntil([&] { return picker.searchState() == QLatin1String("error"); }));
+        told();
+        pickertest::TableTranslator german({{{"ElementMaterialApi", pickertest::loadText()}, "Laden fehlgeschlagen"},
+                                            {{"ElementMaterialApi", pickertest::networkText()}, "Netzwerkfehler"}});
+        QVERIFY(told());
+        QCOMPARE(picker.categoryErrorMessage("11"), QStringLiteral("Laden fehlgeschlagen"));
+        QCOMPARE(picker.searchErrorMessage(), QStringLiteral("Netzwerkfehler"));
+    }
+
     void levelsAndTabs()
     {
         m_server.route("GET", kCategories, FakeResponse::json(categoryTree()));

@@ -113,6 +113,28 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return picker.state() != QLatin1String("loading"); }));
     }
 
+    // A failure shown while the language is chosen in place reads in the new
+    // language, and the panel is told to read it again.
+    void aShownFailureFollowsTheLanguage()
+    {
+        m_server.route("GET", kCatalogue, FakeResponse::dropped());
+        ShapePickerViewModel picker;
+        picker.load();
+        QVERIFY(testsupport::waitUntil([&] { return picker.state() == QLatin1String("error"); }));
+        QCOMPARE(picker.errorMessage(), pickertest::networkText());
+        QSignalSpy changed(&picker, &ShapePickerViewModel::errorMessageChanged);
+        {
+            pickertest::TableTranslator english({{{"ShapeMaterialApi", pickertest::networkText()}, "Network error"}});
+            QVERIFY(!changed.isEmpty());
+            QCOMPARE(picker.errorMessage(), QStringLiteral("Network error"));
+            changed.clear();
+        }
+        QVERIFY(!changed.isEmpty());
+        pickertest::TableTranslator german({{{"ShapeMaterialApi", pickertest::networkText()}, "Netzwerkfehler"}});
+        QCOMPARE(picker.errorMessage(), QStringLiteral("Netzwerkfehler"));
+        QCOMPARE(picker.state(), QStringLiteral("error"));
+    }
+
     void aSecondReplySelectsTheFirstCategoryAgain()
     {
         ShapePickerViewModel picker;
