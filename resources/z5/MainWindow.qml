@@ -310,7 +310,8 @@ ApplicationWindow {
                 theme: mainWindow.theme
                 radius: frame.radius
                 confirmClose: mainWindow.closeTabAsking
-                onAddTabClicked: addTab(qsTr("画布") + " " + (tabModel.count + 1))
+                canvasTitleText: qsTr("画布")
+                onAddTabClicked: addNamedTab("canvas", tabModel.count + 1)
                 onSettingsClicked: {
                     if (typeof Z5Settings !== "undefined" && Z5Settings)
                         Z5Settings.open()

@@ -10,6 +10,9 @@ import QtQuick.Window 2.15
 // A tab's close button goes through requestCloseTab: with `confirmClose`
 // set (function(index, proceed)), the tab closes only when that calls
 // proceed; closeTab itself closes at once.
+// A tab the editor names itself (the first one, "Canvas <n>", an untitled
+// one) keeps the name's kind, so that a language chosen in place names it
+// anew; a tab named after its file (nameTab) keeps that name.
 Rectangle {
     id: bar
     property var window
@@ -23,6 +26,8 @@ Rectangle {
     property int maxCanvasTabs: 9
     readonly property bool canAddTab: tabs.count < maxCanvasTabs
     property bool connected: false
+    // The word of the numbered tabs "+" adds (given by the window).
+    property string canvasTitleText: ""
     property var confirmClose: null
 
     signal homeClicked()
@@ -35,9 +40,26 @@ Rectangle {
     color: theme.bgTitleBar
     height: theme.titleBarHeight
 
+    // The names the editor gives tabs, in the language of the moment: the
+    // engine's retranslate evaluates these again, and the tabs named so
+    // follow.
+    readonly property var titleTexts: ({ "first": qsTr("夏日清凉"), "untitled": qsTr("未命名"),
+                                         "canvas": canvasTitleText })
+    onTitleTextsChanged: {
+        for (var i = 0; i < tabs.count; ++i) {
+            var tab = tabs.get(i)
+            if (tab.titleKey !== "")
+                tabs.setProperty(i, "title", titleFor(tab.titleKey, tab.titleNumber))
+        }
+    }
+    function titleFor(key, number) {
+        var text = titleTexts[key] !== undefined ? titleTexts[key] : ""
+        return key === "canvas" ? text + " " + number : text
+    }
+
     ListModel {
         id: tabs
-        Component.onCompleted: append({ title: qsTr("夏日清凉"), tabId: 1 })
+        Component.onCompleted: append({ title: bar.titleFor("first", 0), titleKey: "first", titleNumber: 0, tabId: 1 })
     }
 
     function indexOfTabId(tabId) {
@@ -66,12 +88,34 @@ Rectangle {
         selectTab(index)
     }
 
+    // A tab of the title given, else untitled.
     function addTab(title) {
+        if (title)
+            appendTab(title, "", 0)
+        else
+            appendTab(titleFor("untitled", 0), "untitled", 0)
+    }
+
+    // A tab named by the editor: a kind of titleTexts ("canvas" with its
+    // number).
+    function addNamedTab(titleKey, titleNumber) {
+        appendTab(titleFor(titleKey, titleNumber), titleKey, titleNumber)
+    }
+
+    function appendTab(title, titleKey, titleNumber) {
         if (tabs.count >= maxCanvasTabs)
             return
-        tabs.append({ title: title ? title : qsTr("未命名"), tabId: nextTabId })
+        tabs.append({ title: title, titleKey: titleKey, titleNumber: titleNumber, tabId: nextTabId })
         nextTabId = nextTabId + 1
         selectTab(tabs.count - 1)
+    }
+
+    // Names a tab after its file: the name stays through a change of language.
+    function nameTab(index, title) {
+        if (index < 0 || index >= tabs.count)
+            return
+        tabs.setProperty(index, "titleKey", "")
+        tabs.setProperty(index, "title", title)
     }
 
     function closeTab(index) {

@@ -96,7 +96,7 @@ Rectangle {
     function nameCurrentTab(path) {
         var t = titleBar()
         if (t && t.currentTabIndex >= 0 && t.currentTabIndex < t.tabModel.count)
-            t.tabModel.setProperty(t.currentTabIndex, "title", fileTitle(path))
+            t.nameTab(t.currentTabIndex, fileTitle(path))
     }
     // A new empty canvas tab, selected; false (with a message) at the limit.
     function addCanvasTab() {

@@ -11,6 +11,7 @@
 #include "Z5SettingController.h"
 #include "Z5WindowHelper.h"
 
+#include <QJSValue>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -115,6 +116,18 @@ private:
         for (const QVariant& id : m_bar->property("recentTabOrder").toList())
             ids << id.toInt();
         return ids;
+    }
+    // The tabs' names, in order.
+    QStringList titles() const
+    {
+        QObject* tabs = m_bar->property("tabModel").value<QObject*>();
+        QStringList out;
+        for (int i = 0; i < tabCount(); ++i) {
+            QJSValue tab;
+            QMetaObject::invokeMethod(tabs, "get", Q_RETURN_ARG(QJSValue, tab), Q_ARG(int, i));
+            out << tab.property("title").toString();
+        }
+        return out;
     }
     void resetTabs()
     {
@@ -360,6 +373,37 @@ private slots:
         QCOMPARE(background->property("lineCount").toInt(), 1);
         language->setLocale(QStringLiteral("zh_CN"));
         QTRY_VERIFY(shownText(page, QStringLiteral("背景")));
+    }
+
+    // The names the editor gives its tabs ("+"'s numbered canvas, an
+    // untitled one) turn into a language chosen in place, on the tabs and on
+    // the home page's cards; a tab named after its file keeps its name.
+    void tabNamesFollowTheLanguage()
+    {
+        resetTabs();
+        QQuickItem* add = child(m_window, "addTabButton");
+        QVERIFY(add);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(add));
+        QTRY_COMPARE(tabCount(), 2);
+        call(m_bar, "addTab", QString());
+        call(m_bar, "addTab", QString());
+        call(m_bar, "nameTab", 3, QStringLiteral("summer label"));
+        const QStringList chinese{"one", "画布 2", "未命名", "summer label"};
+        QCOMPARE(titles(), chinese);
+
+        Z5LanguageHelper* language = m_engine->languageHelper();
+        language->setLocale(QStringLiteral("de"));
+        const QString canvas = QCoreApplication::translate("MainWindow", "画布") + QStringLiteral(" 2");
+        const QString untitled = QCoreApplication::translate("Z5TitleBar", "未命名");
+        QVERIFY(canvas != chinese.at(1) && untitled != chinese.at(2));
+        QTRY_COMPARE(titles(), (QStringList{"one", canvas, untitled, "summer label"}));
+        QTRY_VERIFY(shownText(m_window, canvas));
+        call(m_bar, "goHome");
+        QTRY_VERIFY(shownText(m_window, untitled));
+        call(m_bar, "selectTab", 0);
+
+        language->setLocale(QStringLiteral("zh_CN"));
+        QTRY_COMPARE(titles(), chinese);
     }
 
     void narrowTabsHideTheirCloseButton()
