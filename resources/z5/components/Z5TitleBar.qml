@@ -52,9 +52,10 @@ Rectangle {
                 tabs.setProperty(i, "title", titleFor(tab.titleKey, tab.titleNumber))
         }
     }
+    // A numbered canvas writes its number in the language's digits.
     function titleFor(key, number) {
         var text = titleTexts[key] !== undefined ? titleTexts[key] : ""
-        return key === "canvas" ? text + " " + number : text
+        return key === "canvas" ? text + " " + Number(number).toLocaleString(Qt.locale(), "f", 0) : text
     }
 
     ListModel {

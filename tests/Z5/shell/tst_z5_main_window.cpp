@@ -401,6 +401,9 @@ private slots:
         call(m_bar, "goHome");
         QTRY_VERIFY(shownText(m_window, untitled));
         call(m_bar, "selectTab", 0);
+        // In Arabic the number takes the language's digits.
+        language->setLocale(QStringLiteral("ar"));
+        QTRY_VERIFY(titles().at(1).endsWith(QStringLiteral(" \u0662")));
 
         language->setLocale(QStringLiteral("zh_CN"));
         QTRY_COMPARE(titles(), chinese);
