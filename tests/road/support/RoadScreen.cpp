@@ -456,7 +456,12 @@ bool clickQuickText(const QString& text, int timeoutMs)
         QQuickItem* item = nullptr;
         const qint64 left = std::max<qint64>(0, timeoutMs - waited.elapsed());
         if (!testsupport::waitUntil([&] { return (item = reachableItem()) != nullptr; }, int(left))) {
-            qWarning() << "road: no QML view shows" << text << "within reach";
+            // What a person would see there instead: the item found and
+            // what lies over its centre.
+            QPoint at;
+            QQuickItem* found = findQuickItem(text, &at, nullptr);
+            qWarning() << "road: no QML view shows" << text << "within reach:" << found << "at" << at << "under"
+                       << QApplication::widgetAt(at) << windowAt(at);
             return false;
         }
         const QPoint seen = global;
