@@ -399,7 +399,20 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     emit sig_loadSVGSuccess(true);
     // The main window's modified mark, reached through the hooks the
     // application frame installs (no context: it outlives this document).
-    QTimer::singleShot(kProjectClearDirtyDelayMs, []() { SVGDocumentHost::callClearDirty(); });
+    // It goes a moment after the content is in, unless the design was
+    // changed meanwhile (an undo step taken, undone or redone): a change
+    // made right after the opening stays unsaved.
+    QPointer<QUndoStack> steps = m_undoManager ? m_undoManager->stack() : nullptr;
+    auto changed = std::make_shared<bool>(false);
+    const QMetaObject::Connection watch =
+        steps ? connect(steps, &QUndoStack::indexChanged, steps, [changed] { *changed = true; })
+              : QMetaObject::Connection();
+    QTimer::singleShot(kProjectClearDirtyDelayMs, [steps, changed, watch]() {
+        if (steps)
+            QObject::disconnect(watch);
+        if (!*changed)
+            SVGDocumentHost::callClearDirty();
+    });
     if (!noMake)
         emit sig_makeProject(info);
 }

@@ -15,6 +15,7 @@
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementLife.h"
+#include "Undo/SVGElementUndoCommand.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -518,6 +519,23 @@ private slots:
         SVGDocumentHost::instance().clearDirty = nullptr;
         SVGDocumentHost::callClearDirty();
         QCOMPARE(cleared, 1);
+    }
+
+    // A change made right after a project opened, before its unsaved mark
+    // goes, keeps the mark: the change is not saved.
+    void aChangeRightAfterTheOpeningKeepsTheUnsavedMark()
+    {
+        HostGuard guard;
+        int cleared = 0;
+        SVGDocumentHost::instance().clearDirty = [&cleared]() { ++cleared; };
+        CSVGDocument doc;
+        emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
+        doc.undoManager()->addCommand(new UndoCommandAttr(&doc, doc.GetRootSVGElement(), L"name", L"n", true));
+        QVERIFY(testsupport::letTimersFire(CSVGDocument::kProjectClearDirtyDelayMs));
+        QCOMPARE(cleared, 0);
+        // The next opening's mark goes again.
+        emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
+        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }));
     }
 
     void busyFromRequestToDone_data()
