@@ -252,7 +252,9 @@ class TestCanvasCrashRestore : public QObject {
         if (!startProgram())
             return false;
         mgr()->loadDefaultCanvasProject();
-        return testsupport::waitUntil([this, expectedElements] { return elements() == expectedElements; }, 20000);
+        return testsupport::waitUntil(
+            [this, expectedElements] { return elements() == expectedElements && !design()->document()->isBusy(); },
+            20000);
     }
 
     bool saved(int count) const
@@ -268,7 +270,10 @@ class TestCanvasCrashRestore : public QObject {
             mgr()->slot_projectDatas(textNode(text, x), ProjectJsonInfo(), true);
         else
             design()->addProjectDatas(textNode(text, x), ProjectJsonInfo(), true);
-        return testsupport::waitUntil([this, before] { return elements() == before + 1; }, 20000);
+        // In and done with: the worker gives the text back before the
+        // design takes edits again.
+        return testsupport::waitUntil(
+            [this, before] { return elements() == before + 1 && !design()->document()->isBusy(); }, 20000);
     }
 
     // A local save through the save dialog under `name`.
@@ -469,7 +474,7 @@ private slots:
             } else if (verb == QLatin1String("group")) {
                 design()->document()->SelectAll();
                 design()->editorView()->Group();
-                QVERIFY(testsupport::waitUntil([this] { return elements() == 1; }));
+                QVERIFY(testsupport::waitUntil([this] { return elements() == 1 && !design()->document()->isBusy(); }));
             } else {
                 QVERIFY2(rename(words.at(1), words.at(2)), qPrintable(edit));
             }
