@@ -6,10 +6,10 @@ SVGDocumentHost& SVGDocumentHost::instance()
     return host;
 }
 
-void SVGDocumentHost::callClearDirty()
+void SVGDocumentHost::callProjectLoaded(bool changedSince)
 {
-    if (instance().clearDirty)
-        instance().clearDirty();
+    if (instance().projectLoaded)
+        instance().projectLoaded(changedSince);
 }
 
 AIChatStyleItem SVGDocumentHost::styleItem(qint64 id)

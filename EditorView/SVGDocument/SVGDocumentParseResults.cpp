@@ -397,11 +397,11 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     svgedit::restampIndices(added, *this);
     emit sig_addElement(added);
     emit sig_loadSVGSuccess(true);
-    // The main window's modified mark, reached through the hooks the
-    // application frame installs (no context: it outlives this document).
-    // It goes a moment after the content is in, unless the design was
-    // changed meanwhile (an undo step taken, undone or redone): a change
-    // made right after the opening stays unsaved.
+    // The main window hears of the load through the hooks the application
+    // frame installs (no context: it outlives this document), a moment
+    // after the content is in, with whether the design was changed
+    // meanwhile (an undo step taken, undone or redone): a change made right
+    // after the opening stays unsaved.
     QPointer<QUndoStack> steps = m_undoManager ? m_undoManager->stack() : nullptr;
     auto changed = std::make_shared<bool>(false);
     const QMetaObject::Connection watch =
@@ -410,8 +410,7 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     QTimer::singleShot(kProjectClearDirtyDelayMs, [steps, changed, watch]() {
         if (steps)
             QObject::disconnect(watch);
-        if (!*changed)
-            SVGDocumentHost::callClearDirty();
+        SVGDocumentHost::callProjectLoaded(*changed);
     });
     if (!noMake)
         emit sig_makeProject(info);

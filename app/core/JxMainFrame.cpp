@@ -132,9 +132,9 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     // What the design documents ask of the main window (they cannot reach
     // it themselves); looked up when called, so a later window is found.
     SVGDocumentHost& host = SVGDocumentHost::instance();
-    host.clearDirty = []() {
+    host.projectLoaded = [](bool changedSince) {
         if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
-            window->projectLoaded();
+            window->projectLoaded(changedSince);
     };
     host.styleItemForId = [](qint64 id) {
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();

@@ -385,9 +385,10 @@ public:
     // A project the canvas just loaded is the saved state (clearDirty),
     // unless the load was announced as the restore of unsaved work
     // (keepNextLoadUnsaved): that one stays unsaved, so closing asks for it
-    // and a later start still finds it.
+    // and a later start still finds it. A design changed since the load
+    // (`changedSince`) keeps its unsaved mark as well.
     void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
-    void projectLoaded();
+    void projectLoaded(bool changedSince = false);
     // Whether the canvas tab shows and its design holds elements.
     bool canvasHoldsDesign() const;
     // The canvas changed in a way no report of the design window told (the

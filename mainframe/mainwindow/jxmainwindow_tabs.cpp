@@ -261,11 +261,12 @@ void JxMainWindow::markSaved(const QByteArray& content)
     showSaveState(true, !dataIsEmpty());
 }
 
-void JxMainWindow::projectLoaded()
+void JxMainWindow::projectLoaded(bool changedSince)
 {
     noteCanvasOpen(canvasHoldsDesign());
     if (!m_nextLoadUnsaved) {
-        clearDirty();
+        if (!changedSince)
+            clearDirty();
         return;
     }
     m_nextLoadUnsaved = false;

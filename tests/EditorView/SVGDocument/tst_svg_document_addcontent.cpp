@@ -503,39 +503,40 @@ private slots:
         QCOMPARE(loaded.count(), 1);
     }
 
-    void projectLoadClearsTheWindowsUnsavedMark()
+    // The window hears a moment after a project load is in, with whether
+    // the design was changed meanwhile: a change made right after the
+    // opening stays unsaved.
+    void projectLoadTellsTheWindow_data()
     {
-        HostGuard guard;
-        int cleared = 0;
-        SVGDocumentHost::instance().clearDirty = [&cleared]() { ++cleared; };
-        CSVGDocument doc;
-        const testsupport::EarlierTimer earlier(CSVGDocument::kProjectClearDirtyDelayMs,
-                                                [&cleared] { return cleared; });
-        emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
-        QCOMPARE(cleared, 0);
-        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }));
-        QCOMPARE(earlier.seen(), 0);  // not before its delay
-        // Without hooks nothing happens and nothing fails.
-        SVGDocumentHost::instance().clearDirty = nullptr;
-        SVGDocumentHost::callClearDirty();
-        QCOMPARE(cleared, 1);
+        QTest::addColumn<bool>("change");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("changed right after") << true;
     }
 
-    // A change made right after a project opened, before its unsaved mark
-    // goes, keeps the mark: the change is not saved.
-    void aChangeRightAfterTheOpeningKeepsTheUnsavedMark()
+    void projectLoadTellsTheWindow()
     {
+        QFETCH(bool, change);
         HostGuard guard;
-        int cleared = 0;
-        SVGDocumentHost::instance().clearDirty = [&cleared]() { ++cleared; };
+        QList<bool> told;
+        SVGDocumentHost::instance().projectLoaded = [&told](bool changedSince) { told << changedSince; };
         CSVGDocument doc;
+        const testsupport::EarlierTimer earlier(CSVGDocument::kProjectClearDirtyDelayMs,
+                                                [&told] { return int(told.size()); });
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
-        doc.undoManager()->addCommand(new UndoCommandAttr(&doc, doc.GetRootSVGElement(), L"name", L"n", true));
-        QVERIFY(testsupport::letTimersFire(CSVGDocument::kProjectClearDirtyDelayMs));
-        QCOMPARE(cleared, 0);
-        // The next opening's mark goes again.
+        if (change)
+            doc.undoManager()->addCommand(new UndoCommandAttr(&doc, doc.GetRootSVGElement(), L"name", L"n", true));
+        QVERIFY(told.isEmpty());
+        QVERIFY(testsupport::waitUntil([&] { return told.size() == 1; }));
+        QCOMPARE(earlier.seen(), 0);  // not before its delay
+        QCOMPARE(told.first(), change);
+        // The next opening is told for itself.
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
-        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }));
+        QVERIFY(testsupport::waitUntil([&] { return told.size() == 2; }));
+        QCOMPARE(told.last(), false);
+        // Without hooks nothing happens and nothing fails.
+        SVGDocumentHost::instance().projectLoaded = nullptr;
+        SVGDocumentHost::callProjectLoaded(false);
+        QCOMPARE(told.size(), 2);
     }
 
     void busyFromRequestToDone_data()

@@ -324,9 +324,9 @@ private slots:
         JxPageHost::instance()->setProjectNameHook = [this](const QString& name) { m_projectNames << name; };
         // A project in the canvas tells the main window, as the program's
         // frame has it.
-        SVGDocumentHost::instance().clearDirty = [this] {
+        SVGDocumentHost::instance().projectLoaded = [this](bool changedSince) {
             if (m_start && m_start->fixture.window)
-                window()->projectLoaded();
+                window()->projectLoaded(changedSince);
         };
         Common::Instance()->setGuide(false);
     }
@@ -335,7 +335,7 @@ private slots:
     {
         JxPageHost::instance()->setProjectNameHook = nullptr;
         JxPageHost::instance()->saveCurrCanvasProjectHook = nullptr;
-        SVGDocumentHost::instance().clearDirty = nullptr;
+        SVGDocumentHost::instance().projectLoaded = nullptr;
     }
 
     void init()
@@ -546,6 +546,25 @@ private slots:
         QTRY_VERIFY(config->isCanvasOpen());
         window()->closeCanvasTab();
         QVERIFY(!config->isCanvasOpen());
+    }
+
+    // The window hears that a project load is over, a moment after it is
+    // in: the design is the saved one, unless it was changed since, when it
+    // stays unsaved.
+    void aChangeBeforeTheLoadNoticeStaysUnsaved()
+    {
+        QVERIFY(putOnCanvas("Star", 0));
+        QVERIFY(saveAs("Kept"));
+        QVERIFY(reopen(rows().first()));
+        WindowTabButton* tab = window()->tabButton(BAR_CANVAS_TAB);
+        QTRY_VERIFY(Jxen::JxConfigManager::instance()->isCanvasOpen());
+        QVERIFY(!tab->isDirty());
+        QVERIFY(rename(QStringLiteral("Star"), QStringLiteral("Stern")));
+        QTRY_VERIFY(tab->isDirty());
+        window()->projectLoaded(true);
+        QVERIFY(tab->isDirty());
+        window()->projectLoaded(false);
+        QVERIFY(!tab->isDirty());
     }
 
     // A rename reaches the auto-save by itself: killed once the
