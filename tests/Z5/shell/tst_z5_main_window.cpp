@@ -129,6 +129,18 @@ private:
         }
         return out;
     }
+    // One tab "one", then a click on "+": two tabs. The button in `add`.
+    bool oneTabAndAnAddedOne(QQuickItem** add = nullptr)
+    {
+        resetTabs();
+        QQuickItem* button = child(m_window, "addTabButton");
+        if (add)
+            *add = button;
+        if (!button)
+            return false;
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(button));
+        return QTest::qWaitFor([this] { return tabCount() == 2; });
+    }
     void resetTabs()
     {
         while (tabCount() > 0)
@@ -186,12 +198,9 @@ private slots:
 
     void tabLimitAndRecentSelection()
     {
-        resetTabs();
-        QQuickItem* add = child(m_window, "addTabButton");
-        QVERIFY(add);
+        QQuickItem* add = nullptr;
         // "+" adds "画布 <count + 1>" and selects it.
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(add));
-        QTRY_COMPARE(tabCount(), 2);
+        QVERIFY(oneTabAndAnAddedOne(&add));
         QCOMPARE(currentTab(), 1);
         while (tabCount() < 9)
             call(m_bar, "addTab", QString());
@@ -380,11 +389,7 @@ private slots:
     // the home page's cards; a tab named after its file keeps its name.
     void tabNamesFollowTheLanguage()
     {
-        resetTabs();
-        QQuickItem* add = child(m_window, "addTabButton");
-        QVERIFY(add);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(add));
-        QTRY_COMPARE(tabCount(), 2);
+        QVERIFY(oneTabAndAnAddedOne());
         call(m_bar, "addTab", QString());
         call(m_bar, "addTab", QString());
         call(m_bar, "nameTab", 3, QStringLiteral("summer label"));
