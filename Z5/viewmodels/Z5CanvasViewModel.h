@@ -7,16 +7,18 @@
 
 #include <QObject>
 
-class QEvent;
+class Z5LanguageWatch;
 
 class Z5CanvasViewModel : public QObject {
     Q_OBJECT
 public:
     explicit Z5CanvasViewModel(QObject* parent = nullptr);
+    ~Z5CanvasViewModel() override;
 
 protected:
     // The application's catalogues changed; texts shown are read again.
     virtual void languageChanged() {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+private:
+    friend class Z5LanguageWatch;
 };
