@@ -402,14 +402,13 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     // after the content is in, with whether the design was changed
     // meanwhile (an undo step taken, undone or redone): a change made right
     // after the opening stays unsaved.
-    QPointer<QUndoStack> steps = m_undoManager ? m_undoManager->stack() : nullptr;
+    QUndoStack* steps = m_undoManager ? m_undoManager->stack() : nullptr;
     auto changed = std::make_shared<bool>(false);
     const QMetaObject::Connection watch =
         steps ? connect(steps, &QUndoStack::indexChanged, steps, [changed] { *changed = true; })
               : QMetaObject::Connection();
-    QTimer::singleShot(kProjectClearDirtyDelayMs, [steps, changed, watch]() {
-        if (steps)
-            QObject::disconnect(watch);
+    QTimer::singleShot(kProjectClearDirtyDelayMs, [changed, watch]() {
+        QObject::disconnect(watch);
         SVGDocumentHost::callProjectLoaded(*changed);
     });
     if (!noMake)
