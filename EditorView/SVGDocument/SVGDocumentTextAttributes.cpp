@@ -64,7 +64,8 @@ void appendWithAncestors(CSVGDocument& doc, QVector<CSVGElement*>& list, CSVGEle
 }
 
 // Each text of the design whose project font id is in the map's id list
-// takes, of every other key, the value at that id's position. Every text is
+// takes, of every other key, the value at that id's position; an empty value
+// leaves the text's own (a font of the computer names no face). Every text is
 // refitted; answers the matched texts with their ancestors (every text with
 // `reportAll`), nothing when the map holds no ids.
 QVector<CSVGElement*> applyFontsById(CSVGDocument& doc, const QMap<QString, QStringList>& fonts, AttributeStep& step,
@@ -79,7 +80,7 @@ QVector<CSVGElement*> applyFontsById(CSVGDocument& doc, const QMap<QString, QStr
         const int at = ids.indexOf(QString::fromStdWString(t->getAttribute(kFontIdKey)));
         if (at >= 0) {
             for (auto it = fonts.constBegin(); it != fonts.constEnd(); ++it) {
-                if (it.key().toStdWString() == kFontIdKey || at >= it.value().size())
+                if (it.key().toStdWString() == kFontIdKey || at >= it.value().size() || it.value().at(at).isEmpty())
                     continue;
                 qCDebug(lcDorvik) << it.key() << it.value().at(at);
                 step.write(t, it.key().toStdWString(), it.value().at(at).toStdWString(), false, true);

@@ -109,6 +109,15 @@ void View_MainWindow::appendDefaultFontRow(const QString& jsonFontId)
     appendFontRow(-1, jsonFontId, kDefaultFontName, kDefaultFontFamily, kRegular);
 }
 
+void View_MainWindow::appendComputerFontRow(const QString& jsonFontId, const QString& family)
+{
+    m_fontIdList.append(QStringLiteral("-1"));
+    m_jsonFontIdList.append(jsonFontId);
+    m_fontNameList.append(family);
+    m_fontFamilyList.append(family);
+    m_fontStyleList.append(QString());
+}
+
 void View_MainWindow::applyDefaultFont(const QString& jsonFontId, const char* marker)
 {
     qCDebug(lcDorvik) << marker << kFallbackText;
@@ -205,13 +214,18 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
             // installed the text shows the default font.
             const QString family = ProjectJson::systemFontFamily(id);
             const bool installed = fontnames::isInstalledFamily(family);
-            const QString name = installed ? family : kDefaultFontName;
-            const QString shown = installed ? family : kDefaultFontFamily;
             if (m_bCanvasFontMode) {
+                const QString name = installed ? family : kDefaultFontName;
+                const QString shown = installed ? family : kDefaultFontFamily;
                 slot_fontData(-1, id, name, {shown}, kRegular, false);
             } else {
+                // Each text of a project keeps the face it was saved in; the
+                // default font standing in is taken in its regular face.
                 --m_nLoadFontCount;
-                appendFontRow(-1, id, name, shown, kRegular);
+                if (installed)
+                    appendComputerFontRow(id, family);
+                else
+                    appendDefaultFontRow(id);
                 if (m_nLoadFontCount == 0 && m_editorView)
                     handParkedContentOver("a project with fonts of this computer");
             }

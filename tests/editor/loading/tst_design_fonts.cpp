@@ -216,12 +216,54 @@ private slots:
                                               ProjectJson::systemFontId(missing)};
         window.loadDefaultProjectFont(false);
         QTRY_COMPARE(projects.sizes, QList<int>{1});
+        // A family of the computer names no face: each text keeps its own.
         const auto row = [](const QString& id, const QString& name, const QString& shown) {
-            return QStringLiteral("-1|%1|%2|%3|Regular").arg(id, name, shown);
+            return QStringLiteral("-1|%1|%2|%3|").arg(id, name, shown);
         };
         QCOMPARE(projects.rows.value(0), (QStringList{row(ProjectJson::systemFontId(family), family, family),
                                                       row(ProjectJson::systemFontId(named), named, named),
                                                       defaultRowFor(ProjectJson::systemFontId(missing))}));
+        QCOMPARE(m_server.requestCount(), 0);
+    }
+
+    // A project's texts in a font of the computer open in the face they
+    // were saved in; a text whose family the computer lacks opens in the
+    // default font's regular face.
+    void textsOfComputerFontsKeepTheirFace_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("italic") << true << int(TextNodeStyle::Italic) << QString() << "Italic";
+        QTest::newRow("bold") << true << int(TextNodeStyle::Bold) << QString() << "Bold";
+        QTest::newRow("regular") << true << int(TextNodeStyle::Regular) << QString() << "Regular";
+        QTest::newRow("italic, family not here") << false << int(TextNodeStyle::Italic) << "Source Han Sans"
+                                                 << "Regular";
+    }
+    void textsOfComputerFontsKeepTheirFace()
+    {
+        QFETCH(bool, installed);
+        QFETCH(int, saved);
+        QFETCH(QString, family);
+        QFETCH(QString, face);
+        const int registered = QFontDatabase::addApplicationFontFromData(m_font);
+        QVERIFY(registered >= 0);
+        const QString here = QFontDatabase::applicationFontFamilies(registered).value(0);
+        QVERIFY(fontnames::isInstalledFamily(here));
+        if (installed)
+            family = here;
+        const QString id = ProjectJson::systemFontId(installed ? here : QStringLiteral("No Such Family Here"));
+        QSharedPointer<Node_JSON> node = text(id);
+        static_cast<TextNode_JSON*>(node.data())->style = static_cast<TextNodeStyle>(saved);
+        WindowProbe window;
+        ProjectRequests projects(window);
+        window.addProjectDatas({node}, ProjectJsonInfo(), true);
+        QTRY_COMPARE(projects.sizes, QList<int>{1});
+        // Once built, the text takes its row and the rows are spent.
+        QTRY_VERIFY(window.rows().isEmpty());
+        QCOMPARE(textAttribute(window.document(), id, L"font-family"), family);
+        QCOMPARE(textAttribute(window.document(), id, L"font-style"), face);
         QCOMPARE(m_server.requestCount(), 0);
     }
 
