@@ -310,10 +310,10 @@ private:
     void appendFontRow(int fontId, const QString& jsonFontId, const QString& fontName, const QString& family,
                        const QString& fontStyle);
     void appendDefaultFontRow(const QString& jsonFontId);
-    // A font of this computer in a project: its row names no face, so that
-    // each text in it keeps its own (the family holds them all, and a text's
-    // face is saved with it).
-    void appendComputerFontRow(const QString& jsonFontId, const QString& family);
+    // A font of a project: its row names no face, so that each text in it
+    // keeps the face it was saved in (the family holds them all).
+    void appendFontRowKeepingFaces(int fontId, const QString& jsonFontId, const QString& fontName,
+                                   const QString& family);
     // An SVG font arrived: count down (loading off below 1) and build its
     // attribute lists; false when the SVG font data lacks it or no view.
     bool takeSvgFontData(int fontId, const QString& jsonFontId, const QString& fontName, const QString& fontStyle,

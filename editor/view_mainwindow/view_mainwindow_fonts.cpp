@@ -109,11 +109,12 @@ void View_MainWindow::appendDefaultFontRow(const QString& jsonFontId)
     appendFontRow(-1, jsonFontId, kDefaultFontName, kDefaultFontFamily, kRegular);
 }
 
-void View_MainWindow::appendComputerFontRow(const QString& jsonFontId, const QString& family)
+void View_MainWindow::appendFontRowKeepingFaces(int fontId, const QString& jsonFontId, const QString& fontName,
+                                                const QString& family)
 {
-    m_fontIdList.append(QStringLiteral("-1"));
+    m_fontIdList.append(QString::number(fontId));
     m_jsonFontIdList.append(jsonFontId);
-    m_fontNameList.append(family);
+    m_fontNameList.append(fontName);
     m_fontFamilyList.append(family);
     m_fontStyleList.append(QString());
 }
@@ -219,11 +220,11 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
                 const QString shown = installed ? family : kDefaultFontFamily;
                 slot_fontData(-1, id, name, {shown}, kRegular, false);
             } else {
-                // Each text of a project keeps the face it was saved in; the
-                // default font standing in is taken in its regular face.
+                // The default font standing in is taken in its regular
+                // face.
                 --m_nLoadFontCount;
                 if (installed)
-                    appendComputerFontRow(id, family);
+                    appendFontRowKeepingFaces(-1, id, family, family);
                 else
                     appendDefaultFontRow(id);
                 if (m_nLoadFontCount == 0 && m_editorView)
@@ -314,8 +315,9 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
                     slot_fontData(id, json, name, families, style, false);
                     return;
                 }
+                // Each text of a project keeps the face it was saved in.
                 *rowIndex = m_fontIdList.size();
-                appendFontRow(id, json, name, families.value(0), style);
+                appendFontRowKeepingFaces(id, json, name, families.value(0));
             });
     connect(task, &JxLoadFontTask::sig_SVGFontData, this,
             [this, current, rowIndex](int id, QString json, QString name, const QByteArray& bytes, QString style,

@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(rows.first(), kDefaultRow);
         const QStringList loaded = rows.last().split('|');
         QVERIFY(loaded.at(0).toInt() >= 0);
-        QCOMPARE(loaded.mid(1), (QStringList{"201", "Font 201", "DejaVu Sans Mono", "Regular"}));
+        // A font of the project names no face: each text keeps its own.
+        QCOMPARE(loaded.mid(1), (QStringList{"201", "Font 201", "DejaVu Sans Mono", ""}));
         QCOMPARE(window.m_nLoadFontCount, 0);
         QTRY_COMPARE(window.fontTaskPool()->runningCount(), 0);
         // Once built, the texts take their rows and the rows are spent.
@@ -226,45 +227,52 @@ private slots:
         QCOMPARE(m_server.requestCount(), 0);
     }
 
-    // A project's texts in a font of the computer open in the face they
-    // were saved in; a text whose family the computer lacks opens in the
-    // default font's regular face.
-    void textsOfComputerFontsKeepTheirFace_data()
+    // A project's texts open in the face they were saved in, in a font of
+    // the computer as in one of the library; a text whose family the
+    // computer lacks opens in the default font's regular face.
+    void textsOfAProjectKeepTheirFace_data()
     {
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("font");
         QTest::addColumn<int>("saved");
-        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("face");
-        QTest::newRow("italic") << true << int(TextNodeStyle::Italic) << QString() << "Italic";
-        QTest::newRow("bold") << true << int(TextNodeStyle::Bold) << QString() << "Bold";
-        QTest::newRow("regular") << true << int(TextNodeStyle::Regular) << QString() << "Regular";
-        QTest::newRow("italic, family not here") << false << int(TextNodeStyle::Italic) << "Source Han Sans"
-                                                 << "Regular";
+        QTest::newRow("computer, italic") << "computer" << int(TextNodeStyle::Italic) << "Italic";
+        QTest::newRow("computer, bold") << "computer" << int(TextNodeStyle::Bold) << "Bold";
+        QTest::newRow("computer, regular") << "computer" << int(TextNodeStyle::Regular) << "Regular";
+        QTest::newRow("library, bold") << "library" << int(TextNodeStyle::Bold) << "Bold";
+        QTest::newRow("library, medium italic") << "library" << int(TextNodeStyle::MediumItalic) << "MediumItalic";
+        QTest::newRow("computer lacks it, italic") << "missing" << int(TextNodeStyle::Italic) << "Regular";
     }
-    void textsOfComputerFontsKeepTheirFace()
+    void textsOfAProjectKeepTheirFace()
     {
-        QFETCH(bool, installed);
+        QFETCH(QString, font);
         QFETCH(int, saved);
-        QFETCH(QString, family);
         QFETCH(QString, face);
         const int registered = QFontDatabase::addApplicationFontFromData(m_font);
         QVERIFY(registered >= 0);
         const QString here = QFontDatabase::applicationFontFamilies(registered).value(0);
         QVERIFY(fontnames::isInstalledFamily(here));
-        if (installed)
-            family = here;
-        const QString id = ProjectJson::systemFontId(installed ? here : QStringLiteral("No Such Family Here"));
+        QString id = QStringLiteral("221");
+        QString family = here;
+        if (font == QLatin1String("library")) {
+            m_replies.insert(id, FakeResponse::json(recordReply(id, "font.ttf")));
+        } else if (font == QLatin1String("computer")) {
+            id = ProjectJson::systemFontId(here);
+        } else {
+            id = ProjectJson::systemFontId(QStringLiteral("No Such Family Here"));
+            family = QStringLiteral("Source Han Sans");
+        }
         QSharedPointer<Node_JSON> node = text(id);
         static_cast<TextNode_JSON*>(node.data())->style = static_cast<TextNodeStyle>(saved);
         WindowProbe window;
         ProjectRequests projects(window);
         window.addProjectDatas({node}, ProjectJsonInfo(), true);
-        QTRY_COMPARE(projects.sizes, QList<int>{1});
+        QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{1}, 20000);
         // Once built, the text takes its row and the rows are spent.
         QTRY_VERIFY(window.rows().isEmpty());
         QCOMPARE(textAttribute(window.document(), id, L"font-family"), family);
         QCOMPARE(textAttribute(window.document(), id, L"font-style"), face);
-        QCOMPARE(m_server.requestCount(), 0);
+        QCOMPARE(m_server.requestCount() > 0, font == QLatin1String("library"));
+        QTRY_COMPARE(window.fontTaskPool() ? window.fontTaskPool()->runningCount() : 0, 0);
     }
 
     void theSameIdTwiceLoadsTwice()
