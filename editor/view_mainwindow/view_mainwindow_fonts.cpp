@@ -97,11 +97,8 @@ void View_MainWindow::clearFontRows()
 void View_MainWindow::appendFontRow(int fontId, const QString& jsonFontId, const QString& fontName,
                                     const QString& family, const QString& fontStyle)
 {
-    m_fontIdList.append(QString::number(fontId));
-    m_jsonFontIdList.append(jsonFontId);
-    m_fontNameList.append(fontName);
-    m_fontFamilyList.append(family);
-    m_fontStyleList.append(fontStyle.isEmpty() ? kRegular : fontStyle);
+    appendFontRowKeepingFaces(fontId, jsonFontId, fontName, family);
+    m_fontStyleList.last() = fontStyle.isEmpty() ? kRegular : fontStyle;
 }
 
 void View_MainWindow::appendDefaultFontRow(const QString& jsonFontId)
