@@ -334,6 +334,14 @@ class FirstRunSteps : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!account->isVisible(), kStepMs);
     }
 
+    // The window in full screen and standing on the whole screen: clicks
+    // land where it is drawn only then (its place follows its state).
+    void waitForFullScreen()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->geometry(), window()->screen()->geometry(), kStepMs);
+    }
+
     // Full screen and back with the window's own buttons; the pop-ups in
     // both states.
     void fullScreenAndBack()
@@ -341,8 +349,7 @@ class FirstRunSteps : public QObject {
         const QSize normal = window()->size();
         ROAD_STEP(popUpsAboveTheWindow());
         QVERIFY(road::clickText(QStringLiteral("Full screen")));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
-        QTRY_COMPARE_WITH_TIMEOUT(window()->geometry(), window()->screen()->geometry(), kStepMs);
+        ROAD_STEP(waitForFullScreen());
         ROAD_STEP(popUpsAboveTheWindow());
         QVERIFY(road::clickText(QStringLiteral("Restore")));
         QTRY_VERIFY_WITH_TIMEOUT(!window()->isFullScreen() && !window()->isMaximized(), kStepMs);
@@ -398,7 +405,7 @@ class FirstRunSteps : public QObject {
             quit();
         };
         QVERIFY(road::clickText(QStringLiteral("Full screen")));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        ROAD_STEP(waitForFullScreen());
         QVERIFY(app().answerCloseButton(QStringLiteral("Save")));
         JxSaveDialog* dialog = app().shownSaveDialog();
         QVERIFY(dialog);
@@ -679,8 +686,10 @@ private slots:
         QVERIFY(app().skipGuide());
         ROAD_STEP(guideEndedWithTheDesign(1));
         // Left without a machine, the guide opens the connection dialog,
-        // where the machine is connected.
-        QTRY_VERIFY_WITH_TIMEOUT(app().connectionDialogShown(), kStepMs);
+        // where the machine is connected (unless the program's own search
+        // of the last machine took it first).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app().connectionDialogShown() || Jxen::DeviceManager::instance().isDeviceConnected(), kStepMs);
         ROAD_STEP(connectTheMachine());
         QVERIFY(app().titleBarEnabled());
         ROAD_STEP(fullScreenAndBack());
@@ -828,7 +837,7 @@ private slots:
         // Leaving the guide without a machine opens the connection dialog.
         ROAD_STEP(connectTheMachine());
         QVERIFY(road::clickText(QStringLiteral("Full screen")));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        ROAD_STEP(waitForFullScreen());
         ROAD_STEP(restartInLanguage(QStringLiteral("中文简体"), QStringLiteral("zh")));
     }
 
@@ -837,7 +846,7 @@ private slots:
     void chineseAfterTheRestart()
     {
         QCOMPARE(road::roadLanguage(), QStringLiteral("zh"));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        ROAD_STEP(waitForFullScreen());
         const QString newCanvas = road::shown(QStringLiteral("New canvas"));
         QVERIFY2(newCanvas != QLatin1String("New canvas"), "the program's texts are not in Chinese");
         QVERIFY(road::pageShowsText(app().mainPage(), newCanvas));
@@ -860,7 +869,7 @@ private slots:
     void englishAfterTheRestart()
     {
         QCOMPARE(road::roadLanguage(), QStringLiteral("en"));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        ROAD_STEP(waitForFullScreen());
         QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("New canvas")));
         QVERIFY(road::openSettings());
         QVERIFY(road::clickQuickText(QStringLiteral("General")));

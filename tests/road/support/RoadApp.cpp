@@ -725,12 +725,14 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 {
     // The upload is on the canvas once the window has gone back from the
     // upload page to the canvas page (it switches a moment after the design
-    // grew).
+    // grew) and the design is done with what it brought in (it may still be
+    // placing it).
     return testsupport::waitUntil(
         [&] {
             UploadPageWindow* upload = window()->uploadPage();
             return canvasElementCount() > elementsBefore && designWindow() && designWindow()->isVisible()
-                   && !(upload && upload->isVisible());
+                   && !(upload && upload->isVisible()) && designWindow()->document()
+                   && !designWindow()->document()->isBusy();
         },
         timeoutMs);
 }
