@@ -688,8 +688,8 @@ private slots:
         // Left without a machine, the guide opens the connection dialog,
         // where the machine is connected (unless the program's own search
         // of the last machine took it first).
-        QTRY_VERIFY_WITH_TIMEOUT(
-            app().connectionDialogShown() || Jxen::DeviceManager::instance().isDeviceConnected(), kStepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app().connectionDialogShown() || Jxen::DeviceManager::instance().isDeviceConnected(),
+                                 kStepMs);
         ROAD_STEP(connectTheMachine());
         QVERIFY(app().titleBarEnabled());
         ROAD_STEP(fullScreenAndBack());
